@@ -1,0 +1,71 @@
+#include "common/progress_window.h"
+
+#include "platform/ui/application.h"
+
+namespace {
+
+constexpr int smallBlock = 100;
+constexpr int barLimit = 32767;
+constexpr int paintIntervalMs = 50;
+
+} // namespace
+
+FrmProgress::FrmProgress() : Window("FrmProgress", {}) {
+    markAsPrompt();
+    for (QProgressBar* bar : {m_items, m_blocks}) {
+        bar->setTextVisible(false);
+        bar->setFixedSize(499, 19);
+    }
+    setBody(ui::Column{m_items, m_blocks});
+}
+
+void FrmProgress::SetFormMode(const QString& title, int maxval) {
+    setWindowTitle(title);
+
+    int blocks = 1;
+    m_lastBlockSize = 0;
+    if (maxval > barLimit * barLimit) {
+        m_items->setMaximum(barLimit);
+        blocks = barLimit;
+    } else if (maxval > smallBlock) {
+        const int blockSize = maxval <= barLimit * smallBlock ? smallBlock : barLimit;
+        m_items->setMaximum(blockSize);
+        blocks = maxval / blockSize + 1;
+        m_lastBlockSize = maxval % blockSize;
+    } else if (maxval > 0) {
+        m_items->setMaximum(maxval);
+    }
+    m_blocks->setMaximum(blocks);
+    m_items->setValue(0);
+    m_blocks->setValue(1);
+
+    open();
+    ui::repaintNow();
+    m_sincePaint.start();
+}
+
+void FrmProgress::ProgInc() {
+    // A bar paints itself at every change, which would cost more than most loops' work.
+    setUpdatesEnabled(false);
+    countItem();
+    if (m_sincePaint.hasExpired(paintIntervalMs)) {
+        setUpdatesEnabled(true);
+        ui::repaintNow();
+        m_sincePaint.start();
+    }
+}
+
+void FrmProgress::countItem() {
+    if (m_items->value() < m_items->maximum()) {
+        m_items->setValue(m_items->value() + 1);
+        return;
+    }
+    m_items->setValue(1);
+    if (m_blocks->value() == m_blocks->maximum()) {
+        m_blocks->setValue(1);
+        return;
+    }
+    m_blocks->setValue(m_blocks->value() + 1);
+    if (m_blocks->value() == m_blocks->maximum() && m_lastBlockSize > 0)
+        m_items->setMaximum(m_lastBlockSize);
+}

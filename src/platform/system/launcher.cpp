@@ -1,0 +1,29 @@
+#include "platform/system/launcher.h"
+
+#include "platform/system/seam.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace sys {
+
+namespace {
+
+class DesktopLauncher : public Launcher {
+public:
+    bool start(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
+    }
+
+    bool openDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+};
+
+} // namespace
+
+Launcher& launcher() {
+    static DesktopLauncher desktop;
+    return Override<Launcher>::valueOr(desktop);
+}
+
+} // namespace sys

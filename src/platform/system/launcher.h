@@ -1,0 +1,22 @@
+// Starts outside programs: with an argument list, never through a shell, and without waiting.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace sys {
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    // False when the program could not be started.
+    virtual bool start(const QString& program, const QStringList& arguments = {}) = 0;
+
+    // Opens a file or folder with the program that the desktop associates with it.
+    virtual bool openDocument(const QString& path) = 0;
+};
+
+Launcher& launcher();
+
+} // namespace sys

@@ -1,0 +1,124 @@
+#include "platform/ui/application.h"
+
+#include "platform/system/error.h"
+#include "platform/system/program.h"
+#include "platform/ui/input.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/window.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QLibraryInfo>
+#include <QScopedValueRollback>
+#include <QTranslator>
+
+namespace ui {
+
+namespace {
+
+// The control that a click on the widget gives the focus to or presses, if any.
+QWidget* clickTarget(QWidget* widget, const Window* window) {
+    for (; widget != window; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus || qobject_cast<QAbstractButton*>(widget)))
+            return widget;
+    }
+    return nullptr;
+}
+
+bool mayGoTo(QWidget* widget) {
+    const Window* window = Window::of(widget);
+    const QWidget* target = window ? clickTarget(widget, window) : nullptr;
+    return !target || mayLeaveFocus(window, target);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(g_sAppName);
+    setQuitOnLastWindowClosed(false); // between the login and the main window there is none
+    applyTheme();
+
+    // Korean for Qt's own dialogs and menus.
+    auto* translator = new QTranslator(this);
+    if (translator->load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+
+    connect(this, &QApplication::focusChanged, this, [](QWidget*, QWidget* focused) {
+        if (Window* window = Window::of(focused))
+            window->noteActive();
+    });
+}
+
+int Application::run() {
+    connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Application::tidyUp);
+    return exec();
+}
+
+void Application::tidyUp() {
+    if (m_depth > 0) // a modal loop: the handler that started it is still running
+        return;
+    destroyClosedWindows();
+    if (std::ranges::none_of(topLevelWidgets(), &QWidget::isVisible))
+        exit(0);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    if (receiver->thread() != thread())
+        return QApplication::notify(receiver, event);
+
+    const QScopedValueRollback depth(m_depth, m_depth + 1);
+    // A control may pass the key on to one of its parts; the window is offered it only once.
+    const QScopedValueRollback offeredKey(m_offeredKey);
+    const char* className = receiver->metaObject()->className();
+    try {
+        if (receiver->isWidgetType() && intercept(static_cast<QWidget*>(receiver), event)) {
+            event->accept();
+            return true;
+        }
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportError(error, QString("event of Class Module ") + className);
+        return true;
+    }
+}
+
+bool Application::intercept(QWidget* widget, QEvent* event) {
+    trackComposition(widget, *event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return interceptKey(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return interceptPress(widget);
+    case QEvent::MouseButtonRelease:
+        return std::exchange(m_clickCancelled, false);
+    case QEvent::Shortcut:
+        return !mayGoTo(widget);
+    default:
+        return false;
+    }
+}
+
+bool Application::interceptKey(QWidget* widget, QKeyEvent* event) {
+    if (event == m_offeredKey)
+        return false;
+    m_offeredKey = event;
+
+    if (isEnter(*event))
+        commitComposition();
+    Window* window = Window::of(widget);
+    return window && window->offerKey(*event);
+}
+
+bool Application::interceptPress(QWidget* widget) {
+    m_clickCancelled = false;
+    const bool cancelled = !mayGoTo(widget); // a message shown meanwhile has clicks of its own
+    m_clickCancelled = cancelled;
+    return cancelled;
+}
+
+void repaintNow() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+} // namespace ui

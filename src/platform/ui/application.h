@@ -1,0 +1,39 @@
+// The application object. It sees every event first, and so gives the windows what Qt lacks.
+#pragma once
+
+#include <QApplication>
+
+namespace ui {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    // Handles events until no window is left on the screen.
+    int run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool intercept(QWidget* widget, QEvent* event);
+    bool interceptKey(QWidget* widget, QKeyEvent* event);
+    bool interceptPress(QWidget* widget);
+    void tidyUp();
+
+    int m_depth = 0; // events being handled, one inside the other
+    const QKeyEvent* m_offeredKey = nullptr;
+    bool m_clickCancelled = false;
+};
+
+// Shows the hourglass while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+};
+
+// Lets windows paint during a long job. Keys and clicks wait until it is over.
+void repaintNow();
+
+} // namespace ui

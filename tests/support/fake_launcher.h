@@ -1,0 +1,26 @@
+// Records the outside programs and documents that would have been started.
+#pragma once
+
+#include "platform/system/launcher.h"
+
+class FakeLauncher : public sys::Launcher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+
+    bool start(const QString& program, const QStringList& arguments) override {
+        started.append({program, arguments});
+        return succeeds;
+    }
+
+    bool openDocument(const QString& path) override {
+        opened.append(path);
+        return succeeds;
+    }
+
+    QList<Start> started;
+    QStringList opened;
+    bool succeeds = true;
+};
