@@ -20,7 +20,7 @@ namespace {
 QList<Window*> windowsLoaded;
 QList<QPointer<Window>> windowsClosed;
 QPointer<Window> lastActive;
-QPointer<QMdiArea> mdiArea;
+QPointer<QMdiArea> workArea;
 
 Qt::WindowFlags flagsOf(Window::Kind kind) {
     switch (kind) {
@@ -57,15 +57,15 @@ Window* Window::of(const QWidget* widget) {
 
 void Window::load() {
     windowsLoaded << this;
-    if (m_kind == Kind::MdiChild && mdiArea) {
+    if (m_kind == Kind::MdiChild && workArea) {
         const bool sized = testAttribute(Qt::WA_Resized);
         const QSize designed = size();
-        m_mdiFrame = mdiArea->addSubWindow(this);
+        m_mdiFrame = workArea->addSubWindow(this);
         m_mdiFrame->setAttribute(Qt::WA_DeleteOnClose, false);
         m_mdiFrame->hide();
         m_mdiFrame->ensurePolished();
         const QSize wanted = sized ? designed.grownBy(m_mdiFrame->contentsMargins()) : m_mdiFrame->sizeHint();
-        m_mdiFrame->resize(mdiArea->isVisible() ? wanted.boundedTo(mdiArea->viewport()->size()) : wanted);
+        m_mdiFrame->resize(workArea->isVisible() ? wanted.boundedTo(workArea->viewport()->size()) : wanted);
     }
     guarded("Form_Load", [this] { onLoad(); });
 }
@@ -247,7 +247,11 @@ QList<Window*> loadedWindows() {
 }
 
 void setMdiArea(QMdiArea* area) {
-    mdiArea = area;
+    workArea = area;
+}
+
+QMdiArea* mdiArea() {
+    return workArea;
 }
 
 void destroyClosedWindows() {

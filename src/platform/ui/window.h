@@ -166,6 +166,7 @@ T& window() {
 
 // Where MDI children open. Without one they are free windows.
 void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
 
 // Only for when no handler is running: Application does it whenever the program is idle.
 void destroyClosedWindows();
