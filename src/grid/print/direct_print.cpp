@@ -1,7 +1,7 @@
 #include "grid/print/direct_print.h"
 
 #include "common/byte_text.h"
-#include "common/messages.h"
+#include "grid/print/try_printing.h"
 #include "platform/print/printer.h"
 #include "platform/system/error.h"
 #include "platform/text/number.h"
@@ -117,11 +117,5 @@ void PrnPicture(const QImage& picture, double y, double x, double width, double 
 }
 
 bool finishPrinting() {
-    try {
-        printer().endDocument();
-        return true;
-    } catch (const Error& error) {
-        MsgWarn(error.description());
-        return false;
-    }
+    return tryPrinting([] { printer().endDocument(); });
 }

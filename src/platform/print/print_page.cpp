@@ -16,12 +16,8 @@ struct Overloaded : Handlers... {
 
 // Text is laid out in twips, where every usual point size is a whole number of pixels.
 QFont fontInTwips(const PrintFont& font) {
-    QFont result(font.name);
+    QFont result = font.toQFont();
     result.setPixelSize(std::max(1, qRound(font.size * twipsPerInch / pointsPerInch)));
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
-    result.setUnderline(font.underline);
-    result.setStrikeOut(font.strikeOut);
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setKerning(false);
     return result;
@@ -39,7 +35,6 @@ QRectF boundsOf(const PrintMark& mark) {
 PrintMark transformed(PrintMark mark, const QTransform& transform) {
     std::visit(Overloaded{[&](TextMark& text) {
                               text.topLeft = transform.map(text.topLeft);
-                              text.clip = transform.mapRect(text.clip);
                               text.font.size *= transform.m11();
                           },
                           [&](LineMark& line) { line.line = transform.map(line.line); },
@@ -55,13 +50,9 @@ const QTransform& toTwips() {
 
 void draw(QPainter& painter, const TextMark& mark) {
     const QFont font = fontInTwips(mark.font);
-    painter.save();
-    if (!mark.clip.isNull())
-        painter.setClipRect(toTwips().mapRect(mark.clip), Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(mark.color);
     painter.drawText(toTwips().map(mark.topLeft) + QPointF(0, QFontMetricsF(font).ascent()), mark.text);
-    painter.restore();
 }
 
 void draw(QPainter& painter, const LineMark& mark) {
@@ -79,12 +70,30 @@ void draw(QPainter& painter, const PictureMark& mark) {
 
 } // namespace
 
+PrintFont PrintFont::of(const QFont& font) {
+    return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(), font.strikeOut()};
+}
+
+QFont PrintFont::toQFont() const {
+    QFont font(name);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    return font;
+}
+
 double PrintFont::textWidth(const QString& text) const {
     return QFontMetricsF(fontInTwips(*this)).horizontalAdvance(text) / twipsPerInch;
 }
 
 double PrintFont::lineHeight() const {
     return QFontMetricsF(fontInTwips(*this)).height() / twipsPerInch;
+}
+
+QString PrintFont::elided(const QString& text, double width) const {
+    return QFontMetricsF(fontInTwips(*this)).elidedText(text, Qt::ElideRight, width * twipsPerInch);
 }
 
 void PrintPage::addOutline(const QRectF& rect, double penWidth, const QColor& color) {

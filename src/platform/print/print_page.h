@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QRectF>
@@ -24,11 +25,15 @@ struct PrintFont {
     bool underline = false;
     bool strikeOut = false;
 
+    static PrintFont of(const QFont& font);
+    QFont toQFont() const;
     bool operator==(const PrintFont&) const = default;
 
     // Measured for no device in particular, so that preview, PDF and paper agree.
     double textWidth(const QString& text) const;
     double lineHeight() const;
+    // The text, cut with an ellipsis where it is wider than `width`.
+    QString elided(const QString& text, double width) const;
 };
 
 // One line of text.
@@ -37,7 +42,6 @@ struct TextMark {
     QString text;
     PrintFont font;
     QColor color = Qt::black;
-    QRectF clip; // null when the text is not cut off
 
     QRectF bounds() const { return {topLeft, QSizeF(font.textWidth(text), font.lineHeight())}; }
 };
