@@ -48,6 +48,7 @@ void FrmSPPrint_PageSetup::onLoad() {
     const auto [left, right, top, bottom] = setup.margins;
     for (const auto& [box, inches] : {std::pair{m_left, left}, {m_right, right}, {m_top, top}, {m_bottom, bottom}}) {
         box->setText(text::formatNumber(inches, u"0.00"));
+        box->setCursorPosition(0);
         box->setDisabled(setup.fitToPage);
     }
     (setup.orientation == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);

@@ -53,7 +53,10 @@ private:
     std::shared_ptr<QPrinter> open(const QString& name) const {
         if (const auto known = m_setUpByUser.find(name); known != m_setUpByUser.end())
             return known->second;
-        return std::make_shared<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        const auto device = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+        device->setPageSize(info.defaultPageSize()); // Qt starts with A4, even on a receipt roll
+        return device;
     }
 
     static void orient(QPrinter& device, QPageLayout::Orientation orientation, PageOrigin origin) {
