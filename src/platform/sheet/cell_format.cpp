@@ -31,15 +31,16 @@ QFont CellStyle::font(QFont base) const {
     return base;
 }
 
+QString CellStyle::numberPattern() const {
+    const QString whole = separators ? QStringLiteral("#,##0") : QStringLiteral("0");
+    return decimals > 0 ? whole + '.' + QString(decimals, '0') : whole;
+}
+
 QString CellStyle::display(const CellValue& value) const {
     const std::optional<double> number = isNumeric() ? value.wholeTextAsNumber() : std::nullopt;
     if (!number)
         return value.text();
-
-    QString pattern = separators ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (decimals > 0)
-        pattern += '.' + QString(decimals, '0');
     if (type == CellType::Percent)
-        return text::formatNumber(*number * 100, pattern) + '%';
-    return text::formatNumber(*number, pattern);
+        return text::formatNumber(*number * 100, numberPattern()) + '%';
+    return text::formatNumber(*number, numberPattern());
 }

@@ -45,6 +45,7 @@ struct CellStyle {
 
     bool isNumeric() const { return type == CellType::Number || type == CellType::Percent; }
     QFont font(QFont base) const;
+    QString numberPattern() const; // such as "#,##0.00"
     // The value as a cell of this style shows it.
     QString display(const CellValue& value) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/sheet/cell_value.h"
 
+#include "platform/db/value.h"
 #include "platform/text/number.h"
 
 #include <utility>
@@ -10,6 +11,13 @@ CellValue::CellValue(QString text) : m_text(std::move(text)) {
 }
 
 CellValue::CellValue(const char* text) : m_text(QString::fromUtf8(text)) {}
+
+CellValue::CellValue(const db::Value& value) {
+    if (value.type() == db::Value::Type::Text)
+        *this = value.text();
+    else if (!value.isNull())
+        m_number = value.number();
+}
 
 QString CellValue::text() const {
     return m_number ? text::numberText(*m_number) : m_text;

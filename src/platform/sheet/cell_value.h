@@ -6,11 +6,16 @@
 #include <concepts>
 #include <optional>
 
+namespace db {
+class Value;
+}
+
 class CellValue {
 public:
     CellValue() = default;
     CellValue(QString text);
     CellValue(const char* text);
+    CellValue(const db::Value& value); // Null is nothing
     CellValue(double number) : m_number(number) {}
     CellValue(std::integral auto number) : m_number(static_cast<double>(number)) {}
 

@@ -170,7 +170,7 @@ void SheetView::catchUp() {
 
 void SheetView::rebuild() {
     const int topRow = rowOf(verticalScrollBar()->value());
-    const int leftEdge = horizontalScrollBar()->value();
+    const int leftEdge = (m_leader ? m_leader.data() : this)->horizontalScrollBar()->value();
     {
         const QScopedValueRollback sizing(m_isSizing, true);
         if (m_leader)
