@@ -5,6 +5,7 @@
 #include "platform/system/seam.h"
 #include "support/drivers.h"
 #include "support/fake_launcher.h"
+#include "support/fake_print_system.h"
 #include "support/printers.h"
 #include "support/scripted_prompts.h"
 
@@ -28,6 +29,7 @@ protected:
 
     ScriptedPrompts prompts;
     FakeLauncher launcher;
+    FakePrintSystem printers;
 
 private:
     QTemporaryDir m_root;
@@ -35,4 +37,5 @@ private:
     sys::Override<sys::Clock> m_clockOverride{m_clock};
     sys::Override<ui::Prompts> m_promptsOverride{prompts};
     sys::Override<sys::Launcher> m_launcherOverride{launcher};
+    sys::Override<PrintSystem> m_printersOverride{printers};
 };

@@ -203,6 +203,14 @@ void Window::bindKey(QKeyCombination key, QAbstractButton* button) {
     });
 }
 
+void Window::setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    onKey(this, Qt::Key_Return, [this, button] {
+        if (mayLeaveFocus(this, button))
+            button->click();
+    });
+}
+
 bool Window::offerKey(QKeyEvent& event) {
     if (!isLoaded()) // typed ahead into a window that has since closed
         return true;

@@ -109,6 +109,8 @@ protected:
     void bindKey(QKeyCombination key, std::function<void()> action);
     // The key clicks the button when that is visible and enabled, after validating the focused control.
     void bindKey(QKeyCombination key, QAbstractButton* button);
+    // Enter clicks this button wherever the focused control has no use for that key.
+    void setDefaultButton(QPushButton* button);
 
     // For a window that acts as a message box: closing it does not activate the one beneath anew.
     void markAsPrompt() { m_isPrompt = true; }
