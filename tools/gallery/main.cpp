@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/offscreen.h"
 #include "platform/ui/prompts.h"
+#include "shop/generator.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(installation.filePath("config")));
     sys::makeFolder(folder);
     SetFixedDecimals(true);
+    shop::openDemoShop();
 
     bool flawless = true;
     for (const auto& [name, show] : gallery::Scene::all()) {

@@ -1,0 +1,27 @@
+// What a customer owes the shop (or the shop a supplier) and a customer's points, summed from the opening figures,
+// completed documents and money slips of the user's office. Reads throw when they fail.
+#pragma once
+
+#include "core/records.h"
+
+#include <QHash>
+#include <QString>
+
+// The document left out contributes neither its lines nor its payments.
+double GetCustBalance(const QString& customerCode, TradeKind kind, const QString& documentLeftOut = {});
+
+// Points are earned and used in every office; only the opening points are this office's.
+double GetCustPoint(const QString& customerCode, const QString& saleLeftOut = {});
+
+struct CustomerAccount {
+    double balance = 0;
+    double points = 0; // of this office alone
+};
+
+// The account of everyone who has an opening figure, a document or a money slip, by code: one query for a whole list.
+using BalanceTable = QHash<QString, CustomerAccount>;
+BalanceTable balancesOfAllCustomers(TradeKind kind);
+CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
+
+// Stores the opening figures. False after showing the failure; inside a transaction it throws.
+bool SaveCustBase(const QString& customerCode, double balance, double points);

@@ -1,0 +1,40 @@
+// Counts, the next free code of a table, and the checks made before a record is saved or deleted.
+// A failing statement is thrown. `condition` has no WHERE and may be empty.
+#pragma once
+
+#include "platform/db/sql.h"
+
+#include <QDate>
+#include <QString>
+
+int GetCount(const db::Sql& table, const db::Sql& condition = {});
+bool ExistsWhere(const db::Sql& table, const db::Sql& field, const db::Value& value, const db::Sql& condition = {});
+
+// Take a code inside the transaction that stores it, or another till may be given the same one.
+int GetMax(const db::Sql& table, const db::Sql& field, const db::Sql& condition = {}); // 0 without a row
+int GetMaxPlus1(const db::Sql& table, const db::Sql& field, const db::Sql& condition = {});
+
+// One more than the highest code of `length` digits; "10000" follows "9999".
+QString GetMaxNumericCode(const db::Sql& table, const db::Sql& field, int length, const db::Sql& condition = {});
+
+// The prefix, completed to `length` with the next number. When the numbers are used up these say so and give "";
+// inside a transaction they throw that message instead.
+QString GetNextCode(const db::Sql& table, const db::Sql& field, int length, const QString& prefix = {},
+                    const db::Sql& condition = {});
+// Counts on from the highest code with the prefix, whatever that code ends in.
+QString GetNextCodeLike(const db::Sql& table, const db::Sql& field, int length, const QString& prefix,
+                        const db::Sql& condition = {});
+
+// The next code of a sale, purchase, order or cash record: YYMMDD, the POS number and a sequence.
+QString nextDocumentCode(const db::Sql& table, QDate date, const QString& posNo);
+// The next line code within a document, from "0001".
+QString nextLineCode(const db::Sql& lineTable, const QString& documentCode);
+
+// True when the caller must not save: the value is stored already and, if `what` names it ("상호명"), the user
+// chose not to store it again. The question shows `display`, or else the value.
+bool ConfirmDuplicate(const db::Sql& table, const db::Sql& field, const QString& value, const db::Sql& condition = {},
+                      const QString& what = {}, const QString& display = {});
+
+// True when a row of the table refers to the value. With a `caption` for the table, the refusal is shown.
+bool CheckInUseBeforeDelete(const db::Sql& table, const db::Sql& column, const db::Value& value,
+                            const QString& caption = {}, const db::Sql& condition = {});

@@ -1,0 +1,15 @@
+#include "core/records.h"
+
+#include "platform/system/clock.h"
+
+db::Sql headerTable(TradeKind kind) {
+    return kind == TradeKind::Sale ? "sale" : "buy";
+}
+
+db::Sql lineTable(TradeKind kind) {
+    return headerTable(kind) + "_detail";
+}
+
+QString changeStamp() {
+    return sys::now().toString("yyyyMMdd HHmmss");
+}

@@ -1,0 +1,16 @@
+// Who may open which back-office menu, and the user log.
+#pragma once
+
+#include <QString>
+
+// Whether the logged-in staff member may open the menu; a refusal or failure has been shown.
+// It also lists the menu, under its present caption, in the rights window.
+bool PassAuthority(const QString& menuId, const QString& menuName);
+
+// Shows the refusal; throws when the rights cannot be read.
+bool GetMenuRight(int staffCode, const QString& menuId);
+
+inline bool g_bUserLog = false;
+
+// Records an event of the logged-in user while g_bUserLog is on.
+void WriteUserLog(const QString& text);

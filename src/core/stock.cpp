@@ -1,0 +1,97 @@
+#include "core/stock.h"
+
+#include "common/messages.h"
+#include "core/connection.h"
+#include "core/session.h"
+#include "platform/text/number.h"
+
+namespace {
+
+// The stock of product p, given the conditions under which a purchase line and a sale line d count.
+db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts) {
+    return db::Sql("(SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code AND p.hidden = 1)"
+                   " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code)",
+                   g_nOfficeCode, g_nOfficeCode) +
+           " + (SELECT total(qty) FROM buy_detail AS d WHERE pcode = p.code AND " + purchaseCounts + ")" +
+           " - (SELECT total(qty) FROM sale_detail AS d WHERE pcode = p.code AND now_state = 0 AND " + saleCounts + ")";
+}
+
+bool addToRunningStock(const QString& productCode, double change) {
+    return change == 0 || db::exec({"UPDATE product SET nstock = nstock + ? WHERE code = ?", change, productCode}) > 0;
+}
+
+} // namespace
+
+double GetProdStock(const QString& productCode) {
+    const db::Sql stock = stockExpression(
+        {"EXISTS (SELECT 1 FROM buy WHERE code = d.gcode AND ocode = ?)", g_nOfficeCode},
+        {"EXISTS (SELECT 1 FROM sale WHERE code = d.gcode AND ocode = ? AND now_state = 0)", g_nOfficeCode});
+    // The lines of a product that is no longer listed still count.
+    return db::value("SELECT " + stock +
+                     db::Sql(" FROM (SELECT ? AS code, (SELECT hidden FROM product WHERE code = ?) AS hidden) AS p",
+                             productCode, productCode))
+        .number();
+}
+
+StockTable stockOfAllProducts(const QString& classCode) {
+    // Looking up the header of every line takes seconds; the headers that do not count are few.
+    const db::Sql stock =
+        stockExpression({"gcode NOT IN (SELECT code FROM buy WHERE ocode <> ?)", g_nOfficeCode},
+                        {"gcode NOT IN (SELECT code FROM sale WHERE ocode <> ? OR now_state <> 0)", g_nOfficeCode});
+    const db::Sql inClass = classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", classCode);
+    StockTable table;
+    for (const db::Row& row :
+         db::query("SELECT p.code, " + stock + " FROM product AS p" + db::where({"p.hidden = 1", inClass})))
+        table.insert(row[0].text(), row[1].number());
+    return table;
+}
+
+double FindInCalcCache(const StockTable& table, const QString& productCode) {
+    return table.value(productCode);
+}
+
+void WarnLowStock(const QString& productCode, double quantity) {
+    const double proper = db::value({"SELECT fstock FROM product WHERE code = ?", productCode}).number();
+    if (proper <= 0)
+        return;
+    const double left = GetProdStock(productCode) - quantity;
+    if (left >= proper)
+        return;
+    MsgInfo(QString("적정보유량 : %1\r\n현재보유량 : %2       \r\n\r\n   부족재고 : %3\r\n")
+                .arg(text::numberText(proper), text::numberText(left), text::numberText(proper - left)),
+            "재고 부족");
+}
+
+bool UpdateStock(TradeKind kind, const QString& oldProduct, const QString& newProduct, double oldQuantity,
+                 double newQuantity) {
+    const double sign = kind == TradeKind::Purchase ? 1 : -1;
+    bool found = true;
+    const bool stored = execTogether([&] {
+        if (oldProduct == newProduct) {
+            found = addToRunningStock(newProduct, sign * (newQuantity - oldQuantity));
+            return;
+        }
+        found = addToRunningStock(oldProduct, -sign * oldQuantity);
+        found = addToRunningStock(newProduct, sign * newQuantity) && found;
+    });
+    return stored && found;
+}
+
+bool SaveInvnBase(const QString& productCode, double quantity) {
+    return execTogether([&] {
+        db::upsert("invn_base", {{"c_office", g_nOfficeCode}, {"c_product", productCode}},
+                   {{"qnt", quantity}, {"update_chk", changeStamp()}});
+    });
+}
+
+bool InsertJego(const QString& productCode, int staffCode, QDate date, double quantity, const QString& memo) {
+    return execTogether([&] {
+        db::insert("jego", {{"ocode", g_nOfficeCode},
+                            {"scode", staffCode},
+                            {"dealdate", date},
+                            {"pcode", productCode},
+                            {"qty", quantity},
+                            {"bigo", memo}});
+        UpdateStock(TradeKind::Purchase, productCode, productCode, 0, quantity);
+    });
+}

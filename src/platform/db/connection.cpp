@@ -1,0 +1,238 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/db.h"
+#include "platform/db/errors.h"
+
+#include <QCache>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+constexpr int busyTimeoutMs = 15'000;
+constexpr int cachedStatements = 256;
+
+struct Statement {
+    Statement() = default;
+    Q_DISABLE_COPY_MOVE(Statement)
+    ~Statement() { sqlite3_finalize(handle); }
+
+    sqlite3_stmt* handle = nullptr;
+};
+
+int openFlags(Access access) {
+    switch (access) {
+    case Access::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case Access::Create:
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    default:
+        return SQLITE_OPEN_READWRITE;
+    }
+}
+
+void requireExisting(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile())
+        throw Error(errors::fileMissing, "DB 파일을 찾을 수 없습니다: " + file);
+    // The engine would take an empty file for a new database, whatever the password.
+    if (info.size() == 0)
+        throw engineError(SQLITE_CORRUPT, {});
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Integer:
+        return sqlite3_bind_int64(statement, position, value.integer64());
+    case Value::Type::Real:
+        return sqlite3_bind_double(statement, position, value.number());
+    case Value::Type::Text: // read up to its first NUL
+        return sqlite3_bind_text(statement, position, value.text().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    default:
+        return sqlite3_bind_null(statement, position);
+    }
+}
+
+} // namespace
+
+struct Connection::State {
+    State() = default;
+    Q_DISABLE_COPY_MOVE(State)
+    ~State() {
+        statements.clear();
+        sqlite3_close(handle);
+    }
+
+    void check(int status) const {
+        if (status != SQLITE_OK && status != SQLITE_DONE)
+            throw engineError(status, QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+
+    std::unique_ptr<Statement> compile(const QByteArray& text) const {
+        auto statement = std::make_unique<Statement>();
+        const char* rest = nullptr;
+        check(sqlite3_prepare_v2(handle, text.constData(), -1, &statement->handle, &rest));
+        if (!statement->handle || !QByteArray(rest).trimmed().isEmpty())
+            throw Error(errors::badStatement, "exactly one statement is expected");
+        return statement;
+    }
+
+    sqlite3_stmt* prepared(const QByteArray& text) {
+        // A PRAGMA does its work while it is compiled.
+        if (text.startsWith("PRAGMA") || !statements.contains(text))
+            statements.insert(text, compile(text).release());
+        return statements[text]->handle;
+    }
+
+    sqlite3* handle = nullptr;
+    QCache<QByteArray, Statement> statements{cachedStatements};
+    int transactionDepth = 0;
+    std::function<void(const Sql&)> before;
+    std::function<void(const Timing&)> after;
+};
+
+Connection::Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+Connection::~Connection() = default;
+
+Connection::Connection(const QString& file, const QString& password, Access access)
+    : m_state(std::make_unique<State>()) {
+    if (access != Access::Create)
+        requireExisting(file);
+    const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+    m_state->check(
+        sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
+    sqlite3_busy_timeout(m_state->handle, busyTimeoutMs);
+    if (!password.isEmpty()) {
+        run("PRAGMA key = " + literal(password));
+        // Pinned, so that newer versions of the engine open the same file.
+        run("PRAGMA cipher_compatibility = 3");
+        run("PRAGMA cipher_page_size = 4096");
+    }
+    run("SELECT count(*) FROM sqlite_master"); // the first read is what tests the password
+    run("PRAGMA synchronous = FULL");
+    run("PRAGMA foreign_keys = ON");
+    run("PRAGMA cache_size = -65536");
+}
+
+void Connection::close() {
+    m_state.reset();
+}
+
+bool Connection::inTransaction() const {
+    return m_state && m_state->transactionDepth > 0;
+}
+
+Recordset Connection::query(const Sql& sql) {
+    Recordset rows;
+    timed(Timing::Call::Query, sql, [&] {
+        rows = run(sql);
+        return rows.size();
+    });
+    return rows;
+}
+
+Value Connection::value(const Sql& sql) {
+    return timed(Timing::Call::Value, sql, [&] {
+        const Recordset rows = run(sql);
+        return rows.isEmpty() ? Value() : rows[0][0];
+    });
+}
+
+int Connection::exec(const Sql& sql) {
+    const auto work = [&] {
+        // The engine's count of changed rows goes stale after a statement that changes none, such as CREATE.
+        const int changesBefore = sqlite3_total_changes(state().handle);
+        run(sql);
+        return sqlite3_total_changes(state().handle) == changesBefore ? 0 : sqlite3_changes(state().handle);
+    };
+    return timed(Timing::Call::Exec, sql, work).integer();
+}
+
+qint64 Connection::lastInsertId() const {
+    return sqlite3_last_insert_rowid(state().handle);
+}
+
+void Connection::beforeEachStatement(std::function<void(const Sql&)> hook) {
+    state().before = std::move(hook);
+}
+
+void Connection::afterEachStatement(std::function<void(const Timing&)> hook) {
+    state().after = std::move(hook);
+}
+
+Connection::State& Connection::state() const {
+    if (!m_state)
+        throw Error(errors::notOpen, "DB가 열려 있지 않습니다.");
+    return *m_state;
+}
+
+Recordset Connection::run(const Sql& sql) {
+    State& open = state();
+    if (open.before)
+        open.before(sql);
+    // On a full or failing disk the engine rolls back by itself; what follows must not be stored piecemeal.
+    if (open.transactionDepth > 0 && sqlite3_get_autocommit(open.handle))
+        throw Error(errors::general, "앞서 발생한 오류로 저장이 취소되었습니다.");
+
+    sqlite3_stmt* statement = open.prepared(sql.utf8());
+    const auto release = qScopeGuard([statement] { sqlite3_reset(statement); });
+    if (sqlite3_bind_parameter_count(statement) != sql.values().size())
+        throw Error(errors::badStatement, "the values do not match the statement's placeholders");
+    int position = 0;
+    for (const Value& value : sql.values())
+        open.check(bindValue(statement, ++position, value));
+
+    int status = SQLITE_OK;
+    Recordset rows = Recordset::fetch(statement, status);
+    open.check(status);
+    return rows;
+}
+
+Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    const auto report = [&](const Value& result, bool failed) {
+        if (m_state && m_state->after)
+            m_state->after({call, sql, result, static_cast<double>(timer.elapsed()) / 1000, failed});
+    };
+    Value result;
+    try {
+        result = work();
+    } catch (const Error&) {
+        report(call == Timing::Call::Query ? -1 : 0, true);
+        throw;
+    }
+    report(result, false);
+    return result;
+}
+
+Transaction::Transaction() : Transaction(g_oConn) {}
+
+Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
+    m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    ++m_connection.state().transactionDepth;
+}
+
+Transaction::~Transaction() {
+    if (m_committed || !m_connection.isOpen())
+        return;
+    Connection::State& open = *m_connection.m_state;
+    --open.transactionDepth;
+    // This fails only when the engine has rolled back already.
+    sqlite3_exec(open.handle, m_outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr,
+                 nullptr);
+}
+
+void Transaction::commit() {
+    m_connection.run(m_outermost ? "COMMIT" : "RELEASE nested");
+    --m_connection.state().transactionDepth;
+    m_committed = true;
+}
+
+} // namespace db

@@ -1,0 +1,79 @@
+// One open database file, and transactions on it. Every failure is thrown as an Error (see errors.h).
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/db/sql.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace db {
+
+enum class Access { ReadWrite, ReadOnly, Create };
+
+// What a statement did, for the slow log.
+struct Timing {
+    enum class Call { Query, Exec, Value };
+
+    Call call;
+    const Sql& sql;
+    Value result; // the row count, the rows changed or the value
+    double seconds;
+    bool failed;
+};
+
+class Connection {
+public:
+    Connection(); // closed
+    // An empty password means a file that is not encrypted. Only Access::Create makes a missing file.
+    explicit Connection(const QString& file, const QString& password = {}, Access access = Access::ReadWrite);
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    ~Connection();
+
+    bool isOpen() const { return m_state != nullptr; }
+    void close();
+    bool inTransaction() const;
+
+    Recordset query(const Sql& sql);
+    Value value(const Sql& sql); // the first field of the first row; Null without a row
+    int exec(const Sql& sql);    // the number of rows changed
+    qint64 lastInsertId() const;
+
+    // Both last until the connection is closed. What they throw reaches the caller of the statement.
+    void beforeEachStatement(std::function<void(const Sql&)> hook);
+    void afterEachStatement(std::function<void(const Timing&)> hook);
+
+private:
+    friend class Transaction;
+    struct State;
+
+    State& state() const;
+    Recordset run(const Sql& sql);
+    Value timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work);
+
+    std::unique_ptr<State> m_state;
+};
+
+// Rolls back unless committed. It takes the write lock at once, so a code read inside it is still free when stored.
+// An inner transaction joins the outer one: its work lasts only if the outer commits, and giving it up undoes only
+// its own part. Never keep one open across a prompt, a print job or a card exchange.
+class Transaction {
+public:
+    Transaction(); // on the shop database
+    explicit Transaction(Connection& connection);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Connection& m_connection;
+    const bool m_outermost;
+    bool m_committed = false;
+};
+
+} // namespace db

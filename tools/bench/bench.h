@@ -1,0 +1,45 @@
+// The benchmark's frame. Each file of figures/ registers its figures:
+//
+//     const bench::Figures figures{
+//         {"barcode_lookup", 1, "ms", [] { return bench::medianMs(200, [](int run) { … }); }},
+//     };
+//
+// A figure runs on a copy of the large shop, logged in as its administrator, with the clock on the shop's last day.
+// It may write to the copy, which later figures of the same run then see.
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+#include <functional>
+#include <initializer_list>
+
+namespace bench {
+
+struct Figure {
+    const char* name;
+    double limit; // the most that is ok
+    const char* unit;
+    std::function<double()> measure;
+};
+
+struct Figures {
+    Figures(std::initializer_list<Figure> figures);
+};
+
+QList<Figure>& allFigures();
+
+inline const QDate lastDay{2025, 6, 30}; // of the large shop's two years
+
+double elapsedMs(const std::function<void()>& work);
+// The work is given the number of its run, from 0.
+double percentileMs(int percent, int runs, const std::function<void(int)>& work);
+double medianMs(int runs, const std::function<void(int)>& work);
+
+// The process's resident memory now.
+double residentMegabytes();
+
+// Ends the figure as failed, so that a wrong or empty result is not taken for a quick one.
+void require(bool condition, const char* what);
+
+} // namespace bench

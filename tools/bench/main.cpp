@@ -1,0 +1,129 @@
+// Measures the figures whose names contain one of the arguments, or all of them. Usage: bench [NAME...]
+#include "bench/bench.h"
+#include "common/number_format.h"
+#include "core/connection.h"
+#include "core/schema/patch.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/system/seam.h"
+#include "platform/ui/application.h"
+#include "platform/ui/offscreen.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/window.h"
+#include "shop/generator.h"
+
+#include <QCryptographicHash>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Nobody is at the screen: a message spoils the figure, and a modal window is closed once it has been painted.
+class Unattended : public ui::Prompts {
+public:
+    ui::Answer message(const ui::Message& message) override {
+        messages << message.text;
+        return ui::answersOf(message.buttons).last();
+    }
+
+    void waitFor(ui::Window& window) override {
+        QApplication::processEvents();
+        window.forceClose();
+    }
+
+    void notice(const QString&, int) override {}
+    std::optional<QString> file(const ui::FileRequest&) override { return {}; }
+    std::optional<QColor> color(const QString&, const QColor&) override { return {}; }
+    std::optional<QFont> font(const QString&, const QFont&) override { return {}; }
+    QAction* menu(QMenu&, QPoint) override { return nullptr; }
+
+    QStringList messages;
+};
+
+QString schemaFingerprint() {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("empty.mdb");
+    createEmptyShop(file, {});
+    const QString schema = db::Connection(file).value("SELECT group_concat(sql) FROM sqlite_master").text();
+    return QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
+}
+
+// Generating takes a minute, so the shop is kept for as long as the schema and the generator stay the same.
+QString cachedLargeShop(const QString& password) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/zkshopx";
+    const QString file = QString("%1/large-%2-%3.mdb").arg(folder, schemaFingerprint()).arg(shop::generatorVersion);
+    sys::makeFolder(folder);
+    QLockFile lock(file + ".lock");
+    lock.setStaleLockTime(0);
+    lock.lock();
+    if (!QFile::exists(file)) {
+        qInfo().noquote() << "Generating" << file;
+        const QTemporaryDir draft(file);
+        shop::generate(draft.filePath("large.mdb"), password, shop::largePlan, bench::lastDay);
+        QFile::rename(draft.filePath("large.mdb"), file);
+    }
+    return file;
+}
+
+void installLargeShop() {
+    const QString password = configuredDatabasePassword();
+    const QString file = sys::programPath("DBS/dbMain.mdb");
+    sys::makeFolder(sys::programPath("DBS"));
+    bench::require(QFile::copy(cachedLargeShop(password), file), "room for a copy of the large shop");
+    shop::openAsAdministrator(file, password);
+}
+
+// Prints the figure's line; false when it could not be measured.
+bool measure(const bench::Figure& figure) {
+    Unattended prompts;
+    const sys::Override<ui::Prompts> seam(prompts);
+    shop::openAsAdministrator(g_sDBFile, g_sDBPassword); // nothing stays cached from the figure before
+    const std::optional<double> value = trap(figure.name, figure.measure);
+    const QStringList messages = prompts.messages;
+    ui::closeAllWindows();
+    if (!value || !messages.isEmpty()) {
+        qWarning().noquote() << figure.name << "failed:" << messages.value(0);
+        return false;
+    }
+    std::printf("%s %.*f %s %g %s\n", figure.name, *value < 10 ? 3 : 0, *value, figure.unit, figure.limit,
+                *value <= figure.limit ? "ok" : "SHORT");
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QStringList wanted(argv + 1, argv + argc);
+    const auto isWanted = [&](const QString& name) {
+        return wanted.isEmpty() ||
+               std::ranges::any_of(wanted, [&](const QString& part) { return name.contains(part); });
+    };
+
+    const ui::OffscreenDisplay display;
+    const ui::Application application(argc, argv);
+    const QTemporaryDir installation;
+    sys::setProgramFolder(installation.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(installation.filePath("config")));
+    sys::FixedClock clock(QDateTime(bench::lastDay, QTime(21, 45)));
+    const sys::Override<sys::Clock> seam(clock);
+    SetFixedDecimals(true);
+
+    try {
+        installLargeShop();
+        bool measured = true;
+        for (const bench::Figure& figure : bench::allFigures()) {
+            if (isWanted(figure.name))
+                measured &= measure(figure);
+        }
+        return measured ? 0 : 1;
+    } catch (const Error& error) {
+        qWarning().noquote() << error.description();
+        return 1;
+    }
+}
