@@ -1,0 +1,163 @@
+#include "platform/db/db.h"
+#include "platform/db/errors.h"
+#include "platform/system/files.h"
+#include "support/app_test.h"
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+class DatabaseTest : public AppTest {
+protected:
+    DatabaseTest() { connection.exec("CREATE TABLE item (name TEXT COLLATE NOCASE UNIQUE, amount)"); }
+
+    void add(const QString& name, const db::Value& amount = {}) {
+        connection.exec(db::insertSql("item", {{"name", name}, {"amount", amount}}));
+    }
+    QString names(const db::Sql& condition = {}) {
+        return connection
+            .value("SELECT group_concat(name) FROM (SELECT name FROM item" + db::where({condition}) + " ORDER BY name)")
+            .text();
+    }
+
+    const QString file = scratchPath("test.mdb");
+    const QString password = "it's 비밀";
+    db::Connection connection{file, password, db::Access::Create};
+};
+
+TEST(Sql, ComposesTextAndValuesAndMasksSecrets) {
+    const db::Sql sql =
+        "SELECT '?' FROM staff" +
+        db::where({db::anyOf({{"id = ?", "O'Neil"}, {}, {"code = ?", 2.5}}), {}, {"passwd = ?", db::secret("1234")}});
+    EXPECT_EQ(sql.displayText(),
+              "SELECT '?' FROM staff WHERE ((((id = 'O''Neil') OR (code = 2.5))) AND (passwd = '****'))");
+    EXPECT_EQ(sql.values().last(), "1234");
+    EXPECT_TRUE(db::where({{}, db::allOf({})}).isEmpty());
+}
+
+TEST_F(DatabaseTest, KeepsNullZeroAndEmptyApart) {
+    const QList<db::Value> values{{}, 0, "", QString(), 1.5, 9'000'000'000, "한글'; --", QDate(2024, 3, 5)};
+    for (const db::Value& value : values)
+        connection.exec({"INSERT INTO item (amount) VALUES (?)", value});
+    QList<db::Value> read;
+    for (const db::Row& row : connection.query("SELECT i.amount FROM (SELECT * FROM item) AS i"))
+        read << row["AMOUNT"];
+    EXPECT_EQ(read, values);
+    EXPECT_NE(read[0], read[1]);
+    EXPECT_NE(read[0], read[2]);
+    EXPECT_EQ(read.last().text(), "2024-03-05");
+    EXPECT_EQ(connection.lastInsertId(), values.size());
+    EXPECT_EQ(connection.value({"SELECT ?", QString::fromUtf8("ab\0cd", 5)}), "ab");
+}
+
+TEST_F(DatabaseTest, CountsChangedRows) {
+    add("a");
+    add("b");
+    EXPECT_EQ(connection.exec("UPDATE item SET amount = 1"), 2);
+    EXPECT_EQ(connection.exec("CREATE TABLE other (x)"), 0);
+    EXPECT_EQ(connection.exec("DELETE FROM item WHERE amount = 7"), 0);
+}
+
+TEST_F(DatabaseTest, PrefixesAndListsAreLiteral) {
+    for (const char* name : {"a%", "A%힣", "ab", "b'c"})
+        add(name);
+    EXPECT_EQ(names(db::startsWith("name", "a%")), "a%,A%힣");
+    EXPECT_EQ(names(db::in("name", QStringList{})), "");
+    QStringList many(5000, "') OR ('x' = 'x");
+    EXPECT_EQ(names(db::in("name", many << "b'c")), "b'c");
+}
+
+TEST_F(DatabaseTest, TellsFailuresApart) {
+    add("a");
+    const std::pair<db::Sql, int> cases[] = {
+        {"SELEC 1", db::errors::badStatement},
+        {"SELECT 1; DROP TABLE item", db::errors::badStatement},
+        {{"SELECT ?, ?", 1}, db::errors::badStatement},
+        {"SELECT * FROM nothing_here", db::errors::noSuchTable},
+        {"SELECT price FROM item", db::errors::noSuchColumn},
+        {"SELECT IIF(1, 2, 3, 4) + LEN(name) FROM item", db::errors::noSuchFunction},
+        {"INSERT INTO item (name) VALUES ('A')", db::errors::constraint},
+    };
+    for (const auto& failing : cases)
+        EXPECT_EQ(errorNumberOf([&] { connection.query(failing.first); }), failing.second) << failing.first.text();
+    EXPECT_EQ(errorNumberOf([&] { connection.query("SELECT name FROM item")[0]["amount"]; }), db::errors::noSuchField);
+    EXPECT_EQ(errorNumberOf([&] { connection.query("SELECT name FROM item")[1]; }), db::errors::noSuchRow);
+    EXPECT_EQ(errorNumberOf([] { db::Connection().query("SELECT 1"); }), db::errors::notOpen);
+}
+
+TEST_F(DatabaseTest, InnerTransactionsJoinTheOuter) {
+    for (const bool commitOuter : {false, true}) {
+        db::Transaction outer(connection);
+        for (const QString name : {"kept", "given up"}) {
+            db::Transaction inner(connection);
+            add(name);
+            if (name == "kept")
+                inner.commit();
+        }
+        EXPECT_EQ(names(), "kept");
+        if (commitOuter)
+            outer.commit();
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(db::Connection(file, password).value("SELECT count(*) FROM item"), 1);
+}
+
+TEST_F(DatabaseTest, AFullDiskLeavesNothingOfTheTransaction) {
+    connection.exec("PRAGMA max_page_count = 5");
+    {
+        db::Transaction transaction(connection);
+        add("first");
+        EXPECT_EQ(errorNumberOf([&] { add("large", QString(100'000, 'x')); }), Error::DiskFull);
+        EXPECT_THROW(add("last"), Error);
+        EXPECT_THROW(transaction.commit(), Error);
+    }
+    EXPECT_EQ(names(), "");
+    add("later");
+}
+
+TEST_F(DatabaseTest, ALockedOrReadOnlyFileRefusesWrites) {
+    db::Connection other(file, password);
+    connection.exec("PRAGMA busy_timeout = 0");
+    {
+        const db::Transaction writing(other);
+        EXPECT_EQ(errorNumberOf([&] { add("a"); }), db::errors::locked);
+        EXPECT_EQ(errorNumberOf([&] { db::Transaction{connection}; }), db::errors::locked);
+        EXPECT_FALSE(connection.inTransaction());
+    }
+    connection = db::Connection(file, password, db::Access::ReadOnly);
+    EXPECT_EQ(errorNumberOf([&] { add("a"); }), db::errors::readOnly);
+    EXPECT_EQ(names(), "");
+}
+
+TEST_F(DatabaseTest, TheFileIsUnreadableWithoutItsPassword) {
+    add("plain words");
+    const QByteArray bytes = *sys::readFile(file);
+    EXPECT_FALSE(bytes.contains("plain words") || bytes.contains("SQLite"));
+    for (const char* wrong : {"", "it's"})
+        EXPECT_EQ(errorNumberOf([&] { db::Connection(file, wrong); }), db::errors::wrongPassword);
+    EXPECT_EQ(sys::readFile(file), bytes);
+}
+
+TEST_F(DatabaseTest, AMissingOrDamagedFileIsNamedAsSuchAndLeftAlone) {
+    const QString other = scratchPath("other.mdb");
+    const auto read = [&] { db::Connection(other, password).query("SELECT * FROM item"); };
+    EXPECT_EQ(errorNumberOf(read), db::errors::fileMissing);
+    EXPECT_FALSE(QFile::exists(other));
+
+    add("a");
+    const QByteArray bytes = *sys::readFile(file);
+    for (const QByteArray& damaged : {QByteArray(), bytes.left(4096), QByteArray(bytes).replace(5000, 4, "XXXX")}) {
+        sys::writeFile(other, damaged);
+        EXPECT_EQ(errorNumberOf(read), db::errors::damaged) << damaged.size();
+        EXPECT_EQ(sys::readFile(other), damaged);
+    }
+}
+
+} // namespace
