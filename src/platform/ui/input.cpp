@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include <memory>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -59,14 +62,6 @@ QWidget* focusedPart(QWidget* control) {
     return control;
 }
 
-void onFocusMove(QWidget* control, QEvent::Type type, std::function<void()> handler) {
-    onEvent(focusedPart(control), type, [handler = std::move(handler)](QEvent& event) {
-        if (isFocusMove(static_cast<QFocusEvent&>(event)))
-            handler();
-        return false;
-    });
-}
-
 void moveFocus(bool forward) {
     if (Window* window = Window::of(QApplication::focusWidget()))
         window->focusNextPrevChild(forward);
@@ -112,11 +107,22 @@ bool isFocusMove(const QFocusEvent& event) {
 }
 
 void onFocusIn(QWidget* control, std::function<void()> handler) {
-    onFocusMove(control, QEvent::FocusIn, std::move(handler));
+    // The first control of a window gets the focus by the window's activation, and is entered all the same.
+    auto entered = std::make_shared<bool>(false);
+    onFocusOut(control, [entered] { *entered = false; });
+    onEvent(focusedPart(control), QEvent::FocusIn, [entered, handler = std::move(handler)](QEvent& event) {
+        if (!std::exchange(*entered, true) || isFocusMove(static_cast<QFocusEvent&>(event)))
+            handler();
+        return false;
+    });
 }
 
 void onFocusOut(QWidget* control, std::function<void()> handler) {
-    onFocusMove(control, QEvent::FocusOut, std::move(handler));
+    onEvent(focusedPart(control), QEvent::FocusOut, [handler = std::move(handler)](QEvent& event) {
+        if (isFocusMove(static_cast<QFocusEvent&>(event)))
+            handler();
+        return false;
+    });
 }
 
 void onValidate(QWidget* control, std::function<bool()> isValid) {

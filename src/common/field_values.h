@@ -1,0 +1,22 @@
+// Reading what fields and pick lists hand back.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct CodeName {
+    QString code;
+    QString name;
+
+    bool operator==(const CodeName&) const = default;
+};
+
+// Takes a code, a NUL and a name apart; the name keeps any further NULs. Nothing when there is no code.
+std::optional<CodeName> SplitCodeName(const QString& pair);
+
+// "1,234" is 1234. A text that is no number gives the number it starts with, or 0.
+double ToNumber(const QString& text);
+
+// The value if it starts with a number above 0.
+QString ValueOrDefault(const QString& value, const QString& fallback);

@@ -1,0 +1,30 @@
+// Moving the focus between fields, and refusing a required field that is empty.
+#pragma once
+
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// Visible and enabled. A window that is not on the screen yet counts as visible.
+bool CanFocus(const QWidget* control);
+// Does nothing unless the control can take the focus.
+void SafeSetFocus(QWidget* control);
+
+// From now on the field's whole text is selected whenever it is entered, so that typing replaces it.
+void SelectAllOnFocus(QLineEdit* field);
+
+// Key handlers, true when they moved on: ui::onKey(chkHidden, EnterToTab). The program's own fields need neither.
+// Enter and Down go to the next field, Up to the previous one.
+bool EnterToTab(const QKeyEvent& key);
+// For lists, where Up and Down choose: Enter and Right go to the next field, Left to the previous one.
+bool SendTabKey(const QKeyEvent& key);
+
+enum class ZeroIs { Value, Empty };
+
+// True when the field is empty: the user has then been told, and the field has the focus.
+bool CheckRequired(QLineEdit* field, const QString& caption = {}, ZeroIs zero = ZeroIs::Value);
+
+// The same with another kind of message box.
+bool refuseEmpty(QLineEdit* field, const QString& caption, ZeroIs zero, void (*tell)(const QString& text));

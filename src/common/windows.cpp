@@ -1,0 +1,65 @@
+#include "common/windows.h"
+
+#include "platform/system/error.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/theme.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+
+void ShowPopupBelow(QWidget& popup, const QWidget* anchor, Across across, Down down, QPoint offset) {
+    if (!popup.testAttribute(Qt::WA_Resized))
+        popup.adjustSize();
+
+    const QRect target =
+        anchor ? QRect(anchor->mapToGlobal(QPoint()), anchor->size()) : popup.screen()->availableGeometry();
+    QRect area({}, popup.frameSize());
+    area.moveCenter(target.center());
+    if (anchor) {
+        if (across == Across::Left)
+            area.moveLeft(target.left());
+        else if (across == Across::Right)
+            area.moveRight(target.right());
+
+        if (down == Down::Below)
+            area.moveTop(target.bottom() + 1);
+        else if (down == Down::Above)
+            area.moveBottom(target.top() - 1);
+        else if (down == Down::Top)
+            area.moveTop(target.top());
+    }
+    popup.move(ui::keptOnScreen(area.translated(offset)));
+}
+
+void FormFocus(ui::Window& window) {
+    trap("FormFocus of Module modFrmCtrl - " + window.objectName(), [&] { window.open(); });
+}
+
+void UnloadOtherForms(const QString& keptName) {
+    for (ui::Window* window : ui::loadedWindows()) {
+        if (window->isLoaded() && window->objectName().compare(keptName, Qt::CaseInsensitive) != 0)
+            window->close();
+    }
+}
+
+void LimitFormMinSize(QWidget& window, QSize minimum) {
+    window.setMinimumSize(minimum.expandedTo(window.minimumSizeHint()));
+}
+
+void MakeToolTip(QWidget* control) {
+    control->setToolTip(control->objectName());
+}
+
+int ShowPopupMenu(QWidget* owner, const QList<PopupItem>& items) {
+    QMenu menu(owner);
+    for (const PopupItem& item : items) {
+        QAction* action = item.caption.isEmpty() ? menu.addSeparator() : menu.addAction(item.caption);
+        action->setData(item.command);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
+    }
+    const QAction* chosen = ui::prompts().menu(menu, QCursor::pos());
+    return chosen ? chosen->data().toInt() : 0;
+}

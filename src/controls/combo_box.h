@@ -1,0 +1,74 @@
+// The drop-down list. Each item has a hidden code beside its caption, and nothing is selected until someone does so.
+#pragma once
+
+#include "controls/entry_options.h"
+#include "core/combo_fillers.h"
+#include "platform/db/sql.h"
+
+#include <QComboBox>
+#include <QStringList>
+
+// The helpers of common/choices.h work on it too. A position that the list lacks reads as empty or 0.
+class HCCombo : public QComboBox, public EntryOptions {
+    Q_OBJECT
+
+public:
+    explicit HCCombo(const QStringList& captions = {});
+
+    // Whether the list drops when the field is entered.
+    bool AutoShowItem = true;
+
+    // At the end unless a position is given. A code that is a number is also the item's data.
+    void AddItem(const QString& caption, const QString& code = {}, int position = -1);
+    // Neither this nor AddItem() emits Click().
+    void Clear();
+
+    int ListCount() const { return count(); }
+    int NewIndex() const { return m_newIndex; }
+    QString List(int position) const { return itemText(position); }
+    QString List2(int position) const { return itemData(position).toString(); }
+    int ItemData(int position) const;
+
+    // The selected item: its position (-1 for none), caption, code and data.
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int position) { setCurrentIndex(position); }
+    QString Text() const { return currentText(); }
+    QString Text2() const { return List2(currentIndex()); }
+    int ItemData() const { return ItemData(currentIndex()); }
+
+    // The first such position, or -1. The selection stays when there is none.
+    int FindItemData(int data) const;
+    int FindCODE(const QString& code, bool select = true);
+
+    // The least width and the greatest height of the dropped list, in twips.
+    void SetListSize(int width, int height);
+
+signals:
+    // The selection has changed, by the user or by code.
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void dropList();
+    bool handleListKey(QKeyEvent& event);
+
+    int m_newIndex = -1;
+};
+
+// The data of the selected item.
+int GetComboData(const HCCombo* combo, int fallback = 0);
+
+// The rows of a table that has a numeric `code`.
+struct ComboSource {
+    db::Sql table;
+    db::Sql field;
+    AllEntry all = AllEntry::Without;
+    db::Sql condition = {};
+    db::Sql order = {};          // before the code
+    QStringList extraItems = {}; // before the rows; like "전체" they have code 0
+};
+
+// FillComboFromTable(cmbOffice, {"office", "tname", AllEntry::With, "code <> 0"}). Nothing is selected afterwards.
+void FillComboFromTable(QComboBox* combo, const ComboSource& source);

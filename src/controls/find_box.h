@@ -1,0 +1,67 @@
+// The finder: type part of a name, press Enter, and it holds the name and code of a customer, product or staff member.
+#pragma once
+
+#include "common/field_values.h"
+#include "controls/text_box.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+enum class FindKind { Customer, Product, Staff };
+
+struct FindRequest {
+    QString text;
+    int FilterVal = 0;
+    bool bAddNew = false;
+};
+
+// The pick lists belong to later folders, so app/ hands them in. A kind without a lookup finds nothing.
+struct FinderLookup {
+    std::function<std::optional<CodeName>(const FindRequest&)> find;
+    std::function<QString(const QString& code)> nameOf;
+};
+
+void setFinderLookup(FindKind kind, FinderLookup lookup);
+
+// Cannot be left while it holds a name that was not found.
+class ucFindBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ucFindBox(FindKind kind = FindKind::Customer);
+
+    FindKind FindType;
+    // For customers 0 is the purchase side and 1 the sales side. For products 0 asks for the name with its norm.
+    int FilterVal = 0;
+    // Whether to offer a new record when nothing matches.
+    bool bAddNew = false;
+    bool AutoTab = true;
+
+    QString Text() const { return m_name->text(); }
+    // Empty unless a record has been found: any change of the text forgets it.
+    QString code() const;
+    void setText(const QString& name) { m_name->setText(name); }
+    void setCode(const QString& code);
+
+    // Shows the record of a known code; an empty one clears the box.
+    void FindName(const QString& code);
+
+    void setCodeShow(bool shown);
+    void setIMEMode(ImeMode mode) { m_name->setIMEMode(mode); }
+
+signals:
+    // True after Enter has found a record; false when it has not, and whenever the text changes.
+    void AfterFind(bool found);
+
+private:
+    bool handleKey(const QKeyEvent& key);
+    bool find();
+    void showRecord(const CodeName& record);
+
+    QLabel* m_code;
+    HCText* m_name;
+};
