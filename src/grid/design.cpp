@@ -1,5 +1,6 @@
 #include "grid/design.h"
 
+#include "controls/form_style.h"
 #include "platform/settings/store.h"
 #include "platform/ui/theme.h"
 
@@ -31,7 +32,8 @@ void CommonSpreadDesign(Sheet& sheet, const SpreadDesign& design) {
     applySharedDesign(sheet, design);
     if (design.sortable)
         sheet.setSortable(true);
-    sheet.formatHeaders({.back = QColor(204, 226, 244), .fore = Qt::black});
+    if (g_bSkin)
+        sheet.formatHeaders({.back = QColor(204, 226, 244), .fore = Qt::black});
     sheet.setColors({.selectionBack = QColor(254, 254, 186)});
 }
 
@@ -47,7 +49,8 @@ void PosSpreadDesign(Sheet& sheet, const SpreadDesign& design, bool posFont) {
     if (design.locked)
         sheet.setShowsScrollBars(false);
     sheet.setSortable(false);
-    sheet.formatHeaders({.back = QColor(85, 170, 255), .fore = Qt::white, .bold = true});
+    if (g_bSkin)
+        sheet.formatHeaders({.back = QColor(85, 170, 255), .fore = Qt::white, .bold = true});
     sheet.setColors({.selectionBack = QColor(102, 187, 255)});
     if (posFont)
         PosSpreadFontSize(sheet);
