@@ -35,7 +35,7 @@ FrmSPPrint_HeaderFooter::FrmSPPrint_HeaderFooter()
     using namespace ui;
     setBody(Column{
         Group(
-            "  To customize header or footer text:",
+            "To customize header or footer text:",
             Column{
                 "1. Choose to apply text to the Header or Footer",
                 "2. Enter your text below and press the OK button to save your changes",

@@ -1,5 +1,6 @@
 #include "grid/print/printer_chooser.h"
 
+#include "controls/form_style.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer.h"
 #include "platform/ui/input.h"
@@ -29,6 +30,7 @@ void FrmPrn_selPRT::InitForm(PrnKind kind, const QString& sECTName) {
 }
 
 void FrmPrn_selPRT::onLoad() {
+    InitFormStyle(this);
     List1->addItems(printSystem().printerNames());
     select(printer().deviceName());
     m_noPrinters->setVisible(List1->count() == 0);
