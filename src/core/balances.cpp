@@ -5,76 +5,68 @@
 
 namespace {
 
-// In these fragments m is a document and d one of its lines.
-const char* const paid = "(m.cash_price + m.card_price + m.coupon + m.mpoint_m + m.sale)";
-const char* const charged = "d.tprice + d.tax";
-// The points used stand in the header, and are counted once through the marker line.
-const char* const pointsGained = "d.mpoint - (d.code = '0000') * m.mpoint_m";
-
-db::Sql completed(TradeKind kind) {
-    return kind == TradeKind::Sale ? "m.now_state = 0" : "";
-}
-
 db::Sql otherThan(const QString& document) {
     return document.isEmpty() ? db::Sql() : db::Sql("m.code <> ?", document);
 }
 
-db::Sql overValidLines(TradeKind kind, const char* amount) {
-    return "(SELECT total(" + db::Sql(amount) + ") FROM " + lineTable(kind) + " AS d" +
-           db::where({"d.gcode = m.code", kind == TradeKind::Sale ? "d.now_state = 0" : ""}) + ")";
-}
-
-db::Sql unpaid(TradeKind kind) {
-    return overValidLines(kind, charged) + " - " + paid;
-}
-
-db::Sql fromDocuments(TradeKind kind, const QList<db::Sql>& conditions) {
-    return " FROM " + headerTable(kind) + " AS m" + db::where({completed(kind), db::allOf(conditions)});
+// A row (ccode, balance, point) for each completed document m: what it left unpaid, and its points earned less used.
+// The points used stand in the header, and count through the marker line.
+db::Sql documentEntries(TradeKind kind, const QList<db::Sql>& conditions) {
+    const bool hasState = kind == TradeKind::Sale;
+    return "SELECT m.ccode AS ccode,"
+           " total(d.tprice + d.tax) - (m.cash_price + m.card_price + m.coupon + m.mpoint_m + m.sale) AS balance,"
+           " total(d.mpoint) - total(d.code = '0000') * m.mpoint_m AS point FROM " +
+           headerTable(kind) + " AS m LEFT JOIN " + lineTable(kind) + " AS d ON d.gcode = m.code" +
+           (hasState ? " AND d.now_state = 0" : "") +
+           db::where({hasState ? "m.now_state = 0" : "", db::allOf(conditions)}) + " GROUP BY m.code";
 }
 
 db::Sql inThisOffice() {
     return {"ocode = ?", g_nOfficeCode};
 }
 
-db::Sql fromMoneySlips(TradeKind kind, const db::Sql& condition = {}) {
-    return " FROM inout_price" + db::where({{"gu = ?", kind}, inThisOffice(), condition});
+db::Sql moneySlipEntries(TradeKind kind, const db::Sql& condition) {
+    return "SELECT ccode, -(tprice + sale), 0 FROM inout_price" +
+           db::where({{"gu = ?", kind}, inThisOffice(), condition});
 }
 
-db::Sql openingFigure(const char* column, const QString& customerCode) {
-    return "(SELECT total(" + db::Sql(column) +
-           db::Sql(") FROM cust_base WHERE c_office = ? AND c_customer = ?)", g_nOfficeCode, customerCode);
+db::Sql openingEntries(const db::Sql& condition) {
+    return "SELECT c_customer AS ccode, balance, point FROM cust_base" +
+           db::where({{"c_office = ?", g_nOfficeCode}, condition});
+}
+
+db::Sql unionOf(const QList<db::Sql>& entries) {
+    return db::join(entries, " UNION ALL ");
 }
 
 } // namespace
 
 double GetCustBalance(const QString& customerCode, TradeKind kind, const QString& documentLeftOut) {
     const db::Sql ofCustomer{"ccode = ?", customerCode};
-    return db::value("SELECT " + openingFigure("balance", customerCode) + " + (SELECT total(" + unpaid(kind) + ")" +
-                     fromDocuments(kind, {ofCustomer, inThisOffice(), otherThan(documentLeftOut)}) + ")" +
-                     " - (SELECT total(tprice + sale)" + fromMoneySlips(kind, ofCustomer) + ")")
-        .number();
+    const db::Sql entries = unionOf({openingEntries({"c_customer = ?", customerCode}),
+                                     documentEntries(kind, {ofCustomer, inThisOffice(), otherThan(documentLeftOut)}),
+                                     moneySlipEntries(kind, ofCustomer)});
+    return db::value("SELECT total(balance) FROM (" + entries + ")").number();
 }
 
 double GetCustPoint(const QString& customerCode, const QString& saleLeftOut) {
-    const TradeKind kind = TradeKind::Sale;
-    return db::value("SELECT " + openingFigure("point", customerCode) + " + (SELECT total(" +
-                     overValidLines(kind, pointsGained) + ")" +
-                     fromDocuments(kind, {{"ccode = ?", customerCode}, otherThan(saleLeftOut)}) + ")")
-        .number();
+    const db::Sql entries =
+        unionOf({openingEntries({"c_customer = ?", customerCode}),
+                 documentEntries(TradeKind::Sale, {{"ccode = ?", customerCode}, otherThan(saleLeftOut)})});
+    return db::value("SELECT total(point) FROM (" + entries + ")").number();
 }
 
 BalanceTable balancesOfAllCustomers(TradeKind kind) {
-    // The documents are read in code order, which is the order their lines are stored in, and grouped afterwards.
+    // Documents are read in code order, the order their lines are stored in. Adding them up here is quicker than
+    // having the engine sort them by customer.
     const db::Sql entries =
-        db::join({{"SELECT c_customer AS ccode, balance, point FROM cust_base WHERE c_office = ?", g_nOfficeCode},
-                  "SELECT ccode, " + unpaid(kind) + ", " + overValidLines(kind, pointsGained) +
-                      fromDocuments(kind, {inThisOffice()}),
-                  "SELECT ccode, -(tprice + sale), 0" + fromMoneySlips(kind)},
-                 " UNION ALL ");
+        unionOf({openingEntries({}), documentEntries(kind, {inThisOffice()}), moneySlipEntries(kind, {})});
     BalanceTable table;
-    for (const db::Row& row :
-         db::query("SELECT ccode, total(balance), total(point) FROM (" + entries + ") GROUP BY ccode"))
-        table.insert(row[0].text(), {.balance = row[1].number(), .points = row[2].number()});
+    for (const db::Row& entry : db::query(entries)) {
+        CustomerAccount& account = table[entry[0].text()];
+        account.balance += entry[1].number();
+        account.points += entry[2].number();
+    }
     return table;
 }
 

@@ -5,15 +5,33 @@
 #include "core/session.h"
 #include "platform/text/number.h"
 
+#include <cmath>
+
 namespace {
 
-// The stock of product p, given the conditions under which a purchase line and a sale line d count.
+// The stock of product p, given the conditions under which a purchase line and a valid sale line d count.
 db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts) {
     return db::Sql("(SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code AND p.hidden = 1)"
                    " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code)",
                    g_nOfficeCode, g_nOfficeCode) +
-           " + (SELECT total(qty) FROM buy_detail AS d WHERE pcode = p.code AND " + purchaseCounts + ")" +
-           " - (SELECT total(qty) FROM sale_detail AS d WHERE pcode = p.code AND now_state = 0 AND " + saleCounts + ")";
+           " + (SELECT total(qty) FROM buy_detail AS d" + db::where({"pcode = p.code", purchaseCounts}) + ")" +
+           " - (SELECT total(qty) FROM sale_detail AS d" + db::where({"pcode = p.code AND now_state = 0", saleCounts}) +
+           ")";
+}
+
+// By product, what the lines of other offices and of sales that are not completed would add to the stock.
+db::Sql uncountedMovements() {
+    return {"SELECT pcode, total(qty) AS qty FROM ("
+            "SELECT pcode, qty FROM buy AS m CROSS JOIN buy_detail AS d ON d.gcode = m.code WHERE m.ocode <> ?"
+            " UNION ALL SELECT pcode, -qty FROM sale AS m CROSS JOIN sale_detail AS d ON d.gcode = m.code"
+            " WHERE (m.ocode <> ? OR m.now_state <> 0) AND d.now_state = 0) GROUP BY pcode",
+            g_nOfficeCode, g_nOfficeCode};
+}
+
+// Weighed quantities that cancel out must give 0, not the dust of binary fractions.
+double withoutDust(double stock) {
+    constexpr double steps = 1e6;
+    return std::round(stock * steps) / steps;
 }
 
 bool addToRunningStock(const QString& productCode, double change) {
@@ -27,22 +45,21 @@ double GetProdStock(const QString& productCode) {
         {"EXISTS (SELECT 1 FROM buy WHERE code = d.gcode AND ocode = ?)", g_nOfficeCode},
         {"EXISTS (SELECT 1 FROM sale WHERE code = d.gcode AND ocode = ? AND now_state = 0)", g_nOfficeCode});
     // The lines of a product that is no longer listed still count.
-    return db::value("SELECT " + stock +
-                     db::Sql(" FROM (SELECT ? AS code, (SELECT hidden FROM product WHERE code = ?) AS hidden) AS p",
-                             productCode, productCode))
-        .number();
+    const db::Sql product{"SELECT ? AS code, (SELECT hidden FROM product WHERE code = ?) AS hidden", productCode,
+                          productCode};
+    return withoutDust(db::value("SELECT " + stock + " FROM (" + product + ") AS p").number());
 }
 
 StockTable stockOfAllProducts(const QString& classCode) {
-    // Looking up the header of every line takes seconds; the headers that do not count are few.
-    const db::Sql stock =
-        stockExpression({"gcode NOT IN (SELECT code FROM buy WHERE ocode <> ?)", g_nOfficeCode},
-                        {"gcode NOT IN (SELECT code FROM sale WHERE ocode <> ? OR now_state <> 0)", g_nOfficeCode});
+    // Looking up the header of every line takes seconds, so all lines are summed from their index and the few that
+    // do not count are taken out again. One statement, so that both halves see the same sales.
     const db::Sql inClass = classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", classCode);
+    const db::Sql sql = "SELECT p.code, " + stockExpression({}, {}) +
+                        " - ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" + uncountedMovements() +
+                        ") AS u ON u.pcode = p.code" + db::where({"p.hidden = 1", inClass});
     StockTable table;
-    for (const db::Row& row :
-         db::query("SELECT p.code, " + stock + " FROM product AS p" + db::where({"p.hidden = 1", inClass})))
-        table.insert(row[0].text(), row[1].number());
+    for (const db::Row& row : db::query(sql))
+        table.insert(row[0].text(), withoutDust(row[1].number()));
     return table;
 }
 

@@ -16,7 +16,7 @@ using StockTable = QHash<QString, double>;
 StockTable stockOfAllProducts(const QString& classCode = {});
 double FindInCalcCache(const StockTable& table, const QString& productCode); // 0 when it is not there
 
-// Tells the user when taking the quantity out leaves less than the product's proper stock.
+// Tells the user when taking the quantity out leaves less than the product's proper stock. Not inside a transaction.
 void WarnLowStock(const QString& productCode, double quantity);
 
 // Moves nstock for a line that changed from the old product and quantity to the new. An adjustment counts as a

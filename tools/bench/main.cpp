@@ -9,9 +9,9 @@
 #include "platform/system/seam.h"
 #include "platform/ui/application.h"
 #include "platform/ui/offscreen.h"
-#include "platform/ui/prompts.h"
 #include "platform/ui/window.h"
 #include "shop/generator.h"
+#include "unattended_prompts.h"
 
 #include <QCryptographicHash>
 #include <QLockFile>
@@ -24,7 +24,7 @@
 namespace {
 
 // Nobody is at the screen: a message spoils the figure, and a modal window is closed once it has been painted.
-class Unattended : public ui::Prompts {
+class MessageCollector : public UnattendedPrompts {
 public:
     ui::Answer message(const ui::Message& message) override {
         messages << message.text;
@@ -35,12 +35,6 @@ public:
         QApplication::processEvents();
         window.forceClose();
     }
-
-    void notice(const QString&, int) override {}
-    std::optional<QString> file(const ui::FileRequest&) override { return {}; }
-    std::optional<QColor> color(const QString&, const QColor&) override { return {}; }
-    std::optional<QFont> font(const QString&, const QFont&) override { return {}; }
-    QAction* menu(QMenu&, QPoint) override { return nullptr; }
 
     QStringList messages;
 };
@@ -80,7 +74,7 @@ void installLargeShop() {
 
 // Prints the figure's line; false when it could not be measured.
 bool measure(const bench::Figure& figure) {
-    Unattended prompts;
+    MessageCollector prompts;
     const sys::Override<ui::Prompts> seam(prompts);
     shop::openAsAdministrator(g_sDBFile, g_sDBPassword); // nothing stays cached from the figure before
     const std::optional<double> value = trap(figure.name, figure.measure);

@@ -8,8 +8,8 @@
 #include "platform/system/seam.h"
 #include "platform/ui/application.h"
 #include "platform/ui/offscreen.h"
-#include "platform/ui/prompts.h"
 #include "shop/generator.h"
+#include "unattended_prompts.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@
 namespace {
 
 // Takes the picture of one scene. A message box on the way means the scene is broken.
-class Photographer : public ui::Prompts {
+class Photographer : public UnattendedPrompts {
 public:
     Photographer(QString scene, QString file) : m_scene(std::move(scene)), m_file(std::move(file)) {}
 
@@ -44,12 +44,6 @@ public:
         takePictureOf(window);
         window.forceClose();
     }
-
-    void notice(const QString&, int) override {}
-    std::optional<QString> file(const ui::FileRequest&) override { return {}; }
-    std::optional<QColor> color(const QString&, const QColor&) override { return {}; }
-    std::optional<QFont> font(const QString&, const QFont&) override { return {}; }
-    QAction* menu(QMenu&, QPoint) override { return nullptr; }
 
 private:
     void takePictureOf(ui::Window& window) {
