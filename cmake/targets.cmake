@@ -27,6 +27,13 @@ function(zk_program target folder)
     target_precompile_headers(${target} REUSE_FROM zk_qt)
 endfunction()
 
+# zk_install(<target>) puts a program into the shop's program folder. Building "installation" builds all of those.
+add_custom_target(installation)
+function(zk_install target)
+    install(TARGETS ${target} RUNTIME DESTINATION .)
+    add_dependencies(installation ${target})
+endfunction()
+
 # zk_header_target(<target> <headers>...) precompiles headers for other targets to reuse.
 function(zk_header_target target)
     file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")

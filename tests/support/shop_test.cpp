@@ -1,6 +1,7 @@
 #include "support/shop_test.h"
 
 #include "core/codes.h"
+#include "core/login/login.h"
 #include "core/schema/patch.h"
 #include "core/stock.h"
 #include "core/trades.h"
@@ -172,18 +173,7 @@ QString ShopTest::addDocument(TradeKind kind, const QList<Line>& lines, const db
 }
 
 void ShopTest::logInAs(int staffCode) {
-    const db::Row user = db::query(
-        {"SELECT s.id, s.name, s.auth, s.ocode, o.tname, o.sno FROM staff AS s JOIN office AS o ON o.code = s.ocode WHERE s.code = ?",
-         staffCode})[0];
-    g_sUserID = user["id"].text();
-    g_nStaffCode = staffCode;
-    g_sStaffCode = QString::number(staffCode);
-    g_sStaffName = user["name"].text();
-    g_nAuth = static_cast<Authority>(user["auth"].integer());
-    g_nOfficeCode = user["ocode"].integer();
-    g_sOfficeName = user["tname"].text();
-    g_sBizNo = user["sno"].text();
-    ReadOptions();
+    EXPECT_TRUE(GetLoginUserInfo(staffCode));
 }
 
 QStringList ShopTest::rowsOf(const db::Sql& sql) {

@@ -1,6 +1,7 @@
 #include "shop/generator.h"
 
 #include "core/connection.h"
+#include "core/login/login.h"
 #include "core/options.h"
 #include "core/schema/patch.h"
 #include "core/schema/tables.h"
@@ -391,19 +392,7 @@ void openAsAdministrator(const QString& file, const QString& password) {
     g_sDBPath = QFileInfo(file).absolutePath();
     g_sDBFile = file;
     g_sDBPassword = password;
-
-    const db::Row user = db::query(
-        {"SELECT s.id, s.name, o.tname, o.sno FROM staff AS s JOIN office AS o ON o.code = s.ocode WHERE s.code = ?",
-         adminStaffCode})[0];
-    g_sUserID = user["id"].text();
-    g_nStaffCode = adminStaffCode;
-    g_sStaffCode = QString::number(adminStaffCode);
-    g_sStaffName = user["name"].text();
-    g_nAuth = Authority::Both;
-    g_nOfficeCode = headOfficeCode;
-    g_sOfficeName = user["tname"].text();
-    g_sBizNo = user["sno"].text();
-    ReadOptions();
+    GetLoginUserInfo(adminStaffCode);
 }
 
 void openDemoShop() {

@@ -13,7 +13,9 @@ public:
     enum Number {
         InvalidArgument = 5,
         Overflow = 6,
+        OutOfRange = 9,
         Internal = 51,
+        NotOpen = 52,
         FileNotFound = 53,
         DeviceIo = 57,
         DiskFull = 61,

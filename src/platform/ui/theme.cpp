@@ -96,6 +96,8 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
         case SH_EtchDisabledText:
             return false;
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
         case SH_DialogButtonLayout:
             return QDialogButtonBox::WinLayout;
         default:

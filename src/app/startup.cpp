@@ -1,0 +1,118 @@
+#include "app/startup.h"
+
+#include "app/wiring.h"
+#include "common/messages.h"
+#include "common/number_format.h"
+#include "common/system_helpers.h"
+#include "common/text_files.h"
+#include "core/connection.h"
+#include "core/display_mode.h"
+#include "core/login/login_window.h"
+#include "core/main_background.h"
+#include "core/options.h"
+#include "core/schema/patch.h"
+#include "core/session.h"
+#include "core/startup/database_folder.h"
+#include "core/startup/helpdesk.h"
+#include "core/startup/server_addresses.h"
+#include "core/till_state.h"
+#include "platform/settings/store.h"
+#include "platform/system/launcher.h"
+#include "platform/system/paths.h"
+#include "platform/system/program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr char programNumber[] = "17"; // by which the maker's tools know this program
+constexpr char inMain[] = "Main of Module modMain";
+constexpr char inInitApp[] = "InitApp of Module modMain";
+
+// Only other programs read what this writes, so a failure does not stop the start.
+void informOtherPrograms() {
+    UpdateServerAddressFile();
+    LoadServerAddresses();
+    trap(inMain, writeConfigIni);
+    WriteHelpdeskKeys({.program = g_sAppName,
+                       .settingsApplication = g_sAppName,
+                       .setupFile = "zshopx.exe",
+                       .databaseSetting = "Config;DB경로",
+                       .addressTable = "Post",
+                       .addressFolder = "DBS",
+                       .addressFile = "dbPost.mdb"});
+}
+
+void recordFirstInstallation() {
+    const settings::Store store = settings::own();
+    if (!store.read("Config", "AppPath").isEmpty())
+        return;
+    store.write("Config", "AppPath", sys::programFolder());
+    store.write("Config", "AppExeName", programFileName() + ".exe");
+}
+
+bool openShop() {
+    g_nCSType = settings::own().readInt("환경설정", "CSType");
+    if (!findDatabaseFolder())
+        return false;
+    const QString file = g_sDBPath + "/dbMain.mdb";
+    if (!OpenDB(file, g_sDBPassword))
+        return false;
+    g_sDBFile = file;
+    return ChkDBpatch();
+}
+
+bool InitApp() {
+    g_bAppInit = true;
+    g_nOSType = GetOSTypeCode();
+    g_bHost64Bit = IsHost64Bit();
+    trap(inInitApp, recordFirstInstallation);
+    return trap(inInitApp, openShop).value_or(false);
+}
+
+bool StartApp() {
+    g_sDBPassword = configuredDatabasePassword();
+    g_nOfficeCode = headOfficeCode;
+    if (!InitApp())
+        return false;
+    ui::window<FrmLogin>().open();
+    return true;
+}
+
+void noteSmallScreen() {
+    constexpr int smallWidth = 800;
+    const bool showsCamera = GetOption("디스플레이설정", "0") == "1";
+    g_fOrgScreenWidth = !showsCamera && QGuiApplication::primaryScreen()->size().width() == smallWidth ? smallWidth : 0;
+}
+
+void startAssistant() {
+    if (const QString program = sys::programPath("RunAide.exe"); FileExists(program))
+        sys::launcher().start(program, {QString("/exec;p=") + programNumber});
+}
+
+} // namespace
+
+bool Main(const sys::InstanceLock& lock) {
+    trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
+    if (lock.isHeldByAnother()) {
+        MsgInfo("이미 프로그램이 실행 중입니다.");
+        return false;
+    }
+
+    g_bInIDE = IsInIDE();
+    informOtherPrograms();
+    g_sDispTotal = "합계금액";
+    g_sDispThanks = "이용해 주셔서 감사합니다.";
+    SetFixedDecimals(true);
+    wireProgram();
+    if (!StartApp())
+        return false;
+    noteSmallScreen();
+    startAssistant();
+    return true;
+}
+
+void DestroyApp() {
+    FreeMainBG();
+}

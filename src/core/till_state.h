@@ -1,0 +1,14 @@
+// What the windows of the till share besides the session.
+#pragma once
+
+#include <QString>
+
+// The words of the customer display; start-up sets them.
+inline QString g_sDispTotal;
+inline QString g_sDispThanks;
+
+// The cashier has ended the day's work in the user-change window, so the sale screen closes the program.
+inline bool g_bEndWork = false;
+
+// How many copies the payment or cancellation in progress prints.
+inline int g_nBillCount = 0;

@@ -1,0 +1,105 @@
+#include "app/startup.h"
+
+#include "core/login/login_window.h"
+#include "core/startup/database_folder.h"
+#include "core/startup/helpdesk.h"
+#include "platform/settings/ini_file.h"
+#include "platform/settings/store.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "support/shop_test.h"
+#include "support/web_server.h"
+
+namespace {
+
+class Startup : public ShopTest {
+protected:
+    Startup() { g_oConn.close(); }
+
+    static bool start() {
+        ui::closeAllWindows();
+        const bool started = Main(sys::InstanceLock());
+        EXPECT_EQ(started, ui::loaded<FrmLogin>() != nullptr);
+        return started;
+    }
+
+    // The data moves to the server's folder.
+    void becomeClient(const QString& folder, const QString& drive) {
+        sys::makeFolder(server);
+        QDir().rename(localDatabaseFolder(), server + "/DBS");
+        store.write("환경설정", "CSType", 1);
+        store.write("환경설정", "네트웍경로", server);
+        store.write("환경설정", "네트웍드라이브", drive);
+        store.write("Config", "DB경로", folder);
+    }
+
+    const settings::Store store = settings::own();
+    const QString server = scratchPath("server");
+};
+
+} // namespace
+
+TEST_F(Startup, ReachesTheLoginAndInformsTheOtherPrograms) {
+    WebServer web;
+    web.always(WebServer::reply(R"({"success": true, "data": {"servers": [{"name": "제콘SMS서버", "host": "sms"}]}})"));
+    store.write("Config", "ServerListHost", web.host());
+    store.write("Config", "AppPath", "/elsewhere");
+    sys::writeFile(sys::programPath("RunAide.exe"), "");
+
+    ASSERT_TRUE(start());
+    const settings::IniFile ini(sys::programPath("config.ini"));
+    EXPECT_EQ(ini.read("smsserver", "ip"), "sms");
+    EXPECT_EQ(ini.read("UserTableName", "pw_field_name"), "passwd");
+    const settings::Store keeper("SetupKeeper");
+    EXPECT_EQ(keeper.read("Config", "AppID"), "17");
+    EXPECT_EQ(keeper.read("ASKey", "DBPath"), "Config;DB경로");
+    EXPECT_EQ(store.read("Config", "DB경로"), localDatabaseFolder());
+    EXPECT_EQ(store.read("Config", "AppPath"), "/elsewhere");
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.started[0].arguments, QStringList{"/exec;p=17"});
+
+    prompts.expectMessage("상담도우미(상담도우미.exe)를 찾을 수 없습니다.");
+    RunHelpdesk();
+}
+
+TEST_F(Startup, ASecondStartIsRefusedUntilTheFirstEnds) {
+    {
+        const sys::InstanceLock running;
+        prompts.expectMessage("이미 프로그램이 실행 중입니다.");
+        EXPECT_FALSE(start());
+        EXPECT_FALSE(QFile::exists(sys::programPath("config.ini")));
+    }
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(launcher.started.isEmpty());
+}
+
+TEST_F(Startup, EndsWithoutItsDatabaseFolder) {
+    QDir(localDatabaseFolder()).removeRecursively();
+    prompts.expectMessage("데이터베이스 파일을 찾을수 없습니다.\r\n" + localDatabaseFolder());
+    EXPECT_FALSE(start());
+}
+
+TEST_F(Startup, AClientMapsItsDriveAgainWhenTheFolderIsMissing) {
+    const struct {
+        QString folder, drive, folderAfter;
+    } cases[] = {{R"(H:\DBS)", "H:", R"(H:\DBS)"}, {R"(Y:\old)", "Z:", R"(Y:\DBS)"}, {"/gone/DBS", "K:", R"(K:\DBS)"}};
+    for (const auto& [folder, drive, folderAfter] : cases) {
+        becomeClient(folder, drive);
+        EXPECT_TRUE(start());
+        EXPECT_EQ(g_sDBFile, server + "/DBS/dbMain.mdb");
+        EXPECT_EQ(store.read("Config", "DB경로"), folderAfter);
+        EXPECT_EQ(store.read("환경설정", "네트웍드라이브"), folderAfter.left(2));
+    }
+    EXPECT_EQ(ConnectNetDrive(server), "I:") << "the first free letter";
+}
+
+TEST_F(Startup, AClientEndsWhileItsServerIsAwayAndStartsWhenItIsBack) {
+    becomeClient(R"(H:\DBS)", "H:");
+    ASSERT_TRUE(start());
+    QDir().rename(server, server + ".away");
+    prompts.expectMessage("H:드라이브 연결이 실패되었습니다.");
+    prompts.expectMessage("서버 컴퓨터를 찾을 수 없습니다.");
+    EXPECT_FALSE(start());
+    QDir().rename(server + ".away", server);
+    EXPECT_TRUE(start());
+}
