@@ -1,0 +1,21 @@
+// Changes made to a grid on the user's behalf.
+#pragma once
+
+#include "platform/sheet/sheet.h"
+
+#include <optional>
+
+// Asks whether an edit is to stand, with the cell lit meanwhile. No puts the old value back and gives false.
+bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {});
+
+struct RowDeletion {
+    std::optional<int> row; // the active one unless given
+    bool notify = true;     // a floating notice says so
+    bool shrink = true;     // empty rows at the end go too; otherwise the grid keeps its row count
+};
+
+// Gives the number of the row it deleted.
+int DeleteSpreadRow(Sheet& sheet, const RowDeletion& deletion = {});
+
+// Moves the columns `first` to `last` in front of the column that stands at `destination`.
+void SpreadMyMoveCols(CellTable& sheet, int first, int last, int destination);

@@ -1,0 +1,70 @@
+#include "platform/workbook/formula_results.h"
+
+#include "platform/text/cp949.h"
+#include "platform/workbook/biff_records.h"
+
+#include <QtEndian>
+
+namespace workbook {
+namespace {
+
+constexpr qsizetype resultOffset = 6;
+constexpr qsizetype resultSize = 8;
+
+quint16 wordAt(QByteArrayView bytes, qsizetype offset) {
+    return offset + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.data() + offset) : 0;
+}
+
+FormulaResult readFormula(QByteArrayView body, int sheet) {
+    constexpr quint16 notANumber = 0xFFFF;
+    FormulaResult result{.sheet = sheet, .row = wordAt(body, 0), .column = wordAt(body, 2)};
+    if (wordAt(body, resultOffset + resultSize - 2) != notANumber)
+        result.cell.number = qFromLittleEndian<double>(body.data() + resultOffset);
+    return result;
+}
+
+QString readText(QByteArrayView body, bool isUnicode) {
+    const qsizetype length = wordAt(body, 0);
+    const QByteArray bytes = body.toByteArray();
+    if (!isUnicode)
+        return text::fromCp949(bytes.mid(2, length));
+    if (bytes.size() < 3 || (bytes[2] & 1) == 0)
+        return QString::fromLatin1(bytes.mid(3, length));
+
+    QString text;
+    for (qsizetype at = 3; at + 2 <= bytes.size() && text.size() < length; at += 2)
+        text += QChar(wordAt(bytes, at));
+    return text;
+}
+
+} // namespace
+
+std::optional<std::vector<FormulaResult>> readFormulaResults(const QByteArray& records) {
+    const bool isUnicode = wordAt(records, recordHeaderSize) == biff8Version;
+    std::vector<FormulaResult> results;
+    int sheet = -2; // the first section describes the book
+    int depth = 0;  // a chart is a section within its sheet
+
+    for (qsizetype at = 0; at + recordHeaderSize <= records.size();) {
+        const auto id = static_cast<RecordId>(wordAt(records, at));
+        const qsizetype size = wordAt(records, at + 2);
+        if (at + recordHeaderSize + size > records.size() || (depth == 0 && id != RecordId::Begin))
+            break;
+        const QByteArrayView body = QByteArrayView(records).sliced(at + recordHeaderSize, size);
+        at += recordHeaderSize + size;
+
+        if (id == RecordId::Begin && depth++ == 0)
+            ++sheet;
+        else if (id == RecordId::End)
+            --depth;
+        else if (id == RecordId::Formula && size >= resultOffset + resultSize)
+            results.push_back(readFormula(body, sheet));
+        else if (id == RecordId::FormulaText && !results.empty())
+            results.back().cell.text = readText(body, isUnicode);
+    }
+    if (depth != 0 || sheet < 0)
+        return std::nullopt;
+    return results;
+}
+
+} // namespace workbook

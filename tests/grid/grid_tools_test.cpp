@@ -1,0 +1,213 @@
+// The menu, the keys, their windows and the layout file.
+#include "common/input_box.h"
+#include "grid/column_chooser.h"
+#include "grid/find_window.h"
+#include "grid/list_window.h"
+#include "grid/subtotals.h"
+#include "platform/settings/ini_file.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "support/app_test.h"
+#include "support/sheet_drivers.h"
+
+namespace {
+
+using W = ListWindow;
+
+struct GridToolsTest : AppTest {
+    GridToolsTest() { reopen(); }
+
+    void reopen() {
+        ui::closeAllWindows();
+        window = &openWindow<ListWindow>();
+        window->addSales();
+        list = window->list;
+    }
+
+    void expectAnswer(const QString& answer) {
+        prompts.expectWindow<InputBox>([answer](InputBox& box) { fill(box, "txtInput", answer + '\n'); });
+    }
+
+    void choose(const QString& entry, const QStringList& answers = {}) {
+        prompts.expectMenu(entry);
+        for (const QString& answer : answers)
+            expectAnswer(answer);
+        openGridMenu(*list);
+    }
+
+    void writeIni(const QByteArray& content) {
+        sys::makeFolder(sys::programPath("FormIni"));
+        sys::writeFile(iniPath, content);
+    }
+
+    const QString iniPath = sys::programPath("FormIni/ListWindow.ini");
+    ListWindow* window = nullptr;
+    Sheet* list = nullptr;
+};
+
+TEST_F(GridToolsTest, TheLayoutSurvivesReopeningUntilItIsReset) {
+    reopen();
+    EXPECT_FALSE(QFile::exists(iniPath));
+
+    choose("줄높이", {"7", "301", "30"});
+    choose("글자크기", {"14"});
+    dragColumnEdge(*list, W::Product, 20);
+    window->move(40, 50);
+    window->resize(700, 450);
+    reopen();
+    EXPECT_EQ(list->rowHeight(1), 30);
+    EXPECT_EQ(list->rowHeight(0), 32);
+    EXPECT_EQ(list->cellStyle(1, 1).fontSize, 14);
+    EXPECT_EQ(list->columnWidth(W::Product), 14.5);
+    EXPECT_EQ(QRect(window->pos(), window->size()), QRect(40, 50, 700, 450));
+    EXPECT_EQ(settings::IniFile(iniPath).read("FormPosition", "Width"), "10500");
+
+    choose("줄높이", {"0"});
+    EXPECT_EQ(list->rowHeight(1), 30);
+    reopen();
+    EXPECT_EQ(list->rowHeight(1), 17);
+
+    window->resize(650, 420);
+    prompts.expectMenu("초기화");
+    prompts.expectYes("초기화 하시겠습니까?");
+    prompts.expectMessage("초기화를 완료하였습니다.");
+    openGridMenu(*list);
+    reopen();
+    EXPECT_EQ(window->size(), QSize(600, 400));
+    EXPECT_EQ(list->columnWidth(W::Product), 12);
+}
+
+TEST_F(GridToolsTest, AMaximisedWindowKeepsItsNormalSize) {
+    window->resize(700, 450);
+    reopen();
+    window->showMaximized();
+    settle();
+    reopen();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(settings::IniFile(iniPath).read("FormPosition", "Width"), "10500");
+}
+
+TEST_F(GridToolsTest, ADamagedFileGivesTheDesign) {
+    writeIni("\xff\x01[[\n[FormPosition]\nLeft=1e300\nWidth=-5\nHeight=4500\nWindowState=x\n"
+             "[spList_ColsWidth]\n1=abc\n2=1e9\n3=0\n[spList_General]\nFontSize=-1\nRowHeight=99999999999\n");
+    reopen();
+    EXPECT_EQ(window->size(), QSize(600, 300));
+    EXPECT_EQ(list->shownColumns(), (std::vector{1, 2, 4, 5}));
+    EXPECT_EQ(list->columnWidth(1) + list->columnWidth(2), 22);
+    EXPECT_EQ(list->rowHeight(1), 17);
+    EXPECT_EQ(list->cellStyle(1, 1).fontSize, 9);
+}
+
+TEST_F(GridToolsTest, ColumnsAreHiddenAndOrderedByTheirIds) {
+    writeIni("[spList_FILEDHIDE_INIT]\nprice=1\n[spList_ColsLocation]\ncustomer=3\n[spList_ColsWidth]\nqty=20\n");
+    auto& chooser = openWindow<FrmSprRPTCol>();
+    chooser.SetParam(*window, *list, FrmSprRPTCol::Mode::HiddenColumns);
+    auto& entries = control<QListWidget>(chooser, "List1");
+    ASSERT_EQ(entries.count(), 3);
+    entries.item(1)->setCheckState(Qt::Checked);
+    click(chooser, "cmdSave");
+
+    LoadFormIni(*window, {.byId = true});
+    EXPECT_EQ(rowText(*list, 1), "콜라|2|가게|1,000|2,000");
+    EXPECT_EQ(list->shownColumns(), (std::vector{2, 3, 5}));
+    EXPECT_EQ(list->columnWidth(2), 20);
+}
+
+TEST_F(GridToolsTest, ReportColumnsAreSavedAndUnsavedTicksAreAskedAbout) {
+    addGridTools(*window, *list, {.reportColumnsItem = true});
+    list->setColumnHidden(W::Customer, true);
+    prompts.expectMenu("보고서");
+    prompts.expectWindow<FrmSprRPTCol>([this](FrmSprRPTCol& chooser) {
+        control<QListWidget>(chooser, "List1").item(0)->setCheckState(Qt::Unchecked);
+        prompts.expectNo("그래도, 닫으시겠습니까?");
+        click(chooser, "cmdClose");
+        prompts.expectMessage("저장을 완료하였습니다.");
+        click(chooser, "cmdSave");
+    });
+    openGridMenu(*list);
+
+    const settings::IniFile ini(iniPath);
+    EXPECT_EQ(ini.keys("spList_RPTCOL").join(""), "2345");
+    EXPECT_EQ(ini.read("spList_RPTCOL", "2") + ini.read("spList_RPTCOL", "3"), "01");
+}
+
+TEST_F(GridToolsTest, SubtotalViews) {
+    appendTotals(*list, W::Customer);
+    InsertSubTotal(*list, {.labelColumn = W::Product});
+    choose("【소계】숨김");
+    choose("【소계】숨김");
+    EXPECT_EQ(list->shownRows(), (std::vector{1, 2, 4, 5, 6, 8}));
+    choose("소계만");
+    EXPECT_EQ(list->shownRows(), (std::vector{3, 7, 8}));
+    choose("소계만");
+    EXPECT_EQ(list->shownRows().size(), 8);
+
+    addGridTools(*window, *list, {.togglesSubtotals = true});
+    choose("【소계】숨김");
+    choose("【소계】숨김");
+    EXPECT_EQ(list->shownRows().size(), 8);
+}
+
+TEST_F(GridToolsTest, SeparatorRowsReplaceTheEarlierOnes) {
+    choose("구분선", {"2"});
+    prompts.expectMenu("구분선");
+    expectAnswer("x");
+    prompts.expectMessage("숫자가 아닙니다");
+    expectAnswer("1");
+    prompts.expectMessage("범위를 벗어났습니다");
+    expectAnswer("2.6");
+    openGridMenu(*list);
+    EXPECT_EQ(list->cellStyle(2, W::Price).back, QColor(Qt::white));
+    EXPECT_EQ(list->cellStyle(3, W::Price).back, QColor(Qt::green));
+}
+
+TEST_F(GridToolsTest, KeysHideAndShowRows) {
+    list->setActiveRow(2);
+    press(Qt::CTRL | Qt::Key_E);
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    EXPECT_TRUE(list->isRowHidden(2));
+    press(Qt::Key_Down);
+    press(Qt::CTRL | Qt::Key_W);
+    EXPECT_FALSE(list->isRowHidden(2));
+}
+
+TEST_F(GridToolsTest, FindGoesFromMatchToMatchAndRemembersItsText) {
+    prompts.expectWindow<FrmFindInSpread>([this](FrmFindInSpread& find) {
+        fill(find, "txtFindWd", "콜\n");
+        EXPECT_EQ(list->activeCell(), (CellAddress{1, W::Product}));
+        type("\n");
+        EXPECT_EQ(list->activeCell(), (CellAddress{5, W::Product}));
+        fill(find, "txtFindWd", "우유\n");
+        press(Qt::Key_Escape);
+    });
+    press(Qt::CTRL | Qt::Key_F);
+
+    prompts.expectWindow<FrmFindInSpread>([this](FrmFindInSpread& find) {
+        EXPECT_EQ(control<QLineEdit>(find, "txtFindWd").text(), "우유");
+        prompts.expectMessage("일치하는 데이터가 없습니다.");
+        click(find, "cmdFind");
+        click(find, "cmdClose");
+    });
+    press(Qt::CTRL | Qt::Key_F);
+}
+
+TEST_F(GridToolsTest, SearchOrder) {
+    list->setColumnHidden(W::Price, true);
+    constexpr auto down = GridSearch::Direction::DownColumns;
+    const struct {
+        CellAddress from;
+        GridSearch search;
+        ColumnLimits limits;
+        CellAddress found;
+    } cases[] = {
+        {{2, 1}, {"9"}, {}, {2, W::Amount}}, // past the hit in the hidden column
+        {{2, 5}, {"9"}, {}, {3, W::Amount}},         {{2, 5}, {.text = "9", .wholeCell = true}, {}, {}},
+        {{1, 1}, {"4,5"}, {}, {4, W::Amount}},       {{3, 3}, {"1", down}, {}, {5, W::Quantity}},
+        {{5, 5}, {"1", down}, {}, {2, W::Quantity}}, {{1, 1}, {"2"}, {.first = 4}, {1, W::Amount}},
+        {{1, 1}, {"900"}, {.last = 4}, {}},
+    };
+    for (const auto& [from, search, limits, found] : cases)
+        EXPECT_EQ(findNextCell(*list, from, search, limits).value_or(CellAddress()), found) << search.text;
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "platform/sheet/cell_table.h"
+
+#include "platform/system/error.h"
+#include "support/printers.h"
+#include "support/sheet_drivers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CellTableTest : testing::Test {
+    void fill(const std::vector<std::vector<CellValue>>& rows, int columns = 0) {
+        table.setColumnCount(std::max(columns, int(rows.front().size())));
+        for (const auto& row : rows)
+            table.appendRow(row);
+    }
+
+    CellTable table;
+};
+
+TEST_F(CellTableTest, NumbersAreShownFormattedAndReadPlain) {
+    fill({{-1234567.555, "1200", 0.256, "0012", "합계"}});
+    table.formatAll({.type = CellType::Number, .decimals = 2, .separators = true, .redNegatives = true});
+    table.formatColumn(3, {.type = CellType::Percent, .decimals = 1});
+    table.formatColumn(4, {.type = CellType::Text});
+
+    EXPECT_EQ(rowText(table, 1), "-1,234,567.56|1,200.00|25.6%|0012|합계");
+    EXPECT_EQ(table.text(1, 1), "-1234567.555");
+    EXPECT_EQ(table.cellStyle(1, 1).fore, QColor(Qt::red));
+    EXPECT_EQ(table.text(2, 1) + table.text(1, 9) + table.text(-1, -1), "");
+}
+
+TEST_F(CellTableTest, FormatsAreLayeredAndThoseOfColumnsOutliveTheRows) {
+    fill({{1, 2}, {3, 4}});
+    table.setStripes(Qt::white, Qt::cyan);
+    table.formatAll({.locked = true});
+    table.formatColumn(2, {.back = Qt::gray, .locked = false});
+    table.formatRow(1, {.back = Qt::green});
+    table.formatCell(1, 1, {.back = Qt::blue});
+
+    EXPECT_EQ(table.cellStyle(1, 1).back, QColor(Qt::blue));
+    EXPECT_EQ(table.cellStyle(1, 2).back, QColor(Qt::green));
+    EXPECT_EQ(table.cellStyle(2, 1).back, QColor(Qt::cyan));
+
+    table.clearRows();
+    table.appendRow();
+    EXPECT_TRUE(table.cellStyle(1, 1).locked);
+    EXPECT_FALSE(table.cellStyle(1, 2).locked);
+    EXPECT_EQ(table.cellStyle(1, 2).back, QColor(Qt::gray));
+}
+
+TEST_F(CellTableTest, EvaluatesFormulas) {
+    fill({{6, 3, 0, "이름"}, {4, 1}}, 5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"RC1+RC2", "9"},        {"RC1*RC2", "18"},          {"RC1/RC2", "2"},
+        {"RC1/RC3", ""},         {"SUM(RC1:RC4) -RC2", "6"}, {"SUM(R1C1:R2C1)+SUM(R2C2:R9C2) ", "11"},
+        {"SUM(R1C1:R0C1)", "0"}, {"-(RC1-RC2)*2+1", "-5"},   {"RC5+1", "1"},
+    };
+    for (const auto& [formula, result] : cases) {
+        table.setFormula(1, 5, formula);
+        EXPECT_EQ(table.text(1, 5), result) << formula;
+    }
+    for (const char* nonsense : {"", "RC1+", "SUM(RC1", "A1"})
+        EXPECT_THROW(table.setFormula(1, 5, nonsense), Error) << nonsense;
+}
+
+TEST_F(CellTableTest, FormulasStayLiveUntilOverwrittenOrFrozen) {
+    fill({{2, 10, 99}, {3, 10}, {4, 10}});
+    table.setColumnFormula(3, "RC1*RC2");
+    table.appendRow({5, 10});
+    table.setValue(2, 3, 7);
+    table.freezeFormulas(3);
+    for (int row = 1; row <= 4; ++row)
+        table.setValue(row, 2, 100);
+    EXPECT_EQ(columnText(table, 3), "200|7|40|500");
+}
+
+TEST_F(CellTableTest, FormulasFollowTheirCells) {
+    fill({{1}, {2}, {4}, {}}, 2);
+    table.setFormula(4, 1, "SUM(R1C1:R3C1)");
+    table.insertRows(2);
+    table.setValue(2, 1, 8);
+    EXPECT_EQ(columnText(table, 1), "1|8|2|4|15");
+    table.removeRows(4);
+    table.removeRows(1);
+    table.moveColumns(1, 1, 3);
+    EXPECT_EQ(columnText(table, 2), "8|2|10");
+}
+
+TEST_F(CellTableTest, MovesBlocksOfColumnsEitherWay) {
+    fill({{1, 2, 3, 4, 5, 6, 7, 8}});
+    table.setCaption(5, "다섯");
+    table.moveColumns(5, 6, 2);
+    EXPECT_EQ(rowText(table, 1), "1|5|6|2|3|4|7|8");
+    EXPECT_EQ(table.caption(2), "다섯");
+    table.moveColumns(2, 3, 7);
+    EXPECT_EQ(rowText(table, 1), "1|2|3|4|5|6|7|8");
+}
+
+TEST_F(CellTableTest, SortsWholeRowsAndLeavesTotalsAndTheEntryRowLast) {
+    fill({{"나", 1000}, {"가", "9"}, {"라"}, {"다", "1,500"}, {"[합 계]", 2509}, {}}, 3);
+    table.setRowKind(5, RowKind::GrandTotal);
+    table.setCellTag(2, 0, "tagged");
+    table.setFormula(1, 3, "SUM(R1C2:R4C2)");
+
+    table.sortRows(2, Qt::AscendingOrder);
+    EXPECT_EQ(columnText(table, 1), "가|나|다|라|[합 계]|");
+    EXPECT_EQ(table.cellTag(1, 0), "tagged");
+    table.sortRows(2, Qt::DescendingOrder);
+    EXPECT_EQ(columnText(table, 1), "다|나|가|라|[합 계]|");
+    EXPECT_EQ(columnText(table, 3), "2509|||||");
+}
+
+TEST_F(CellTableTest, RestrictedMergingStaysWithinTheHiddenKey) {
+    fill({{"A", 1, "x"}, {"A", 2, "x"}, {"B", 3, "x"}, {"B", 4, "y"}, {"B", 5, "x"}, {"B", 6}, {"B", 7}});
+    table.setColumnMerge(1, Merge::Always);
+    table.setColumnHidden(1, true);
+    const auto merges = [this] {
+        QString marks;
+        for (const int row : table.shownRows())
+            marks += table.mergesUpward(row, 3) ? '^' : '.';
+        return marks;
+    };
+    table.setColumnMerge(3, Merge::Always);
+    EXPECT_EQ(merges(), ".^^....");
+    table.setColumnMerge(3, Merge::Restricted);
+    EXPECT_EQ(merges(), ".^.....");
+    table.setRowHidden(4, true);
+    EXPECT_EQ(merges(), ".^.^..");
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "platform/system/error.h"
+#include "platform/system/files.h"
+#include "platform/workbook/compound_file.h"
+#include "platform/workbook/workbook_reader.h"
+#include "platform/workbook/workbook_writer.h"
+#include "support/app_test.h"
+
+#include <random>
+
+namespace {
+
+using namespace workbook;
+
+// Numbers are marked with "#".
+QString rowText(const Row& row) {
+    QStringList cells;
+    for (const Cell& cell : row)
+        cells << (cell.number ? "#" : "") + cell.text;
+    return cells.join('|');
+}
+
+class WorkbookTest : public AppTest {
+protected:
+    QByteArray saved(const Writer& writer) const {
+        writer.save(path);
+        return *sys::readFile(path);
+    }
+
+    const QString path = scratchPath("목록.XLS");
+};
+
+TEST_F(WorkbookTest, ValuesReadBackAsTheyWereWritten) {
+    Writer writer({.sheetName = "매출/매입", .headings = {{"상품", "", "금액"}, {"코드", "이름", "단가"}}});
+    writer.addRow({{.text = "000123"}, {.text = "똠얌 라면"}, {.number = -1200.5, .numberFormat = "#,##0.00"}});
+    writer.addRow({});
+    writer.addRow({{.number = 8801234567890}, {.text = "=1+1"}});
+    writer.addRow({{}, {}, {}, {}});
+    writer.save(path);
+
+    EXPECT_EQ(probe(path), FileKind::Workbook);
+    const Worksheet sheet = read(path).value().at(0);
+    EXPECT_EQ(sheet.name, "매출_매입");
+    QStringList rows;
+    std::ranges::transform(sheet.rows, std::back_inserter(rows), rowText);
+    EXPECT_THAT(rows, testing::ElementsAre("상품||금액", "코드|이름|단가", "000123|똠얌 라면|#-1200.5", "||",
+                                           "#8801234567890|=1+1|"));
+}
+
+TEST_F(WorkbookTest, RowsBeyondOneSheetContinueUnderTheSameHeadings) {
+    Writer writer({.headings = {{"이름"}}});
+    for (int row = 1; row <= 65537; ++row)
+        writer.addRow({{.text = QString("상품 %1").arg(row)}});
+    writer.save(path);
+
+    const std::vector<Worksheet> sheets = read(path).value();
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(rowText(sheets[0].rows.back()), "상품 65535");
+    EXPECT_EQ(sheets[1].name, "Sheet1 (2)");
+    ASSERT_EQ(sheets[1].rows.size(), 3u);
+    EXPECT_EQ(rowText(sheets[1].rows[0]), "이름");
+    EXPECT_EQ(rowText(sheets[1].rows[1]), "상품 65536");
+}
+
+TEST_F(WorkbookTest, FormulasGiveTheirLastResult) {
+    Writer writer({});
+    writer.addRow({{.text = "콜라"}, {}, {}});
+    QByteArray records = unpackRecords(saved(writer)).value();
+    const QByteArray sheetWindow = QByteArray::fromHex("3e021200");
+    records.insert(records.indexOf(sheetWindow),
+                   QByteArray::fromHex("06001600 0000 0100 0f00 0000000000a09440 0000 00000000 0000" // B1 is 1320
+                                       "06001600 0000 0200 0f00 000000000000ffff 0000 00000000 0000" // C1 is a text:
+                                       "07020500 0100 01 00b3"));                                    // 대
+    sys::writeFile(path, packRecords(records));
+
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대");
+}
+
+TEST_F(WorkbookTest, DamagedFilesAreRefused) {
+    EXPECT_EQ(probe(path), FileKind::CannotOpen);
+    EXPECT_FALSE(read(path));
+
+    Writer writer({});
+    for (int row = 0; row < 500; ++row)
+        writer.addRow({{.text = QString("상품 %1").arg(row)}, {.number = row}});
+    const QByteArray whole = saved(writer);
+    for (qsizetype length = 0; length < whole.size() - 512; length += 397) {
+        sys::writeFile(path, whole.left(length));
+        EXPECT_FALSE(read(path)) << length;
+    }
+    sys::writeFile(path, packRecords(unpackRecords(whole)->chopped(1000)));
+    EXPECT_FALSE(read(path));
+
+    std::mt19937 random(1);
+    QByteArray noise(8192, Qt::Uninitialized);
+    std::ranges::generate(noise, random);
+    sys::writeFile(path, noise);
+    EXPECT_EQ(probe(path), FileKind::NotAWorkbook);
+    EXPECT_FALSE(read(path));
+    sys::writeFile(path, whole.left(512) + noise);
+    EXPECT_FALSE(read(path));
+}
+
+TEST_F(WorkbookTest, WhatCannotBeWrittenIsAnError) {
+    Writer writer({});
+    EXPECT_THROW(writer.addRow(Row(257)), Error);
+    EXPECT_THROW(writer.save(scratchPath("no folder/a.xls")), Error);
+}
+
+} // namespace
