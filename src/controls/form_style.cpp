@@ -1,5 +1,6 @@
 #include "controls/form_style.h"
 
+#include "common/system_helpers.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
 #include "controls/text_box.h"
@@ -40,6 +41,8 @@ void InitFormStyle(ui::Window* window, WindowIcon icon) {
             button->setIcon(picture);
     }
     applyTelephoneRule(window);
+    if (g_bInIDE)
+        std::ranges::for_each(window->findChildren<QWidget*>(), MakeToolTip);
 }
 
 void applyTelephoneRule(QWidget* window) {

@@ -5,6 +5,7 @@
 
 #include "support/shop_test.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 struct Till : PosWindow {
     Till() : PosWindow("Till", "결제") {
         own->setFont(ui::textFont(9));
-        setBody(ui::Column{ui::Form{{"금액", amount}, {"메모", own}}, pay, makeCloseButton()});
+        setBody(ui::Column{ui::Form{{"금액", amount}, {"메모", own}}, pay, receipt, makeCloseButton()});
         offerKeyPad(amount);
         on(pay, &ImageButton::clicked, [this] { ++payments; });
     }
@@ -20,6 +21,7 @@ struct Till : PosWindow {
     HCText* amount = make<HCText>("amount", field::amount());
     HCText* own = make<HCText>("own");
     ImageButton* pay = make<ImageButton>("pay", ButtonFace{.label = "결제", .size = {90, 50}});
+    QCheckBox* receipt = make<QCheckBox>("receipt", "영수증");
     int payments = 0;
 };
 
@@ -36,6 +38,9 @@ TEST_F(Pos, AWindowIsTouchableDraggableAndClosedByEsc) {
         EXPECT_GE(control(till, name).height(), ui::touchSize) << name;
     EXPECT_EQ(till.amount->font().pointSize(), 16);
     EXPECT_EQ(till.own->font().pointSize(), 9);
+
+    QTest::mouseClick(till.receipt, Qt::LeftButton, {}, {30, ui::touchSize - 2});
+    EXPECT_TRUE(till.receipt->isChecked());
 
     QWidget& title = control(till, "lblCaption");
     const QPoint before = till.pos();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -44,6 +45,15 @@ ButtonColors colorsOf(PosButton style) {
     }
     return {{86, 172, 177}, darkGreen, {136, 195, 199}};
 }
+
+class TouchRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, ui::touchSize});
+    }
+};
 
 void offerFont(QWidget* control, const QFont& font) {
     if (!control->testAttribute(Qt::WA_SetFont))
@@ -90,8 +100,11 @@ void styleControlsIn(const QWidget* container) {
             makeTouchable(control, ui::fixedFont(16, true));
             for (QToolButton* part : control->findChildren<QToolButton*>())
                 part->setFixedWidth(ui::touchSize);
-        } else if (qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control) ||
-                   qobject_cast<QRadioButton*>(control) || qobject_cast<QTabBar*>(control)) {
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            makeTouchable(combo, ui::fixedFont(standardPoints));
+            combo->setItemDelegate(new TouchRows(combo));
+        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control) ||
+                   qobject_cast<QTabBar*>(control)) {
             makeTouchable(control, ui::fixedFont(standardPoints));
         } else if (!qobject_cast<QAbstractScrollArea*>(control)) { // a grid has a design of its own
             if (qobject_cast<QGroupBox*>(control))

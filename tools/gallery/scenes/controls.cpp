@@ -10,9 +10,11 @@
 #include "controls/pos/image_button.h"
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
+#include "controls/scratch_window.h"
 #include "controls/search_fields_window.h"
 #include "platform/ui/theme.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
@@ -108,6 +110,7 @@ const gallery::Scene controls("Controls", gallery::open<Controls>);
 const gallery::Scene posControls("PosControls", gallery::open<PosControls>);
 const gallery::Scene calendar("FrmCalendar", gallery::open<FrmCalendar>);
 const gallery::Scene periodChooser("FrmEasyDate", gallery::open<FrmEasyDate>);
+const gallery::Scene scratch("fTmpData", gallery::open<fTmpData>);
 const gallery::Scene keypad("fPKeyPad", gallery::open<fPKeyPad>);
 const gallery::Scene numberPad("FrmNumber", gallery::open<FrmNumber>);
 
