@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "platform/ui/window.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -28,6 +29,12 @@ bool CanFocus(const QWidget* control) {
 void SafeSetFocus(QWidget* control) {
     if (CanFocus(control))
         control->setFocus();
+}
+
+void moveOnFrom(const QWidget* field) {
+    ui::Window* window = ui::Window::of(field);
+    if (window && window->isLoaded() && window->window()->focusWidget() == field)
+        window->focusNextPrevChild(true);
 }
 
 void SelectAllOnFocus(QLineEdit* field) {

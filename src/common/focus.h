@@ -12,6 +12,10 @@ bool CanFocus(const QWidget* control);
 // Does nothing unless the control can take the focus.
 void SafeSetFocus(QWidget* control);
 
+// What Tab does, unless the focus has meanwhile left the field. It works even straight after a modal window, when the
+// field's own window is not active again yet.
+void moveOnFrom(const QWidget* field);
+
 // From now on the field's whole text is selected whenever it is entered, so that typing replaces it.
 void SelectAllOnFocus(QLineEdit* field);
 

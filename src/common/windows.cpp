@@ -7,6 +7,18 @@
 #include <QCursor>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The true height of a title bar is known only once the window is on the screen.
+QSize outerSize(const QWidget& window) {
+    if (window.frameSize() != window.size() || window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return window.frameSize();
+    return window.size() + QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+} // namespace
 
 void ShowPopupBelow(QWidget& popup, const QWidget* anchor, Across across, Down down, QPoint offset) {
     if (!popup.testAttribute(Qt::WA_Resized))
@@ -14,7 +26,7 @@ void ShowPopupBelow(QWidget& popup, const QWidget* anchor, Across across, Down d
 
     const QRect target =
         anchor ? QRect(anchor->mapToGlobal(QPoint()), anchor->size()) : popup.screen()->availableGeometry();
-    QRect area({}, popup.frameSize());
+    QRect area({}, outerSize(popup));
     area.moveCenter(target.center());
     if (anchor) {
         if (across == Across::Left)

@@ -83,6 +83,10 @@ void HCCombo::keyPressEvent(QKeyEvent* event) {
 }
 
 void HCCombo::dropList() {
+    // A message that has come up since must keep the keyboard.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window())
+        return;
     if (AutoShowItem && hasFocus() && isVisible() && !view()->isVisible())
         showPopup();
 }

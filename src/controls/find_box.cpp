@@ -5,7 +5,6 @@
 #include "platform/text/cp949.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
-#include "platform/ui/window.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -81,10 +80,8 @@ bool ucFindBox::handleKey(const QKeyEvent& key) {
     if (!ui::isEnter(key))
         return AutoTab && EnterToTab(key);
 
-    // After a pick list the window may not be active again yet, so the move is asked of the window itself.
-    ui::Window* host = ui::Window::of(this);
-    if ((!code().isEmpty() || find()) && AutoTab && host && host->focusWidget() == m_name)
-        host->focusNextPrevChild(true);
+    if ((!code().isEmpty() || find()) && AutoTab)
+        moveOnFrom(m_name);
     return true;
 }
 

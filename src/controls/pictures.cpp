@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-// A static library's resources are linked only when something names them, and that outside any namespace.
-static void loadPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace {
 
 struct Command {
@@ -57,11 +52,6 @@ QIcon pictureOfCommand(Matches matches) {
 }
 
 } // namespace
-
-QIcon picture(const QString& name) {
-    loadPictures();
-    return QIcon(":/icons/" + name + ".svg");
-}
 
 QIcon labelPicture(const QString& label) {
     return pictureOfCommand([&](const Command& command) { return command.label == label; });

@@ -1,11 +1,12 @@
-// The program's own pictures, which are compiled in from resources/icons/.
+// Which of the program's pictures goes with which command.
 #pragma once
+
+#include "platform/ui/theme.h"
 
 #include <QIcon>
 #include <QString>
 
-// By file name without its ending, such as "save" or "calendar".
-QIcon picture(const QString& name);
+using ui::picture;
 
 // The picture of a button or tool bar command by its label, such as "저장" or "고객관리"; null for any other label.
 QIcon labelPicture(const QString& label);

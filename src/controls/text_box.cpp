@@ -161,7 +161,7 @@ void HCText::finish() {
 
 void HCText::keyPressEvent(QKeyEvent* event) {
     if (ui::isEnter(*event))
-        return pressEnter(*event);
+        return pressEnter();
     if (AutoTab && EnterToTab(*event))
         return;
 
@@ -171,10 +171,10 @@ void HCText::keyPressEvent(QKeyEvent* event) {
         cutToLimit();
 }
 
-void HCText::pressEnter(const QKeyEvent& event) {
+void HCText::pressEnter() {
     emit returnPressed();
-    if (AutoTab && hasFocus())
-        EnterToTab(event);
+    if (AutoTab)
+        moveOnFrom(this);
 }
 
 void HCText::edit(QKeyEvent& event) {

@@ -65,7 +65,7 @@ protected:
 private:
     void enter();
     void finish();
-    void pressEnter(const QKeyEvent& event);
+    void pressEnter();
     void edit(QKeyEvent& event);
     bool protectsPunctuation(const QKeyEvent& event);
     void pasteTelephoneNumber();

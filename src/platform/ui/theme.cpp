@@ -7,6 +7,11 @@
 #include <QScreen>
 #include <QStyleOption>
 
+// A static library's resources are linked only when something names them, and that outside any namespace.
+static void loadPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace ui {
 
 namespace {
@@ -72,6 +77,8 @@ public:
         case CT_ComboBox:
         case CT_SpinBox:
             return size.expandedTo({0, fieldHeight});
+        case CT_TabBarTab:
+            return size.expandedTo({0, widget ? widget->minimumHeight() : 0});
         default:
             return size;
         }
@@ -83,6 +90,14 @@ public:
         // A group's title lines up with its content instead of touching the frame.
         const bool isTitle = control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox);
         return isTitle ? rect.translated(10, 5) : rect;
+    }
+
+    // A check box or option button that has been made tall for a finger takes a click at any height.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
+            return {rect.left(), option->rect.top(), rect.width(), option->rect.height()};
+        return rect;
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -110,6 +125,21 @@ public:
             return QDialogButtonBox::WinLayout;
         default:
             return QProxyStyle::styleHint(hint, option, widget, details);
+        }
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return picture("information");
+        case SP_MessageBoxQuestion:
+            return picture("question");
+        case SP_MessageBoxWarning:
+            return picture("warning");
+        case SP_MessageBoxCritical:
+            return picture("stop");
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
         }
     }
 
@@ -182,6 +212,11 @@ QFont textFont(double points, bool bold) {
 
 QFont fixedFont(double points, bool bold) {
     return fontOf(fixedFamily, points, bold);
+}
+
+QIcon picture(const QString& name) {
+    loadPictures();
+    return QIcon(":/icons/" + name + ".svg");
 }
 
 void setColors(QWidget* widget, const QColor& background, const QColor& text) {

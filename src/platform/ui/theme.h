@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 class QWidget;
@@ -34,6 +35,9 @@ void applyTheme();
 // 굴림 and 굴림체. In the second a Hangul syllable is exactly twice as wide as a Latin letter.
 QFont textFont(double points, bool bold = false);
 QFont fixedFont(double points, bool bold = false);
+
+// One of resources/icons/, by its file name without the ending: "save", "calendar".
+QIcon picture(const QString& name);
 
 // Colours a field, button, label or panel; without `text` that colour stays.
 void setColors(QWidget* widget, const QColor& background, const QColor& text = {});

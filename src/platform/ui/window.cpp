@@ -118,6 +118,8 @@ void Window::present() {
     frame()->raise();
     if (m_mdiFrame)
         m_mdiFrame->mdiArea()->setActiveSubWindow(m_mdiFrame);
+    if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
     activateWindow();
     noteActive();
 }
