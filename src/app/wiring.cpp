@@ -1,4 +1,27 @@
 #include "app/wiring.h"
 
+#include "backoffice/main/main_window.h"
+#include "backoffice/staff/staff_picker.h"
+#include "backoffice/staff/staff_store.h"
+#include "controls/find_box.h"
+#include "core/login/login_window.h"
+
+namespace {
+
+void wireLogin() {
+    loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+}
+
+void wireStaffFinder() {
+    setFinderLookup(FindKind::Staff,
+                    {.find = [](const FindRequest& request) { return FindUserInListOrAdd(request.text); },
+                     .nameOf = [](const QString& code) { return loadStaff(code.toInt()).value_or(Staff{}).name; }});
+}
+
+} // namespace
+
 // One function for each interface, called from here.
-void wireProgram() {}
+void wireProgram() {
+    wireLogin();
+    wireStaffFinder();
+}

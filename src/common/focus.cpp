@@ -20,6 +20,16 @@ bool moveFocusBy(const QKeyEvent& event, Qt::Key forward, Qt::Key back) {
     return true;
 }
 
+void showRequiredBox(const QString& text) {
+    MsgInfo(text, "필수입력");
+}
+
+bool refuse(QWidget* field, const QString& caption, void (*tell)(const QString& text)) {
+    tell(caption.isEmpty() ? "필수 입력사항을 입력하지 않았습니다." : '[' + caption + "]은(는) 필수 입력 사항입니다.");
+    SafeSetFocus(field);
+    return true;
+}
+
 } // namespace
 
 bool CanFocus(const QWidget* control) {
@@ -56,16 +66,16 @@ bool SendTabKey(const QKeyEvent& key) {
 }
 
 bool CheckRequired(QLineEdit* field, const QString& caption, ZeroIs zero) {
-    return refuseEmpty(field, caption, zero, [](const QString& text) { MsgInfo(text, "필수입력"); });
+    return refuseEmpty(field, caption, zero, showRequiredBox);
+}
+
+bool CheckRequired(QComboBox* field, const QString& caption) {
+    return field->currentText().isEmpty() && refuse(field, caption, showRequiredBox);
 }
 
 bool refuseEmpty(QLineEdit* field, const QString& caption, ZeroIs zero, void (*tell)(const QString& text)) {
     ui::commitComposition();
     const QString entry = field->text();
-    if (!entry.isEmpty() && !(zero == ZeroIs::Empty && text::parseNumber(entry) == 0.0))
-        return false;
-
-    tell(caption.isEmpty() ? "필수 입력사항을 입력하지 않았습니다." : '[' + caption + "]은(는) 필수 입력 사항입니다.");
-    SafeSetFocus(field);
-    return true;
+    const bool empty = entry.isEmpty() || (zero == ZeroIs::Empty && text::parseNumber(entry) == 0.0);
+    return empty && refuse(field, caption, tell);
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -29,6 +30,7 @@ enum class ZeroIs { Value, Empty };
 
 // True when the field is empty: the user has then been told, and the field has the focus.
 bool CheckRequired(QLineEdit* field, const QString& caption = {}, ZeroIs zero = ZeroIs::Value);
+bool CheckRequired(QComboBox* field, const QString& caption = {});
 
 // The same with another kind of message box.
 bool refuseEmpty(QLineEdit* field, const QString& caption, ZeroIs zero, void (*tell)(const QString& text));

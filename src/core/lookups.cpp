@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
+#include "platform/text/cp949.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ QString ConvBarCode(const QString& scanned) {
 }
 
 std::optional<ScannedProduct> GetProdByBarCode(const QString& scanned) {
-    const QString barcode = db::beforeNul(ConvBarCode(scanned));
+    const QString barcode = text::untilNul(ConvBarCode(scanned));
     if (barcode.isEmpty())
         return std::nullopt;
     // The plus sign keeps the engine on the barcode indexes instead of walking all products in code order.

@@ -2,6 +2,7 @@
 
 #include "core/options.h"
 #include "core/session.h"
+#include "platform/text/cp949.h"
 
 db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix) {
     if (scope == Scope::Everything)
@@ -40,7 +41,7 @@ db::Sql BuildSearchTerm(SearchMode mode, const QString& text, bool keepBackslash
 }
 
 QString QuoteLikeSQL(const QString& text, bool keepBackslashes) {
-    QString pattern = db::beforeNul(text);
+    QString pattern = text::untilNul(text);
     return keepBackslashes ? pattern : pattern.replace('\\', "\\\\");
 }
 

@@ -6,6 +6,14 @@
 // staff.auth: the screens a staff member may open.
 enum class Authority { Seller = 0, Manager = 1, Both = 2 };
 
+constexpr bool mayUseSaleScreen(Authority authority) {
+    return authority == Authority::Seller || authority == Authority::Both;
+}
+
+constexpr bool mayUseBackOffice(Authority authority) {
+    return authority >= Authority::Manager;
+}
+
 constexpr int headOfficeCode = 1; // also holds what is common to all offices
 constexpr int adminStaffCode = 1;
 
@@ -22,6 +30,7 @@ inline bool IsHeadOffice() {
     return g_nOfficeCode == headOfficeCode;
 }
 
+// By code: another staff member may have been given the ID "CHIEF" too.
 inline bool IsAdminUser() {
-    return g_sUserID == "CHIEF";
+    return g_nStaffCode == adminStaffCode;
 }

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "core/login/intro_window.h"
 #include "core/login/login.h"
+#include "core/login/login_prompts.h"
 #include "core/session.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
@@ -13,24 +14,11 @@
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 
-#include <QValidator>
-
 using namespace ui;
 
 namespace {
 
-constexpr int maxTries = 3;
 constexpr char placeholder[] = "엔터를 치세요"; // stands for an empty password
-
-class Capitals : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override {
-        text = text.toUpper();
-        return Acceptable;
-    }
-};
 
 bool isPasswordRemembered() {
     return settings::own().readInt("Config", "SavePWD") != 0;
@@ -49,11 +37,10 @@ QLabel* bannerLine(const QString& text, const QFont& font) {
 
 void openScreen(LoginMode mode) {
     const bool isManager = mode == LoginMode::Manager;
-    const bool allowed =
-        isManager ? g_nAuth >= Authority::Manager : g_nAuth == Authority::Seller || g_nAuth == Authority::Both;
-    if (!allowed)
-        return MsgPlain(isManager ? "관리자용을 사용하실수 있는 권한이 없습니다"
-                                  : "판매자용을 사용하실수 있는 권한이 없습니다");
+    if (isManager && !mayUseBackOffice(g_nAuth))
+        return refuseBackOffice();
+    if (!isManager && !mayUseSaleScreen(g_nAuth))
+        return MsgPlain("판매자용을 사용하실수 있는 권한이 없습니다");
     if (const auto& open = isManager ? loginScreens().openMainWindow : loginScreens().openSaleScreen)
         open();
 }
@@ -79,7 +66,7 @@ bool LoadLoginBG(QWidget& window) {
 FrmLogin::FrmLogin() : Window("FrmLogin", g_sAppName + " 로그인") {
     layOut();
 
-    m_user->setValidator(new Capitals(this));
+    typeInCapitals(m_user);
     SelectAllOnFocus(m_user);
     onKey(m_user, EnterToTab);
 
@@ -165,15 +152,13 @@ void FrmLogin::tryLogin() {
 }
 
 void FrmLogin::refuse(bool passwordWasWrong) {
-    if (m_tries >= maxTries) {
+    if (m_tries >= maxLoginTries) {
         MsgInfo("암호입력 제한 횟수를 초과하여, 프로그램이 종료됩니다.");
         close();
         return;
     }
     if (passwordWasWrong)
-        MsgInfo("유저명과 암호가 일치하지 않습니다.\r\n\r\n"
-                "존재하지 않는 유저명이거나,\r\n암호가 잘못 입력되었습니다.\r\n\r\n"
-                "※최초 접속인 경우, 암호란을 비우고 엔터키를 치세요.");
+        showLoginMismatch();
     m_password->clear();
     SafeSetFocus(m_password);
 }

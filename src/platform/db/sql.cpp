@@ -1,5 +1,6 @@
 #include "platform/db/sql.h"
 
+#include "platform/text/cp949.h"
 #include <QLocale>
 
 namespace db {
@@ -85,7 +86,7 @@ Sql in(const Sql& column, const QList<Value>& values) {
 }
 
 Sql startsWith(const Sql& column, const QString& prefix) {
-    const QString first = beforeNul(prefix);
+    const QString first = text::untilNul(prefix);
     const QString last = first + QString::fromUcs4(U"\U0010FFFF");
     return column + Sql(" BETWEEN ? AND ?", first, last);
 }
@@ -121,7 +122,7 @@ Sql matching(const Fields& fields) {
     return equalities(fields, " AND ");
 }
 
-QString beforeNul(const QString& text) {
+QString text::untilNul(const QString& text) {
     const qsizetype end = text.indexOf(QChar::Null);
     return end < 0 ? text : text.left(end);
 }
@@ -129,5 +130,5 @@ QString beforeNul(const QString& text) {
 } // namespace db
 
 QString QuoteSQL(const QString& text) {
-    return db::beforeNul(text).replace('\'', "''");
+    return text::untilNul(text).replace('\'', "''");
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/value.h"
+#include "platform/text/cp949.h"
 
 #include <QByteArray>
 #include <QList>
@@ -72,7 +73,7 @@ Sql updateSql(const Sql& table, const Fields& fields, const Sql& condition);
 Sql matching(const Fields& fields); // "a = ? AND b = ?"
 
 // The text before its first NUL, which is all of it that the database is given.
-QString beforeNul(const QString& text);
+QString text::untilNul(const QString& text);
 
 } // namespace db
 

@@ -1,0 +1,177 @@
+#include "backoffice/back_office_test.h"
+
+#include "backoffice/staff/staff_dialog.h"
+#include "backoffice/staff/staff_list.h"
+#include "backoffice/staff/staff_picker.h"
+#include "common/codecs.h"
+#include "core/login/login.h"
+#include "core/rights.h"
+#include "core/sql_log.h"
+#include "platform/system/files.h"
+#include "platform/system/secrets.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+class StaffWindows : public BackOfficeTest {
+protected:
+    static Sheet& openList() {
+        choose("mnuStaff");
+        return *ui::window<FrmStaff_admin>().spList;
+    }
+
+    static Sheet& rights() { return control<Sheet>(ui::window<FrmStaff_admin>(), "spMenu"); }
+
+    // Opens the active row's dialog, changes it and saves.
+    void editAndSave(const std::function<void(FrmStaff_save&)>& change) {
+        prompts.expectWindow<FrmStaff_save>([&](FrmStaff_save& dialog) {
+            change(dialog);
+            prompts.expectNotice("자료가 저장되었습니다.");
+            press(Qt::Key_F2);
+        });
+        press(Qt::Key_Return);
+    }
+};
+
+TEST_F(StaffWindows, ABranchManagerNeedsTheRightAndThenSeesOnlyTheBranch) {
+    addOffice("분점");
+    openList();
+    prompts.expectWindow<FrmStaff_save>([&](FrmStaff_save& dialog) {
+        prompts.expectMessage("[ID]은(는) 필수 입력 사항입니다.");
+        type("김점장");
+        press(Qt::Key_F2);
+        control<QComboBox>(dialog, "cmbOffice").setCurrentText("분점");
+        type("kim\n\n");
+        press(Qt::Key_Right);
+        type("\n\n\n"); // through both dates
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+        EXPECT_EQ(control<HCText>(dialog, "htField_0").Text(), "3");
+        click(dialog, "btnClose");
+    });
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT ocode, name, id, passwd, auth, joindate, leavedate, hidden FROM staff WHERE code = 2"),
+              QStringList{"2|김점장|kim||1|2024-03-15||0"});
+
+    logInAs(2);
+    prompts.expectMessage("해당메뉴 사용권한이 없습니다.");
+    choose("mnuStaff");
+
+    logInAs(1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    EXPECT_EQ(rowsOf("SELECT menuid, scode FROM priv_menu"), QStringList{"MNUSTAFF|2"});
+
+    choose("mnuAllWinClose");
+    logInAs(2);
+    EXPECT_EQ(rowText(openList(), 1), "2|분점|김점장||kim|");
+    EXPECT_EQ(openList().rowCount(), 1);
+    EXPECT_FALSE(control(ui::window<FrmStaff_admin>(), "chkAllSel").isEnabled());
+    prompts.expectMessage("관리자만 권한을 수정할 수 있습니다.");
+    clickCell(rights(), 1, 1);
+}
+
+TEST_F(StaffWindows, RightsFollowTheActiveRowAndKeepAMemberFromBeingDeleted) {
+    addStaff("KIM");
+    addStaff("LEE");
+    PassAuthority("mnuProduct", "상품");
+    db::exec("INSERT INTO priv_menu (menuid, scode) VALUES ('MNUPRODUCT', 3), ('MNUPRODUCT', 3)");
+    Sheet& list = openList();
+    const auto ticks = [] { return QList{rights().isChecked(1, 1), rights().isChecked(2, 1)}; };
+    QWidget& all = control(ui::window<FrmStaff_admin>(), "chkAllSel");
+
+    EXPECT_EQ(ticks(), (QList{true, true}));
+    EXPECT_FALSE(all.isEnabled());
+    prompts.expectMessage("관리자의 메뉴 사용권한은 수정할 수 없습니다.");
+    clickCell(rights(), 1, 1);
+
+    clickCell(list, 2, 3);
+    failStatements("INSERT INTO priv_menu", 1);
+    prompts.expectMessage(statementFailure);
+    click(all);
+    EXPECT_EQ(ticks(), (QList{false, false}));
+    stopFailing();
+
+    click(all);
+    prompts.expectMessage("「사용권한」에서 사용중");
+    press(Qt::Key_F4);
+    click(all);
+    prompts.expectYes("정말로 삭제");
+    prompts.expectNotice("자료를 삭제하였습니다.");
+    press(Qt::Key_F4);
+
+    EXPECT_EQ(columnText(list, 5), "CHIEF|LEE");
+    EXPECT_EQ(ticks(), (QList{false, true}));
+    EXPECT_EQ(rights().rowCount(), 2);
+}
+
+TEST_F(StaffWindows, APasswordStaysUntilItIsChangedAndIsNeverShown) {
+    db::exec({"UPDATE staff SET passwd = ?", sys::hashPassword("old")});
+    const QScopedValueRollback logEverything(g_fSQLSlowTime, 0.0);
+    const Sheet& list = openList();
+
+    editAndSave([](FrmStaff_save& dialog) { fill(dialog, "htField_1", "박사장"); });
+    EXPECT_TRUE(isPasswordOf(1, "old"));
+    EXPECT_EQ(panel("username"), "박사장");
+
+    editAndSave([&](FrmStaff_save& dialog) {
+        control(dialog, "htField_4").setFocus();
+        press(Qt::Key_End);
+        type("n3w!");
+        prompts.expectMessage("반드시 메모하여");
+    });
+    EXPECT_FALSE(isPasswordOf(1, "old"));
+    EXPECT_TRUE(isPasswordOf(1, "n3w!"));
+
+    const QString log = HexCodeToStr(sys::readFile(g_sSQLSlowLogFile)->replace("\r\n", ""));
+    EXPECT_TRUE(log.contains("UPDATE staff"));
+    EXPECT_FALSE(log.contains("n3w!") || log.contains("argon2"));
+    EXPECT_EQ(list.text(1, 6), "");
+}
+
+TEST_F(StaffWindows, TheAdministratorKeepsTheIdAndASecondChiefIsAnOrdinaryMember) {
+    const int other = addStaff("KIM");
+    Sheet& list = openList();
+    editAndSave([&](FrmStaff_save& dialog) {
+        EXPECT_FALSE(control(dialog, "optAuth_0").isEnabled());
+        fill(dialog, "htField_3", "BOSS");
+        prompts.expectMessage("시스템 기본 자료이므로 수정할수 없습니다");
+        press(Qt::Key_F2);
+        fill(dialog, "htField_3", " chief ");
+    });
+    EXPECT_EQ(CheckPassword("CHIEF", ""), 1);
+
+    list.setActiveRow(2);
+    editAndSave([&](FrmStaff_save& dialog) {
+        fill(dialog, "htField_3", "CHIEF\nown");
+        control<QComboBox>(dialog, "cmbOffice").setCurrentIndex(-1);
+        prompts.expectMessage("[사업장]은(는) 필수 입력 사항입니다.");
+        press(Qt::Key_F2);
+        control<QComboBox>(dialog, "cmbOffice").setCurrentIndex(0);
+        control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
+        prompts.expectYes("이미 등록된 ID입니다.");
+        prompts.expectMessage("반드시 메모하여");
+    });
+    EXPECT_EQ(rowsOf({"SELECT hidden FROM staff WHERE code = ?", other}), QStringList{"1"});
+    logInAs(*CheckPassword("CHIEF", "own"));
+    EXPECT_EQ(g_nStaffCode, other);
+    EXPECT_FALSE(IsAdminUser());
+}
+
+TEST_F(StaffWindows, TheLookupTakesOneMatchAtOnceAndAsksAmongSeveral) {
+    addStaff("KIM1", {{"name", "김민수"}});
+    addStaff("KIM2", {{"name", "김민수"}});
+
+    EXPECT_EQ(FindUserInListOrAdd("관리자"), (CodeName{"1", "관리자"}));
+    EXPECT_EQ(FindUserInListOrAdd("김"), std::nullopt);
+    prompts.expectWindow<FrmStaff_sel>([](FrmStaff_sel&) {
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(FindUserInListOrAdd("김민수"), (CodeName{"3", "김민수"}));
+    EXPECT_EQ(ui::loaded<FrmStaff_sel>(), nullptr);
+}
+
+} // namespace
