@@ -32,7 +32,7 @@ void centre(ui::Window* window) {
 void InitFormStyle(ui::Window* window, WindowIcon icon) {
     centre(window);
     if (icon == WindowIcon::Program)
-        window->setWindowIcon(programIcon());
+        window->frame()->setWindowIcon(programIcon());
     if (!g_bSkin)
         return;
 

@@ -109,6 +109,7 @@ TEST_F(StaffWindows, RightsFollowTheActiveRowAndKeepAMemberFromBeingDeleted) {
 
 TEST_F(StaffWindows, APasswordStaysUntilItIsChangedAndIsNeverShown) {
     db::exec({"UPDATE staff SET passwd = ?", sys::hashPassword("old")});
+    ASSERT_TRUE(OpenDB(g_sDBFile, g_sDBPassword)); // starts the slow log
     const QScopedValueRollback logEverything(g_fSQLSlowTime, 0.0);
     const Sheet& list = openList();
 

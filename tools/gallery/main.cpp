@@ -1,6 +1,7 @@
 // Takes a picture of every window. Usage: gallery DIR [--screen=WIDTHxHEIGHT] [NAME...]
 #include "gallery/scene.h"
 
+#include "app/wiring.h"
 #include "common/number_format.h"
 #include "platform/system/error.h"
 #include "platform/system/files.h"
@@ -11,6 +12,7 @@
 #include "shop/generator.h"
 #include "unattended_prompts.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -27,6 +29,7 @@ public:
         for (ui::Window* window : ui::loadedWindows())
             takePictureOf(*window);
         ui::closeAllWindows();
+        QDir(sys::programPath("FormIni")).removeRecursively(); // or the next scene would inherit this one's layout
         if (!m_taken)
             complain("the window did not appear");
         return m_flawless;
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(installation.filePath("config")));
     sys::makeFolder(folder);
     SetFixedDecimals(true);
+    wireProgram();
     shop::openDemoShop();
 
     bool flawless = true;

@@ -1,6 +1,7 @@
 #include "platform/db/sql.h"
 
 #include "platform/text/cp949.h"
+
 #include <QLocale>
 
 namespace db {
@@ -120,11 +121,6 @@ Sql updateSql(const Sql& table, const Fields& fields, const Sql& condition) {
 
 Sql matching(const Fields& fields) {
     return equalities(fields, " AND ");
-}
-
-QString text::untilNul(const QString& text) {
-    const qsizetype end = text.indexOf(QChar::Null);
-    return end < 0 ? text : text.left(end);
 }
 
 } // namespace db

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/db/value.h"
-#include "platform/text/cp949.h"
 
 #include <QByteArray>
 #include <QList>
@@ -71,9 +70,6 @@ using Fields = QList<Field>;
 Sql insertSql(const Sql& table, const Fields& fields);
 Sql updateSql(const Sql& table, const Fields& fields, const Sql& condition);
 Sql matching(const Fields& fields); // "a = ? AND b = ?"
-
-// The text before its first NUL, which is all of it that the database is given.
-QString text::untilNul(const QString& text);
 
 } // namespace db
 

@@ -1,0 +1,45 @@
+// The manager's workspace. The back office's windows open inside it, and closing it ends the program.
+#pragma once
+
+#include "backoffice/main/menu_table.h"
+#include "backoffice/main/name_panel.h"
+#include "backoffice/main/status_bar.h"
+#include "platform/ui/window.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
+
+class frmMain : public ui::Window {
+public:
+    frmMain();
+
+    // Whether closing offers a backup.
+    bool m_DataBackup = true;
+
+    // Shows the present user and office.
+    void DispLUserInfo();
+
+    void switchUser();
+    void closeOtherWindows();
+    QMdiArea& workArea() { return *m_workArea; }
+
+private:
+    void onLoad() override;
+    void onActivate() override;
+    void onClose() override;
+
+    void addMenuItem(QWidget& menu, const MenuItem& item);
+    void addToolButton(const ToolButton& button);
+    void listChildWindowsIn(QMenu& menu);
+
+    const std::vector<MenuItem> m_menu = backOfficeMenu();
+    QMenuBar* m_menuBar = make<QMenuBar>("menuBar");
+    QToolBar* m_toolBar = make<QToolBar>("Toolbar1");
+    NamePanel* m_officeName = make<NamePanel>("pnlUserName");
+    QMdiArea* m_workArea = make<QMdiArea>("workArea");
+    MainStatusBar* m_statusBar = make<MainStatusBar>("StatusBar1");
+};
+
+// After the user's own staff or office row may have changed: reads it again and shows it.
+void reloadSession();

@@ -1,0 +1,39 @@
+// One entry of the back-office menu, and the short words the menu table is written in.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct MenuItem {
+    // What the rights window lists. Both are stored, so neither may be respelled.
+    struct Right {
+        QString id;
+        QString name;
+    };
+
+    QString name;
+    QString caption; // empty for a separator
+    bool shown = true;
+    QKeySequence shortcut;
+    std::optional<Right> right;
+    std::function<void()> command;
+    std::vector<MenuItem> items;
+
+    // Each gives the item with one thing changed.
+    MenuItem hidden() &&;
+    MenuItem shownIf(bool condition) &&;
+    MenuItem key(QKeyCombination combination) &&;
+    MenuItem guarded() &&; // by a right of its own name and caption
+    MenuItem guarded(const QString& id, const QString& rightName) &&;
+    MenuItem runs(std::function<void()> action) &&;
+
+    // Runs the command if the user has the right to.
+    void run() const;
+};
+
+// The item of that name at any depth, or null.
+const MenuItem* findMenuItem(const std::vector<MenuItem>& items, const QString& name);

@@ -1,0 +1,102 @@
+#include "backoffice/offices/office_list.h"
+
+#include "backoffice/offices/office_dialog.h"
+#include "common/messages.h"
+#include "core/session.h"
+
+using namespace ui;
+
+namespace {
+
+std::vector<CellValue> cellsOf(const Office& office, const QString& address) {
+    return {office.code, office.tradeName, office.businessNumber, office.representative, office.contact(),
+            address,     office.memo};
+}
+
+GridReport report() {
+    return {.title = "사업장 목록", .headLeft = g_sOfficeName, .orientation = QPageLayout::Portrait};
+}
+
+} // namespace
+
+FrmOffice_admin::FrmOffice_admin() : ListWindow("FrmOffice_admin", "사업장(지점) 관리", {860, 560}) {
+    setColumns(*spList, {
+                            {"코드", 5, ColumnKind::Integer, {}, Centred},
+                            {"상호", 16},
+                            {"사업자번호", 13, ColumnKind::Code},
+                            {"대표자", 8},
+                            {"연락처", 13},
+                            {"주소", 28},
+                            {"메모", 12, ColumnKind::Text, {}, Stretched},
+                        });
+    setList(Column{
+        Row{"전체 자료수:", m_count, Stretch{}, makeHelpButton(), makePrintButton(report), makeExcelButton(),
+            makeCloseButton()},
+        Row{grow(m_search), makeQueryButton(), makeAddButton([this] { openDialog(EditMode::Add); }),
+            makeEditButton([this] { edit(); }), makeDeleteButton([this] { remove(); })},
+    });
+}
+
+void FrmOffice_admin::onLoad() {
+    ListWindow::onLoad();
+    DispRecCount();
+    Refresh_Sheet();
+}
+
+void FrmOffice_admin::Refresh_Sheet() {
+    fillList(officeListQuery(m_search->condition()), [this](int row, const db::Row& record) {
+        const Office office = officeOf(record);
+        spList->setRow(row, cellsOf(office, office.address));
+    });
+    if (spList->rowCount() == 0 && isVisible())
+        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+}
+
+void FrmOffice_admin::SyncUpdateBPlace(const Office& office, EditMode mode) {
+    syncRow(mode, cellsOf(office, office.address + ' ' + office.detailAddress));
+    DispRecCount();
+}
+
+void FrmOffice_admin::DispRecCount() {
+    m_count->setNum(officeCount());
+}
+
+void FrmOffice_admin::openDialog(EditMode mode, const QString& code) {
+    auto& dialog = ui::window<FrmOffice_save>();
+    dialog.SetFormMode(mode, std::bind_front(&FrmOffice_admin::SyncUpdateBPlace, this), code);
+    if (mode == EditMode::Add)
+        dialog.offerContinuing();
+    showEditor(dialog);
+}
+
+void FrmOffice_admin::edit() {
+    if (const auto code = codeToEdit())
+        openDialog(EditMode::Edit, *code);
+}
+
+void FrmOffice_admin::remove() {
+    const auto chosen = codeToDelete();
+    if (!chosen)
+        return;
+    const int code = chosen->toInt();
+    if (code == headOfficeCode)
+        return refuseDeletingSystemRecord();
+
+    const std::vector<Usage> usages{
+        {"options", "환경설정"},
+        {"gproduct", "상품"},
+        {"card", "카드"},
+        {"priv_menu", "권한설정"},
+        {"havemoney", "시재 입출금"},
+        {"staff", "직원"},
+        {"customer", "고객"},
+        {"coupon", "쿠폰"},
+        {"jego", "제고수정"},
+        {"orders", "주문"},
+        {"inout_price", "현금입출금"},
+        {"sale", "매출"},
+        {"buy", "매입"},
+    };
+    if (deleteActiveRow({usages, "ocode", code, [code] { return deleteOffice(code); }, notDeletedText}))
+        DispRecCount();
+}

@@ -1,0 +1,62 @@
+#include "backoffice/offices/office_store.h"
+
+#include "core/codes.h"
+#include "core/session.h"
+#include "platform/db/record_map.h"
+
+namespace {
+
+const db::RecordMap<Office> columns{
+    {"code", &Office::code},
+    {"tname", &Office::tradeName},
+    {"sname", &Office::representative},
+    {"sno", &Office::businessNumber},
+    {"telno1", &Office::phone},
+    {"telno2", &Office::secondPhone},
+    {"faxno", &Office::fax},
+    {"hno", &Office::mobile},
+    {"upta", &Office::businessType},
+    {"jongmok", &Office::businessItem},
+    {"zipcode", &Office::postalCode},
+    {"address", &Office::address},
+    {"address2", &Office::detailAddress},
+    {"bigo", &Office::memo},
+};
+
+// Row 0 only stands for "all offices".
+constexpr char isRealOffice[] = "code <> 0";
+
+} // namespace
+
+QString Office::contact() const {
+    return !phone.isEmpty() ? phone : !secondPhone.isEmpty() ? secondPhone : mobile;
+}
+
+std::optional<Office> loadOffice(int code) {
+    return columns.load({"SELECT * FROM office WHERE code = ?", code});
+}
+
+Office officeOf(const db::Row& row) {
+    return columns.read(row);
+}
+
+int officeCount() {
+    return GetCount("office", isRealOffice);
+}
+
+db::Sql officeListQuery(const db::Sql& condition) {
+    const db::Sql visible = IsHeadOffice() ? db::Sql() : db::Sql("code = ?", g_nOfficeCode);
+    return "SELECT * FROM office" + db::where({isRealOffice, visible, condition}) + " ORDER BY code";
+}
+
+bool insertOffice(const Office& office) {
+    return db::exec(db::insertSql("office", columns.fields(office))) > 0;
+}
+
+bool updateOffice(const Office& office) {
+    return db::update("office", columns.fields(office), {"code = ?", office.code}) > 0;
+}
+
+bool deleteOffice(int code) {
+    return db::exec({"DELETE FROM office WHERE code = ?", code}) > 0;
+}

@@ -1,0 +1,46 @@
+// The people who log in, and their menu rights. Failures are thrown.
+#pragma once
+
+#include "core/session.h"
+#include "platform/db/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct Staff {
+    int code = 0;
+    int office = 0;
+    QString name;
+    QString position;
+    QString id;
+    Authority authority = Authority::Seller;
+    QString joinDate;
+    QString leaveDate; // once it is set, the member can no longer be switched to
+    QString phone;
+    QString mobile;
+    QString residentNumber;
+    QString postalCode;
+    QString address;
+    QString memo;
+};
+
+std::optional<Staff> loadStaff(int code);
+bool hasPassword(int code);
+
+// The staff of the offices that the user may see. Neither query reads the password.
+db::Sql staffListQuery();
+// The staff of every office that meet the condition.
+db::Sql staffPickQuery(const db::Sql& condition);
+// The IDs of those who have not left.
+QStringList activeStaffIds();
+
+// Each gives whether it changed a row. The password comes as its hash; without one, the stored password stays.
+bool insertStaff(const Staff& staff, const QString& passwordHash);
+bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash);
+bool deleteStaff(int code);
+
+// Every menu that has been used, as granted, menuname and menuid. The administrator has them all.
+db::Sql menuRightsQuery(int staffCode);
+void setMenuRights(int staffCode, const QStringList& menuIds, bool granted);
