@@ -5,6 +5,7 @@
 #include "backoffice/staff/staff_store.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
+#include "masterdata/products/product_lookup.h"
 
 namespace {
 
@@ -18,10 +19,15 @@ void wireStaffFinder() {
                      .nameOf = [](const QString& code) { return loadStaff(code.toInt()).value_or(Staff{}).name; }});
 }
 
+void wireProductFinder() {
+    setFinderLookup(FindKind::Product, productFinder());
+}
+
 } // namespace
 
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
     wireStaffFinder();
+    wireProductFinder();
 }

@@ -7,6 +7,7 @@
 #include "common/windows.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "masterdata/products/product_admin.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ MenuItem masterDataMenu() {
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
         item("mnuCustomer", "고      객      관리(&C)").guarded(),
-        item("mnuProduct", "상      품      관리(&P)").guarded(),
+        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
         item("mnuBase_SpecialPrice", "특별단가      등록"),
