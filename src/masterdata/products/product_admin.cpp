@@ -59,7 +59,7 @@ frmProd_admin::frmProd_admin()
                             {"대분류명", 12, ColumnKind::Text, "cname", MergedWithin},
                             {"상품코드", 8, ColumnKind::Code, "code"},
                             {"바코드", 14, ColumnKind::Text, "bcode1"},
-                            {"상품명", 18, ColumnKind::Text, "pname", Stretched},
+                            {"상품명", 15.33, ColumnKind::Text, "pname", Stretched},
                             {"규격", 8, ColumnKind::Text, "pnorm"},
                             {"매입가", 8, ColumnKind::Amount, "bprice"},
                             {"매출가", 8, ColumnKind::Amount, "sprice"},

@@ -11,7 +11,7 @@ using namespace ui;
 
 namespace {
 
-constexpr int classListWidth = 216;
+constexpr int classListWidth = 212;
 
 // The arrow key leads to the other grid, when that has something to show.
 void leadAcross(Sheet* from, Qt::Key arrow, Sheet* to) {
