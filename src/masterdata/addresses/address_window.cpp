@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/system_helpers.h"
 #include "controls/form_style.h"
+#include "controls/pictures.h"
 #include "core/connection.h"
 #include "grid/columns.h"
 #include "grid/design.h"
@@ -129,6 +130,7 @@ void frmZipcode::addTab(AddressForm form, const Item& extra) {
     const Page& boxes = m_pages[index];
     const Wording& wording = wordingOf(form);
     QPushButton* button = makeButton("btnQuery_" + QString::number(index), "검색", [this] { search(); });
+    button->setIcon(buttonPicture("btnQuery"));
     addPage(m_tabs, wording.tab,
             Form{{wording.nameCaption, boxes.name, wording.numberCaption, boxes.number},
                  {"건물명", Row{grow(boxes.building), extra, button}}});

@@ -41,7 +41,7 @@ fPZipcode::fPZipcode() : PosWindow("fPZipcode", "♣우편번호♣") {
     m_list->setShowsScrollBars(true); // a finger has no other way down a long list
     m_list->setMinimumSize(680, 380);
     setBody(Column{
-        Row{makeLabel("pnlSearch", "우편번호검색", PosLabel::Caption), grow(m_input)},
+        Row{sized(makeLabel("pnlSearch", "우편번호검색", PosLabel::Caption), 124), grow(m_input)},
         makeLabel("pnlHelp", "읍/면/동으로 검색하세요. [전체검색 : 빈칸]"),
         grow(m_list),
         ButtonRow{makeButton(

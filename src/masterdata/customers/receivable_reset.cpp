@@ -8,15 +8,21 @@
 
 namespace {
 
-void resetAccount(const QString& code) {
-    const double balance = GetCustBalance(code, TradeKind::Sale);
-    const double points = GetCustPoint(code);
+void lowerOpeningFigures(const QString& code, double balance, double points) {
     const std::optional<Customer> customer = loadCustomer(code);
-    if (!customer || (balance == 0 && points == 0))
+    if (!customer)
         return;
     db::exec(
         {"UPDATE customer SET basicprice = basicprice - ?, mpoint = mpoint - ? WHERE code = ?", balance, points, code});
     SaveCustBase(code, customer->openingBalance - balance, customer->openingPoints - points);
+}
+
+// The sums are taken outside the transaction, which leaves the other tills their turns to write.
+void resetAccount(const QString& code) {
+    const double balance = GetCustBalance(code, TradeKind::Sale);
+    const double points = GetCustPoint(code);
+    if (balance != 0 || points != 0)
+        execTogether([&] { lowerOpeningFigures(code, balance, points); });
 }
 
 } // namespace
@@ -40,8 +46,7 @@ void ResetBalancesAndPoints() {
         return;
     Progress progress("미수금, 포인트 초기화", customers->size());
     for (const db::Row& customer : *customers) {
-        // One transaction for all would keep the other tills from selling for the whole run.
-        execTogether([&] { resetAccount(customer["code"].text()); });
+        resetAccount(customer["code"].text());
         progress.step();
     }
 }
