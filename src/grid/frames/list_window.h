@@ -45,11 +45,12 @@ protected:
     QPushButton* makeExcelButton();
     QPushButton* makeHelpButton();
     QPushButton* makeCloseButton() { return Window::makeCloseButton("btnClose", "닫기 &C"); }
+    // For a button of the list's own.
+    std::function<void()> thenFocusGrid(std::function<void()> action);
 
     // The key is named after the caption.
     QPushButton* makeKeyedButton(const QString& name, const QString& caption, Qt::Key key,
                                  std::function<void()> action);
-    std::function<void()> thenFocusGrid(std::function<void()> action);
 
     // Refresh_Sheet(), and then the focus to the grid if it has rows.
     void query();

@@ -1,9 +1,13 @@
 #include "gallery/scene.h"
 
+#include "backoffice/main/main_window.h"
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_editor.h"
 #include "masterdata/products/product_lookup.h"
 #include "masterdata/products/product_picker.h"
+
+#include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -18,6 +22,12 @@ void showAdmin(bool allClasses) {
 
 const gallery::Scene admin("frmProd_admin", [] { showAdmin(false); });
 const gallery::Scene adminOfAll("frmProd_admin.all", [] { showAdmin(true); });
+
+const gallery::Scene inMainWindow("frmMain.products", [] {
+    gallery::open<frmMain>();
+    QCoreApplication::processEvents();
+    ui::window<frmMain>().findChild<QAction*>("mnuProduct")->trigger();
+});
 
 const gallery::Scene editor("FrmProd_save", [] {
     ui::window<FrmProd_save>().SetFormMode(EditMode::Edit, {}, {}, "000001");
