@@ -7,6 +7,8 @@
 #include "common/windows.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "reports/trade/slip_report.h"
+#include "reports/trade/summary_reports.h"
 
 namespace {
 
@@ -43,6 +45,25 @@ template <class T>
 void bringForward() {
     FormFocus(ui::window<T>());
 }
+
+// An open window is closed first, so that it starts afresh.
+template <class T>
+T& reloaded() {
+    if (T* open = ui::loaded<T>())
+        open->close();
+    return ui::window<T>();
+}
+
+template <class T>
+auto report(TradeKind busiMode) {
+    return [busiMode] {
+        T& window = reloaded<T>();
+        window.InitForm(busiMode);
+        FormFocus(window);
+    };
+}
+
+using enum TradeKind;
 
 // clang-format off
 MenuItem masterDataMenu() {
@@ -117,22 +138,22 @@ MenuItem reportMenu() {
     return submenu("mnuRPTs", "보고서(&R)  ", {
         item("mnuRPTs_Buy", "매   입    보고서(&1)").guarded(),
         submenu("mnuBuyBar32", "매   입    보고서(&1)", {
-            item("mnuBuyRPT_dtl", "일 자 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_prod", "상 품 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_cust", "업 체 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_chrg", "담 당 별    매 입 현 황").guarded(),
+            item("mnuBuyRPT_dtl", "일 자 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_date>(Purchase)),
+            item("mnuBuyRPT_prod", "상 품 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_prod>(Purchase)),
+            item("mnuBuyRPT_cust", "업 체 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_cust>(Purchase)),
+            item("mnuBuyRPT_chrg", "담 당 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Purchase)),
             item("mnuBuyRPT_mon", "월     별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_ea", "건     별    매 입 현 황").guarded(),
+            item("mnuBuyRPT_ea", "건     별    매 입 현 황").guarded().runs(report<FrmRPT_sale_ea>(Purchase)),
         }).hidden(),
         item("mnuRPTs_Sale", "판   매    보고서(&2)").guarded(),
         submenu("mnuSaleBar45", "판   매    보고서(&2)", {
-            item("mnuSaleRPT_dtl", "일 자 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_prod", "상 품 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_cust", "고 객 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_pos", "P O S별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_chrg", "담 당 별    판 매 현 황").guarded(),
+            item("mnuSaleRPT_dtl", "일 자 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_date>(Sale)),
+            item("mnuSaleRPT_prod", "상 품 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_prod>(Sale)),
+            item("mnuSaleRPT_cust", "고 객 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_cust>(Sale)),
+            item("mnuSaleRPT_pos", "P O S별    판 매 현 황").guarded().runs(report<FrmRPT_sale_pos>(Sale)),
+            item("mnuSaleRPT_chrg", "담 당 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Sale)),
             item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded(),
+            item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_ea>(Sale)),
         }).hidden(),
         separator("mnu_RPT_bar1"),
         submenu("mnuinvnRoot", "재   고    보고서(&3)", {
