@@ -7,6 +7,8 @@
 #include "common/windows.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "masterdata/customers/customer_list.h"
+#include "masterdata/customers/receivable_reset.h"
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
@@ -73,7 +75,7 @@ MenuItem masterDataMenu() {
         item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
-        item("mnuCustomer", "고      객      관리(&C)").guarded(),
+        item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
         item("mnuProduct", "상      품      관리(&P)").guarded(),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
@@ -200,7 +202,7 @@ MenuItem toolMenu() {
         item("mnuFile_DBAS", "데이터 A/S접수(&A)"),
         separator("mnu_ETCbar4"),
         item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리"),
-        item("mnuETCRoot_InitUncol", "미수금    초기화(&C)"),
+        item("mnuETCRoot_InitUncol", "미수금    초기화(&C)").runs(askToResetReceivables),
         separator("mnu_ETCbar3"),
         item("mnuETCRoot_Del", "자료  삭제         (&T)"),
         item("mnuETCRoot_Del2", "매출  삭제         (&D)"),

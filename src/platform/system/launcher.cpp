@@ -1,5 +1,6 @@
 #include "platform/system/launcher.h"
 
+#include "platform/system/http.h"
 #include "platform/system/seam.h"
 
 #include <QDesktopServices>
@@ -16,7 +17,9 @@ public:
         return QProcess::startDetached(program, arguments);
     }
 
-    bool openDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    bool openDocument(const QString& path) override {
+        return QDesktopServices::openUrl(http::isWebAddress(QUrl(path)) ? QUrl(path) : QUrl::fromLocalFile(path));
+    }
 };
 
 } // namespace
