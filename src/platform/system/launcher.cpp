@@ -1,5 +1,6 @@
 #include "platform/system/launcher.h"
 
+#include "platform/system/http.h"
 #include "platform/system/seam.h"
 
 #include <QDesktopServices>
@@ -16,7 +17,10 @@ public:
         return QProcess::startDetached(program, arguments);
     }
 
-    bool openDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    bool openDocument(const QString& path) override {
+        const QUrl address(path);
+        return QDesktopServices::openUrl(http::isWebAddress(address) ? address : QUrl::fromLocalFile(path));
+    }
 };
 
 } // namespace
