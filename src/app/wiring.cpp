@@ -5,11 +5,21 @@
 #include "backoffice/staff/staff_store.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
+#include "core/lookups.h"
+#include "masterdata/customers/customer_lookup.h"
 
 namespace {
 
 void wireLogin() {
     loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+}
+
+void wireCustomerFinder() {
+    const auto find = [](const FindRequest& request) {
+        return LookupCustomer(request.text, request.FilterVal == 0 ? TradeKind::Purchase : TradeKind::Sale,
+                              request.bAddNew ? OfferNew::Yes : OfferNew::No);
+    };
+    setFinderLookup(FindKind::Customer, {.find = find, .nameOf = GetCustTName});
 }
 
 void wireStaffFinder() {
@@ -23,5 +33,6 @@ void wireStaffFinder() {
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
+    wireCustomerFinder();
     wireStaffFinder();
 }

@@ -40,7 +40,7 @@ protected:
     // The picture button `btnZipcode`, which runs `search`. A new postal code empties the address; Enter in it presses
     // the button while the address is empty, and otherwise goes on to `next`.
     QPushButton* makePostalCodeButton(HCText* postalCode, const QList<HCText*>& address, QWidget* next,
-                                      std::function<void()> search = {});
+                                      std::function<void()> search);
 
     void onLoad() override;
 

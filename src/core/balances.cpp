@@ -42,11 +42,16 @@ db::Sql unionOf(const QList<db::Sql>& entries) {
 } // namespace
 
 double GetCustBalance(const QString& customerCode, TradeKind kind, const QString& documentLeftOut) {
+    return accountOfCustomer(customerCode, kind, documentLeftOut).balance;
+}
+
+CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, const QString& documentLeftOut) {
     const db::Sql ofCustomer{"ccode = ?", customerCode};
     const db::Sql entries = unionOf({openingEntries({"c_customer = ?", customerCode}),
                                      documentEntries(kind, {ofCustomer, inThisOffice(), otherThan(documentLeftOut)}),
                                      moneySlipEntries(kind, ofCustomer)});
-    return db::value("SELECT total(balance) FROM (" + entries + ")").number();
+    const db::Row sums = db::query("SELECT total(balance), total(point) FROM (" + entries + ")")[0];
+    return {sums[0].number(), sums[1].number()};
 }
 
 double GetCustPoint(const QString& customerCode, const QString& saleLeftOut) {

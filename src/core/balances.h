@@ -18,6 +18,8 @@ struct CustomerAccount {
     double points = 0; // of this office alone
 };
 
+CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, const QString& documentLeftOut = {});
+
 // The account of everyone who has an opening figure, a document or a money slip, by code: one query for a whole list.
 using BalanceTable = QHash<QString, CustomerAccount>;
 BalanceTable balancesOfAllCustomers(TradeKind kind);

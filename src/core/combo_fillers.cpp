@@ -1,6 +1,5 @@
 #include "core/combo_fillers.h"
 
-#include "core/session.h"
 #include "platform/db/db.h"
 
 #include <QAbstractItemView>
@@ -24,9 +23,8 @@ void setListSize(QComboBox* combo, int width, int visibleEntries) {
 } // namespace
 
 void FillProdGroupCombo(QComboBox* combo, AllEntry all, int selected) {
-    const db::Sql visible = IsHeadOffice() ? db::Sql() : db::in("ocode", {headOfficeCode, g_nOfficeCode});
     const db::Recordset classes =
-        db::query("SELECT code, name FROM gproduct" + db::where({visible}) + " ORDER BY name");
+        db::query("SELECT code, name FROM gproduct" + db::where({commonOrOwnOffice("ocode")}) + " ORDER BY name");
     combo->clear();
     if (all == AllEntry::With)
         combo->addItem("전체");

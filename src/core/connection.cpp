@@ -124,7 +124,7 @@ qint64 GetLastIdentity() {
 bool OpenZipDB(db::Connection& connection, const QString& file, const QString& password) {
     try {
         connection.close();
-        connection = db::Connection(file, password);
+        connection = db::Connection(file, password, db::Access::ReadOnly);
         return true;
     } catch (const Error& error) {
         showOpenFailure(error);

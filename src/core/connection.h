@@ -33,7 +33,7 @@ bool execTogether(const std::function<void()>& work);
 db::Value GetValue(const db::Sql& sql); // "" without a row and for Null
 qint64 GetLastIdentity();
 
-// The same for an address file, on a connection of the caller's and without the log.
+// The same for an address file, read-only, on a connection of the caller's and without the log.
 bool OpenZipDB(db::Connection& connection, const QString& file, const QString& password = {});
 std::optional<db::Recordset> OpenZipRecordset(db::Connection& connection, const db::Sql& sql);
 

@@ -15,6 +15,10 @@ db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix) {
     return condition;
 }
 
+db::Sql commonOrOwnOffice(const db::Sql& officeColumn) {
+    return IsHeadOffice() ? db::Sql() : db::in(officeColumn, {headOfficeCode, g_nOfficeCode});
+}
+
 db::Sql BuildSearchWhere(const db::Sql& columns, const QString& text, SearchMode mode) {
     const QString typed = QString(text).remove("\r\n");
     QList<db::Sql> matches;

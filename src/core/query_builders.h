@@ -12,6 +12,9 @@ enum class Scope { Office = 0, Pos = 1, Staff = 2, Everything = 3 };
 // The rows of this session's office, POS and staff member. `prefix` is a table alias with its dot, such as "s.".
 db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix = {});
 
+// The rows that are common to all offices or the user's own. Empty for the head office, which sees every row.
+db::Sql commonOrOwnOffice(const db::Sql& officeColumn);
+
 enum class SearchMode { Contains = 0, StartsWith = 1, EndsWith = 2, Equals = 3 };
 
 // The condition of a search box: any of the columns ("c.tname,c.cname") matches the text.

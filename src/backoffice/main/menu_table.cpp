@@ -13,6 +13,10 @@
 #include "core/connection.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "masterdata/customers/customer_list.h"
+#include "masterdata/customers/receivable_reset.h"
+#include "reports/trade/slip_report.h"
+#include "reports/trade/summary_reports.h"
 
 namespace {
 
@@ -79,6 +83,25 @@ void bringForward() {
     FormFocus(ui::window<T>());
 }
 
+// An open window is closed first, so that it starts afresh.
+template <class T>
+T& reloaded() {
+    if (T* open = ui::loaded<T>())
+        open->close();
+    return ui::window<T>();
+}
+
+template <class T>
+auto report(TradeKind busiMode) {
+    return [busiMode] {
+        T& window = reloaded<T>();
+        window.InitForm(busiMode);
+        FormFocus(window);
+    };
+}
+
+using enum TradeKind;
+
 // clang-format off
 MenuItem masterDataMenu() {
     return submenu("mnuBase", " 기초등록(&B) ", {
@@ -87,7 +110,7 @@ MenuItem masterDataMenu() {
         item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
-        item("mnuCustomer", "고      객      관리(&C)").guarded(),
+        item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
         item("mnuProduct", "상      품      관리(&P)").guarded(),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
@@ -152,22 +175,22 @@ MenuItem reportMenu() {
     return submenu("mnuRPTs", "보고서(&R)  ", {
         item("mnuRPTs_Buy", "매   입    보고서(&1)").guarded(),
         submenu("mnuBuyBar32", "매   입    보고서(&1)", {
-            item("mnuBuyRPT_dtl", "일 자 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_prod", "상 품 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_cust", "업 체 별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_chrg", "담 당 별    매 입 현 황").guarded(),
+            item("mnuBuyRPT_dtl", "일 자 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_date>(Purchase)),
+            item("mnuBuyRPT_prod", "상 품 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_prod>(Purchase)),
+            item("mnuBuyRPT_cust", "업 체 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_cust>(Purchase)),
+            item("mnuBuyRPT_chrg", "담 당 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Purchase)),
             item("mnuBuyRPT_mon", "월     별    매 입 현 황").guarded(),
-            item("mnuBuyRPT_ea", "건     별    매 입 현 황").guarded(),
+            item("mnuBuyRPT_ea", "건     별    매 입 현 황").guarded().runs(report<FrmRPT_sale_ea>(Purchase)),
         }).hidden(),
         item("mnuRPTs_Sale", "판   매    보고서(&2)").guarded(),
         submenu("mnuSaleBar45", "판   매    보고서(&2)", {
-            item("mnuSaleRPT_dtl", "일 자 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_prod", "상 품 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_cust", "고 객 별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_pos", "P O S별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_chrg", "담 당 별    판 매 현 황").guarded(),
+            item("mnuSaleRPT_dtl", "일 자 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_date>(Sale)),
+            item("mnuSaleRPT_prod", "상 품 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_prod>(Sale)),
+            item("mnuSaleRPT_cust", "고 객 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_cust>(Sale)),
+            item("mnuSaleRPT_pos", "P O S별    판 매 현 황").guarded().runs(report<FrmRPT_sale_pos>(Sale)),
+            item("mnuSaleRPT_chrg", "담 당 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Sale)),
             item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded(),
-            item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded(),
+            item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_ea>(Sale)),
         }).hidden(),
         separator("mnu_RPT_bar1"),
         submenu("mnuinvnRoot", "재   고    보고서(&3)", {
@@ -214,7 +237,7 @@ MenuItem toolMenu() {
         item("mnuFile_DBAS", "데이터 A/S접수(&A)").runs(submitData),
         separator("mnu_ETCbar4"),
         item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리"),
-        item("mnuETCRoot_InitUncol", "미수금    초기화(&C)"),
+        item("mnuETCRoot_InitUncol", "미수금    초기화(&C)").runs(askToResetReceivables),
         separator("mnu_ETCbar3"),
         item("mnuETCRoot_Del", "자료  삭제         (&T)").runs(clearing(Clearing::DocumentsAndProducts)),
         item("mnuETCRoot_Del2", "매출  삭제         (&D)").runs(clearing(Clearing::Documents)),

@@ -4,6 +4,7 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/codes.h"
+#include "masterdata/addresses/address_lookup.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
@@ -11,7 +12,9 @@
 using namespace ui;
 
 FrmOffice_save::FrmOffice_save() : EditDialog("FrmOffice_save", "사업장(지점) 추가, 수정") {
-    QPushButton* findAddress = makePostalCodeButton(m_postalCode, {m_address, m_detailAddress}, m_memo);
+    QPushButton* findAddress = makePostalCodeButton(m_postalCode, {m_address, m_detailAddress}, m_memo, [this] {
+        ZipFieldLookup(m_postalCode, m_address, m_detailAddress);
+    });
     m_tradeName->setMinimumWidth(200);
     m_representative->setMinimumWidth(200);
     setFields(Form{

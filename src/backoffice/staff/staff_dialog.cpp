@@ -5,6 +5,7 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/codes.h"
+#include "masterdata/addresses/address_lookup.h"
 #include "platform/system/secrets.h"
 #include "platform/ui/input.h"
 
@@ -18,7 +19,8 @@ constexpr QChar filler = QChar::ObjectReplacementCharacter;
 } // namespace
 
 FrmStaff_save::FrmStaff_save() : EditDialog("FrmStaff_save", "사용자(직원) 등록") {
-    QPushButton* findAddress = makePostalCodeButton(m_postalCode, {m_address}, m_memo);
+    QPushButton* findAddress = makePostalCodeButton(m_postalCode, {m_address}, m_memo,
+                                                    [this] { fillAddressFields(m_postalCode, m_address, m_address); });
     m_name->setMinimumWidth(180);
     m_office->setMinimumWidth(180);
     setFields(Form{

@@ -41,6 +41,8 @@ protected:
     QPushButton* makeExcelButton();
     QPushButton* makeHelpButton();
     QPushButton* makeCloseButton() { return Window::makeCloseButton("btnClose", "닫기 &C"); }
+    // For a button of the list's own.
+    std::function<void()> thenFocusGrid(std::function<void()> action);
 
     // Refresh_Sheet(), and then the focus to the grid if it has rows.
     void query();
@@ -83,7 +85,6 @@ private:
     QPushButton* makeKeyedButton(const QString& name, const QString& caption, Qt::Key key,
                                  std::function<void()> action);
     std::optional<QString> activeCode(int column, const QString& purpose);
-    std::function<void()> thenFocusGrid(std::function<void()> action);
 
     QWidget* m_bars = nullptr;
 };

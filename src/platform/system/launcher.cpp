@@ -18,8 +18,7 @@ public:
     }
 
     bool openDocument(const QString& path) override {
-        const QUrl address(path);
-        return QDesktopServices::openUrl(http::isWebAddress(address) ? address : QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(http::isWebAddress(QUrl(path)) ? QUrl(path) : QUrl::fromLocalFile(path));
     }
 };
 

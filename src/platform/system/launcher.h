@@ -13,7 +13,7 @@ public:
     // False when the program could not be started.
     virtual bool start(const QString& program, const QStringList& arguments = {}) = 0;
 
-    // Opens a file, a folder or a web address with the program that the desktop associates with it.
+    // Opens a file, folder or web address with the program that the desktop associates with it.
     virtual bool openDocument(const QString& path) = 0;
 };
 

@@ -1,0 +1,11 @@
+// From a typed word to one customer or supplier, for the finder box and other search fields.
+#pragma once
+
+#include "common/field_values.h"
+#include "core/records.h"
+#include "masterdata/pick_from_list.h"
+
+#include <optional>
+
+// The code and trade name of the one match, the user's choice among several, or the partner just registered.
+std::optional<CodeName> LookupCustomer(const QString& word, TradeKind kind, OfferNew offer = OfferNew::No);

@@ -1,0 +1,60 @@
+// The shop's trading partners, customers and suppliers alike. Failures are thrown.
+#pragma once
+
+#include "core/records.h"
+#include "platform/db/sql.h"
+
+#include <QString>
+
+#include <optional>
+
+constexpr int customerCodeLength = 6;
+
+struct Customer {
+    QString code;
+    TradeKind kind = TradeKind::Sale; // Purchase for a supplier
+    QString tradeName;
+    QString shortName;
+    QString businessNumber;
+    QString representative;
+    QString contactPerson;
+    QString memberCard;
+    QString businessType;
+    QString businessItem;
+    QString postalCode;
+    QString address;
+    QString phone;
+    QString secondPhone;
+    QString fax;
+    QString mobile;
+    QString memo;
+    double openingBalance = 0; // both in the user's office
+    double openingPoints = 0;
+    QString registeredOn;
+    VatMode vatMode = VatMode::None;
+    bool tradeStopped = false;
+};
+
+// Without a code, registered today, with the shop's VAT mode.
+Customer newCustomer(TradeKind kind);
+
+// The short name that goes with a trade name: the same without "(주)", "(유)" and "㈜".
+QString StripCorpMarks(QString tradeName);
+
+// The prefix, completed to a free code as GetNextCode does it.
+QString nextCustomerCode(const QString& prefix = {});
+
+std::optional<Customer> loadCustomer(const QString& code);
+
+// Only the office that a partner belongs to may edit or delete it. False for a code that is not stored.
+bool belongsToAnotherOffice(const QString& code);
+
+// Both store the partner for the user's office, together with its opening figures.
+// Gives the partner's code, which is the next free one unless it had its own.
+QString insertCustomer(Customer customer);
+// These give whether they found the row.
+bool updateCustomer(const Customer& customer);
+bool deleteCustomer(const QString& code);
+
+// The partners of that kind that the user's office sees, as "c", never the walk-in customer.
+db::Sql customerListQuery(TradeKind kind, const db::Sql& condition, const db::Sql& order);

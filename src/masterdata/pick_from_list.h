@@ -1,0 +1,35 @@
+// The course of every lookup: search, let the user choose unless one record settles it, and tell when none does.
+#pragma once
+
+#include "platform/ui/window.h"
+
+#include <QString>
+
+#include <type_traits>
+#include <utility>
+
+// Whether the caller will offer to register a word that matches nothing.
+enum class OfferNew { No, Yes };
+
+template <class Choice>
+struct PickOutcome {
+    Choice choice{};          // empty when nothing was chosen
+    bool unknownWord = false; // only with OfferNew::Yes: the caller now asks whether to register it
+};
+
+// Shows a pick list or an editor modally, centred under the main window's tool bar.
+void showUnderToolBar(ui::Window& window);
+
+// The part of PickFromList that follows the search. It closes the list; true when the word is to be offered as new.
+bool settlePick(ui::Window& list, const QString& title, const QString& word, int found, OfferNew offer);
+
+// `title` names the records in messages. A List is a window with
+//
+//     int FindRecords(const QString& word, mode...);   // a word that finds one record makes that the result
+//     Choice Result() const;                           // such as std::optional<CodeName>
+template <class List, class... Mode>
+auto PickFromList(const QString& title, const QString& word, OfferNew offer, const Mode&... mode) {
+    List& list = ui::window<List>();
+    const bool unknownWord = settlePick(list, title, word, list.FindRecords(word, mode...), offer);
+    return PickOutcome<std::remove_cvref_t<decltype(list.Result())>>{list.Result(), unknownWord};
+}

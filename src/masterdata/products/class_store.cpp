@@ -1,0 +1,55 @@
+#include "masterdata/products/class_store.h"
+
+#include "core/codes.h"
+#include "core/query_builders.h"
+#include "core/session.h"
+#include "platform/db/db.h"
+
+db::Sql classListQuery() {
+    return "SELECT code, name FROM gproduct" + db::where({commonOrOwnOffice("ocode")}) + " ORDER BY name, code";
+}
+
+bool mayChangeClass(const QString& code) {
+    const db::Value owner = db::value({"SELECT ocode FROM gproduct WHERE code = ?", code});
+    return owner.isNull() || owner.integer() == g_nOfficeCode;
+}
+
+std::optional<QString> findClassByName(const QString& name) {
+    const db::Value code = db::value({"SELECT code FROM gproduct WHERE name = ? ORDER BY code", name});
+    return code.isNull() ? std::nullopt : std::optional(code.text());
+}
+
+QString nextClassCode() {
+    return GetMaxNumericCode("gproduct", "code", 4);
+}
+
+ClassSave SaveProductClass(QString& code, const QString& name) {
+    if (name.isEmpty())
+        return ClassSave::NameEmpty;
+    db::Transaction transaction;
+    if (ExistsWhere("gproduct", "name", name, {"code <> ?", code}))
+        return ClassSave::NameTaken;
+
+    const QString saved = code.isEmpty() ? nextClassCode() : code;
+    if (code.isEmpty())
+        db::insert("gproduct", {{"code", saved}, {"ocode", g_nOfficeCode}, {"name", name}});
+    else if (db::update("gproduct", {{"name", name}}, {"code = ?", code}) == 0)
+        return ClassSave::Missing;
+    transaction.commit();
+    code = saved;
+    return ClassSave::Saved;
+}
+
+bool classHasProducts(const QString& code) {
+    return ExistsWhere("product", "gcode", code);
+}
+
+ClassDeletion deleteProductClass(const QString& code) {
+    db::Transaction transaction;
+    if (classHasProducts(code))
+        return ClassDeletion::HasProducts;
+    if (db::exec({"DELETE FROM gproduct WHERE code = ?", code}) == 0)
+        return ClassDeletion::Missing;
+    transaction.commit();
+    return ClassDeletion::Deleted;
+}

@@ -1,0 +1,30 @@
+// The product classes (대분류). Each belongs to an office; those of the head office are common to all.
+// A failing statement is thrown.
+#pragma once
+
+#include "platform/db/sql.h"
+
+#include <QString>
+
+#include <optional>
+
+// The code and name of the classes that the user's office sees, by name.
+db::Sql classListQuery();
+
+// Only the office that owns a class may rename or delete it; any office may when the class is missing.
+bool mayChangeClass(const QString& code);
+
+// Names are unique over all offices.
+std::optional<QString> findClassByName(const QString& name);
+
+QString nextClassCode();
+
+enum class ClassSave { Saved, NameEmpty, NameTaken, Missing };
+
+// Renames the class or, when `code` is empty, adds one for the user's office and gives its code there.
+ClassSave SaveProductClass(QString& code, const QString& name);
+
+bool classHasProducts(const QString& code);
+
+enum class ClassDeletion { Deleted, HasProducts, Missing };
+ClassDeletion deleteProductClass(const QString& code);

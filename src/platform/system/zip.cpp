@@ -1,0 +1,38 @@
+#include "platform/system/zip.h"
+
+#include "platform/system/error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+#include <zip.h>
+
+namespace sys {
+
+void extractZipEntry(const QString& archive, const QString& entryName, const QString& target) {
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
+        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, nullptr), zip_discard);
+    if (!zip)
+        throw Error::fileAccess(archive, "not a zip archive");
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        zip_fopen(zip.get(), entryName.toUtf8().constData(), ZIP_FL_NOCASE), zip_fclose);
+    if (!entry)
+        throw Error::fileAccess(archive, zip_strerror(zip.get()));
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error::fileAccess(target, file.errorString());
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    // The checksum is compared by the read that reaches the end.
+    while (const zip_int64_t size = zip_fread(entry.get(), chunk.data(), chunk.size())) {
+        if (size < 0)
+            throw Error::fileAccess(archive, zip_file_strerror(entry.get()));
+        if (file.write(chunk.constData(), size) != size)
+            throw Error::fileAccess(target, file.errorString());
+    }
+    if (!file.commit())
+        throw Error::fileAccess(target, file.errorString());
+}
+
+} // namespace sys

@@ -1,0 +1,217 @@
+#include "reports/frame/report_window.h"
+
+#include "common/checks.h"
+#include "common/focus.h"
+#include "common/messages.h"
+#include "grid/totals.h"
+#include "platform/settings/store.h"
+#include "platform/system/program.h"
+#include "platform/ui/input.h"
+
+#include <QButtonGroup>
+
+using namespace ui;
+
+namespace {
+
+int rememberedChoice(const QString& settingKey, qsizetype choices) {
+    const int index = settingKey.isEmpty() ? 0 : settings::own().readInt("Config", settingKey);
+    return index >= 0 && index < choices ? index : 0;
+}
+
+QString codeIn(const ucFindBox* finder) {
+    return finder ? finder->code() : QString();
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(const QString& name, const QString& title, QSize size) : ListWindow(name, title, size) {
+    bindKey(Qt::Key_F3, [this] {
+        if (QWidget* first = hmDate ? hmDate : m_firstFilter)
+            SafeSetFocus(first);
+    });
+}
+
+void ReportWindow::InitForm(TradeKind busiMode) {
+    m_busiMode = busiMode;
+    if (fbCust)
+        fbCust->FilterVal = int(busiMode);
+}
+
+void ReportWindow::onLoad() {
+    if (cmbOffice && cmbOffice->count() == 0)
+        FillComboFromTable(cmbOffice, {"office", "tname"});
+    for (const auto& arrange : m_arrangements) // first, so that the widths the user saved win
+        arrange();
+    ListWindow::onLoad();
+    if (hmDate)
+        hmDate->setFocus();
+}
+
+Item ReportWindow::periodFilter() {
+    hmDate = make<HCTerm>("hmDate");
+    return Row{"기간:", hmDate}.spacing(4);
+}
+
+Item ReportWindow::timeFilter() {
+    const ReportFilter wholeDay;
+    m_times = {makeTimeField("txtTime_0", wholeDay.fromTime), makeTimeField("txtTime_1", wholeDay.toTime)};
+    return Row{"시간:", m_times[0], "~", m_times[1]}.spacing(3);
+}
+
+HCText* ReportWindow::makeTimeField(const QString& name, const QString& time) {
+    auto* entry = sized(make<HCText>(name, field::latin()), 48);
+    entry->setAlignment(Qt::AlignCenter);
+    entry->setText(time);
+    onValidate(entry, [entry] {
+        QString text = entry->Text();
+        const bool valid = text.isEmpty() || CheckTimeText(text);
+        entry->setText(text);
+        return valid;
+    });
+    return entry;
+}
+
+Item ReportWindow::officeFilter() {
+    cmbOffice = make<HCCombo>("cmbOffice");
+    cmbOffice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbOffice->setMinimumContentsLength(5);
+    return grow(Row{"사업장:", grow(cmbOffice)}.spacing(4));
+}
+
+ucFindBox* ReportWindow::makeFinder(const QString& name, FindKind kind) {
+    auto* finder = make<ucFindBox>(name, kind);
+    if (!m_firstFilter)
+        m_firstFilter = finder;
+    return finder;
+}
+
+Item ReportWindow::customerFilter(const QString& caption) {
+    fbCust = makeFinder("fbCust", FindKind::Customer);
+    fbCust->FilterVal = int(m_busiMode);
+    return Row{caption, grow(fbCust)}.spacing(4).grow(3);
+}
+
+Item ReportWindow::staffFilter() {
+    fbUser = makeFinder("fbUser", FindKind::Staff);
+    fbUser->setCodeShow(false);
+    return Row{"담당자:", grow(fbUser)}.spacing(4).grow(2);
+}
+
+Item ReportWindow::productFilter() {
+    fbProd = makeFinder("fbProd", FindKind::Product);
+    return Row{"상품:", grow(fbProd)}.spacing(4).grow(3);
+}
+
+void ReportWindow::setFilterRows(Row first, Row second) {
+    setList(Column{first.add(makeQueryButton()).add(makeCloseButton()),
+                   second.add(makePrintButton([this] { return printout(); })).add(makeExcelButton())});
+}
+
+std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, std::function<void()> arrange) {
+    if (arrange)
+        m_arrangements.push_back(arrange);
+    return [this, settingKey, arrange](int index) {
+        if (arrange)
+            arrange();
+        if (!isVisible())
+            return;
+        if (!settingKey.isEmpty())
+            settings::own().write("Config", settingKey, index);
+        if (validateInput())
+            Refresh_Sheet(); // the focus stays, so that the arrow keys can go on to the next choice
+    };
+}
+
+HCCombo* ReportWindow::makeChoiceList(const QString& name, const QStringList& captions, const QString& settingKey,
+                                      std::function<void()> arrange) {
+    auto* list = make<HCCombo>(name, captions);
+    list->setListIndex(rememberedChoice(settingKey, captions.size()));
+    on(list, &HCCombo::Click, [list, changed = choiceHandler(settingKey, arrange)] { changed(list->ListIndex()); });
+    return list;
+}
+
+QList<QRadioButton*> ReportWindow::makeChoiceButtons(const QString& name, const QStringList& captions,
+                                                     const QString& settingKey, std::function<void()> arrange) {
+    const auto changed = choiceHandler(settingKey, std::move(arrange));
+    const int chosen = rememberedChoice(settingKey, captions.size());
+    auto* group = new QButtonGroup(this);
+    QList<QRadioButton*> buttons;
+    for (int index = 0; index < captions.size(); ++index) {
+        buttons << make<QRadioButton>(name + '_' + QString::number(index), captions[index]);
+        buttons.last()->setChecked(index == chosen);
+        group->addButton(buttons.last(), index);
+        onKey(buttons.last(), Qt::Key_Return, focusNext);
+    }
+    group->setObjectName(name);
+    on(group, &QButtonGroup::idToggled, [changed](int index, bool checked) {
+        if (checked)
+            changed(index);
+    });
+    return buttons;
+}
+
+Item ReportWindow::choicePanel(const QList<QRadioButton*>& buttons) {
+    Row row{};
+    for (QRadioButton* button : buttons)
+        row.add(button);
+    return row.margin(4);
+}
+
+ReportFilter ReportWindow::filter() const {
+    ReportFilter filter{.customer = codeIn(fbCust), .staff = codeIn(fbUser), .product = codeIn(fbProd)};
+    if (hmDate) {
+        filter.fromDate = hmDate->Text1();
+        filter.toDate = hmDate->Text2();
+    }
+    if (m_times[0]) {
+        filter.fromTime = m_times[0]->Text();
+        filter.toTime = m_times[1]->Text();
+    }
+    if (cmbOffice)
+        filter.office = GetComboData(cmbOffice);
+    return filter;
+}
+
+void ReportWindow::Refresh_Sheet() {
+    RefreshList();
+    if (spList->rowCount() == 0 && isVisible())
+        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+}
+
+int ReportWindow::shownLabelColumn(int wanted) const {
+    std::vector<int> candidates = spList->shownColumns();
+    std::erase_if(candidates, [this](int column) { return spList->cellStyle(1, column).isNumeric(); });
+    const auto nearest =
+        std::ranges::min_element(candidates, {}, [wanted](int column) { return std::abs(column - wanted); });
+    return nearest == candidates.end() || spList->isColumnShown(wanted) ? wanted : *nearest;
+}
+
+void ReportWindow::addTotals(int labelColumn, std::optional<Subtotals> subtotals) {
+    if (spList->rowCount() == 0)
+        return;
+    const Sheet::Batch batch(*spList);
+    appendTotals(*spList, shownLabelColumn(labelColumn));
+    if (subtotals) {
+        subtotals->labelColumn = shownLabelColumn(subtotals->labelColumn);
+        InsertSubTotal(*spList, *subtotals);
+    }
+}
+
+QString ReportWindow::printHeader() const {
+    if (!hmDate)
+        return {};
+    QString header = "( 검색기간: " + hmDate->Text1() + " ~ " + hmDate->Text2();
+    if (namedInPrint.customer && !codeIn(fbCust).isEmpty())
+        header += ", 거래처: " + fbCust->Text();
+    else if (namedInPrint.staff && !codeIn(fbUser).isEmpty())
+        header += ", 담당자: " + fbUser->Text();
+    if (namedInPrint.product && !codeIn(fbProd).isEmpty())
+        header += ", 상품: " + fbProd->Text();
+    return header + " )";
+}
+
+GridReport ReportWindow::printout() const {
+    return {
+        .title = windowTitle(), .headLeft = g_sAppName, .headCenter = printHeader(), .margins = {0.4, 0.5, 0.3, 0.5}};
+}

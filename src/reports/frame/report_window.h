@@ -1,0 +1,88 @@
+// The frame of the reports: rows of filters above a grid with totals, queried on F5, printed on F7 and exported on F8.
+// A report lays out the filters it has; filter() and the print header then follow from those.
+#pragma once
+
+#include "controls/combo_box.h"
+#include "controls/dates/period_box.h"
+#include "controls/find_box.h"
+#include "grid/frames/list_window.h"
+#include "grid/subtotals.h"
+#include "reports/frame/report_filter.h"
+
+#include <QRadioButton>
+
+#include <array>
+#include <optional>
+
+class ReportWindow : public ListWindow {
+public:
+    // RefreshList(), and a notice when it finds nothing.
+    void Refresh_Sheet() final;
+
+    // For the reports that have two sides; the menu calls it between loading and showing.
+    virtual void InitForm(TradeKind busiMode);
+
+    // Title, header and margins of the printout.
+    virtual GridReport printout() const;
+
+protected:
+    ReportWindow(const QString& name, const QString& title, QSize size = {1010, 580});
+
+    // Runs the query and fills the grid.
+    virtual void RefreshList() = 0;
+
+    // Each makes a filter with its caption. F3 goes to the period, or else to the first finder.
+    ui::Item periodFilter();
+    ui::Item timeFilter();
+    ui::Item officeFilter();
+    ui::Item customerFilter(const QString& caption = "고  객:");
+    ui::Item staffFilter();
+    ui::Item productFilter();
+
+    // The query and close buttons end the first row, print and Excel the second.
+    void setFilterRows(ui::Row first, ui::Row second);
+
+    // A choice that this PC remembers under `settingKey`, if that is not empty. `arrange` runs at loading and after
+    // each change; a change made by the user also runs the query.
+    HCCombo* makeChoiceList(const QString& name, const QStringList& captions, const QString& settingKey,
+                            std::function<void()> arrange = {});
+    QList<QRadioButton*> makeChoiceButtons(const QString& name, const QStringList& captions, const QString& settingKey,
+                                           std::function<void()> arrange = {});
+    static ui::Item choicePanel(const QList<QRadioButton*>& buttons);
+
+    void onLoad() override;
+
+    TradeKind busiMode() const { return m_busiMode; }
+    ReportFilter filter() const;
+
+    // Which of the filters that are set the print header names after the period. The staff member is named only
+    // when the customer is not.
+    struct NamedFilters {
+        bool customer = false;
+        bool staff = false;
+        bool product = false;
+    };
+    NamedFilters namedInPrint;
+
+    // Appends "[합 계]" and inserts the subtotals. A label whose column is hidden goes into the nearest shown one.
+    void addTotals(int labelColumn, std::optional<Subtotals> subtotals = {});
+
+    // Null while the report has no such filter.
+    HCTerm* hmDate = nullptr;
+    HCCombo* cmbOffice = nullptr;
+    ucFindBox* fbCust = nullptr;
+    ucFindBox* fbUser = nullptr;
+    ucFindBox* fbProd = nullptr;
+
+private:
+    ucFindBox* makeFinder(const QString& name, FindKind kind);
+    HCText* makeTimeField(const QString& name, const QString& time);
+    std::function<void(int index)> choiceHandler(const QString& settingKey, std::function<void()> arrange);
+    int shownLabelColumn(int wanted) const;
+    QString printHeader() const;
+
+    TradeKind m_busiMode = TradeKind::Sale;
+    std::array<HCText*, 2> m_times{};
+    QWidget* m_firstFilter = nullptr;
+    std::vector<std::function<void()>> m_arrangements;
+};

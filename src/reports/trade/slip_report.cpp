@@ -1,0 +1,69 @@
+#include "reports/trade/slip_report.h"
+
+#include "reports/trade/summary_report.h"
+
+namespace {
+
+enum Column {
+    Date = 1,
+    CustomerCode = 4,
+    CustomerName,
+    ProductClass,
+    ProductName,
+    Cost = 11,
+    Paid = 15,
+    Discount = 17
+};
+
+} // namespace
+
+FrmRPT_sale_ea::FrmRPT_sale_ea() : ReportWindow("FrmRPT_sale_ea", "건별 매출현황") {
+    using enum ColumnKind;
+    setColumns(*spList, {
+                            {"일자", 10.5, Code, "sdate"},
+                            {"GCODE", 13, Code, "gcode", Hidden},
+                            {"CODE", 6, Code, "code", Hidden},
+                            {"고객코드", 8, Code, "ccode", MergedWithin | Hidden},
+                            {"고객명", 9, Text, "tname", MergedWithin},
+                            {"대분류", 7.5, Text, "gname"},
+                            {"상품명", 15, Text, "pname", MergedWithin | Stretched},
+                            {"규  격", 6, Text, "pnorm"},
+                            {"단위", 4.12, Code, "pdany"},
+                            {"수량", 6, Quantity, "sqty", Summed},
+                            {{}, 7.5, Price, "cost"},
+                            {{}, 11, Amount, "costamount", Summed},
+                            {"단  가", 7.5, Price, "mprice"},
+                            {"현    금", 11, Amount, "stprice", Summed},
+                            {"카    드", 8, Amount, "paid"},
+                            {"부가세", 9.5, Amount, "stax", Summed},
+                            {"할  인", 7.5, Amount, "ssale", Summed},
+                            {"합계액", 11, Amount, "stotal", Summed},
+                            {"수익가액", 11, Amount, "profit", Summed | Hidden},
+                        });
+    setFilterRows({periodFilter(), timeFilter(), choicePanel(m_views), ui::Stretch{}},
+                  {customerFilter(), staffFilter(), productFilter()});
+}
+
+void FrmRPT_sale_ea::InitForm(TradeKind busiMode) {
+    ReportWindow::InitForm(busiMode);
+    setWindowTitle(busiMode == TradeKind::Sale ? "건별 판매현황" : "건별 매입현황");
+    captionPriceColumns(*spList, Cost, busiMode);
+    arrangeColumns();
+}
+
+bool FrmRPT_sale_ea::showsLines() const {
+    return m_views.first()->isChecked();
+}
+
+void FrmRPT_sale_ea::arrangeColumns() {
+    spList->setColumnHidden(ProductClass, !showsLines());
+    spList->setColumnHidden(Paid, showsLines() || busiMode() == TradeKind::Purchase);
+    spList->setColumnHidden(Discount, showsLines());
+}
+
+void FrmRPT_sale_ea::RefreshList() {
+    fillList(showsLines() ? linesBySlipQuery(filter(), busiMode()) : slipsQuery(filter(), busiMode()));
+    spList->setActiveCell(spList->activeRow(), ProductName);
+    addTotals(Date, showsLines() ? Subtotals{.keyColumn = CustomerCode, .labelColumn = ProductName}
+                                 : Subtotals{.keyColumn = Date, .labelColumn = CustomerName});
+}

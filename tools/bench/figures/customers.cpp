@@ -1,0 +1,22 @@
+// The customer list.
+#include "bench/bench.h"
+#include "core/codes.h"
+#include "masterdata/customers/customer_list.h"
+
+namespace {
+
+void openCustomerList(int) {
+    auto& list = ui::window<FrmCust_admin>();
+    list.open();
+    list.grab();
+    const int balanceColumn = 9;
+    bench::require(list.spList->rowCount() == GetCount("customer", "chk = 1") - 1, "all the customers");
+    bench::require(list.spList->sumOfDataRows(balanceColumn) != 0, "their balances");
+    list.close();
+}
+
+const bench::Figures figures{
+    {"customer_list", 2000, "ms", [] { return bench::medianMs(3, openCustomerList); }},
+};
+
+} // namespace

@@ -1,0 +1,55 @@
+// The sales and purchase reports.
+#include "bench/report_timing.h"
+
+#include "platform/db/db.h"
+#include "reports/trade/slip_report.h"
+#include "reports/trade/summary_reports.h"
+
+namespace {
+
+using bench::reportMs;
+
+constexpr int month = 30;
+constexpr int year = 365;
+
+template <class T>
+double slowestOfYear(std::initializer_list<int> modes) {
+    double slowest = 0;
+    for (const int mode : modes)
+        slowest = std::max(slowest, reportMs<T>(year, mode));
+    return slowest;
+}
+
+double slowestWithoutProducts() {
+    return std::max({slowestOfYear<FrmRPT_sale_chrg>({0, 1, 2, 4, 5}), slowestOfYear<FrmRPT_sale_date>({2, 3, 4}),
+                     slowestOfYear<FrmRPT_sale_cust>({0, 1, 3, 4, 5}),
+                     slowestOfYear<FrmRPT_sale_pos>({0, 1, 2, 4, 5})});
+}
+
+double slowestWithProducts() {
+    return std::max({slowestOfYear<FrmRPT_sale_chrg>({3}), slowestOfYear<FrmRPT_sale_date>({1}),
+                     slowestOfYear<FrmRPT_sale_cust>({2}), slowestOfYear<FrmRPT_sale_pos>({3}),
+                     slowestOfYear<FrmRPT_sale_prod>({1, 2, 3, 4, 5})});
+}
+
+// What the engine alone takes to sum the year's lines by product, without names, order or grid.
+double bareProductSums() {
+    const ReportFilter filter{bench::lastDay.addDays(1 - year).toString(Qt::ISODate),
+                              bench::lastDay.toString(Qt::ISODate)};
+    return bench::elapsedMs([&] {
+        db::query("SELECT sum(t.qty), min(t.price), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total)" +
+                  fromFilteredLines(filter, TradeKind::Sale) + " GROUP BY t.pcode, t.pname, t.pnorm, t.pdany");
+    });
+}
+
+const bench::Figures figures{
+    {"report_day_detail", 100, "ms", [] { return reportMs<FrmRPT_sale_date>(1, 0, 5); }},
+    {"report_month_detail", 1000, "ms", [] { return reportMs<FrmRPT_sale_date>(month, 0, 3); }},
+    {"report_month_by_slip", 1000, "ms", [] { return reportMs<FrmRPT_sale_ea>(month, 0, 3); }},
+    {"report_year_slowest_mode_without_products", 2000, "ms", slowestWithoutProducts},
+    {"report_year_by_product", 2000, "ms", [] { return reportMs<FrmRPT_sale_prod>(year); }},
+    {"report_year_by_product_bare_sql", 2000, "ms", bareProductSums},
+    {"report_year_slowest_mode_with_products", 2000, "ms", slowestWithProducts},
+};
+
+} // namespace

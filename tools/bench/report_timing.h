@@ -1,0 +1,30 @@
+// Times a report from its query to its painted grid.
+#pragma once
+
+#include "bench/bench.h"
+
+#include "reports/frame/report_window.h"
+
+namespace bench {
+
+// The sales of the last `days` days, in the given summary mode; the median of the runs.
+template <class T>
+double reportMs(int days, int mode = 0, int runs = 1) {
+    ReportWindow& window = ui::window<T>();
+    window.InitForm(TradeKind::Sale);
+    if (auto* period = window.findChild<HCTerm*>("hmDate"))
+        period->setPeriod({lastDay.addDays(1 - days), lastDay});
+    if (auto* modes = window.findChild<HCCombo*>("cmbSumType"))
+        modes->setListIndex(mode);
+    window.open();
+
+    const double ms = medianMs(runs, [&](int) {
+        window.Refresh_Sheet();
+        window.grab();
+    });
+    require(window.spList->rowCount() > 1, "rows and a total");
+    ui::closeAllWindows();
+    return ms;
+}
+
+} // namespace bench
