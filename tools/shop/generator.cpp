@@ -97,6 +97,9 @@ private:
         };
         db::upsert("office", {{"code", headOfficeCode}}, office("솔바람마트"));
         db::upsert("office", {{"code", 2}}, office("솔바람마트 새터점"));
+        // The demo shop has the card simulator, and a till without a terminal number takes no cards.
+        for (const int code : {headOfficeCode, 2})
+            db::upsert("options", {{"code", "단말기번호"}, {"ocode", code}}, {{"detail", "12345678"}});
         const auto addStaff = [&](int code, const char* id, const char* grade, Authority authority) {
             db::insert("staff", {{"code", code},
                                  {"id", id},
