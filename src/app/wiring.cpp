@@ -7,11 +7,23 @@
 #include "core/login/login_window.h"
 #include "core/lookups.h"
 #include "masterdata/customers/customer_lookup.h"
+#include "pos/sale/sale_screen.h"
 
 namespace {
 
 void wireLogin() {
     loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+    loginScreens().openSaleScreen = [] { ui::window<frmMain>().handOverToSaleScreen(); };
+}
+
+void wireSaleScreen() {
+    backOfficeLink().show = [] { ui::window<frmMain>().open(); };
+    backOfficeLink().closeWithoutBackup = [] {
+        if (auto* mainWindow = ui::loaded<frmMain>()) {
+            mainWindow->m_DataBackup = false;
+            mainWindow->close();
+        }
+    };
 }
 
 void wireCustomerFinder() {
@@ -33,6 +45,7 @@ void wireStaffFinder() {
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
+    wireSaleScreen();
     wireCustomerFinder();
     wireStaffFinder();
 }

@@ -4,6 +4,7 @@
 #include "backoffice/main/user_switch.h"
 #include "backoffice/maintenance/reinstall.h"
 #include "backoffice/maintenance/settings_export.h"
+#include "common/messages.h"
 #include "common/system_helpers.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
@@ -14,6 +15,7 @@
 #include "core/startup/database_folder.h"
 #include "platform/settings/store.h"
 #include "platform/ui/input.h"
+#include "pos/sale/sale_screen.h"
 
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -153,6 +155,17 @@ void frmMain::reinstall() {
     m_bSkipBackup = GoReInst("DBS", "zshopx.exe");
     if (m_bSkipBackup)
         close();
+}
+
+void frmMain::handOverToSaleScreen() {
+    if (g_nAuth != Authority::Seller && g_nAuth != Authority::Both)
+        return MsgInfo("판매자 권한이 없습니다.");
+    m_DataBackup = false;
+    hide();
+    if (auto* saleScreen = loaded<fPMain1024>())
+        saleScreen->takeOver();
+    else
+        g_frmPosMain();
 }
 
 void frmMain::switchUser() {

@@ -29,6 +29,8 @@ public:
     void switchCallerId();
     void chooseCallerIdPorts();
 
+    // Hides this window, which stays loaded with its children.
+    void handOverToSaleScreen();
     void reinstall();
     void switchUser();
     void closeOtherWindows();

@@ -8,6 +8,9 @@
 #include "core/calls.h"
 #include "platform/settings/store.h"
 #include "platform/ui/input.h"
+#include "pos/sale/sale_screen.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -32,7 +35,10 @@ void frmMain::connectCallerId() {
 
 void frmMain::InputFromSeeID(const QString& telNum) {
     logCall(telNum);
-    PushSeeIDStanby(telNum);
+    auto* saleScreen = ui::loaded<fPMain1024>();
+    const bool inFront = saleScreen && QApplication::activeWindow() == saleScreen && !saleScreen->isMinimized();
+    if (!inFront || !saleScreen->InputFromSeeID(telNum))
+        PushSeeIDStanby(telNum);
 }
 
 void frmMain::OpenSeeID() {

@@ -228,7 +228,7 @@ MenuItem reportMenu() {
 
 MenuItem toolMenu() {
     return submenu("mnuETCRoot", " 보조관리(&5) ", {
-        item("mnuSaleMove", "판매화면    이동(&M)").key(Qt::CTRL | Qt::Key_F8),
+        item("mnuSaleMove", "판매화면    이동(&M)").key(Qt::CTRL | Qt::Key_F8).runs(onMain(&frmMain::handOverToSaleScreen)),
         item("mnuETCRoot_SMS", "문자          전송(&S)"),
         separator("mnu_ETCbar1"),
         item("mnuDataBackup", "데이터       백업(&B)").runs(backUpData),
