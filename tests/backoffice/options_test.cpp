@@ -2,6 +2,7 @@
 
 #include "backoffice/options/options_window.h"
 #include "platform/settings/store.h"
+#include "pos/receipt/receipt.h"
 #include "van/config.h"
 #include "van/windows/first_data_download.h"
 #include "van/windows/terminal_opening.h"
@@ -56,6 +57,11 @@ TEST_F(Options, AreStoredForTheirOfficeAndReachTheSession) {
     EXPECT_EQ(int(g_nVatMode), 2);
     EXPECT_TRUE(g_bTradeBarcode);
     EXPECT_EQ(field<QLineEdit>("txtMessage_3").text(), "It's 단골");
+
+    ASSERT_TRUE(reprintSale(addSale({{addProduct("사과", 1000), 1.5}})));
+    const std::string receipt = printers.printed.at(0).lines().join('\n').toStdString();
+    for (const char* shown : {"It's 단골", "1.50", "1,650"})
+        EXPECT_THAT(receipt, testing::HasSubstr(shown));
 }
 
 TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
