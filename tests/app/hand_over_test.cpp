@@ -3,6 +3,7 @@
 #include "core/calls.h"
 #include "core/login/login_window.h"
 #include "platform/settings/store.h"
+#include "pos/desk/user_switch_window.h"
 #include "pos/sale/sale_screen.h"
 #include "support/fake_ports.h"
 #include "support/shop_test.h"
@@ -11,9 +12,7 @@ namespace {
 
 class HandOver : public ShopTest {
 protected:
-    HandOver() {
-        wireProgram();
-    }
+    HandOver() { wireProgram(); }
 };
 
 TEST_F(HandOver, TheTwoScreensTakeTurnsAndTheEndKeyAsksForNoBackup) {
@@ -32,6 +31,10 @@ TEST_F(HandOver, TheTwoScreensTakeTurnsAndTheEndKeyAsksForNoBackup) {
     EXPECT_EQ(till.cart().lines().value(0).name, "바뀜");
     EXPECT_EQ(focusedName(), "txtInput");
 
+    prompts.expectWindow<fPLoginChg>([&](fPLoginChg& window) {
+        prompts.expectNo("작업을 마감 하시겠습니까?");
+        click(window, "cmdClose");
+    });
     click(till, "cmdEnd");
     EXPECT_TRUE(ui::loadedWindows().isEmpty());
 }

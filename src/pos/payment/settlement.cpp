@@ -86,6 +86,11 @@ void Settlement::refuseIfChanged() const {
         checkPoints(m_tenders.points, m_sale.tenders.points, GetCustPoint(m_sale.customerCode, m_sale.code));
 }
 
+void Settlement::checkBeforeCharging() const {
+    check();
+    refuseIfChanged();
+}
+
 Payment Settlement::complete() {
     check();
     db::Transaction transaction;

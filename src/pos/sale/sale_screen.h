@@ -44,7 +44,7 @@ public:
     // Searches for the caller while the cart is empty. Without a number it takes the first that is waiting.
     bool InputFromSeeID(const QString& Telno);
 
-    // As its key does. A function without a command does nothing, and its button is disabled.
+    // As its key does.
     void run(PosFunction function);
 
 private:
@@ -93,7 +93,9 @@ private:
     void editMember(const QString& code);
     void editProduct(const QString& code);
     void goToBackOffice();
-    void endWork();
+    void showStatus();
+    void changeSettings();
+    void switchUser();
 
     Cart m_cart;
     FunctionKeys m_keys;
