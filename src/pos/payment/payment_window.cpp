@@ -8,6 +8,7 @@
 #include "core/till_state.h"
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
+#include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 #include "pos/devices/customer_display.h"
@@ -248,6 +249,7 @@ void fPAccount::complete() {
     close();
     if (auto* screen = loaded<fPMain1024>())
         screen->InitControl(payment);
+    repaintNow(); // the cashier counts the change while the receipt is spooled
     printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment});
     settings::own().write("Config", copiesSetting, m_copies->ListIndex());
 }
