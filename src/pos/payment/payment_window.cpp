@@ -171,8 +171,8 @@ void fPAccount::addApprovedCard(double amount, const QString& maskedNumber) {
 }
 
 bool fPAccount::previewKey(QKeyEvent& key) {
-    // A key that is held down must not pay for the sale that it has only just opened.
-    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty();
+    // The sale screen's pay key also confirms, unless it has a meaning of its own here or is merely held down.
+    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty() && !isBound(keyOf(key));
     if (pays && !key.isAutoRepeat())
         complete();
     return pays || (isEnter(key) && key.isAutoRepeat());
