@@ -158,7 +158,7 @@ void frmMain::reinstall() {
 }
 
 void frmMain::handOverToSaleScreen() {
-    if (g_nAuth != Authority::Seller && g_nAuth != Authority::Both)
+    if (!mayUseSaleScreen(g_nAuth))
         return MsgInfo("판매자 권한이 없습니다.");
     m_DataBackup = false;
     hide();
