@@ -4,6 +4,7 @@
 #include "core/login/login_window.h"
 #include "platform/settings/store.h"
 #include "pos/sale/sale_screen.h"
+#include "support/fake_ports.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -12,7 +13,6 @@ class HandOver : public ShopTest {
 protected:
     HandOver() {
         wireProgram();
-        settings::own().write("환경설정", "OpenSeeIDPort1", "0");
     }
 };
 
@@ -52,14 +52,30 @@ TEST_F(HandOver, EachScreenNeedsItsAuthority) {
 TEST_F(HandOver, ACallGoesToTheSaleScreenOrWaits) {
     addProduct("콜라", 1100, {{"bcode1", "8801"}});
     const QString caller = addCustomer("김민준", {{"telno1", "02-123-4567"}});
+    const PseudoTerminal unit("COM3");
+    settings::own().write("환경설정", "OpenSeeIDPort1", 3);
     loginScreens().openSaleScreen();
     settle();
-    ui::window<frmMain>().InputFromSeeID("021234567");
+    unit.send("NMBR=021234567\r\n");
+    ASSERT_TRUE(waitUntil([] { return receivedCalls().rowCount() == 1; }));
     EXPECT_EQ(g_frmPosMain().cart().sale().customerCode, caller);
 
     type("8801\n");
     ui::window<frmMain>().InputFromSeeID("0311112222");
     EXPECT_EQ(PopSeeIDStanby(), "0311112222");
+}
+
+TEST_F(HandOver, CallsDuringBackOfficeWorkWaitThoughTheCartIsEmpty) {
+    const QString first = addCustomer("김민준", {{"telno1", "02-123-4567"}});
+    loginScreens().openSaleScreen();
+    press(Qt::Key_F8);
+    for (const char* number : {"021234567", "0311112222"})
+        ui::window<frmMain>().InputFromSeeID(number);
+    EXPECT_EQ(standbyCalls().rowCount(), 2);
+
+    ui::window<frmMain>().handOverToSaleScreen();
+    click(g_frmPosMain(), "cmdCaller");
+    EXPECT_EQ(g_frmPosMain().cart().sale().customerCode, first);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "backoffice/options/options_window.h"
 #include "platform/settings/store.h"
+#include "pos/receipt/receipt.h"
+#include "van/config.h"
+#include "van/windows/first_data_download.h"
+#include "van/windows/terminal_opening.h"
 
 #include <QTabWidget>
 
@@ -53,6 +57,11 @@ TEST_F(Options, AreStoredForTheirOfficeAndReachTheSession) {
     EXPECT_EQ(int(g_nVatMode), 2);
     EXPECT_TRUE(g_bTradeBarcode);
     EXPECT_EQ(field<QLineEdit>("txtMessage_3").text(), "It's 단골");
+
+    ASSERT_TRUE(reprintSale(addSale({{addProduct("사과", 1000), 1.5}})));
+    const std::string receipt = printers.printed.at(0).lines().join('\n').toStdString();
+    for (const char* shown : {"It's 단골", "1.50", "1,650"})
+        EXPECT_THAT(receipt, testing::HasSubstr(shown));
 }
 
 TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
@@ -93,6 +102,27 @@ TEST_F(Options, WithdrawingTheConfirmationErasesTheTerminalNumberAtOnce) {
     click(field("btnCancel"));
     EXPECT_EQ(GetOption("단말기번호", "none"), "");
     EXPECT_EQ(settings::own().read("Config", "VAN_OK"), "0");
+}
+
+TEST_F(Options, SomeCardCompaniesNeedASetUpOfTheirOwn) {
+    SaveOption("단말기번호", "1234567");
+    van::saveSetting("VAN구분", "8");
+    auto& firstData = field("opCardCom_8"); // stored already, so it opens nothing
+
+    prompts.expectMessage("Nice벤은 보안관련 모듈을");
+    click(field("opCardCom_2"));
+    prompts.expectWindow<FrmVan_StrtOpening>([](FrmVan_StrtOpening& window) {
+        EXPECT_EQ(control<QLineEdit>(window, "txtField0").text(), "1234567");
+        window.close();
+    });
+    click(field("opCardCom_3"));
+    prompts.expectWindow<FrmVan_FDPosDownload>([](FrmVan_FDPosDownload& window) {
+        van::saveSetting(van::signPadPortKey, "5");
+        window.close();
+    });
+    click(firstData);
+    save();
+    EXPECT_EQ(van::signPadPort(), 5);
 }
 
 TEST_F(Options, TheLogoPathHasALimit) {

@@ -59,6 +59,12 @@ OptionControl OptionControl::number(QLineEdit* field) {
     return control;
 }
 
+void OptionBindings::Loaded::show(const QString& storedValue) {
+    stored = storedValue;
+    binding.control.show(stored);
+    shown = binding.control.read();
+}
+
 QString OptionBindings::Loaded::value() const {
     const QString present = binding.control.read();
     return present == shown ? stored : present;
@@ -67,9 +73,15 @@ QString OptionBindings::Loaded::value() const {
 void OptionBindings::load(const std::vector<OptionBinding>& bindings) {
     m_loaded.clear();
     for (const OptionBinding& binding : bindings) {
-        const QString stored = storedValue(binding);
-        binding.control.show(stored);
-        m_loaded.push_back({binding, stored, binding.control.read()});
+        m_loaded.push_back({binding});
+        m_loaded.back().show(storedValue(binding));
+    }
+}
+
+void OptionBindings::reloadChanged() {
+    for (Loaded& option : m_loaded) {
+        if (const QString stored = storedValue(option.binding); stored != option.stored)
+            option.show(stored);
     }
 }
 

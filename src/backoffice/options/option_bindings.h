@@ -40,6 +40,8 @@ struct OptionBinding {
 class OptionBindings {
 public:
     void load(const std::vector<OptionBinding>& bindings);
+    // Takes in the values that another window has stored since.
+    void reloadChanged();
 
     // A control that the user left alone keeps the stored value, even one it cannot show. The database's values are
     // stored together, and this PC's only after them. False after a message.
@@ -51,6 +53,7 @@ private:
         QString stored;
         QString shown;
 
+        void show(const QString& storedValue);
         QString value() const;
     };
 

@@ -3,6 +3,7 @@
 #include "common/byte_text.h"
 #include "common/messages.h"
 #include "common/system_helpers.h"
+#include "common/text_files.h"
 #include "controls/form_style.h"
 #include "core/connection.h"
 #include "core/options.h"
@@ -10,6 +11,8 @@
 #include "grid/print/printer_chooser.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
+#include "van/windows/first_data_download.h"
+#include "van/windows/terminal_opening.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ bool askTwice(const QString& first, const QString& second) {
         return MsgYesNo(text + "\r\n\r\n계속 하시겠습니까?\r\n", {}, ui::DefaultButton::Second);
     };
     return ask(first) && ask(second);
+}
+
+// The company's module leaves one of these files behind.
+bool isStarPosOpened() {
+    return std::ranges::any_of(QStringList{"StarPos.ini", "StarPosTest.ini"}, [](const QString& name) {
+        return FileExists(name) || FileExists(sys::programPath(name));
+    });
 }
 
 std::optional<int> setMileageOfAllProducts(double percent) {
@@ -76,7 +86,7 @@ void frmOptions::onLoad() {
     InitFormStyle(this);
     on(opCardCom, &QButtonGroup::idToggled, [this](int company, bool chosen) {
         if (chosen)
-            prepareCardCompany(company);
+            prepareCardCompany(VanCode(company));
     });
     on(chkInfo, &QCheckBox::clicked, [this](bool confirmed) { confirmCardCaution(confirmed); });
     m_options.load(bindings());
@@ -99,10 +109,20 @@ void frmOptions::confirmCardCaution(bool confirmed) {
     SaveOption("단말기번호", "");
 }
 
-void frmOptions::prepareCardCompany(int company) {
-    if (company == 2)
+void frmOptions::prepareCardCompany(VanCode company) {
+    if (company == VanCode::Nice) {
         MsgInfo("Nice벤은 보안관련 모듈을 별도 설치 하셔야 합니다. 보안보듈 미설치시 결제처리 되지 않습니다.\r\n"
                 "보안관련 모듈은 해당 벤사로 문의 하시기 바랍니다.");
+    } else if (company == VanCode::StarPos && !isStarPosOpened()) {
+        auto& opening = ui::window<FrmVan_StrtOpening>();
+        opening.SetFormMode(m_terminalNumber->Text(), {}, {}, g_bInIDE);
+        opening.showModal(this);
+    } else if (company == VanCode::FirstData && isVisible()) {
+        auto& download = ui::window<FrmVan_FDPosDownload>();
+        download.SetFormMode(m_terminalNumber->Text(), {});
+        download.showModal(this);
+        m_options.reloadChanged(); // it stores the sign pad's port
+    }
 }
 
 void frmOptions::chooseLogo() {

@@ -4,6 +4,7 @@
 #include "backoffice/options/option_bindings.h"
 #include "controls/text_box.h"
 #include "platform/ui/window.h"
+#include "van/kinds.h"
 
 #include <array>
 
@@ -25,7 +26,7 @@ private:
 
     std::vector<OptionBinding> bindings();
     void confirmCardCaution(bool confirmed);
-    void prepareCardCompany(int company);
+    void prepareCardCompany(VanCode company);
     void chooseLogo();
     void chooseCameraViewer();
     void choosePrinter();
