@@ -8,11 +8,23 @@
 #include "core/lookups.h"
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/products/product_lookup.h"
+#include "pos/sale/sale_screen.h"
 
 namespace {
 
 void wireLogin() {
     loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+    loginScreens().openSaleScreen = [] { ui::window<frmMain>().handOverToSaleScreen(); };
+}
+
+void wireSaleScreen() {
+    backOfficeLink().show = [] { ui::window<frmMain>().open(); };
+    backOfficeLink().closeWithoutBackup = [] {
+        if (auto* mainWindow = ui::loaded<frmMain>()) {
+            mainWindow->m_DataBackup = false;
+            mainWindow->close();
+        }
+    };
 }
 
 void wireCustomerFinder() {
@@ -38,6 +50,7 @@ void wireProductFinder() {
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
+    wireSaleScreen();
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();

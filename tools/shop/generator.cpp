@@ -6,6 +6,7 @@
 #include "core/schema/patch.h"
 #include "core/schema/tables.h"
 #include "core/session.h"
+#include "platform/settings/store.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -96,6 +97,9 @@ private:
         };
         db::upsert("office", {{"code", headOfficeCode}}, office("솔바람마트"));
         db::upsert("office", {{"code", 2}}, office("솔바람마트 새터점"));
+        // The demo shop has the card simulator, and a till without a terminal number takes no cards.
+        for (const int code : {headOfficeCode, 2})
+            db::upsert("options", {{"code", "단말기번호"}, {"ocode", code}}, {{"detail", "12345678"}});
         const auto addStaff = [&](int code, const char* id, const char* grade, Authority authority) {
             db::insert("staff", {{"code", code},
                                  {"id", id},
@@ -393,6 +397,7 @@ void openAsAdministrator(const QString& file, const QString& password) {
     g_sDBFile = file;
     g_sDBPassword = password;
     GetLoginUserInfo(adminStaffCode);
+    settings::own().write("환경설정", "OpenSeeIDPort1", 0); // no caller-ID unit is attached
 }
 
 void openDemoShop() {

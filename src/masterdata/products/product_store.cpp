@@ -44,7 +44,7 @@ db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const
            " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
            db::where({{"p.code <> ?", blankProductCode},
                       commonOrOwnOffice("g.ocode"),
-                      filter.classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", filter.classCode),
+                      productsOfClass(filter.classCode),
                       filter.search,
                       filter.withHidden ? "" : "p.hidden2 = 0"}) +
            " ORDER BY " + order;
@@ -132,6 +132,6 @@ db::Sql productListQuery(const ProductFilter& filter) {
 }
 
 db::Sql productPickQuery(const ProductFilter& filter) {
-    // The plus keeps the engine from walking the index of names, which visits the whole table out of order.
+    // The plus makes the engine sort the matches, which is quicker than walking the index of names.
     return selectProducts("p.taxmode, p.pices", filter, "+p.pname, p.pnorm, p.code");
 }

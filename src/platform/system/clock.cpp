@@ -2,11 +2,29 @@
 
 #include "platform/system/seam.h"
 
+#include <thread>
+
 namespace sys {
 
-QDateTime now() {
+namespace {
+
+const Clock& currentClock() {
     static Clock system;
-    return Override<Clock>::valueOr(system).now();
+    return Override<Clock>::valueOr(system);
+}
+
+} // namespace
+
+void Clock::pause(std::chrono::milliseconds time) const {
+    std::this_thread::sleep_for(time);
+}
+
+void pause(std::chrono::milliseconds time) {
+    currentClock().pause(time);
+}
+
+QDateTime now() {
+    return currentClock().now();
 }
 
 QDate today() {

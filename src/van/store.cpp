@@ -1,0 +1,84 @@
+#include "van/store.h"
+
+#include "common/messages.h"
+#include "core/connection.h"
+#include "core/session.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/text/cp949.h"
+#include "platform/text/date.h"
+#include "platform/text/number.h"
+#include "van/card_number.h"
+#include "van/records.h"
+
+#include <QLocale>
+
+namespace {
+
+db::Fields requestRow(const VanRequest& request) {
+    QString card = van::storedCardNumber(request.sCardData);
+    if (g_nVanCode != VanCode::Van16 && g_nVanCode != VanCode::Van17)
+        card.truncate(16);
+    return {{"cashcard", QString::number(int(g_nVanKind))},
+            {"sno", card},
+            {"danno", request.sDanNo},
+            {"cardgu", request.bKeyIn ? "@" : "A"},
+            {"cardno", card},
+            {"yearmon", request.sYearMon},
+            {"price", text::leadingNumber(request.sPrice)},
+            {"allot", request.sAllot},
+            {"agreeno", request.sOrgAgreeNo},
+            {"agreedate", request.sOrgAgreeDate},
+            {"passwd", ""},
+            {"vat", text::leadingNumber(request.sVat)}};
+}
+
+db::Fields replyRow(const VanReply& reply) {
+    return {{"response", reply.sResponse},
+            {"buycom", reply.sBuyCom},
+            {"buyiino", reply.sBuyIINo.right(10)},
+            {"agreedate", reply.sAgreeDate},
+            {"agreeweek", reply.sAgreeWeek},
+            {"unino", reply.sUniNo},
+            {"agreeno", reply.sAgreeNo},
+            {"outcom", reply.sOutCom},
+            {"memno", reply.sMemNo},
+            {"memcom", reply.sMemCom},
+            {"account", reply.sTradeNo.mid(9)},
+            {"tradeno", g_nVanCode == VanCode::Van17 ? reply.sTradeNo17 : reply.sTradeNo}};
+}
+
+// Each row is stored by itself: half a record of money that has moved is better than none.
+void insertRow(const db::Sql& table, const db::Fields& fields, const QString& side) {
+    trap("InsertVandata of Module modCashCard", [&] {
+        const QDateTime now = sys::now();
+        const db::Fields common{{"ocode", g_nOfficeCode},
+                                {"fcode", g_tVanReq.sFCode},
+                                {"dealdate", text::dateText(now.date())},
+                                {"dealtime", text::timeText(now.time())}};
+        if (ExecSQL(db::insertSql(table, common + fields)).value_or(0) < 1)
+            MsgInfo(side + "수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+    });
+}
+
+} // namespace
+
+void InsertVandata() {
+    insertRow("vanindata", requestRow(g_tVanReq), "SEND 데이타");
+    insertRow("vanoutdata", replyRow(g_tVanRes), "RECEIVE 데이타");
+}
+
+void WriteLog(const QString& text) {
+    trap("WriteLog of Module modCashCard", [&] {
+        const QString stamp = QLocale(QLocale::Korean).toString(sys::now(), u"yyyy-MM-dd AP hh:mm:ss");
+        sys::appendToFile(sys::programPath("cashcardlog.txt"), text::toCp949(QString(stamp + ' ' + text + "\r\n")));
+    });
+}
+
+QString LookupUniNo(const QString& agreeNo) {
+    const QString uniNo = GetValue({"SELECT unino FROM vanoutdata WHERE agreeno = ?", agreeNo}).text();
+    if (uniNo.isEmpty())
+        MsgInfo("승인번호[" + agreeNo + "]에 해당하는 자료를 확인할수 없어\r\n승인을 취소할수 없습니다.\r\n");
+    return uniNo;
+}
