@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "backoffice/main/main_window.h"
+#include "backoffice/staff/staff_list.h"
 #include "core/calls.h"
 #include "core/login/login_window.h"
 #include "platform/settings/store.h"
@@ -37,6 +38,20 @@ TEST_F(HandOver, TheTwoScreensTakeTurnsAndTheEndKeyAsksForNoBackup) {
     });
     click(till, "cmdEnd");
     EXPECT_TRUE(ui::loadedWindows().isEmpty());
+}
+
+TEST_F(HandOver, TheNextCashierDoesNotInheritBackOfficeWindows) {
+    addStaff("KIM");
+    frmMain& backOffice = openWindow<frmMain>();
+    openWindow<FrmStaff_admin>();
+    backOffice.handOverToSaleScreen();
+    prompts.expectWindow<fPLoginChg>([&](fPLoginChg&) {
+        prompts.expectNo("작업을 마감 하시겠습니까?");
+        type("kim\n\n\n");
+    });
+    click(g_frmPosMain(), "cmdEnd");
+    EXPECT_EQ(g_sUserID, "KIM");
+    EXPECT_FALSE(ui::loaded<FrmStaff_admin>());
 }
 
 TEST_F(HandOver, EachScreenNeedsItsAuthority) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int numberColumn = 1;
 constexpr int lineCodeColumn = 15;
-constexpr int valueWidth = 190;
+constexpr int valueWidth = 202;
 
 } // namespace
 
@@ -38,6 +38,7 @@ fPBefore::fPBefore() : ReturnListWindow("fPBefore", "판 매 내 역", lineCodeC
         },
         Form{{"거래일자:", words(lblDate), "담 당 자:", words(lblStaff), "회 원 명:", words(lblCustname)},
              {"받은현금:", money(lblCash), "신용카드:", money(lblCard), "결제금액:", money(lblEx)}});
+    spList->setShowsRowHeaders(false);
 }
 
 void fPBefore::Refresh_Sheet(const QString& SaleCode) {

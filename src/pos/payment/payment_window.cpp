@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"
+#include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 #include "pos/devices/customer_display.h"
@@ -184,8 +185,8 @@ void fPAccount::addApprovedCard(double amount, const QString& maskedNumber) {
 }
 
 bool fPAccount::previewKey(QKeyEvent& key) {
-    // A key that is held down must not pay for the sale that it has only just opened.
-    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty();
+    // The sale screen's pay key also confirms, unless it has a meaning of its own here or is merely held down.
+    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty() && !isBound(keyOf(key));
     if (pays && !key.isAutoRepeat())
         complete();
     return pays || (isEnter(key) && key.isAutoRepeat());
@@ -311,6 +312,7 @@ void fPAccount::storeAndPrint() {
     close();
     if (auto* screen = loaded<fPMain1024>())
         screen->InitControl(payment);
+    repaintNow(); // the cashier counts the change while the receipt is spooled
     printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment, .approvals = m_approvals});
     settings::own().write("Config", copiesSetting, m_copies->ListIndex());
 }

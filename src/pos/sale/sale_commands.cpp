@@ -163,7 +163,7 @@ void fPMain1024::editProduct(const QString& code) {
 }
 
 void fPMain1024::goToBackOffice() {
-    if (g_nAuth != Authority::Manager && g_nAuth != Authority::Both)
+    if (!mayUseBackOffice(g_nAuth))
         return PosMsgInfo("관리자 권한이 없습니다.");
     if (!backOfficeLink().show)
         return;
@@ -186,7 +186,10 @@ void fPMain1024::changeSettings() {
 
 // A sale that is still open passes to the next cashier, or comes back at the next start.
 void fPMain1024::switchUser() {
+    const int leaving = g_nStaffCode;
     ui::window<fPLoginChg>().showModal(this);
+    if (g_nStaffCode != leaving && backOfficeLink().userChanged)
+        backOfficeLink().userChanged();
     if (!g_bEndWork) {
         reloadSettings();
         return InitControl();

@@ -20,6 +20,7 @@
 // What the sale screen asks of the back office, which stays loaded behind it.
 struct BackOfficeLink {
     std::function<void()> show;
+    std::function<void()> userChanged;
     std::function<void()> closeWithoutBackup; // this ends the program
 };
 BackOfficeLink& backOfficeLink();
