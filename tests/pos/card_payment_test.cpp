@@ -139,6 +139,13 @@ TEST_F(CardPayment, AnApprovalThatTheSaleCouldNotStoreIsNotChargedAgain) {
               QStringList{"0|17000|5000|9410-12**-****-9012"});
 }
 
+TEST_F(CardPayment, ANewSaleDoesNotInheritTheApprovalOfADeletedOne) {
+    db::insert("vanindata", {{"fcode", sale}, {"cashcard", "0"}, {"price", 5000}});
+    ringUp();
+    pressPayKey([](fPAccount&) { type("\n"); });
+    EXPECT_EQ(rowsOf("SELECT code, card_price FROM sale"), QStringList{"240315010002|0"});
+}
+
 TEST_F(CardPayment, WithoutATerminalNumberNothingIsSent) {
     SaveOption("단말기번호", "");
     openWindow<fPMain1024>();
