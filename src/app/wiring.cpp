@@ -6,7 +6,9 @@
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
+#include "documents/stock/adjustment_dialog.h"
 #include "masterdata/customers/customer_lookup.h"
+#include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
 
 namespace {
@@ -33,6 +35,14 @@ void wireProductFinder() {
     setFinderLookup(FindKind::Product, productFinder());
 }
 
+void wireStockTools() {
+    productTools().loadStockAdjustment = [](const CodeName& product, std::function<void()> saved) -> ui::Window& {
+        auto& dialog = ui::window<FrmSlip_invn>();
+        dialog.SetFormMode(product, [saved = std::move(saved)](const StockAdjustment&, EditMode) { saved(); });
+        return dialog;
+    };
+}
+
 } // namespace
 
 // One function for each interface, called from here.
@@ -41,4 +51,5 @@ void wireProgram() {
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();
+    wireStockTools();
 }
