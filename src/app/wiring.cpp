@@ -10,11 +10,23 @@
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
+#include "pos/sale/sale_screen.h"
 
 namespace {
 
 void wireLogin() {
     loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+    loginScreens().openSaleScreen = [] { ui::window<frmMain>().handOverToSaleScreen(); };
+}
+
+void wireSaleScreen() {
+    backOfficeLink().show = [] { ui::window<frmMain>().open(); };
+    backOfficeLink().closeWithoutBackup = [] {
+        if (auto* mainWindow = ui::loaded<frmMain>()) {
+            mainWindow->m_DataBackup = false;
+            mainWindow->close();
+        }
+    };
 }
 
 void wireCustomerFinder() {
@@ -48,6 +60,7 @@ void wireStockTools() {
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
+    wireSaleScreen();
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();
