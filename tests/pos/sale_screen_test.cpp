@@ -277,6 +277,20 @@ TEST_F(SaleScreen, CardsAreConfirmedOrApprovedOnce) {
               QStringList{"0|2000|18000|1234-56**-****-3456"});
 }
 
+TEST_F(SaleScreen, AReboundPayKeyKeepsItsMeaningInThePaymentWindow) {
+    fPMain1024& till = screen();
+    setTillSetting("계산", "0 113");
+    till.reloadSettings();
+    type(colaBarcode + "\n");
+    prompts.expectWindow<fPAccount>([](fPAccount& account) {
+        press(Qt::Key_F2);
+        EXPECT_EQ(account.settlement().tenders().card, 1100);
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT now_state FROM sale"), QStringList{"1"});
+}
+
 TEST_F(SaleScreen, SettlingAnOlderSaleLeavesTheOpenCart) {
     const QString older = addSale({{rice}}, {{"ccode", member}, {"cash_price", 0}});
     screen();

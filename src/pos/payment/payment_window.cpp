@@ -8,6 +8,7 @@
 #include "core/till_state.h"
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
+#include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 #include "pos/devices/customer_display.h"
@@ -170,8 +171,8 @@ void fPAccount::addApprovedCard(double amount, const QString& maskedNumber) {
 }
 
 bool fPAccount::previewKey(QKeyEvent& key) {
-    // A key that is held down must not pay for the sale that it has only just opened.
-    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty();
+    // The sale screen's pay key also confirms, unless it has a meaning of its own here or is merely held down.
+    const bool pays = m_keys.functionOf(key) == PosFunction::Pay && key.text().isEmpty() && !isBound(keyOf(key));
     if (pays && !key.isAutoRepeat())
         complete();
     return pays || (isEnter(key) && key.isAutoRepeat());
@@ -248,6 +249,7 @@ void fPAccount::complete() {
     close();
     if (auto* screen = loaded<fPMain1024>())
         screen->InitControl(payment);
+    repaintNow(); // the cashier counts the change while the receipt is spooled
     printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment});
     settings::own().write("Config", copiesSetting, m_copies->ListIndex());
 }

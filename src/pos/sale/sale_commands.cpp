@@ -150,7 +150,7 @@ void fPMain1024::editProduct(const QString& code) {
 }
 
 void fPMain1024::goToBackOffice() {
-    if (g_nAuth != Authority::Manager && g_nAuth != Authority::Both)
+    if (!mayUseBackOffice(g_nAuth))
         return PosMsgInfo("관리자 권한이 없습니다.");
     if (!backOfficeLink().show)
         return;

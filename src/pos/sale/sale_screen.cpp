@@ -5,7 +5,6 @@
 #include "controls/pos/message_box.h"
 #include "core/display_mode.h"
 #include "core/options.h"
-#include "core/session.h"
 #include "core/stock.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"

@@ -52,7 +52,6 @@ struct Times {
 };
 
 Times ringUp(const QString& customer) {
-    db::exec("UPDATE product SET fstock = 0 WHERE fstock <> 0"); // nobody is there to answer a warning
     SaveOption("영수증매수", "0");
     fPMain1024& screen = g_frmPosMain();
     Times times;
