@@ -3,9 +3,11 @@
 #include "backoffice/main/main_window.h"
 #include "backoffice/staff/staff_picker.h"
 #include "backoffice/staff/staff_store.h"
+#include "common/windows.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
+#include "documents/imports/product_import_window.h"
 #include "documents/stock/adjustment_dialog.h"
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/products/product_admin.h"
@@ -53,6 +55,7 @@ void wireStockTools() {
         dialog.SetFormMode(product, [saved = std::move(saved)](const StockAdjustment&, EditMode) { saved(); });
         return dialog;
     };
+    productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 
 } // namespace

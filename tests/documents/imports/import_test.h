@@ -30,8 +30,10 @@ protected:
         return scratchPath("sheet.xls");
     }
 
-    void choose(ImportWindow& window, const QString& path) {
+    void choose(ImportWindow& window, const QString& path, const QString& complaint = {}) {
         prompts.expectFile(path);
+        if (!complaint.isEmpty())
+            prompts.expectMessage(complaint);
         click(window, "btnGetXLSFile");
     }
 

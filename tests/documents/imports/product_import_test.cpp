@@ -21,6 +21,9 @@ protected:
         return rowsOf("SELECT * FROM product") + rowsOf("SELECT * FROM gproduct") + rowsOf("SELECT * FROM invn_base");
     }
 
+    // Only under this name is the default class taken over.
+    ProductImportTest() { db::exec("UPDATE gproduct SET name = '대분류'"); }
+
     FrmTool_ImpData& window = openWindow<FrmTool_ImpData>();
 };
 
@@ -49,7 +52,8 @@ TEST_F(ProductImportTest, AWorkbookMapsItselfAndBringsProductsClassesAndOpeningS
 TEST_F(ProductImportTest, SkippingChangesNothingAndOverwritingOnlyTheMappedFields) {
     const QString cola = addProduct("콜라", 1100, {{"pnorm", "1L"}, {"bstock", 4}, {"nstock", 9}, {"fstock", 2}});
     db::exec("DELETE FROM invn_base");
-    choose(window, workbookOf({"상품코드|상품명|대분류명|기초재고|적정재고", cola + "|새콜라|음료|10|7", "000000|빈상품|||"}));
+    choose(window,
+           workbookOf({"상품코드|상품명|대분류명|기초재고|적정재고", cola + "|새콜라|음료|10|7", "000000|빈상품|||"}));
     const auto importAgreeing = [&] {
         prompts.expectYes("백업필수!!");
         prompts.expectYes("이미 상품이 입력되어 있습니다.");
@@ -81,8 +85,9 @@ TEST_F(ProductImportTest, EveryNoLeavesTheDatabaseUntouched) {
     prompts.expectYes("백업필수!!");
     prompts.expectNo("자료검사도중 문제가 발견되었습니다.");
     click(window, "btnImport");
-    EXPECT_EQ(logOf(window), "자료검사중...\n1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 짤립니다. -> " +
-                                 longName + "\n작업중단!");
+    EXPECT_EQ(logOf(window),
+              "자료검사중...\n1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 짤립니다. -> " + longName +
+                  "\n작업중단!");
 
     prompts.expectYes("백업필수!!");
     prompts.expectYes("자료검사도중");
@@ -136,13 +141,11 @@ TEST_F(ProductImportTest, AnUnreadableFileGetsAMessageAndLeavesNothingToImport) 
     choose(window, workbookOf({"상품명", "콜라"}));
     const QString damaged = twoSheets();
     QFile::resize(damaged, 1500);
-    prompts.expectMessage("엑셀파일의 정보를 알수 없습니다.");
-    choose(window, damaged);
+    choose(window, damaged, "엑셀파일의 정보를 알수 없습니다.");
     EXPECT_EQ(control<Sheet>(window, "spList").rowCount(), 0);
 
     QFile::resize(damaged, 0);
-    prompts.expectMessage("엑셀파일이 아니거나");
-    choose(window, damaged);
+    choose(window, damaged, "엑셀파일이 아니거나");
     import("상품명은 필수입니다.");
 }
 

@@ -3,6 +3,8 @@
 #include "controls/dates/calendar_window.h"
 #include "documents/imports/import_test.h"
 #include "documents/imports/purchase_import.h"
+#include "documents/slips/slip_editor.h"
+#include "support/sheet_drivers.h"
 
 namespace {
 
@@ -41,15 +43,23 @@ TEST_F(PurchaseImportTest, EachRowBecomesASlipOfTheChosenMonth) {
     prompts.expectYes("백업필수!!");
     start("btnImport");
 
-    EXPECT_EQ(rowsOf("SELECT code, dealdate, posno, ccode, total FROM buy"),
-              (QStringList{"240315010001|2024-02-05|01|" + supplier + "|0", "240315010002|2024-02-06|01|" + supplier + "|0",
-                           "240315010003|2024-02-29|01|" + supplier + "|0"}));
+    EXPECT_EQ(
+        rowsOf("SELECT code, dealdate, posno, ccode, total FROM buy"),
+        (QStringList{"240315010001|2024-02-05|01|" + supplier + "|0", "240315010002|2024-02-06|01|" + supplier + "|0",
+                     "240315010003|2024-02-29|01|" + supplier + "|0"}));
     EXPECT_EQ(rowsOf("SELECT pcode, pname, pnorm, qty, price, tprice, tax, sale, total FROM buy_detail"
                      " WHERE code = '0001' ORDER BY gcode"),
               (QStringList{chips + "|감자칩|90g|3|1000|3000|300|100|3300", "000000|8809999999999||2|500|1000|0|0|1000",
                            "000000|얼음|3kg|1|2000|2000|200|0|2200"}));
     EXPECT_EQ(rowsOf({"SELECT nstock FROM product WHERE code = ?", chips}), QStringList{"3"});
     EXPECT_EQ(markedRows(window), (QList{1, 2, 3}));
+
+    for (const auto& [slip, name] : {std::pair("240315010001", "감자칩"), {"240315010002", "8809999999999"}}) {
+        auto& editor = ui::window<frmTrade_Detail>();
+        editor.SetFormMode(EditMode::Edit, TradeKind::Purchase, slip);
+        EXPECT_TRUE(rowText(*editor.spList, 1).contains(name)) << slip;
+        editor.close();
+    }
 }
 
 TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
@@ -119,7 +129,8 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
                       " UNION SELECT pname, pnorm FROM sale_detail EXCEPT SELECT pname, pnorm FROM product"
                       " WHERE code = '000000' EXCEPT VALUES ('', '')");
     };
-    choose(window, workbookOf({"코드|바|이름|크기", "000000||빈상품|", chips + "|8801234567890|왕's칩|1kg", chips + "|||", "9|9|없음|"}));
+    choose(window, workbookOf({"코드|바|이름|크기", "000000||빈상품|", chips + "|8801234567890|왕's칩|1kg",
+                               chips + "|||", "9|9|없음|"}));
     start("btnPNameOnly", "둘 중 하나는 필수입니다.");
     map(purchaseImport::RenamedCode, 1);
     map(purchaseImport::NewName, 3);
