@@ -139,6 +139,18 @@ TEST_F(CardPayment, AnApprovalThatTheSaleCouldNotStoreIsNotChargedAgain) {
               QStringList{"0|17000|5000|9410-12**-****-9012"});
 }
 
+TEST_F(CardPayment, CancellingAPartlyPaidCartPrintsTheApprovalToCancel) {
+    ringUp();
+    pressPayKey([&](fPAccount& account) {
+        fill(account, "htCard", "5000");
+        presentCard(swipe + "\n");
+        press(Qt::Key_Escape);
+    });
+    prompts.expectYes("5,000원은 따로 취소해야 합니다.");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(slip(0), Contains("승인번호 : 30000001"));
+}
+
 TEST_F(CardPayment, ANewSaleDoesNotInheritTheApprovalOfADeletedOne) {
     db::insert("vanindata", {{"fcode", sale}, {"cashcard", "0"}, {"price", 5000}});
     ringUp();

@@ -17,6 +17,7 @@
 #include "pos/lookup/quick_product.h"
 #include "pos/payment/cancel_window.h"
 #include "pos/payment/payment_window.h"
+#include "pos/receipt/van_slip.h"
 #include "pos/sale/held_sales_window.h"
 #include "pos/sale/refusal.h"
 #include "pos/settings/settings_window.h"
@@ -119,10 +120,14 @@ void fPMain1024::cancelAll() {
         charged == 0 ? "" : "\r\n승인된 카드 금액 " + moneyText(charged) + "원은 따로 취소해야 합니다.";
     if (!m_cart.isEmpty() && !PosMsgYesNo("전체 취소 하시겠습니까?" + warning))
         return;
+    const QList<van::Exchange> approvals = van::approvalsOf(m_cart.sale().code);
     m_cart.cancel();
     m_uncheckedStock.clear();
     resetEntry();
     InitControl();
+    // Their numbers are needed to cancel them, and no receipt will follow.
+    for (const van::Exchange& approval : approvals)
+        printVanSlip(approval, 1);
 }
 
 void fPMain1024::holdOrResume() {
