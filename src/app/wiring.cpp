@@ -7,6 +7,7 @@
 #include "core/login/login_window.h"
 #include "core/lookups.h"
 #include "masterdata/customers/customer_lookup.h"
+#include "masterdata/products/product_lookup.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void wireStaffFinder() {
                      .nameOf = [](const QString& code) { return loadStaff(code.toInt()).value_or(Staff{}).name; }});
 }
 
+void wireProductFinder() {
+    setFinderLookup(FindKind::Product, productFinder());
+}
+
 } // namespace
 
 // One function for each interface, called from here.
@@ -35,4 +40,5 @@ void wireProgram() {
     wireLogin();
     wireCustomerFinder();
     wireStaffFinder();
+    wireProductFinder();
 }

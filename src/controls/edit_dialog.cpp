@@ -20,10 +20,9 @@ void EditFrame::offerContinuing(bool ticked) {
 }
 
 void EditFrame::setFields(const Item& fields) {
-    QPushButton* saveButton = makeButton("btnSave", "저장 F2", [this] { save(); });
-    bindKey(Qt::Key_F2, saveButton);
+    bindKey(Qt::Key_F2, btnSave);
     m_continueAdding->setFocusPolicy(Qt::ClickFocus); // Enter in the last field goes straight to the save button
-    setBody(Column{card(fields), Row{hint("『 *는 필수입력』"), Stretch{}, m_continueAdding, Space(8), saveButton,
+    setBody(Column{card(fields), Row{hint("『 *는 필수입력』"), Stretch{}, m_continueAdding, Space(8), btnSave,
                                      makeCloseButton("btnClose", "닫기 &C")}});
 }
 

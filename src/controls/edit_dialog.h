@@ -44,13 +44,15 @@ protected:
 
     void onLoad() override;
 
+    QCheckBox* const m_continueAdding = make<QCheckBox>("chkContinueAdd", "계속 등록하기(&N)");
+    QPushButton* const btnSave = makeButton("btnSave", "저장 F2", [this] { save(); });
+
 private:
     // Stores the record and tells the opener; false when nothing was stored.
     virtual bool saveAndReport() = 0;
     void save();
 
     EditMode m_mode = EditMode::Add;
-    QCheckBox* m_continueAdding = make<QCheckBox>("chkContinueAdd", "계속 등록하기(&N)");
 };
 
 template <class Record>

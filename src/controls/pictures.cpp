@@ -14,7 +14,7 @@ struct Command {
 };
 
 const QList<Command> commands{
-    {"새로고침", "refresh", {"btnRcveRefresh"}},
+    {"새로고침", "refresh", {"btnRcveRefresh", "btnCRefresh"}},
     {"초기화", "reset", {"btnRestart", "btnInit"}},
     {"인쇄", "print", {"btnPrint"}},
     {"영수증", "receipt", {"btnBillPrint", "btnRecPrint", "btnReceipt"}},
@@ -26,7 +26,7 @@ const QList<Command> commands{
     {"추가", "add", {"btnRecAdd", "btnAdd", "btnFrePay", "btnBuldAdd"}},
     {"수정", "edit", {"btnRecEdit", "btnEdit"}},
     {"선택", "select", {"cmdSelect", "btnSel", "btnSelect"}},
-    {"삭제", "delete", {"btnRecDel", "btnDel", "btnDelete", "btnProdDel", "btnBDDel"}},
+    {"삭제", "delete", {"btnRecDel", "btnDel", "btnDelete", "btnProdDel", "btnBDDel", "btnPClsDel"}},
     {"확인", "confirm", {"btnOK"}},
     {"닫기", "close", {"cmdEnd", "cmdCancle", "btnCancel", "btnClose"}},
     {"팩스", "fax", {}},

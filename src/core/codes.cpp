@@ -114,10 +114,6 @@ bool CheckInUseBeforeDelete(const db::Sql& table, const db::Sql& column, const d
                             const db::Sql& condition) {
     const bool inUse = ExistsWhere(table, column, value, condition);
     if (inUse && !caption.isEmpty())
-        showInUse(caption);
+        MsgInfo("해당 데이터가 「" + caption + "」에서 사용중이기 때문에 삭제할 수 없습니다.");
     return inUse;
-}
-
-void showInUse(const QString& caption) {
-    MsgInfo("해당 데이터가 「" + caption + "」에서 사용중이기 때문에 삭제할 수 없습니다.");
 }

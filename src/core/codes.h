@@ -38,5 +38,9 @@ bool ConfirmDuplicate(const db::Sql& table, const db::Sql& field, const QString&
 // True when a row of the table refers to the value. With a `caption` for the table, the refusal is shown.
 bool CheckInUseBeforeDelete(const db::Sql& table, const db::Sql& column, const db::Value& value,
                             const QString& caption = {}, const db::Sql& condition = {});
-// That refusal by itself, for a use that was found inside a transaction.
-void showInUse(const QString& caption);
+
+// A table whose rows keep a record from being deleted, and what the refusal calls it.
+struct Usage {
+    const char* table;
+    QString caption;
+};

@@ -11,16 +11,7 @@ void showUnderToolBar(ui::Window& window) {
     window.showModal();
 }
 
-bool settlePick(ui::Window& list, const QString& title, const QString& word, int found, OfferNew offer) {
-    if (found > 1 || word.isEmpty())
-        showUnderToolBar(list);
-    list.close();
-
-    if (found > 0)
-        return false;
-    if (offer == OfferNew::Yes)
-        return !word.isEmpty();
-    const QString miss = word.isEmpty() ? "등록된 %1이(가) 없습니다." : "검색한 %1이(가) 등록되어 있지 않습니다.";
-    MsgInfo(miss.arg(title), title + " 검색");
-    return false;
+void showNothingFound(const QString& title, const QString& word) {
+    const QString text = word.isEmpty() ? "등록된 %1이(가) 없습니다." : "검색한 %1이(가) 등록되어 있지 않습니다.";
+    MsgInfo(text.arg(title), title + " 검색");
 }

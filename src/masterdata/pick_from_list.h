@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <type_traits>
-#include <utility>
 
 // Whether the caller will offer to register a word that matches nothing.
 enum class OfferNew { No, Yes };
@@ -20,8 +19,7 @@ struct PickOutcome {
 // Shows a pick list or an editor modally, centred under the main window's tool bar.
 void showUnderToolBar(ui::Window& window);
 
-// The part of PickFromList that follows the search. It closes the list; true when the word is to be offered as new.
-bool settlePick(ui::Window& list, const QString& title, const QString& word, int found, OfferNew offer);
+void showNothingFound(const QString& title, const QString& word);
 
 // `title` names the records in messages. A List is a window with
 //
@@ -30,6 +28,18 @@ bool settlePick(ui::Window& list, const QString& title, const QString& word, int
 template <class List, class... Mode>
 auto PickFromList(const QString& title, const QString& word, OfferNew offer, const Mode&... mode) {
     List& list = ui::window<List>();
-    const bool unknownWord = settlePick(list, title, word, list.FindRecords(word, mode...), offer);
-    return PickOutcome<std::remove_cvref_t<decltype(list.Result())>>{list.Result(), unknownWord};
+    const int found = list.FindRecords(word, mode...);
+    if (found > 1 || word.isEmpty())
+        showUnderToolBar(list);
+    list.close();
+
+    PickOutcome<std::remove_cvref_t<decltype(list.Result())>> outcome{list.Result()};
+    // In a list that opened empty the user may still have searched and chosen.
+    if (found > 0 || outcome.choice != decltype(outcome.choice){})
+        return outcome;
+    if (offer == OfferNew::No)
+        showNothingFound(title, word);
+    else
+        outcome.unknownWord = !word.isEmpty();
+    return outcome;
 }

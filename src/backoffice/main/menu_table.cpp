@@ -9,6 +9,7 @@
 #include "core/startup/helpdesk.h"
 #include "masterdata/customers/customer_list.h"
 #include "masterdata/customers/receivable_reset.h"
+#include "masterdata/products/product_admin.h"
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
@@ -75,8 +76,8 @@ MenuItem masterDataMenu() {
         item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
+        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
-        item("mnuProduct", "상      품      관리(&P)").guarded(),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
         item("mnuBase_SpecialPrice", "특별단가      등록"),

@@ -139,7 +139,8 @@ bool ListWindow::deleteActiveRow(const Deletion& deletion) {
 
     try {
         if (!deletion.remove()) {
-            MsgWarn(notDeletedText);
+            if (std::ranges::none_of(deletion.usages, isInUse))
+                MsgWarn(notDeletedText);
             return false;
         }
     } catch (const Error& error) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/edit_dialog.h"
+#include "core/codes.h"
 #include "grid/columns.h"
 #include "grid/frames/search_bar.h"
 #include "grid/print/print_service.h"
@@ -18,6 +19,9 @@ public:
     virtual void Refresh_Sheet() = 0;
 
     Sheet* const spList;
+
+    static inline const QString notDeletedText =
+        "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.";
 
 protected:
     // `size` is in pixels and holds until the user has chosen another.
@@ -44,6 +48,10 @@ protected:
     // For a button of the list's own.
     std::function<void()> thenFocusGrid(std::function<void()> action);
 
+    // The key is named after the caption.
+    QPushButton* makeKeyedButton(const QString& name, const QString& caption, Qt::Key key,
+                                 std::function<void()> action);
+
     // Refresh_Sheet(), and then the focus to the grid if it has rows.
     void query();
     // Fills the grid as fillSheet() does, under the hourglass. A failed query is shown and leaves the grid empty.
@@ -58,18 +66,12 @@ protected:
     // Shows the dialog under the bars and waits for it.
     void showEditor(ui::Window& dialog);
 
-    // A table whose rows keep a record from being deleted, and what the refusal calls it.
-    struct Usage {
-        const char* table;
-        QString caption;
-    };
-
     struct Deletion {
         // Checked in this order: no table may have `code` in its `column`.
         std::vector<Usage> usages;
         const char* column = "";
         db::Value code;
-        std::function<bool()> remove; // gives whether it found the row
+        std::function<bool()> remove; // false when the row is gone, or has come into use meanwhile
         QString errorText = "자료를 삭제하는 중 오류가 발생했거나, 이미 삭제되었습니다.";
     };
 
@@ -78,12 +80,7 @@ protected:
 
     static void refuseDeletingSystemRecord();
 
-    static inline const QString notDeletedText =
-        "자료를 삭제 할 수 없습니다.\r\n\r\n이미 삭제되었거나, 삭제할 수 없는 경우가 발생했습니다.";
-
 private:
-    QPushButton* makeKeyedButton(const QString& name, const QString& caption, Qt::Key key,
-                                 std::function<void()> action);
     std::optional<QString> activeCode(int column, const QString& purpose);
 
     QWidget* m_bars = nullptr;

@@ -14,9 +14,8 @@ bool mayChangeClass(const QString& code) {
     return owner.isNull() || owner.integer() == g_nOfficeCode;
 }
 
-std::optional<QString> findClassByName(const QString& name) {
-    const db::Value code = db::value({"SELECT code FROM gproduct WHERE name = ? ORDER BY code", name});
-    return code.isNull() ? std::nullopt : std::optional(code.text());
+QString productClassName(const QString& code) {
+    return db::value({"SELECT name FROM gproduct WHERE code = ?", code}).text();
 }
 
 QString nextClassCode() {

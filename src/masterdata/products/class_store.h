@@ -6,22 +6,19 @@
 
 #include <QString>
 
-#include <optional>
-
 // The code and name of the classes that the user's office sees, by name.
 db::Sql classListQuery();
 
 // Only the office that owns a class may rename or delete it; any office may when the class is missing.
 bool mayChangeClass(const QString& code);
 
-// Names are unique over all offices.
-std::optional<QString> findClassByName(const QString& name);
-
+QString productClassName(const QString& code); // "" when it is missing
 QString nextClassCode();
 
 enum class ClassSave { Saved, NameEmpty, NameTaken, Missing };
 
 // Renames the class or, when `code` is empty, adds one for the user's office and gives its code there.
+// Names are unique over all offices.
 ClassSave SaveProductClass(QString& code, const QString& name);
 
 bool classHasProducts(const QString& code);

@@ -1,70 +1,64 @@
 #include "masterdata/products/product_store.h"
 
 #include "common/number_format.h"
-#include "core/codes.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "core/stock.h"
 #include "masterdata/products/class_store.h"
 #include "platform/db/db.h"
+#include "platform/db/record_map.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
 
+#include <algorithm>
+
 namespace {
 
-struct Use {
-    const char* table;
-    const char* caption;
+const db::RecordMap<Product> columns{
+    {"code", &Product::code},
+    {"gcode", &Product::classCode},
+    {"bcode1", &Product::barcode},
+    {"pname", &Product::name},
+    {"pnorm", &Product::spec},
+    {"pdany", &Product::unit},
+    {"bigo", &Product::memo},
+    {"pices", &Product::piecesPerBox},
+    {"bprice", &Product::buyPrice},
+    {"sprice", &Product::salePrice},
+    {"bstock", &Product::openingStock},
+    {"fstock", &Product::properStock},
+    {"mpointper", &Product::pointPercent},
+    {"mpoint", &Product::points},
+    {"taxmode", &Product::taxed},
+    {"hidden", &Product::stockManaged},
+    {"hidden2", &Product::hidden},
 };
 
-constexpr Use uses[]{
-    {"buy_detail", "매입등록"}, {"sale_detail", "매출등록"}, {"orders_detail", "주문등록"}, {"jego", "재고수정"}};
+db::Fields editedFields(Product product) {
+    product.barcode = storedBarcode(product.barcode);
+    return columns.fields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
+}
 
-db::Fields editedFields(const Product& product) {
-    return {{"gcode", product.classCode},
-            {"bcode1", storedBarcode(product.barcode)},
-            {"pname", product.name},
-            {"pnorm", product.spec},
-            {"pdany", product.unit},
-            {"bigo", product.memo},
-            {"pices", product.piecesPerBox},
-            {"bprice", product.buyPrice},
-            {"sprice", product.salePrice},
-            {"bstock", product.openingStock},
-            {"fstock", product.properStock},
-            {"mpointper", product.pointPercent},
-            {"mpoint", product.points},
-            {"taxmode", product.taxed},
-            {"hidden", product.stockManaged},
-            {"hidden2", product.hidden},
-            {"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
+db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const db::Sql& order) {
+    return "SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice, g.name AS cname, " + fields +
+           " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
+           db::where({{"p.code <> ?", blankProductCode},
+                      commonOrOwnOffice("g.ocode"),
+                      filter.classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", filter.classCode),
+                      filter.search,
+                      filter.withHidden ? "" : "p.hidden2 = 0"}) +
+           " ORDER BY " + order;
 }
 
 } // namespace
 
 std::optional<Product> loadProduct(const QString& code) {
-    const auto found = db::row({"SELECT p.*, b.qnt FROM product AS p"
-                                " LEFT JOIN invn_base AS b ON b.c_product = p.code AND b.c_office = ? WHERE p.code = ?",
-                                g_nOfficeCode, code});
-    if (!found)
-        return std::nullopt;
-    const db::Row& row = *found;
-    return Product{.code = row["code"].text(),
-                   .classCode = row["gcode"].text(),
-                   .barcode = row["bcode1"].text(),
-                   .name = row["pname"].text(),
-                   .spec = row["pnorm"].text(),
-                   .unit = row["pdany"].text(),
-                   .memo = row["bigo"].text(),
-                   .piecesPerBox = row["pices"].number(),
-                   .buyPrice = row["bprice"].number(),
-                   .salePrice = row["sprice"].number(),
-                   .openingStock = row["qnt"].number(),
-                   .properStock = row["fstock"].number(),
-                   .pointPercent = row["mpointper"].number(),
-                   .points = row["mpoint"].number(),
-                   .taxed = row["taxmode"].number() > 0,
-                   .stockManaged = row["hidden"].number() != 0,
-                   .hidden = row["hidden2"].number() != 0};
+    std::optional<Product> product = columns.load({"SELECT * FROM product WHERE code = ?", code});
+    if (product) { // bstock is what was saved last, in whichever office
+        product->openingStock =
+            db::value({"SELECT qnt FROM invn_base WHERE c_office = ? AND c_product = ?", g_nOfficeCode, code}).number();
+    }
+    return product;
 }
 
 QString nextProductCode() {
@@ -102,8 +96,7 @@ ProductSave insertProduct(const Product& product) {
     if (isBarcodeTaken(product.barcode))
         return ProductSave::BarcodeTaken;
     db::insert("product",
-               editedFields(product) +
-                   db::Fields{{"code", product.code}, {"nstock", product.openingStock}, {"idate", sys::today()}});
+               editedFields(product) + db::Fields{{"nstock", product.openingStock}, {"idate", sys::today()}});
     SaveInvnBase(product.code, product.openingStock);
     transaction.commit();
     return ProductSave::Saved;
@@ -124,19 +117,21 @@ bool mayChangeProduct(const QString& code) {
     return mayChangeClass(db::value({"SELECT gcode FROM product WHERE code = ?", code}).text());
 }
 
-QString productUse(const QString& code) {
-    for (const Use& use : uses) {
-        if (ExistsWhere(use.table, "pcode", code))
-            return use.caption;
-    }
-    return {};
+bool DeleteProduct(const QString& code) {
+    db::Transaction transaction;
+    const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, "pcode", code); };
+    if (std::ranges::any_of(productUsages, isInUse) || db::exec({"DELETE FROM product WHERE code = ?", code}) == 0)
+        return false;
+    transaction.commit();
+    return true;
 }
 
-ProductDeletion DeleteProduct(const QString& code) {
-    db::Transaction transaction;
-    if (const QString use = productUse(code); !use.isEmpty())
-        return {.use = use};
-    const bool deleted = db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
-    transaction.commit();
-    return {.deleted = deleted};
+db::Sql productListQuery(const ProductFilter& filter) {
+    return selectProducts("p.gcode, p.fstock, p.bigo, p.hidden2", filter,
+                          filter.classCode.isEmpty() ? "g.name, p.pname, p.pnorm, p.code" : "p.code");
+}
+
+db::Sql productPickQuery(const ProductFilter& filter) {
+    // The plus keeps the engine from walking the index of names, which visits the whole table out of order.
+    return selectProducts("p.taxmode, p.pices", filter, "+p.pname, p.pnorm, p.code");
 }

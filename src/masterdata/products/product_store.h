@@ -1,11 +1,14 @@
-// Reading, saving and deleting one product. A failing statement is thrown, and nothing of that save remains.
+// Reading, saving, deleting and listing products. A failing statement is thrown, and nothing of that save remains.
 #pragma once
 
+#include "core/codes.h"
 #include "masterdata/products/product.h"
+#include "platform/db/sql.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 constexpr int productCodeLength = 6;
 
@@ -34,13 +37,19 @@ ProductSave updateProduct(const Product& product);
 // Only the office that owns a product's class may change or delete it; any office may when the class is missing.
 bool mayChangeProduct(const QString& code);
 
-// The first kind of record that stands on the product, such as "매출등록"; empty when there is none.
-QString productUse(const QString& code);
+// The tables whose `pcode` keeps a product from being deleted.
+inline const std::vector<Usage> productUsages{
+    {"buy_detail", "매입등록"}, {"sale_detail", "매출등록"}, {"orders_detail", "주문등록"}, {"jego", "재고수정"}};
 
-struct ProductDeletion {
-    bool deleted = false;
-    QString use; // what kept it; empty when it was gone already
+// Its opening stock and special prices go with it. False when it is in use, or gone already.
+bool DeleteProduct(const QString& code);
+
+// What the product lists show: the products p that the user's office sees, with their classes g.
+struct ProductFilter {
+    QString classCode; // all classes when empty
+    db::Sql search;
+    bool withHidden = true;
 };
 
-// Its opening stock and special prices go with it. A product in use stays.
-ProductDeletion DeleteProduct(const QString& code);
+db::Sql productListQuery(const ProductFilter& filter); // of one class by code, of all by class and name
+db::Sql productPickQuery(const ProductFilter& filter); // by name

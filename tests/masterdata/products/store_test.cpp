@@ -77,15 +77,14 @@ TEST_F(ProductStore, OnlyAnUnusedProductIsDeleted) {
     addPurchase({{traded}});
     addSale({{held}}, {{"now_state", SaleState::Held}});
     InsertJego(adjusted, 1, sys::today(), 1, {});
-    EXPECT_EQ(DeleteProduct(traded).use, "매입등록");
-    EXPECT_EQ(DeleteProduct(held).use, "매출등록");
-    EXPECT_EQ(DeleteProduct(adjusted).use, "재고수정");
+    for (const QString& code : {traded, held, adjusted})
+        EXPECT_FALSE(DeleteProduct(code));
 
     const QString unused = addProduct("새것");
     SaveInvnBase(unused, 5);
     db::insert("special_price", {{"c_office", 1}, {"c_customer", addCustomer("김민준")}, {"c_product", unused}});
-    EXPECT_TRUE(DeleteProduct(unused).deleted);
-    EXPECT_FALSE(DeleteProduct(unused).deleted);
+    EXPECT_TRUE(DeleteProduct(unused));
+    EXPECT_FALSE(DeleteProduct(unused));
     EXPECT_THAT(rowsOf({"SELECT 1 FROM invn_base WHERE c_product = ? UNION SELECT 2 FROM special_price", unused}),
                 IsEmpty());
     EXPECT_THAT(rowsOf("SELECT count(*) FROM product"), ElementsAre("4"));

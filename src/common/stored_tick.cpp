@@ -1,0 +1,17 @@
+#include "common/stored_tick.h"
+
+#include "platform/settings/store.h"
+#include "platform/system/error.h"
+
+#include <QCheckBox>
+
+bool StoredTick::read() const {
+    return settings::own().readInt("Config", key, byDefault) != 0;
+}
+
+void StoredTick::keepIn(QCheckBox* box) const {
+    box->setChecked(read());
+    QObject::connect(box, &QCheckBox::clicked, box, [box, key = key](bool ticked) {
+        trap(box->objectName(), [&] { settings::own().write("Config", key, ticked); });
+    });
+}

@@ -1,0 +1,16 @@
+// A check box whose tick is one of this PC's settings.
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+
+// The key is in the section "Config" and holds "1" or "0".
+struct StoredTick {
+    QString key;
+    bool byDefault = false;
+
+    bool read() const;
+    // Sets the box now, and stores each of the user's clicks from here on.
+    void keepIn(QCheckBox* box) const;
+};
