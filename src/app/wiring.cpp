@@ -3,11 +3,14 @@
 #include "backoffice/main/main_window.h"
 #include "backoffice/staff/staff_picker.h"
 #include "backoffice/staff/staff_store.h"
+#include "common/windows.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
 #include "masterdata/customers/customer_lookup.h"
+#include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
+#include "reports/stock/adjustment_list.h"
 
 namespace {
 
@@ -33,11 +36,16 @@ void wireProductFinder() {
     setFinderLookup(FindKind::Product, productFinder());
 }
 
+void wireAdjustmentHistory() {
+    productTools().openAdjustmentHistory = [] { FormFocus(ui::window<FrmRPT_invnedit>()); };
+}
+
 } // namespace
 
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
+    wireAdjustmentHistory();
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();
