@@ -7,15 +7,28 @@
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
+#include "documents/stock/adjustment_dialog.h"
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
+#include "pos/sale/sale_screen.h"
 #include "reports/stock/adjustment_list.h"
 
 namespace {
 
 void wireLogin() {
     loginScreens().openMainWindow = [] { ui::window<frmMain>().open(); };
+    loginScreens().openSaleScreen = [] { ui::window<frmMain>().handOverToSaleScreen(); };
+}
+
+void wireSaleScreen() {
+    backOfficeLink().show = [] { ui::window<frmMain>().open(); };
+    backOfficeLink().closeWithoutBackup = [] {
+        if (auto* mainWindow = ui::loaded<frmMain>()) {
+            mainWindow->m_DataBackup = false;
+            mainWindow->close();
+        }
+    };
 }
 
 void wireCustomerFinder() {
@@ -36,7 +49,12 @@ void wireProductFinder() {
     setFinderLookup(FindKind::Product, productFinder());
 }
 
-void wireAdjustmentHistory() {
+void wireStockTools() {
+    productTools().loadStockAdjustment = [](const CodeName& product, std::function<void()> saved) -> ui::Window& {
+        auto& dialog = ui::window<FrmSlip_invn>();
+        dialog.SetFormMode(product, [saved = std::move(saved)](const StockAdjustment&, EditMode) { saved(); });
+        return dialog;
+    };
     productTools().openAdjustmentHistory = [] { FormFocus(ui::window<FrmRPT_invnedit>()); };
 }
 
@@ -45,8 +63,9 @@ void wireAdjustmentHistory() {
 // One function for each interface, called from here.
 void wireProgram() {
     wireLogin();
-    wireAdjustmentHistory();
+    wireSaleScreen();
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();
+    wireStockTools();
 }

@@ -69,7 +69,7 @@ QString configuredDatabasePassword() {
 bool OpenDB(const QString& file, const QString& password) {
     try {
         g_oConn.close();
-        g_oConn = db::Connection(file, password);
+        g_oConn = db::Connection(file, password, db::Access::InUse);
         PrepareSQLLog();
         g_oConn.afterEachStatement(logIfSlow);
         return true;

@@ -19,6 +19,11 @@ db::Sql commonOrOwnOffice(const db::Sql& officeColumn) {
     return IsHeadOffice() ? db::Sql() : db::in(officeColumn, {headOfficeCode, g_nOfficeCode});
 }
 
+db::Sql productsOfClass(const QString& classCode) {
+    // Without a range on the key the engine walks the index of names, and looks up every row out of order.
+    return classCode.isEmpty() ? db::Sql("p.code >= ''") : db::Sql("p.gcode = ?", classCode);
+}
+
 db::Sql BuildSearchWhere(const db::Sql& columns, const QString& text, SearchMode mode) {
     const QString typed = QString(text).remove("\r\n");
     QList<db::Sql> matches;

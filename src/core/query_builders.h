@@ -15,6 +15,9 @@ db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix = {});
 // The rows that are common to all offices or the user's own. Empty for the head office, which sees every row.
 db::Sql commonOrOwnOffice(const db::Sql& officeColumn);
 
+// The products p of that class, or all of them for an empty code.
+db::Sql productsOfClass(const QString& classCode);
+
 enum class SearchMode { Contains = 0, StartsWith = 1, EndsWith = 2, Equals = 3 };
 
 // The condition of a search box: any of the columns ("c.tname,c.cname") matches the text.

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "core/connection.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/text/number.h"
 
@@ -52,10 +53,9 @@ double GetProdStock(const QString& productCode) {
 StockTable stockOfAllProducts(const QString& classCode) {
     // Looking up the header of every line takes seconds, so all lines are summed from their index and the few that
     // do not count are taken out again. One statement, so that both halves see the same sales.
-    const db::Sql inClass = classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", classCode);
     const db::Sql sql = "SELECT p.code, " + stockExpression({}, {}) +
                         " - ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" + uncountedMovements() +
-                        ") AS u ON u.pcode = p.code" + db::where({"p.hidden = 1", inClass});
+                        ") AS u ON u.pcode = p.code" + db::where({"p.hidden = 1", productsOfClass(classCode)});
     StockTable table;
     for (const db::Row& row : db::query(sql))
         table.insert(row[0].text(), withoutDust(row[1].number()));

@@ -1,5 +1,6 @@
 #include "support/shop_test.h"
 
+#include "core/calls.h"
 #include "core/codes.h"
 #include "core/login/login.h"
 #include "core/schema/patch.h"
@@ -56,15 +57,18 @@ ShopTest::ShopTest() {
     g_sDBFile = g_sDBPath + "/dbMain.mdb";
     g_sDBPassword = quickPassword;
     settings::own().write("Config", "DBPassword", quickPassword);
+    settings::own().write("환경설정", "OpenSeeIDPort1", 0); // or the main window would open this machine's COM1
     sys::makeFolder(g_sDBPath);
     QFile::copy(emptyShopFile(), g_sDBFile);
-    g_oConn = db::Connection(g_sDBFile, g_sDBPassword);
+    g_oConn = db::Connection(g_sDBFile, g_sDBPassword, db::Access::InUse);
     db::exec("PRAGMA synchronous = OFF");
     logInAs(adminStaffCode);
 }
 
 ShopTest::~ShopTest() {
     g_oConn.close();
+    receivedCalls().setStringList({});
+    standbyCalls().setStringList({});
     g_nOfficeCode = headOfficeCode;
 }
 

@@ -6,6 +6,7 @@
 #include "core/schema/patch.h"
 #include "core/schema/tables.h"
 #include "core/session.h"
+#include "platform/settings/store.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -396,6 +397,7 @@ void openAsAdministrator(const QString& file, const QString& password) {
     g_sDBFile = file;
     g_sDBPassword = password;
     GetLoginUserInfo(adminStaffCode);
+    settings::own().write("환경설정", "OpenSeeIDPort1", 0); // no caller-ID unit is attached
 }
 
 void openDemoShop() {

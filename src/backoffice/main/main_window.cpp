@@ -1,14 +1,21 @@
 #include "backoffice/main/main_window.h"
 
+#include "backoffice/backup/hand_over.h"
 #include "backoffice/main/user_switch.h"
+#include "backoffice/maintenance/reinstall.h"
+#include "backoffice/maintenance/settings_export.h"
+#include "common/messages.h"
+#include "common/system_helpers.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
+#include "core/connection.h"
 #include "core/login/login.h"
 #include "core/main_background.h"
 #include "core/session.h"
 #include "core/startup/database_folder.h"
 #include "platform/settings/store.h"
 #include "platform/ui/input.h"
+#include "pos/sale/sale_screen.h"
 
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -37,6 +44,7 @@ frmMain::frmMain() : Window("frmMain", GetVersionCaption(), Kind::Sizable) {
     for (const ToolButton& button : backOfficeToolBar())
         addToolButton(button);
     on(m_statusBar, &MainStatusBar::userClicked, [this] { switchUser(); });
+    connectCallerId();
 }
 
 void frmMain::addMenuItem(QWidget& menu, const MenuItem& item) {
@@ -45,6 +53,8 @@ void frmMain::addMenuItem(QWidget& menu, const MenuItem& item) {
         action = new QAction(item.caption, &menu);
         action->setSeparator(item.caption.isEmpty());
         action->setEnabled(bool(item.command));
+        action->setCheckable(item.startsTicked);
+        action->setChecked(item.startsTicked);
         if (item.shown)
             action->setShortcut(item.shortcut);
         on(action, &QAction::triggered, [&item] { item.run(); });
@@ -114,22 +124,48 @@ void frmMain::onLoad() {
     });
     if (g_nCSType == 1)
         m_officeName->markAsNetworkClient();
+    resetBackupHandOver();
+    OpenSeeID();
 }
 
 void frmMain::onActivate() {
     m_DataBackup = true;
 }
 
+bool frmMain::canClose() {
+    return m_bSkipBackup || !m_DataBackup || ExecBackUpAuto(g_sDBPath + '/');
+}
+
 void frmMain::onClose() {
     m_DataBackup = true;
     closeOtherWindows();
+    CloseSeeID();
     setMdiArea(nullptr);
     FreeMainBG();
+    if (!g_bInIDE)
+        RegBackUP();
 }
 
 void frmMain::DispLUserInfo() {
     m_statusBar->showUser();
     m_officeName->showName(g_sOfficeName);
+}
+
+void frmMain::reinstall() {
+    m_bSkipBackup = GoReInst("DBS", "zshopx.exe");
+    if (m_bSkipBackup)
+        close();
+}
+
+void frmMain::handOverToSaleScreen() {
+    if (!mayUseSaleScreen(g_nAuth))
+        return MsgInfo("판매자 권한이 없습니다.");
+    m_DataBackup = false;
+    hide();
+    if (auto* saleScreen = loaded<fPMain1024>())
+        saleScreen->takeOver();
+    else
+        g_frmPosMain();
 }
 
 void frmMain::switchUser() {

@@ -11,6 +11,11 @@ MenuItem MenuItem::shownIf(bool condition) && {
     return std::move(*this);
 }
 
+MenuItem MenuItem::ticked() && {
+    startsTicked = true;
+    return std::move(*this);
+}
+
 MenuItem MenuItem::key(QKeyCombination combination) && {
     shortcut = combination;
     return std::move(*this);

@@ -18,6 +18,7 @@ struct MenuItem {
     QString name;
     QString caption; // empty for a separator
     bool shown = true;
+    bool startsTicked = false; // it then has a tick, which every choice toggles
     QKeySequence shortcut;
     std::optional<Right> right;
     std::function<void()> command;
@@ -26,6 +27,7 @@ struct MenuItem {
     // Each gives the item with one thing changed.
     MenuItem hidden() &&;
     MenuItem shownIf(bool condition) &&;
+    MenuItem ticked() &&;
     MenuItem key(QKeyCombination combination) &&;
     MenuItem guarded() &&; // by a right of its own name and caption
     MenuItem guarded(const QString& id, const QString& rightName) &&;

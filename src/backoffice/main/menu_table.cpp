@@ -1,12 +1,20 @@
 #include "backoffice/main/menu_table.h"
 
+#include "backoffice/backup/hand_over.h"
 #include "backoffice/main/main_window.h"
+#include "backoffice/maintenance/clearing_window.h"
+#include "backoffice/network/network_window.h"
 #include "backoffice/offices/office_list.h"
+#include "backoffice/options/options_window.h"
 #include "backoffice/staff/staff_list.h"
+#include "backoffice/support/remote_support.h"
 #include "common/system_helpers.h"
 #include "common/windows.h"
+#include "core/connection.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "documents/stock/clean_up_window.h"
+#include "documents/stock/opening_stock_window.h"
 #include "masterdata/customers/customer_list.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/products/product_admin.h"
@@ -49,6 +57,35 @@ void closeMain() {
 
 auto editBackground(BackgroundCommand command) {
     return [command] { EditMainBGOptions(command, mainWindow().workArea()); };
+}
+
+template <class T>
+void showModally() {
+    ShowModal(ui::window<T>(), &mainWindow());
+}
+
+// The backup program needs the database to itself, so this program ends once that has been started.
+void backUpData() {
+    if (ExecBackUp(BackupKind::Disk, AskFirst::Yes))
+        closeMain();
+}
+
+void submitData() {
+    if (ExecBackUp(BackupKind::Service, AskFirst::Yes, g_sDBPath + '/'))
+        closeMain();
+}
+
+void restoreData() {
+    if (ExecRestore())
+        closeMain();
+}
+
+auto clearing(Clearing what) {
+    return [what] {
+        mainWindow().closeOtherWindows();
+        ui::window<FrmTool_ClearAll>().setClearing(what);
+        showModally<FrmTool_ClearAll>();
+    };
 }
 
 // An open window comes forward as it is.
@@ -96,7 +133,8 @@ MenuItem masterDataMenu() {
         item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
-        item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
+        item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")
+            .runs(bringForward<FrmInvnBase_spr>),
         item("mnuBase_SpecialPrice", "특별단가      등록"),
         item("mnuBarcodePrn", " 바 코 드      인쇄").guarded("FrmProd_prnbar", "바코드 인쇄"),
         item("mnuMovePClass", " 대 분 류      이동(&M)").hidden(),
@@ -105,7 +143,7 @@ MenuItem masterDataMenu() {
         item("mnu_BankBook", "은행계좌      관리(&B)").hidden(),
         item("mnuCreditCard", "신용카드      관리(&R)").hidden(),
         separator("mnuBase_bar15"),
-        item("mnuOptions", "환      경      설정(&O)").guarded("frmOptions", "환경설정창"),
+        item("mnuOptions", "환      경      설정(&O)").guarded("frmOptions", "환경설정창").runs(showModally<frmOptions>),
         item("mnuReLogin", "다른 ID로  로그인").key(Qt::CTRL | Qt::Key_F12).runs(onMain(&frmMain::switchUser)),
         separator("mnuBase_bar25"),
         item("mnuBase_Exit", "종료(&X)").runs(closeMain),
@@ -216,19 +254,20 @@ MenuItem reportMenu() {
 
 MenuItem toolMenu() {
     return submenu("mnuETCRoot", " 보조관리(&5) ", {
-        item("mnuSaleMove", "판매화면    이동(&M)").key(Qt::CTRL | Qt::Key_F8),
+        item("mnuSaleMove", "판매화면    이동(&M)").key(Qt::CTRL | Qt::Key_F8).runs(onMain(&frmMain::handOverToSaleScreen)),
         item("mnuETCRoot_SMS", "문자          전송(&S)"),
         separator("mnu_ETCbar1"),
-        item("mnuDataBackup", "데이터       백업(&B)"),
+        item("mnuDataBackup", "데이터       백업(&B)").runs(backUpData),
         separator("mnu_ETCbar2").hidden(),
-        item("mnuFile_Restore", "데이터 가져오기(&R)"),
-        item("mnuFile_DBAS", "데이터 A/S접수(&A)"),
+        item("mnuFile_Restore", "데이터 가져오기(&R)").runs(restoreData),
+        item("mnuFile_DBAS", "데이터 A/S접수(&A)").runs(submitData),
         separator("mnu_ETCbar4"),
-        item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리"),
+        item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리")
+            .runs([] { FormFocus(reloaded<FrmRegulate>()); }),
         item("mnuETCRoot_InitUncol", "미수금    초기화(&C)").runs(askToResetReceivables),
         separator("mnu_ETCbar3"),
-        item("mnuETCRoot_Del", "자료  삭제         (&T)"),
-        item("mnuETCRoot_Del2", "매출  삭제         (&D)"),
+        item("mnuETCRoot_Del", "자료  삭제         (&T)").runs(clearing(Clearing::DocumentsAndProducts)),
+        item("mnuETCRoot_Del2", "매출  삭제         (&D)").runs(clearing(Clearing::Documents)),
         separator("mnuETCRoot_Bar30"),
         submenu("mnuTool_bgsetup_root", "바탕화면 설정", {
             item("mnuTool_bgsetup1", "Logo 타일형 배치").runs(editBackground(BackgroundCommand::TileLogo)),
@@ -242,16 +281,17 @@ MenuItem toolMenu() {
             item("mnuTool_bgsetup7", "기본 배경색").runs(editBackground(BackgroundCommand::DefaultColor)),
         }),
         separator("mnuETCRoot_Bar40"),
-        item("MnuRe", "최신버전  업데이트"),
+        item("MnuRe", "최신버전  업데이트").runs(onMain(&frmMain::reinstall)),
     });
 }
 
 MenuItem deviceMenu() {
     return submenu("mnuReal", " 장치설정(&D) ", {
-        item("mnuFile_NetWork", "네트워크 설정").guarded("FrmNTSetup", "네트워크 설정"),
+        item("mnuFile_NetWork", "네트워크 설정").guarded("FrmNTSetup", "네트워크 설정")
+            .runs(showModally<FrmTool_NTSetup>),
         submenu("mnu_SeeIDSetUp", "발신번호 환경설정(&S)", {
-            item("mnu_SeeIDEnabled", "자동 발신번호 사용"),
-            item("mnu_SeeIDComPort", "사용 COM포트 설정"),
+            item("mnu_SeeIDEnabled", "자동 발신번호 사용").ticked().runs(onMain(&frmMain::switchCallerId)),
+            item("mnu_SeeIDComPort", "사용 COM포트 설정").runs(onMain(&frmMain::chooseCallerIdPorts)),
         }),
     });
 }
@@ -265,7 +305,7 @@ MenuItem windowMenu() {
 MenuItem helpMenu() {
     return submenu("mnuHelpDesk", "상담도우미(&H)", {
         item("mnuHelpDeskSub", "상담도우미 실행").key(Qt::Key_F1).runs(RunHelpdesk),
-        item("mnuHelpDesk_ASCenter", "A/S센타"),
+        item("mnuHelpDesk_ASCenter", "A/S센타").runs(bringForward<frmZekon119>),
     });
 }
 // clang-format on
@@ -280,7 +320,7 @@ std::vector<MenuItem> backOfficeMenu() {
         reportMenu(),
         toolMenu(),
         deviceMenu(),
-        item("mnuSupport", " 원격지원(&E) "),
+        item("mnuSupport", " 원격지원(&E) ").runs([] { GoRemoteSupport(mainWindow()); }),
         windowMenu(),
         helpMenu(),
         item("mnuExit", " 종료(&X)   ").runs(closeMain),

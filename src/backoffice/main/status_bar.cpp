@@ -33,8 +33,13 @@ MainStatusBar::MainStatusBar() {
             return true;
         });
     }
-    for (const int line : {0, 1})
+    for (const int line : {0, 1}) {
         SetCIDPanelIcon(line, false);
+        ui::onEvent(m_callerLines[line], QEvent::MouseButtonDblClick, [this](QEvent&) {
+            emit callerLineDoubleClicked();
+            return true;
+        });
+    }
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &MainStatusBar::showTime);

@@ -18,6 +18,7 @@ public:
 
 signals:
     void userClicked();
+    void callerLineDoubleClicked();
 
 private:
     QLabel* addPanel(const QString& name, const QString& tip, const QString& text = {}, int stretch = 0);

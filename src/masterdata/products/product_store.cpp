@@ -34,9 +34,8 @@ const db::RecordMap<Product> columns{
     {"hidden2", &Product::hidden},
 };
 
-db::Fields editedFields(Product product) {
-    product.barcode = storedBarcode(product.barcode);
-    return columns.fields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
+db::Fields editedFields(const Product& product) {
+    return productFields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
 }
 
 db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const db::Sql& order) {
@@ -44,7 +43,7 @@ db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const
            " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
            db::where({{"p.code <> ?", blankProductCode},
                       commonOrOwnOffice("g.ocode"),
-                      filter.classCode.isEmpty() ? db::Sql() : db::Sql("p.gcode = ?", filter.classCode),
+                      productsOfClass(filter.classCode),
                       filter.search,
                       filter.withHidden ? "" : "p.hidden2 = 0"}) +
            " ORDER BY " + order;
@@ -104,13 +103,25 @@ ProductSave insertProduct(const Product& product) {
 
 ProductSave updateProduct(const Product& product) {
     db::Transaction transaction;
-    const double before = db::value({"SELECT bstock FROM product WHERE code = ?", product.code}).number();
-    if (db::update("product", editedFields(product), {"code = ?", product.code}) == 0)
+    if (!isProductCodeTaken(product.code))
         return ProductSave::Missing;
-    UpdateStock(TradeKind::Purchase, product.code, product.code, before, product.openingStock);
-    SaveInvnBase(product.code, product.openingStock);
+    replaceOpeningStock(product.code, product.openingStock);
+    db::update("product", editedFields(product), {"code = ?", product.code});
     transaction.commit();
     return ProductSave::Saved;
+}
+
+db::Fields productFields(Product product) {
+    product.barcode = storedBarcode(product.barcode);
+    return columns.fields(product);
+}
+
+void replaceOpeningStock(const QString& code, double quantity) {
+    db::Transaction transaction;
+    const double before = db::value({"SELECT bstock FROM product WHERE code = ?", code}).number();
+    UpdateStock(TradeKind::Purchase, code, code, before, quantity);
+    SaveInvnBase(code, quantity);
+    transaction.commit();
 }
 
 bool mayChangeProduct(const QString& code) {
@@ -132,6 +143,6 @@ db::Sql productListQuery(const ProductFilter& filter) {
 }
 
 db::Sql productPickQuery(const ProductFilter& filter) {
-    // The plus keeps the engine from walking the index of names, which visits the whole table out of order.
+    // The plus makes the engine sort the matches, which is quicker than walking the index of names.
     return selectProducts("p.taxmode, p.pices", filter, "+p.pname, p.pnorm, p.code");
 }

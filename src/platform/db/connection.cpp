@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/use_lock.h"
 
 #include <QCache>
 #include <QElapsedTimer>
@@ -88,6 +89,7 @@ struct Connection::State {
         return statements[text]->handle;
     }
 
+    std::optional<UseLock> use;
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
@@ -104,6 +106,8 @@ Connection::Connection(const QString& file, const QString& password, Access acce
     : m_state(std::make_unique<State>()) {
     if (access != Access::Create)
         requireExisting(file);
+    if (access == Access::InUse)
+        m_state->use.emplace(file, UseLock::Kind::Shared);
     const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
     m_state->check(
         sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));

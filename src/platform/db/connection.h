@@ -11,7 +11,12 @@
 
 namespace db {
 
-enum class Access { ReadWrite, ReadOnly, Create };
+enum class Access {
+    ReadWrite,
+    ReadOnly,
+    Create,
+    InUse, // as ReadWrite, and no backup is restored over the file while it is open
+};
 
 // What a statement did, for the slow log.
 struct Timing {

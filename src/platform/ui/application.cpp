@@ -37,6 +37,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(g_sAppName);
     setQuitOnLastWindowClosed(false); // between the login and the main window there is none
     applyTheme();
+    setWindowIcon(picture("program"));
 
     // Korean for Qt's own dialogs and menus.
     auto* translator = new QTranslator(this);

@@ -4,10 +4,12 @@
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 #include "platform/ui/window.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 
 namespace ui {
 
@@ -48,6 +51,16 @@ QPushButton* addButton(QMessageBox& box, Answer answer) {
         break;
     }
     return box.addButton("확인", QMessageBox::AcceptRole);
+}
+
+// The window system takes a moment to move the keyboard to another window, and Qt drops what is typed or scanned
+// meanwhile. Held back, those keys reach the window they were meant for.
+void holdKeysUntil(const std::function<bool()>& keyboardHasMoved) {
+    const QDeadlineTimer patience(std::chrono::milliseconds(250));
+    while (!keyboardHasMoved() && !patience.hasExpired()) {
+        repaintNow();
+        QThread::msleep(1);
+    }
 }
 
 class DesktopPrompts : public Prompts {
@@ -104,9 +117,13 @@ public:
     QAction* menu(QMenu& menu, QPoint screenPosition) override { return menu.exec(screenPosition); }
 
     void waitFor(Window& window) override {
-        QEventLoop loop;
-        QObject::connect(&window, &Window::dismissed, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::DialogExec);
+        holdKeysUntil([&] { return window.isActiveWindow() || window.windowFlags() & Qt::WindowDoesNotAcceptFocus; });
+        if (window.isVisible()) {
+            QEventLoop loop;
+            QObject::connect(&window, &Window::dismissed, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::DialogExec);
+        }
+        holdKeysUntil([&] { return owner() && owner() != &window; });
     }
 
 private:

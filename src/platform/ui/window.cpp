@@ -205,6 +205,10 @@ void Window::bindKey(QKeyCombination key, QAbstractButton* button) {
     });
 }
 
+bool Window::isBound(QKeyCombination key) const {
+    return std::ranges::any_of(m_keys, [key](const auto& binding) { return binding.first == key; });
+}
+
 void Window::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
     onKey(this, Qt::Key_Return, [this, button] {

@@ -109,6 +109,7 @@ protected:
     void bindKey(QKeyCombination key, std::function<void()> action);
     // The key clicks the button when that is visible and enabled, after validating the focused control.
     void bindKey(QKeyCombination key, QAbstractButton* button);
+    bool isBound(QKeyCombination key) const;
     // Enter clicks this button wherever the focused control has no use for that key.
     void setDefaultButton(QPushButton* button);
 

@@ -12,7 +12,9 @@ using bench::require;
 
 // The first word of a product's name, as a user would type it.
 QString searchWord(int run) {
-    return db::value({"SELECT pname FROM product LIMIT 1 OFFSET ?", 1 + run * 997}).text().section(' ', 0, 0);
+    return db::value({"SELECT pname FROM product ORDER BY code LIMIT 1 OFFSET ?", 1 + run * 997})
+        .text()
+        .section(' ', 0, 0);
 }
 
 void paintAndClose(ui::Window& window) {

@@ -1,0 +1,131 @@
+#include "backoffice/backup/archive.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/use_lock.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 blockSize = 1 << 20;
+
+void move(const QString& from, const QString& to) {
+    if (QFile file(from); !file.rename(to))
+        throw Error::fileAccess(to, file.errorString());
+}
+
+// A copy in the making. It has no database's name, and disappears, unless it is kept.
+class Draft {
+public:
+    explicit Draft(const QString& folder) : m_file(folder + "/XXXXXX.part") {
+        if (!m_file.open())
+            throw Error::fileAccess(folder, m_file.errorString());
+    }
+
+    void fillFrom(const QString& path) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            throw Error::fileAccess(path, source.errorString());
+        while (!source.atEnd()) {
+            const QByteArray block = source.read(blockSize);
+            if (block.isEmpty())
+                throw Error::fileAccess(path, source.errorString());
+            if (m_file.write(block) != block.size() || !m_file.flush())
+                throw cannotWrite(m_file.errorString());
+        }
+    }
+
+    // Every page is read back, which the cipher also checks against its signature.
+    void verify(const QString& password) {
+        if (::fsync(m_file.handle()) != 0)
+            throw cannotWrite(qt_error_string());
+        try {
+            db::Connection copy(m_file.fileName(), password, db::Access::ReadOnly);
+            if (const QString verdict = copy.value("PRAGMA quick_check(1)").text(); verdict != "ok")
+                throw Error(db::errors::damaged, verdict);
+            copy.query("SELECT 1 FROM options, staff, sale LIMIT 1");
+        } catch (const Error& error) {
+            throw Error(db::errors::damaged,
+                        "손상되었거나 이 프로그램의 자료가 아닙니다. (" + error.description() + ')');
+        }
+    }
+
+    void keepAs(const QString& path, QFile::Permissions permissions) {
+        m_file.setPermissions(permissions); // not every drive has them
+        if (!m_file.rename(path))
+            throw Error::fileAccess(path, m_file.errorString());
+        m_file.setAutoRemove(false);
+    }
+
+private:
+    static Error cannotWrite(const QString& reason) {
+        return {Error::DiskFull, "파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요. (" + reason + ')'};
+    }
+
+    QTemporaryFile m_file;
+};
+
+QString unusedDatedPath(const QString& stem) {
+    const QString dated = stem + sys::now().toString("_yyyyMMdd_HHmmss");
+    QString path = dated + ".mdb";
+    for (int number = 2; QFile::exists(path); ++number)
+        path = dated + QString("_%1.mdb").arg(number);
+    return path;
+}
+
+// The journal of an interrupted save belongs to its database: left behind, it would be played into the next one.
+void moveWithJournal(const QString& from, const QString& to) {
+    const QString journal = "-journal";
+    if (QFile::exists(from))
+        move(from, to);
+    if (QFile::exists(from + journal))
+        move(from + journal, to + journal);
+}
+
+} // namespace
+
+QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone) {
+    db::Connection source(shop.path, shop.password, db::Access::InUse);
+    sys::makeFolder(folder);
+    Draft copy(folder);
+    {
+        const db::Transaction writersWait(source);
+        copy.fillFrom(shop.path);
+    }
+    stageDone();
+    copy.verify(shop.password);
+    stageDone();
+
+    const QString path = unusedDatedPath(folder + "/dbMain");
+    copy.keepAs(path, QFile::permissions(shop.path));
+    return path;
+}
+
+QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone) {
+    const db::UseLock nobodyElse(shop.path, db::UseLock::Kind::Exclusive);
+    const QString folder = QFileInfo(shop.path).absolutePath();
+    Draft copy(folder);
+    copy.fillFrom(backup);
+    stageDone();
+    copy.verify(shop.password);
+    stageDone();
+
+    const bool replaces = QFile::exists(shop.path);
+    const QFile::Permissions permissions = QFile::permissions(replaces ? shop.path : backup) | QFile::WriteOwner;
+    const QString kept = unusedDatedPath(folder + "/dbMain_복구전");
+    try {
+        moveWithJournal(shop.path, kept);
+        copy.keepAs(shop.path, permissions);
+    } catch (const Error&) {
+        moveWithJournal(kept, shop.path);
+        throw;
+    }
+    return replaces ? kept : QString();
+}

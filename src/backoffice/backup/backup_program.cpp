@@ -1,0 +1,111 @@
+#include "backoffice/backup/backup_program.h"
+
+#include "backoffice/backup/archive.h"
+#include "common/messages.h"
+#include "common/progress_window.h"
+#include "core/connection.h"
+#include "core/startup/database_folder.h"
+#include "platform/settings/store.h"
+#include "platform/system/shares.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr char backupTitle[] = "데이터 백업";
+constexpr char restoreTitle[] = "데이터 복구";
+
+settings::Store backupSettings() {
+    return settings::Store("Backup");
+}
+
+ShopFile takeShopFile() {
+    const QString lastUsed = settings::own().read("Config", "DB경로", localDatabaseFolder());
+    const QString folder = backupSettings().read("DB경로", "경로", lastUsed);
+    backupSettings().remove("DB경로", "경로"); // by the next run this PC may work in another folder
+    return {QDir::cleanPath(shares::localPath(folder) + "/dbMain.mdb"), configuredDatabasePassword()};
+}
+
+// Asked for the first time, and again whenever it is gone, as when its drive is not plugged in.
+std::optional<QString> secondFolder() {
+    const QString stored = shares::localPath(backupSettings().read("Folders", "Server"));
+    if (!stored.isEmpty() && QDir(stored).exists())
+        return stored;
+    const auto chosen = ui::prompts().file({ui::FileRequest::Folder, "서버 백업을 보관할 폴더를 선택하세요.", {}, {}});
+    if (chosen)
+        backupSettings().write("Folders", "Server", *chosen);
+    return chosen;
+}
+
+bool backUp(BackupKind kind) {
+    const ShopFile shop = takeShopFile();
+    const bool toSecond = kind == BackupKind::Server || kind == BackupKind::Service;
+    const std::optional<QString> folder = toSecond ? secondFolder() : diskBackupFolder();
+    if (!folder) {
+        MsgWarn("폴더를 선택하지 않아 백업하지 않았습니다.", backupTitle);
+        return false;
+    }
+
+    QString copy;
+    {
+        Progress progress("데이터를 백업하는 중입니다", archiveStages);
+        copy = backUpDatabase(shop, *folder, [&] { progress.step(); });
+    }
+    const QString advice = kind == BackupKind::Service ? "\r\n\r\n이 파일을 A/S 담당자에게 전달하세요." : "";
+    if (kind != BackupKind::DiskQuiet)
+        MsgInfo("백업이 완료되었습니다.\r\n" + copy + advice, backupTitle);
+    return true;
+}
+
+bool restore() {
+    const ShopFile shop = takeShopFile();
+    const auto backup = ui::prompts().file({ui::FileRequest::Open, "복구할 백업 파일을 선택하세요.", diskBackupFolder(),
+                                            "백업 파일 (dbMain*.mdb);;모든 파일 (*)"});
+    if (!backup || !MsgYesNo("현재 자료를 아래 백업의 내용으로 되돌립니다.\r\n" + *backup + "\r\n\r\n계속하시겠습니까?",
+                             restoreTitle, ui::DefaultButton::Second))
+        return false;
+
+    QString kept;
+    {
+        Progress progress("데이터를 복구하는 중입니다", archiveStages);
+        kept = restoreDatabase(shop, *backup, [&] { progress.step(); });
+    }
+    MsgInfo("복구가 완료되었습니다. 프로그램을 다시 시작하세요." +
+                (kept.isEmpty() ? QString() : "\r\n\r\n복구 전의 자료는 아래 파일에 남겨 두었습니다.\r\n" + kept),
+            restoreTitle);
+    return true;
+}
+
+} // namespace
+
+QString backupSwitch(BackupKind kind) {
+    static const QStringList switches{"", "SERVERUP", "AS", "HDDAUTO"};
+    return switches[int(kind)];
+}
+
+void handOverDatabaseFolder(const QString& folder) {
+    backupSettings().write("DB경로", "경로", folder);
+}
+
+QString diskBackupFolder() {
+    return shares::localPath(backupSettings().read("Folders", "Disk", QDir::home().filePath("백업")));
+}
+
+bool runBackupProgram(const QString& argument) {
+    const QString wanted = argument.trimmed().toUpper();
+    const bool restores = wanted == restoreSwitch;
+    try {
+        if (restores)
+            return restore();
+        using enum BackupKind;
+        for (const BackupKind kind : {Disk, Server, Service, DiskQuiet}) {
+            if (wanted == backupSwitch(kind))
+                return backUp(kind);
+        }
+        MsgWarn("알 수 없는 실행 옵션입니다: " + argument, backupTitle);
+    } catch (const Error& error) {
+        const QString failure = restores ? "복구하지 못했습니다." : "백업하지 못했습니다.";
+        MsgWarn(failure + "\r\n" + error.description(), restores ? restoreTitle : backupTitle);
+    }
+    return false;
+}

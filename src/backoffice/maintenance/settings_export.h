@@ -1,0 +1,11 @@
+// Dated copies of this PC's settings in the DBS folder. They are merely encoded, so no password goes into them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Writes a file when the settings differ from the newest one, and holds the number of files at five.
+void RegBackUP();
+
+// The settings of these applications as one text.
+QString RegLogWrite(const QStringList& applications);

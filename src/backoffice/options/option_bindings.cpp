@@ -1,0 +1,107 @@
+#include "backoffice/options/option_bindings.h"
+
+#include "common/messages.h"
+#include "controls/text_box.h"
+#include "core/connection.h"
+#include "core/options.h"
+#include "platform/settings/store.h"
+#include "platform/text/number.h"
+
+namespace {
+
+bool isInDatabase(const OptionBinding& option) {
+    return option.store == OptionStore::Office || option.store == OptionStore::Common;
+}
+
+OptionScope scopeOf(const OptionBinding& option) {
+    return option.store == OptionStore::Common ? OptionScope::Common : OptionScope::Office;
+}
+
+std::pair<settings::Store, QString> sectionOf(const OptionBinding& option) {
+    if (option.store == OptionStore::Van)
+        return {settings::shared(), "VAN정보"};
+    return {settings::own(), "Config"};
+}
+
+QString storedValue(const OptionBinding& option) {
+    if (isInDatabase(option))
+        return GetOption(option.key, option.whenMissing, scopeOf(option));
+    const auto [store, section] = sectionOf(option);
+    return store.read(section, option.key, option.whenMissing);
+}
+
+} // namespace
+
+OptionControl::OptionControl(QLineEdit* field) {
+    auto* typed = qobject_cast<HCText*>(field);
+    show = [=](const QString& value) { typed ? typed->setText(value) : field->setText(value); };
+    read = [=] { return typed ? typed->Text() : field->text(); };
+}
+
+OptionControl::OptionControl(QCheckBox* box)
+    : show([box](const QString& value) { box->setChecked(text::leadingInt(value) != 0); }),
+      read([box] { return QString::number(box->isChecked()); }) {}
+
+OptionControl::OptionControl(QComboBox* list)
+    : show([list](const QString& value) { list->setCurrentIndex(text::leadingInt(value)); }),
+      read([list] { return QString::number(list->currentIndex()); }) {}
+
+OptionControl::OptionControl(QButtonGroup* buttons)
+    : show([buttons](const QString& value) {
+          if (QAbstractButton* button = buttons->button(text::leadingInt(value)))
+              button->setChecked(true);
+      }),
+      read([buttons] { return QString::number(buttons->checkedId()); }) {}
+
+OptionControl OptionControl::number(QLineEdit* field) {
+    OptionControl control(field);
+    control.read = [typed = control.read] { return text::numberText(text::leadingNumber(typed())); };
+    return control;
+}
+
+void OptionBindings::Loaded::show(const QString& storedValue) {
+    stored = storedValue;
+    binding.control.show(stored);
+    shown = binding.control.read();
+}
+
+QString OptionBindings::Loaded::value() const {
+    const QString present = binding.control.read();
+    return present == shown ? stored : present;
+}
+
+void OptionBindings::load(const std::vector<OptionBinding>& bindings) {
+    m_loaded.clear();
+    for (const OptionBinding& binding : bindings) {
+        m_loaded.push_back({binding});
+        m_loaded.back().show(storedValue(binding));
+    }
+}
+
+void OptionBindings::reloadChanged() {
+    for (Loaded& option : m_loaded) {
+        if (const QString stored = storedValue(option.binding); stored != option.stored)
+            option.show(stored);
+    }
+}
+
+bool OptionBindings::save() const {
+    const bool inDatabase = execTogether([this] {
+        for (const Loaded& option : m_loaded) {
+            if (isInDatabase(option.binding))
+                SaveOption(option.binding.key, option.value(), scopeOf(option.binding));
+        }
+    });
+    if (!inDatabase)
+        return false;
+    try {
+        for (const Loaded& option : m_loaded) {
+            if (const auto [store, section] = sectionOf(option.binding); !isInDatabase(option.binding))
+                store.write(section, option.binding.key, option.value());
+        }
+        return true;
+    } catch (const Error& error) {
+        MsgError("이 컴퓨터의 설정을 저장하지 못했습니다.", error);
+        return false;
+    }
+}

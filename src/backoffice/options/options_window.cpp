@@ -1,0 +1,171 @@
+#include "backoffice/options/options_window.h"
+
+#include "common/byte_text.h"
+#include "common/messages.h"
+#include "common/system_helpers.h"
+#include "common/text_files.h"
+#include "controls/form_style.h"
+#include "core/connection.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "grid/print/printer_chooser.h"
+#include "platform/settings/store.h"
+#include "platform/system/paths.h"
+#include "van/windows/first_data_download.h"
+#include "van/windows/terminal_opening.h"
+
+namespace {
+
+constexpr int longestLogoPath = 250;
+
+bool askTwice(const QString& first, const QString& second) {
+    const auto ask = [](const QString& text) {
+        return MsgYesNo(text + "\r\n\r\n계속 하시겠습니까?\r\n", {}, ui::DefaultButton::Second);
+    };
+    return ask(first) && ask(second);
+}
+
+// The company's module leaves one of these files behind.
+bool isStarPosOpened() {
+    return std::ranges::any_of(QStringList{"StarPos.ini", "StarPosTest.ini"}, [](const QString& name) {
+        return FileExists(name) || FileExists(sys::programPath(name));
+    });
+}
+
+std::optional<int> setMileageOfAllProducts(double percent) {
+    return ExecSQL({"UPDATE product SET mpointper = ?", percent});
+}
+
+} // namespace
+
+std::vector<OptionBinding> frmOptions::bindings() {
+    using enum OptionStore;
+    return {
+        {Office, "수량소수점수", cmbDecNum[0], QString::number(g_nQtyDec)},
+        {Office, "단가소수점수", cmbDecNum[1], QString::number(g_nPriceDec)},
+        {Office, "금액소수점수", cmbDecNum[2], QString::number(g_nAmtDec)},
+        {Office, "디스플레이설정", chkDisplay, "0"},
+        {Office, "단말기번호", m_terminalNumber, ""},
+        {Office, "영수증매수", htPaperqnt[0], "1"},
+        {Office, "신용카드매수", htPaperqnt[1], "2"},
+        {Office, "현금영수증매수", htPaperqnt[2], "2"},
+        {Office, "카드취소매수", htPaperqnt[3], "1"},
+        {Office, "영수증인사말0", txtMessage[0], "정성을 다하겠습니다. "},
+        {Office, "영수증인사말1", txtMessage[1], "결제취소시 반드시 영수증을 지침해 "},
+        {Office, "영수증인사말2", txtMessage[2], "주시기 바랍니다."},
+        {Office, "영수증인사말3", txtMessage[3], ""},
+        {Office, "영수증인사말4", txtMessage[4], ""},
+        {Office, "상품단가변경", chkPriceChg, "0"},
+        {Office, "판매화면현재고보임", chkStockView, "1"},
+        {Office, "수량자리수", m_quantityDigits, "3"},
+        {Office, "영수증2줄", chkTwinPrint, "0"},
+        {Office, "영수증간소화", chkMinPrint, "0"},
+        {Office, "면세알림숨김", chkAlarm, "0"},
+        {Office, "영문영수증", chkEngCashPaper, "0"},
+        {Office, "판매품목그룹", chkGroup, "1"},
+        {Office, "판매키패드", chkKeypadShow, "1"},
+        {Office, "단가변경구분", chkPriceChange, "0"},
+        {Office, "부가세소수처리", optTaxCalcType, "0"},
+        {Office, "부가세", optVat, "1"},
+        {Office, "부가세율", OptionControl::number(m_vatRate), "10"},
+        {Common, "pointstock", opStockKind, "0"},
+        {Common, "마일리지", m_fixedMileage, "0"},
+        {Van, "VAN구분", opCardCom, "0"},
+        {Van, "SIGNPAD_PORT", OptionControl::number(txtSignPort), "1"},
+        {Pc, "EBALANCE_CODE", m_scalePrefix, ""},
+        {Pc, "TRADE_BARCODE", chkTradeBarCode, "0"},
+        {Pc, "BILL_HEADER", htBillHeader, "영 수 증"},
+        {Pc, "MONEY_BUTTON", chkMoneyButton, "0"},
+        {Pc, "IMAGE_LOGO", txtImage, ""},
+        {Pc, "PRINT_BASE_OPTION", chkPrintBase, "0"},
+        {Pc, "PRINT_CUSTOMER_ADDRESS", chkBillAddress, "0"},
+    };
+}
+
+void frmOptions::onLoad() {
+    InitFormStyle(this);
+    on(opCardCom, &QButtonGroup::idToggled, [this](int company, bool chosen) {
+        if (chosen)
+            prepareCardCompany(VanCode(company));
+    });
+    on(chkInfo, &QCheckBox::clicked, [this](bool confirmed) { confirmCardCaution(confirmed); });
+    m_options.load(bindings());
+    showImmediateSettings();
+}
+
+// These are stored the moment they change, not by the save button.
+void frmOptions::showImmediateSettings() {
+    m_cameraViewer->setText(settings::own().read("환경설정", "DoRoze", R"(C:\Program Files\DoRoze\DoRoze.exe)"));
+    htPrintName->setText(documentPrinter(PrnKind::Receipt));
+    chkInfo->setChecked(settings::own().readInt("Config", "VAN_OK") != 0);
+}
+
+void frmOptions::confirmCardCaution(bool confirmed) {
+    settings::own().write("Config", "VAN_OK", confirmed);
+    m_terminalNumber->setEnabled(confirmed);
+    if (confirmed)
+        return;
+    m_terminalNumber->clear();
+    SaveOption("단말기번호", "");
+}
+
+void frmOptions::prepareCardCompany(VanCode company) {
+    if (company == VanCode::Nice) {
+        MsgInfo("Nice벤은 보안관련 모듈을 별도 설치 하셔야 합니다. 보안보듈 미설치시 결제처리 되지 않습니다.\r\n"
+                "보안관련 모듈은 해당 벤사로 문의 하시기 바랍니다.");
+    } else if (company == VanCode::StarPos && !isStarPosOpened()) {
+        auto& opening = ui::window<FrmVan_StrtOpening>();
+        opening.SetFormMode(m_terminalNumber->Text(), {}, {}, g_bInIDE);
+        opening.showModal(this);
+    } else if (company == VanCode::FirstData && isVisible()) {
+        auto& download = ui::window<FrmVan_FDPosDownload>();
+        download.SetFormMode(m_terminalNumber->Text(), {});
+        download.showModal(this);
+        m_options.reloadChanged(); // it stores the sign pad's port
+    }
+}
+
+void frmOptions::chooseLogo() {
+    const std::optional<QString> path = PickPictureFile("판매화면 로고이미지 선택", txtImage->text());
+    if (!path)
+        return;
+    if (const int length = LenHan(*path); length > longestLogoPath)
+        return MsgInfo(
+            QString("이미지 경로가 너무 깁니다. 최대 250자까지 허용됩니다. 현재길이:%1\r\n\r\n").arg(length) + *path);
+    if (path->startsWith(sys::programFolder()))
+        MsgInfo(
+            "프로그램 설치 폴더(" + sys::programFolder() +
+            ")\r\n\r\n내에 상품이미지 보관시 재설치(업그레이드) 도중 삭제됩니다.\r\n\r\n다른 경로에 저장하길 권장합니다.\r\n");
+    txtImage->setText(*path);
+}
+
+void frmOptions::chooseCameraViewer() {
+    if (const std::optional<QString> path = PickPictureFile("캠View 파일선택", {}, "모든 파일 (*)"))
+        settings::own().write("환경설정", "DoRoze", *path);
+    showImmediateSettings();
+}
+
+void frmOptions::choosePrinter() {
+    auto& chooser = ui::window<FrmPrn_selPRT>();
+    chooser.InitForm(PrnKind::Receipt);
+    chooser.showModal(this);
+    showImmediateSettings();
+}
+
+void frmOptions::changeAllMileage() {
+    if (!IsAdminUser())
+        return MsgInfo("관리자만 사용가능한 기능입니다.");
+    if (askTwice("상품에 지정된 포인트 적용 %를 일괄 수정하는 기능입니다.",
+                 "수정후에는 되돌릴수 없으며 기존 설정된 %는 모두 삭제됩니다.") &&
+        setMileageOfAllProducts(m_bulkMileage->value()) > 0)
+        ShowFloatingNotice("일괄 수정이 완료되었습니다.");
+}
+
+void frmOptions::save() {
+    const bool saved = m_options.save();
+    ReadOptions();
+    if (!saved)
+        return;
+    ShowFloatingNotice("자료가 저장되었습니다.");
+    close();
+}

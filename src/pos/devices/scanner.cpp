@@ -1,0 +1,133 @@
+#include "pos/devices/scanner.h"
+
+#include "controls/pos/message_box.h"
+#include "platform/settings/store.h"
+#include "platform/system/error.h"
+#include "platform/text/cp949.h"
+#include "platform/text/number.h"
+#include "platform/ui/input.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int shortestBarcode = 8;
+
+int storedValue(int choice) {
+    const ScannerLineChoice& line = scannerLineChoices()[choice];
+    return line.values[line.storedIndex()];
+}
+
+bool isInMessageBox(const QObject* receiver) {
+    const QWidget* window = receiver->isWidgetType() ? static_cast<const QWidget*>(receiver)->window() : nullptr;
+    return qobject_cast<const QMessageBox*>(window) || dynamic_cast<const fPMsgBox*>(window);
+}
+
+} // namespace
+
+int ScannerLineChoice::storedIndex() const {
+    const int index = settings::own().readInt("시리얼설정", setting, defaultIndex);
+    return index >= 0 && index < values.size() ? index : defaultIndex;
+}
+
+const QList<ScannerLineChoice>& scannerLineChoices() {
+    using Port = QSerialPort;
+    static const QList<ScannerLineChoice> choices{
+        {"비트", {2400, 4800, 9600, 19200, 38400}, 2},
+        {"데이터비트", {Port::Data5, Port::Data6, Port::Data7, Port::Data8}, 3},
+        {"패리티", {Port::EvenParity, Port::OddParity, Port::NoParity, Port::MarkParity, Port::SpaceParity}, 2},
+        {"정지비트", {Port::OneStop, Port::OneAndHalfStop, Port::TwoStop}, 0},
+    };
+    return choices;
+}
+
+devices::LineSettings storedScannerLine() {
+    enum { Speed, DataBits, Parity, StopBits };
+    return {.baudRate = storedValue(Speed),
+            .parity = static_cast<QSerialPort::Parity>(storedValue(Parity)),
+            .dataBits = static_cast<QSerialPort::DataBits>(storedValue(DataBits)),
+            .stopBits = static_cast<QSerialPort::StopBits>(storedValue(StopBits))};
+}
+
+SerialScanner::SerialScanner() {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(150ms);
+    // A timer that fell due while the program was busy must not cut a barcode whose rest is waiting at the port.
+    connect(&m_pause, &QTimer::timeout, this, [this] {
+        QTimer::singleShot(20ms, this, [this] {
+            if (!m_pause.isActive())
+                endBarcode();
+        });
+    });
+    m_retry.setInterval(3s);
+    connect(&m_retry, &QTimer::timeout, this, &SerialScanner::reconnect);
+}
+
+void SerialScanner::open() {
+    close();
+    const int number = settings::own().readInt("환경설정", "SCANPORT");
+    if (number <= 0)
+        return;
+    m_retry.start();
+    m_port = devices::openSerialPort(number, storedScannerLine());
+    m_retry.stop();
+    connect(m_port.get(), &devices::Port::received, this, &SerialScanner::receive);
+    connect(m_port.get(), &devices::Port::lost, this, [this] {
+        m_retry.start();
+        emit lost();
+    });
+}
+
+void SerialScanner::close() {
+    m_retry.stop();
+    m_pending.clear();
+    m_port.reset();
+}
+
+void SerialScanner::reconnect() {
+    try {
+        open();
+    } catch (const Error&) { // still away, which the cashier has been told
+    }
+}
+
+void SerialScanner::receive(const QByteArray& bytes) {
+    for (const char byte : bytes) {
+        if (static_cast<unsigned char>(byte) < ' ')
+            endBarcode();
+        else
+            m_pending += byte;
+    }
+    m_pause.start();
+}
+
+void SerialScanner::endBarcode() {
+    if (!m_pending.isEmpty())
+        emit scanned(text::fromCp949(std::exchange(m_pending, {})));
+}
+
+void StrayScanCatcher::setCatching(bool catching) {
+    m_typed.clear();
+    if (catching)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool StrayScanCatcher::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !isInMessageBox(receiver))
+        return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (text::isDigits(key.text())) {
+        m_typed += key.text();
+        return true;
+    }
+    if (!ui::isEnter(key) || m_typed.isEmpty())
+        return false;
+    if (const QString barcode = std::exchange(m_typed, {}); barcode.size() >= shortestBarcode)
+        emit scanned(barcode);
+    return true;
+}

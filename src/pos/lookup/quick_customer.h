@@ -1,0 +1,21 @@
+// Registers or corrects a member without leaving the till. A save leaves the name and code in the lookup mailbox.
+#pragma once
+
+#include "masterdata/customers/customer_store.h"
+#include "pos/lookup/quick_window.h"
+
+class fPCust_Save : public QuickEditWindow {
+public:
+    enum Field { Card = 0, Name = 1, Mobile = 2, PostalCode = 3, Address = 4, Memo = 5, Telephone = 7 };
+
+    fPCust_Save();
+
+    // `code` is that of the customer to edit. The window closes when that is not possible.
+    void SetFormMode(EditMode mode, const QString& code = {});
+
+private:
+    bool save() override;
+    bool confirmDuplicates(const Customer& customer) const;
+
+    Customer m_customer = newCustomer(TradeKind::Sale);
+};

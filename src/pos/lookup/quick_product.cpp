@@ -1,0 +1,103 @@
+#include "pos/lookup/quick_product.h"
+
+#include "controls/pos/message_box.h"
+#include "core/options.h"
+#include "grid/find_result.h"
+#include "masterdata/products/product_store.h"
+#include "platform/db/db.h"
+#include "pos/lookup/search_windows.h"
+#include "pos/sale/cart.h"
+#include "pos/sale/refusal.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr std::pair<fPProd_Save::Field, QString Product::*> bindings[]{
+    {fPProd_Save::Barcode, &Product::barcode},
+    {fPProd_Save::Name, &Product::name},
+    {fPProd_Save::Spec, &Product::spec},
+    {fPProd_Save::Memo, &Product::memo},
+};
+
+} // namespace
+
+fPProd_Save::fPProd_Save() : QuickEditWindow("fPProd_Save", "상품") {
+    m_class->AutoShowItem = false;
+    layOut(Form{
+        {"바 코 드", sized(makeField(Barcode, field::latin(20)), 400)},
+        {required("상 품 명"), makeField(Name, field::korean(50))},
+        {"규    격", makeField(Spec, field::korean(20))},
+        {"판매단가", makeField(Price, field::amount(g_nPriceDec))},
+        {"대 분 류", m_class},
+        {"메    모", makeField(Memo, field::korean(50))},
+    });
+}
+
+void fPProd_Save::onLoad() {
+    m_product.taxed = g_nVatMode != VatMode::None;
+    htField(Price)->reset();
+    FillProdGroupCombo(m_class);
+    m_class->FindCODE(m_product.classCode);
+}
+
+void fPProd_Save::onActivate() {
+    if (!textOf(Barcode).isEmpty())
+        htField(Name)->setFocus(Qt::TabFocusReason);
+}
+
+void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QString& code) {
+    setMode(mode);
+    m_search = search;
+    if (mode == EditMode::Add)
+        return;
+
+    const std::optional<Product> stored = loadProduct(code);
+    if (!stored || !mayChangeProduct(code)) {
+        PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
+        close();
+        return;
+    }
+    m_product = *stored;
+    for (const auto& [index, member] : bindings)
+        htField(index)->setText(m_product.*member);
+    htField(Price)->setValue(m_product.salePrice);
+    m_class->setListIndex(m_class->FindCODE(m_product.classCode));
+}
+
+bool fPProd_Save::save() {
+    Product product = m_product;
+    for (const auto& [index, member] : bindings)
+        product.*member = textOf(index);
+    product.salePrice = htField(Price)->value();
+    product.stockManaged = true;
+    if (m_class->ListIndex() >= 0)
+        product.classCode = m_class->Text2();
+
+    htField(Name)->setText(product.name);
+    if (CheckRequiredInput(htField(Name), "상품명"))
+        return false;
+    checkUnitPrice(product.salePrice);
+    if (storedBarcode(product.barcode) != m_product.barcode && isBarcodeTaken(product.barcode))
+        throw Refusal("이미 등록된 바코드입니다.");
+    if (!confirmLookalikes(product))
+        return false;
+    store(product);
+
+    g_vntFindCode = product.code;
+    if (m_search)
+        m_search->SyncUpdateProd(product.code);
+    else
+        g_sFindName = product.name;
+    return true;
+}
+
+void fPProd_Save::store(Product& product) const {
+    db::Transaction transaction;
+    if (mode() == EditMode::Add)
+        product.code = nextProductCode();
+    const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
+    if (outcome != ProductSave::Saved)
+        throw Refusal(outcome == ProductSave::Missing ? "상품 자료를 찾을 수 없습니다." : "이미 등록된 바코드입니다.");
+    transaction.commit();
+}

@@ -1,0 +1,31 @@
+// Registers or corrects a product without leaving the till. A save leaves its code in the lookup mailbox.
+#pragma once
+
+#include "controls/combo_box.h"
+#include "masterdata/products/product.h"
+#include "pos/lookup/quick_window.h"
+
+#include <QPointer>
+
+class fPProd_Search;
+
+class fPProd_Save : public QuickEditWindow {
+public:
+    enum Field { Barcode = 0, Name = 1, Spec = 2, Price = 3, Memo = 4 };
+
+    fPProd_Save();
+
+    // A `search` window is told of the saved product; without one, the mailbox gets its name too.
+    // `code` is that of the product to edit. The window closes when that is not possible.
+    void SetFormMode(EditMode mode, fPProd_Search* search = nullptr, const QString& code = {});
+
+private:
+    void onLoad() override;
+    void onActivate() override;
+    bool save() override;
+    void store(Product& product) const;
+
+    HCCombo* m_class = make<HCCombo>("cmbGroup");
+    QPointer<fPProd_Search> m_search;
+    Product m_product;
+};

@@ -1,0 +1,19 @@
+// The customer's receipt, in Korean or English as the shop has chosen. A failure is shown once and gives false.
+#pragma once
+
+#include "pos/payment/settlement.h"
+
+#include <optional>
+
+struct SalePrintout {
+    // Of the receipt and of each slip; without it, each has the count of its own option.
+    std::optional<int> copies = {};
+    // The cash handed over and the change are not stored, so only the first printout can show them.
+    std::optional<Payment> payment = {};
+};
+
+// Everything that the customer gets for a sale.
+bool printSale(const QString& saleCode, const SalePrintout& printout);
+
+// One copy of it, without opening the drawer.
+bool reprintSale(const QString& saleCode);

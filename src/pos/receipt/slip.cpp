@@ -1,0 +1,81 @@
+#include "pos/receipt/slip.h"
+
+#include "common/byte_text.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "grid/print/direct_print.h"
+#include "grid/print/document_printer.h"
+#include "grid/print/try_printing.h"
+#include "platform/db/db.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int textSize = 10;
+constexpr int titleSize = 16;
+constexpr int titleColumns = 38;
+constexpr int secondColumn = 22;
+
+struct HeadWords {
+    QString title;
+    const char* owner;
+    const char* pos;
+    const char* cashier;
+};
+
+int printHead(const HeadWords& words, int top, int left) {
+    const auto found = db::row({"SELECT * FROM office WHERE code = ?", g_nOfficeCode});
+    if (!found)
+        return 0;
+    const auto field = [&](const char* name) { return (*found)[name].text(); };
+    const auto pair = [&](int line, const QString& first, const QString& second) {
+        PrnText(top + line, left, first, {.fontSize = textSize});
+        PrnText(top + line, left + secondColumn, second);
+    };
+
+    PrnText(top + 1, left, words.title,
+            {.fontSize = titleSize, .align = PrnAlign::Center, .rightX = double(left + titleColumns)});
+    pair(3, field("sno"), words.owner + field("sname"));
+    pair(4, "TEL." + field("telno1"), field("tname"));
+    PrnText(top + 5, left, field("address") + ' ' + field("address2"));
+    pair(6, words.pos + g_sPosNo, words.cashier + g_sStaffName);
+    return top + 7;
+}
+
+} // namespace
+
+int PrintCashPaperHead(int lineOffset, int columnOffset) {
+    return printHead({g_sBillHeader, "대표자: ", "P O S NO: ", "담 당 자: "}, lineOffset, columnOffset);
+}
+
+int printEnglishPaperHead() {
+    const QString title = g_sBillHeader == "영 수 증" ? "RECEIPT" : g_sBillHeader;
+    return printHead({title, "Owner: ", "P O S NO: ", "Cashier: "}, 0, 0);
+}
+
+void Slip::print(const QString& text, bool bold) {
+    PrnText(m_next++, 0, text, {.fontSize = textSize, .bold = bold});
+}
+
+void Slip::text(const QString& text) {
+    for (const QString& piece : SplitByBytes(text, columns))
+        print(piece);
+}
+
+void Slip::figure(const QString& label, const QString& value, bool bold) {
+    print(rpad(label, std::max(0, columns - LenHan(value) - 1)) + ' ' + value, bold);
+}
+
+bool printSlip(int copies, const std::function<void(Slip&)>& write) {
+    const auto compose = [&] {
+        PrnInit(documentPrinter(PrnKind::Receipt));
+        Slip slip;
+        write(slip);
+    };
+    for (int copy = 0; copy < copies; ++copy) {
+        if (!tryPrinting(compose) || !finishPrinting())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// What all slips of the receipt printer share: the job, the shop's head and lines of 37 columns.
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+
+// Prints the title and the shop's data, shifted by the offsets. Gives the first free line, or 0 without an office.
+int PrintCashPaperHead(int lineOffset = 0, int columnOffset = 0);
+int printEnglishPaperHead();
+
+// Writes a slip from the top down.
+class Slip {
+public:
+    static constexpr int columns = 37;
+
+    int nextLine() const { return m_next; }
+    void continueAt(int line) { m_next = std::max(1, line); }
+
+    // A longer text goes on in the next line.
+    void text(const QString& text);
+    // The label at the left edge and the value at the right; the label gives way.
+    void figure(const QString& label, const QString& value, bool bold = false);
+    void rule(QChar stroke = '-') { text(QString(columns, stroke)); }
+
+private:
+    void print(const QString& text, bool bold = false);
+
+    int m_next = 1;
+};
+
+// Each copy is a job of its own, so that the printer cuts after it. False after the first failure, which is shown.
+bool printSlip(int copies, const std::function<void(Slip&)>& write);

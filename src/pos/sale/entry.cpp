@@ -1,0 +1,62 @@
+#include "pos/sale/entry.h"
+
+#include "core/options.h"
+#include "platform/settings/store.h"
+#include "platform/text/number.h"
+#include "pos/sale/refusal.h"
+
+namespace {
+
+constexpr int barcodeLength = 13;
+constexpr int itemLength = 7;
+constexpr int amountLength = 5;
+
+bool isThirteenDigits(const QString& text) {
+    return text.size() == barcodeLength && text::isDigits(text);
+}
+
+} // namespace
+
+EntryMode startingEntryMode() {
+    const auto mode = static_cast<EntryMode>(settings::own().readInt("환경설정", "검색필드"));
+    return mode == EntryMode::ProductName || mode == EntryMode::Member ? mode : EntryMode::Barcode;
+}
+
+std::optional<double> shortQuantity(const QString& text) {
+    if (text.size() > text::leadingInt(GetOption("수량자리수", "3")))
+        return std::nullopt;
+    return text::parseNumber(text);
+}
+
+bool typedPriceIsPercent() {
+    return GetOption("단가변경구분", "0") == "1";
+}
+
+double changedPrice(double price, double typed) {
+    if (!typedPriceIsPercent())
+        return typed;
+    if (typed < 0 || typed > 100)
+        throw Refusal("할인율은 0 이상 100 이하여야 합니다.");
+    return price * (100 - typed) / 100;
+}
+
+bool hasWrongCheckDigit(const QString& barcode) {
+    if (!isThirteenDigits(barcode))
+        return false;
+    int sum = 0;
+    for (int i = 0; i < barcodeLength; ++i)
+        sum += barcode[i].digitValue() * (i % 2 == 0 ? 1 : 3);
+    return sum % 10 != 0;
+}
+
+std::optional<ScaleLabel> readScaleLabel(const QString& barcode) {
+    const QString item = barcode.left(itemLength);
+    if (!isThirteenDigits(barcode) || !isScaleItem(item) || hasWrongCheckDigit(barcode))
+        return std::nullopt;
+    return ScaleLabel{item, text::leadingNumber(barcode.mid(itemLength, amountLength))};
+}
+
+bool isScaleItem(const QString& productBarcode) {
+    return !g_sEBalanceCode.isEmpty() && productBarcode.size() == itemLength &&
+           productBarcode.startsWith(g_sEBalanceCode);
+}

@@ -1,0 +1,168 @@
+#include "pos/sale/sale_screen.h"
+
+#include "common/system_helpers.h"
+#include "controls/pos/message_box.h"
+#include "core/cash_drawer.h"
+#include "core/options.h"
+#include "core/session.h"
+#include "grid/find_result.h"
+#include "platform/ui/input.h"
+#include "pos/lookup/quick_customer.h"
+#include "pos/lookup/quick_product.h"
+#include "pos/payment/payment_window.h"
+#include "pos/sale/held_sales_window.h"
+#include "pos/sale/refusal.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+void openDrawer() {
+    if (!g_bInIDE)
+        OpenCashDrawer();
+}
+
+} // namespace
+
+void fPMain1024::bindCommands() {
+    using enum PosFunction;
+    bind(Pay, &fPMain1024::pay);
+    bind(DeleteLine, &fPMain1024::deleteLine);
+    bind(Drawer, openDrawer);
+    bind(CancelAll, &fPMain1024::cancelAll);
+    bind(End, &fPMain1024::endWork);
+    bind(Quantity, [this] { askNumber(Awaited::Quantity); });
+    bind(Price, [this] { askNumber(Awaited::Price); });
+    bind(Hold, &fPMain1024::holdOrResume);
+    bind(AddMember, [this] { editMember({}); });
+    bind(AddProduct, [this] { editProduct({}); });
+    bind(BackOffice, &fPMain1024::goToBackOffice);
+    bind(EditProduct, [this] { editProduct(m_cart.lines().value(currentIndex()).productCode); });
+
+    for (const PosFunctionInfo& info : posFunctions()) {
+        ImageButton* button = m_pad->button(info.function);
+        button->setEnabled(m_commands.contains(info.function));
+        on(button, &ImageButton::clicked, [this, function = info.function] {
+            ui::commitComposition();
+            if (function != Drawer || g_bUseCashBox)
+                run(function);
+        });
+    }
+}
+
+void fPMain1024::bind(PosFunction function, void (fPMain1024::*command)()) {
+    bind(function, [this, command] { (this->*command)(); });
+}
+
+void fPMain1024::bind(PosFunction function, std::function<void()> command) {
+    m_commands.insert(function, std::move(command));
+}
+
+void fPMain1024::run(PosFunction function) {
+    if (m_commands.contains(function))
+        work(m_commands.value(function));
+}
+
+// The number may be typed before the key or after it.
+void fPMain1024::askNumber(Awaited which) {
+    const QString typed = m_entry->Text().trimmed();
+    resetEntry();
+    if (m_cart.isEmpty())
+        throw Refusal("먼저 상품을 입력하세요.");
+    if (typed.isEmpty())
+        setMode(EntryMode::Barcode, which);
+    else
+        takeNumber(which, typed);
+}
+
+void fPMain1024::pay() {
+    resetEntry();
+    if (m_cart.isEmpty())
+        return;
+    auto& account = ui::window<fPAccount>();
+    const auto unload = qScopeGuard([&] { account.forceClose(); });
+    account.SetFormMode(m_cart.sale().code);
+    account.showModal(this);
+}
+
+void fPMain1024::deleteLine() {
+    const int index = currentIndex();
+    if (m_cart.isEmpty())
+        return;
+    if (m_cart.lines().size() == 1 && m_cart.sale().tenders.card != 0)
+        return cancelAll();
+    if (g_bTradeDelMsg && !PosMsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?", "삭제"))
+        return;
+    const QString product = m_cart.lines()[index].productCode;
+    m_cart.remove(index);
+    m_uncheckedStock.removeAll(product);
+    resetEntry();
+    showCart(index);
+}
+
+void fPMain1024::cancelAll() {
+    const double charged = m_cart.sale().tenders.card;
+    const QString warning =
+        charged == 0 ? "" : "\r\n승인된 카드 금액 " + moneyText(charged) + "원은 따로 취소해야 합니다.";
+    if (!m_cart.isEmpty() && !PosMsgYesNo("전체 취소 하시겠습니까?" + warning))
+        return;
+    m_cart.cancel();
+    m_uncheckedStock.clear();
+    resetEntry();
+    InitControl();
+}
+
+void fPMain1024::holdOrResume() {
+    resetEntry();
+    if (!m_cart.isEmpty()) {
+        m_cart.hold();
+        return InitControl();
+    }
+
+    const QList<HeldSale> held = heldSales();
+    if (held.isEmpty())
+        return PosMsgInfo("보류된 판매가 없습니다.");
+    clearFindResult();
+    auto& picker = ui::window<HeldSalesWindow>();
+    picker.list(held);
+    picker.showModal(this);
+    if (const std::optional<CodeName> picked = findResult()) {
+        m_cart.resume(picked->code);
+        InitControl();
+    }
+}
+
+// An empty code adds a member, who becomes the customer of this sale.
+void fPMain1024::editMember(const QString& code) {
+    clearFindResult();
+    auto& editor = ui::window<fPCust_Save>();
+    editor.SetFormMode(code.isEmpty() ? EditMode::Add : EditMode::Edit, code);
+    editor.showModal(this);
+    if (const std::optional<CodeName> saved = findResult())
+        setCustomer(saved->code);
+}
+
+// An empty code adds a product. Lines that are in the cart keep the name and price they were rung up with.
+void fPMain1024::editProduct(const QString& code) {
+    auto& editor = ui::window<fPProd_Save>();
+    editor.SetFormMode(code.isEmpty() ? EditMode::Add : EditMode::Edit, nullptr, code);
+    editor.showModal(this);
+}
+
+void fPMain1024::goToBackOffice() {
+    if (!mayUseBackOffice(g_nAuth))
+        return PosMsgInfo("관리자 권한이 없습니다.");
+    if (!backOfficeLink().show)
+        return;
+    m_waitingScans.clear();
+    m_uncheckedStock.clear();
+    hide();
+    backOfficeLink().show();
+}
+
+// A sale that is still open comes back at the next start.
+void fPMain1024::endWork() {
+    if (backOfficeLink().closeWithoutBackup)
+        backOfficeLink().closeWithoutBackup();
+    close();
+}

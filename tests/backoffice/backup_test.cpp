@@ -1,0 +1,225 @@
+#include "back_office_test.h"
+
+#include "backoffice/backup/archive.h"
+#include "backoffice/backup/exit_dialog.h"
+#include "backoffice/backup/hand_over.h"
+#include "platform/settings/store.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "support/web_server.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const settings::Store backupSettings("Backup");
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// While it lives, no file can grow beyond a few pages.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit small{16 * 1024, m_before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
+
+class BackupProgram : public ShopTest {
+protected:
+    BackupProgram() {
+        backupSettings.write("Folders", "Disk", folder);
+        addSale({{cola, 2}});
+    }
+
+    QString backUp() const { return backUpDatabase({g_sDBFile, g_sDBPassword}, folder); }
+
+    bool restore(const QString& backup, const QString& outcome) {
+        prompts.expectFile(backup);
+        prompts.expectYes(backup);
+        prompts.expectMessage(outcome);
+        return runBackupProgram("UNZIP");
+    }
+
+    static int salesIn(const QString& file) {
+        return db::Connection(file, g_sDBPassword).value("SELECT count(*) FROM sale").integer();
+    }
+
+    const QString folder = scratchPath("backups");
+    const QString cola = addProduct("콜라");
+};
+
+class BackupCommands : public BackOfficeTest {
+protected:
+    static void install() { sys::writeFile(sys::programPath("자료보관.EXE"), ""); }
+
+    void expectExitChoice(ExitChoice choice) {
+        prompts.expectWindow<frmMsgBackUp>(
+            [choice](frmMsgBackUp& dialog) { click(dialog, QString("cmdResult_%1").arg(int(choice))); });
+    }
+
+    static bool isRunning() { return ui::loaded<frmMain>() != nullptr; }
+};
+
+} // namespace
+
+TEST_F(BackupProgram, RestoresTheShopAsItWasAndKeepsTheReplacedFile) {
+    const QString backup = folder + "/dbMain_20240315_103000.mdb";
+    prompts.expectMessage("백업이 완료되었습니다.\r\n" + backup);
+    ASSERT_TRUE(runBackupProgram(""));
+    EXPECT_THROW(db::Connection{backup}, Error) << "still encrypted";
+    EXPECT_NE(backUp(), backup) << "a second one in the same second replaces nothing";
+    addSale({{cola}});
+
+    EXPECT_FALSE(restore(backup, "자료를 사용하고 있습니다"));
+    EXPECT_EQ(salesIn(g_sDBFile), 2);
+
+    g_oConn.close();
+    const QString kept = g_sDBPath + "/dbMain_복구전_20240315_103000.mdb";
+    sys::writeFile(g_sDBFile + "-journal", "");
+    ASSERT_TRUE(restore(backup, kept));
+    EXPECT_TRUE(QFile::exists(kept + "-journal"));
+    EXPECT_EQ(salesIn(g_sDBFile), 1);
+    EXPECT_EQ(salesIn(kept), 2);
+
+    QFile::remove(g_sDBFile);
+    ASSERT_TRUE(restore(kept, "복구가 완료되었습니다."));
+    EXPECT_EQ(salesIn(g_sDBFile), 2);
+}
+
+TEST_F(BackupProgram, ADamagedBackupOrAFullDiskHarmsNothing) {
+    const QString backup = backUp();
+    g_oConn.close();
+    const QByteArray good = *sys::readFile(backup);
+    const QStringList shopFiles = filesIn(g_sDBPath);
+
+    QByteArray flipped = good;
+    flipped[good.size() - 2000] ^= 1;
+    for (const QByteArray& content : {flipped, good.left(good.size() / 2), QByteArray(), QByteArray(9000, 'x')}) {
+        sys::writeFile(scratchPath("bad.mdb"), content);
+        EXPECT_FALSE(restore(scratchPath("bad.mdb"), "손상되었거나"));
+    }
+    {
+        const FullDisk full;
+        EXPECT_FALSE(restore(backup, "남은 공간"));
+        prompts.expectMessage("백업하지 못했습니다.\r\n파일을 쓸 수 없습니다.");
+        EXPECT_FALSE(runBackupProgram(""));
+    }
+    EXPECT_EQ(sys::readFile(g_sDBFile), good);
+    EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
+
+    sys::writeFile(g_sDBFile, flipped);
+    prompts.expectMessage("백업하지 못했습니다.");
+    EXPECT_FALSE(runBackupProgram("")) << "a damaged shop gives no backup";
+    EXPECT_EQ(filesIn(folder).size(), 1);
+}
+
+TEST_F(BackupProgram, TheServerFolderIsAskedForOnce) {
+    sys::makeFolder(scratchPath("server"));
+    prompts.expectFile(std::nullopt);
+    prompts.expectMessage("백업하지 않았습니다");
+    EXPECT_FALSE(runBackupProgram("SERVERUP"));
+
+    prompts.expectFile(scratchPath("server"));
+    prompts.expectMessage("백업이 완료되었습니다.");
+    prompts.expectMessage("A/S 담당자");
+    EXPECT_TRUE(runBackupProgram("SERVERUP"));
+    EXPECT_TRUE(runBackupProgram("AS"));
+    EXPECT_EQ(filesIn(scratchPath("server")).size(), 2);
+}
+
+TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
+    handOverDatabaseFolder(g_sDBPath + '/');
+    db::Transaction selling;
+    addSale({{cola}});
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO"});
+    ASSERT_TRUE(waitUntil([&] { return QDir(folder).exists(); }, 20'000));
+    addSale({{cola}});
+    selling.commit();
+
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_EQ(filesIn(folder).size(), 1);
+    EXPECT_EQ(salesIn(folder + '/' + filesIn(folder).first()), 3);
+}
+
+TEST_F(BackupCommands, EachStartsTheProgramWithItsSwitchAndEndsThisOne) {
+    install();
+    const std::tuple<QString, QString, QStringList, QString> cases[] = {
+        {"mnuDataBackup", "데이터 백업(하드)", {}, ""},
+        {"mnuFile_Restore", "데이터 내려받기", {"UNZIP"}, ""},
+        {"mnuFile_DBAS", "데이터 백업(AS)", {"AS"}, g_sDBPath + '/'},
+    };
+    for (const auto& [command, title, arguments, handedFolder] : cases) {
+        prompts.expectNo("ZKSHOPX 프로그램을 종료합니다.");
+        choose(command);
+        EXPECT_TRUE(launcher.started.isEmpty());
+        prompts.expectYes("ZKSHOPX 프로그램을 종료합니다.");
+        choose(command);
+        EXPECT_EQ(prompts.lastMessage().title, title);
+        ASSERT_EQ(launcher.started.size(), 1);
+        EXPECT_EQ(launcher.started.takeFirst().arguments, arguments);
+        EXPECT_EQ(backupSettings.read("DB경로", "경로"), handedFolder);
+        EXPECT_FALSE(isRunning());
+        EXPECT_FALSE(ExecRestore()) << "once in a run";
+    }
+}
+
+TEST_F(BackupCommands, AProgramThatIsMissingOrDoesNotStartLeavesThisOneOpen) {
+    prompts.expectMessage("찾을 수 없습니다.\r\n경로) " + sys::programPath("자료보관.EXE"));
+    choose("mnuDataBackup");
+    install();
+    launcher.succeeds = false;
+    for (const auto& [command, procedure] :
+         {std::pair{"mnuDataBackup", "ExecBackUp"}, {"mnuFile_Restore", "ExecRestore"}}) {
+        prompts.expectYes("계속하시겠습니까?");
+        prompts.expectMessage(procedure);
+        choose(command);
+        EXPECT_TRUE(isRunning());
+    }
+}
+
+TEST_F(BackupCommands, ClosingOffersABackup) {
+    prompts.expectWindow<frmMsgBackUp>([](frmMsgBackUp&) { press(Qt::Key_Escape); });
+    choose("mnuExit");
+    EXPECT_TRUE(isRunning());
+
+    expectExitChoice(ExitChoice::DiskBackup);
+    prompts.expectMessage("데이터백업 프로그램을 찾을 수 없습니다.");
+    choose("mnuExit");
+    EXPECT_FALSE(isRunning());
+
+    install();
+    expectExitChoice(ExitChoice::ServerBackup);
+    choose("mnuExit");
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.started[0].arguments, QStringList{"SERVERUP"});
+
+    mainWindow().m_DataBackup = false;
+    EXPECT_TRUE(mainWindow().close());
+}
+
+TEST_F(BackupCommands, TheExitDialogShowsTheMakersPageWhenItComes) {
+    WebServer web;
+    web.respond = [](const QByteArray& request) {
+        return request.contains("cs_close_hd.php") ? WebServer::reply("<p>디스크 안내</p>") : QByteArray();
+    };
+    settings::own().write("Config", "WebHost", web.host());
+    auto& dialog = openWindow<frmMsgBackUp>();
+    const auto& pane = control<QTextBrowser>(dialog, "Web1");
+    EXPECT_TRUE(pane.toPlainText().startsWith("서버백업")) << "a silent host holds nothing up";
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([&] { return pane.toPlainText() == "디스크 안내"; }));
+}

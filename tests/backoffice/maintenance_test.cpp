@@ -1,0 +1,159 @@
+#include "back_office_test.h"
+
+#include "backoffice/maintenance/clearing_window.h"
+#include "backoffice/maintenance/settings_export.h"
+#include "backoffice/support/remote_support.h"
+#include "common/codecs.h"
+#include "platform/settings/store.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/system/secrets.h"
+
+namespace {
+
+class DataClearing : public BackOfficeTest {
+protected:
+    DataClearing() {
+        db::exec({"UPDATE staff SET passwd = ?", sys::hashPassword("it's")});
+        const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}});
+        addPurchase({{cola, 5}});
+        addSale({{cola, 2}});
+    }
+
+    // The expected prompts follow the window's.
+    void expectTries(const QStringList& passwords) {
+        prompts.expectWindow<FrmTool_ClearAll>([this, passwords](FrmTool_ClearAll& window) {
+            EXPECT_EQ(control<QLineEdit>(window, "htPwd").echoMode(), QLineEdit::Password);
+            for (const auto& [text, answer] : messages)
+                prompts.expectMessage(text, answer);
+            for (const QString& password : passwords) {
+                fill(window, "htPwd", password);
+                click(window, "btnDelete");
+            }
+            stayedOpen = window.isLoaded();
+            window.close();
+        });
+    }
+
+    static QString counts() {
+        return rowsOf("SELECT (SELECT count(*) FROM sale) + (SELECT count(*) FROM buy), "
+                      "(SELECT count(*) FROM sale_detail) + (SELECT count(*) FROM buy_detail), "
+                      "(SELECT count(*) FROM product), (SELECT count(*) FROM gproduct)")
+            .first();
+    }
+
+    QList<std::pair<QString, ui::Answer>> messages;
+    bool stayedOpen = false;
+};
+
+using Maintenance = BackOfficeTest;
+
+QStringList exportFiles() {
+    return QDir(g_sDBPath).entryList({"환경설정*"});
+}
+
+} // namespace
+
+TEST_F(DataClearing, EmptiesTheDocumentsOrTheProductsToo) {
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {"삭제가 완료되었습니다.", ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del2");
+    EXPECT_EQ(counts(), "0|0|2|2");
+    EXPECT_EQ(rowsOf("SELECT nstock FROM product WHERE code <> '000000'"), QStringList{"3"});
+
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+    EXPECT_EQ(counts(), "0|0|1|1");
+}
+
+TEST_F(DataClearing, WrongPasswordsOtherUsersAndFailuresDeleteNothing) {
+    messages.fill({"관리자암호가 일치하지 않습니다.", ui::Answer::Ok}, 3);
+    expectTries({"a", "IT'S", "' OR ''='"});
+    choose("mnuETCRoot_Del");
+    EXPECT_FALSE(stayedOpen);
+
+    failStatements("DELETE FROM jego");
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {statementFailure, ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+
+    logInAs(addStaff("KIM"));
+    messages = {{"관리자(CHIEF)로 로그인한 경우만", ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+    EXPECT_EQ(counts(), "2|4|2|2");
+}
+
+TEST_F(Maintenance, ClosingExportsTheSettingsWithoutPasswords) {
+    settings::own().write("Config", "passwd", "remembered");
+    settings::shared().write("VAN정보", "VAN구분", 4);
+    mainWindow().forceClose();
+
+    ASSERT_EQ(exportFiles(), QStringList{"환경설정_20240315_1030.mdb"});
+    const QString text = HexCodeToStr(DecodeStr(sys::readFile(g_sDBPath + '/' + exportFiles()[0])->trimmed()));
+    EXPECT_EQ(
+        text,
+        "\r\n&\tZKSHOPX\r\n#\tConfig\r\n#\t환경설정\r\nOpenSeeIDPort1\t0\r\n&\t제콘공통\r\n#\tVAN정보\r\nVAN구분\t4");
+}
+
+TEST_F(Maintenance, OnlyChangedSettingsAreExportedAndFiveFilesKept) {
+    sys::writeFile(g_sDBPath + "/환경설정사본.mdb", "");
+    int minute = 0;
+    for (const char* value : {"a", "A", "b", "b", "c", "d", "e", "f"}) {
+        setNow(QString("2024-03-15 10:0%1:00").arg(minute++));
+        settings::own().write("Config", "BILL_HEADER", value);
+        RegBackUP();
+    }
+    EXPECT_EQ(exportFiles().join(' ').remove("환경설정_20240315_").remove(".mdb"), "1002 1004 1005 1006 1007");
+}
+
+TEST_F(Maintenance, TheUpdateEndsTheProgramOnlyOnceTheManagerRuns) {
+    for (const QString file : {"SetupKeeper.exe", "libmySQL.dll"}) {
+        prompts.expectMessage(file + ")를 찾을 수 없습니다.");
+        choose("MnuRe");
+        sys::writeFile(sys::programPath(file), "new");
+    }
+    const QString copy = sys::configFolder() + "/RORadu/SetupKeeper.exe";
+    const auto update = [this](bool fails) {
+        prompts.expectYes("정말 재설치 하시겠습니까?");
+        if (fails)
+            prompts.expectMessage("GoReInst of Module modReInst");
+        choose("MnuRe");
+        EXPECT_EQ(ui::loaded<frmMain>() != nullptr, fails);
+    };
+
+    sys::makeFolder(copy); // stands in the copy's way
+    update(true);
+    EXPECT_TRUE(launcher.started.isEmpty());
+
+    QDir().rmdir(copy);
+    launcher.succeeds = false;
+    update(true);
+
+    sys::writeFile(copy, "old");
+    launcher.succeeds = true;
+    update(false);
+    EXPECT_EQ(launcher.started.last().program, copy);
+    EXPECT_EQ(sys::readFile(copy), "new");
+    EXPECT_EQ(settings::Store("SetupKeeper").read("Config", "DestAppPath"), sys::programFolder());
+}
+
+TEST_F(Maintenance, RemoteSupportOpensTheMakersPages) {
+    prompts.expectYes("원격지원서비스를 실행하시겠습니까?");
+    prompts.expectMessage("주소가 설정되어 있지 않습니다");
+    choose("mnuSupport");
+    EXPECT_FALSE(mainWindow().isMinimized());
+
+    settings::own().write("Config", "WebHost", "help.example");
+    choose("mnuHelpDesk_ASCenter");
+    prompts.expectYes("설치 하시겠습니까?");
+    click(ui::window<frmZekon119>(), "btnInstall");
+    click(ui::window<frmZekon119>(), "Check1");
+    EXPECT_FALSE(ui::loaded<frmZekon119>());
+
+    prompts.expectYes("원격지원서비스를 실행하시겠습니까?");
+    choose("mnuSupport");
+    EXPECT_TRUE(mainWindow().isMinimized());
+    EXPECT_EQ(launcher.opened,
+              (QStringList{"http://help.example/download/zekon119.exe", "http://help.example/support.php"}));
+}

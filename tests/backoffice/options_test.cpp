@@ -1,0 +1,151 @@
+#include "back_office_test.h"
+
+#include "backoffice/options/options_window.h"
+#include "platform/settings/store.h"
+#include "pos/receipt/receipt.h"
+#include "van/config.h"
+#include "van/windows/first_data_download.h"
+#include "van/windows/terminal_opening.h"
+
+#include <QTabWidget>
+
+namespace {
+
+class Options : public ShopTest {
+protected:
+    // Turns to the control's page first.
+    template <class Control = QWidget>
+    static Control& field(const QString& name) {
+        auto& window = openWindow<frmOptions>();
+        auto& found = control<Control>(window, name);
+        auto& tabs = control<QTabWidget>(window, "tabOptions");
+        for (int page = 0; page < tabs.count(); ++page) {
+            if (tabs.widget(page)->isAncestorOf(&found))
+                tabs.setCurrentIndex(page);
+        }
+        settle();
+        return found;
+    }
+
+    void save() {
+        prompts.expectNotice("자료가 저장되었습니다.");
+        click(field("btnOK"));
+        EXPECT_FALSE(ui::loaded<frmOptions>());
+    }
+};
+
+} // namespace
+
+TEST_F(Options, AreStoredForTheirOfficeAndReachTheSession) {
+    const int branch = addOffice("지점");
+    logInAs(addStaff("KIM", {{"ocode", branch}}));
+    field<QComboBox>("cmbDecNum_0").setCurrentIndex(2);
+    fill(field("txtSignPort"), "03");
+    click(field("optVat_2"));
+    click(field("opStockKind_2"));
+    fill(field("htField_3"), "0");
+    click(field("cmdMessage"));
+    fill(field("txtMessage_3"), "It's 단골");
+    click(field("chkTradeBarCode"));
+    save();
+
+    EXPECT_EQ(rowsOf({"SELECT count(*) FROM options WHERE ocode = ?", branch}), QStringList{"27"});
+    EXPECT_EQ(GetOption("pointstock", "", OptionScope::Common), "2");
+    EXPECT_EQ(GetOption("신용카드매수"), "2");
+    EXPECT_EQ(settings::shared().read("VAN정보", "SIGNPAD_PORT"), "3");
+    EXPECT_EQ(g_nQtyDec, 2);
+    EXPECT_EQ(int(g_nVatMode), 2);
+    EXPECT_TRUE(g_bTradeBarcode);
+    EXPECT_EQ(field<QLineEdit>("txtMessage_3").text(), "It's 단골");
+
+    ASSERT_TRUE(reprintSale(addSale({{addProduct("사과", 1000), 1.5}})));
+    const std::string receipt = printers.printed.at(0).lines().join('\n').toStdString();
+    for (const char* shown : {"It's 단골", "1.50", "1,650"})
+        EXPECT_THAT(receipt, testing::HasSubstr(shown));
+}
+
+TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
+    settings::shared().write("VAN정보", "VAN구분", 11);
+    const std::pair<QString, QString> odd[] = {{"부가세소수처리", "3"}, {"금액소수점수", "6"}, {"영문영수증", "2"}};
+    for (const auto& [key, value] : odd)
+        SaveOption(key, value);
+    save();
+    for (const auto& [key, value] : odd)
+        EXPECT_EQ(GetOption(key), value);
+    EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "11");
+
+    click(field("opCardCom_0"));
+    save();
+    EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "0");
+}
+
+TEST_F(Options, AFailedSaveStoresNothingAndKeepsTheWindow) {
+    click(field("optVat_0"));
+    click(field("chkMoneyButton"));
+    failStatements("INSERT INTO options", 27);
+    prompts.expectMessage(statementFailure);
+    click(field("btnOK"));
+    ASSERT_TRUE(ui::loaded<frmOptions>());
+    EXPECT_EQ(GetOption("부가세", "none"), "none");
+    EXPECT_FALSE(g_bMoneyButton);
+
+    stopFailing();
+    save();
+    EXPECT_EQ(GetOption("부가세"), "0");
+}
+
+TEST_F(Options, WithdrawingTheConfirmationErasesTheTerminalNumberAtOnce) {
+    SaveOption("단말기번호", "1234567");
+    settings::own().write("Config", "VAN_OK", 1);
+    click(field("chkInfo"));
+    EXPECT_FALSE(field("htField_1").isEnabled());
+    click(field("btnCancel"));
+    EXPECT_EQ(GetOption("단말기번호", "none"), "");
+    EXPECT_EQ(settings::own().read("Config", "VAN_OK"), "0");
+}
+
+TEST_F(Options, SomeCardCompaniesNeedASetUpOfTheirOwn) {
+    SaveOption("단말기번호", "1234567");
+    van::saveSetting("VAN구분", "8");
+    auto& firstData = field("opCardCom_8"); // stored already, so it opens nothing
+
+    prompts.expectMessage("Nice벤은 보안관련 모듈을");
+    click(field("opCardCom_2"));
+    prompts.expectWindow<FrmVan_StrtOpening>([](FrmVan_StrtOpening& window) {
+        EXPECT_EQ(control<QLineEdit>(window, "txtField0").text(), "1234567");
+        window.close();
+    });
+    click(field("opCardCom_3"));
+    prompts.expectWindow<FrmVan_FDPosDownload>([](FrmVan_FDPosDownload& window) {
+        van::saveSetting(van::signPadPortKey, "5");
+        window.close();
+    });
+    click(firstData);
+    save();
+    EXPECT_EQ(van::signPadPort(), 5);
+}
+
+TEST_F(Options, TheLogoPathHasALimit) {
+    const QString longest = '/' + QString(124, u'가') + 'a';
+    prompts.expectFile(longest);
+    click(field("btnCharge"));
+    prompts.expectFile(longest + 'b');
+    prompts.expectMessage("현재길이:251");
+    click(field("btnCharge"));
+    EXPECT_EQ(field<QLineEdit>("txtImage").text(), longest);
+}
+
+TEST_F(Options, OnlyTheAdministratorChangesTheMileageOfAllProducts) {
+    addProduct("콜라");
+    fill(field("htField_3"), "1.5");
+    prompts.expectYes("일괄 수정하는 기능입니다.");
+    prompts.expectYes("되돌릴수 없으며");
+    prompts.expectNotice("일괄 수정이 완료되었습니다.");
+    click(field("btnPointEdit"));
+
+    logInAs(addStaff("KIM"));
+    fill(field("htField_3"), "9");
+    prompts.expectMessage("관리자만 사용가능한 기능입니다.");
+    click(field("btnPointEdit"));
+    EXPECT_EQ(rowsOf("SELECT DISTINCT mpointper FROM product"), QStringList{"1.5"});
+}

@@ -1,0 +1,413 @@
+#include "controls/pos/message_box.h"
+#include "core/balances.h"
+#include "core/calls.h"
+#include "core/display_mode.h"
+#include "core/stock.h"
+#include "core/till_state.h"
+#include "platform/settings/store.h"
+#include "platform/text/cp949.h"
+#include "pos/lookup/find_or_add.h"
+#include "pos/lookup/quick_customer.h"
+#include "pos/lookup/quick_product.h"
+#include "pos/lookup/search_windows.h"
+#include "pos/payment/payment_window.h"
+#include "pos/sale/held_sales_window.h"
+#include "pos/sale/sale_screen.h"
+#include "support/fake_display.h"
+#include "support/fake_ports.h"
+#include "support/sheet_drivers.h"
+#include "support/shop_test.h"
+
+#include <QProcess>
+#include <QScopedValueRollback>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+const QString colaBarcode = "8801000000012";
+const QString riceBarcode = "8801000000029";
+const QString soapBarcode = "8801000000036";
+
+class SaleScreen : public ShopTest {
+protected:
+    SaleScreen() {
+        g_sDispTotal = "합계금액";
+        g_sDispThanks = "감사합니다";
+    }
+
+    static fPMain1024& screen() { return openWindow<fPMain1024>(); }
+    static void setTillSetting(const QString& key, const QString& value) {
+        settings::own().write("환경설정", key, value);
+    }
+
+    static QStringList shownLines() {
+        const Sheet& sheet = control<Sheet>(g_frmPosMain(), "spList");
+        QStringList rows;
+        for (int row = 1; row <= sheet.rowCount(); ++row)
+            rows << rowText(sheet, row);
+        return rows;
+    }
+    static QString shown(const char* label) { return control<QLabel>(g_frmPosMain(), label).text(); }
+    static QStringList storedLines() {
+        return rowsOf("SELECT pname, price, qty FROM sale_detail WHERE code <> '0000'");
+    }
+
+    void payWith(std::function<void(fPAccount&)> use) {
+        prompts.expectWindow<fPAccount>(std::move(use));
+        press(Qt::Key_F1);
+    }
+
+    const QString cola = addProduct("콜라", 1100, {{"bcode1", colaBarcode}, {"mpointper", 1}});
+    const QString rice = addProduct("쌀", 20'000, {{"bcode1", riceBarcode}, {"taxmode", 0}, {"mpointper", 1}});
+    const QString soap = addProduct("비누", 2200, {{"bcode2", soapBarcode}});
+    const QString member = addCustomer("김민준", {{"card", "77"}, {"telno1", "02-123-4567"}, {"hno", "010-9999-1234"}});
+};
+
+TEST_F(SaleScreen, AWholeSaleByKeyboardAgreesWithHandSums) {
+    FakePorts ports;
+    FakePorts::Device& display = ports.plugIn("COM3");
+    FakePorts::Device& drawer = ports.plugIn("LPT1");
+    setTillSetting("DISPORT", "3");
+    setTillSetting("금전함사용", "True");
+    settings::own().write("Config", "DISPLAY_CHAR_LEN", 16);
+    ReadOptions();
+    SaveCustBase(member, 1000, 700);
+    db::insert("special_price", {{"c_office", 1}, {"c_product", cola}, {"c_customer", member}, {"price", 990}});
+    const auto displayed = [&] { return text::fromCp949(display.written.right(33)); };
+
+    screen();
+    type(colaBarcode + "\n" + riceBarcode + "\n&" + soapBarcode + "\n" + colaBarcode + "\n");
+    EXPECT_EQ(displayed(), "\v콜라       2,200합계금액  24,400");
+    type("5\n");
+    press(Qt::Key_Down);
+    press(Qt::Key_F2);
+    type("18000\n");
+    press(Qt::Key_Down);
+    prompts.expectYes("선택된 자료를 정말로 삭제 하시겠습니까?");
+    press(Qt::Key_F4);
+    type("\t\t77\n");
+    EXPECT_EQ(shownLines(), (QStringList{"1|콜라||990|5|4,950", "2|쌀||18,000|1|18,000"}));
+    EXPECT_EQ(shown("lblTotal") + ' ' + shown("lblCustPoint") + ' ' + shown("lblCustTel"), "22,950 700 02-123-4567");
+
+    payWith([&](fPAccount&) {
+        press(Qt::Key_F3);
+        type("500\n20000");
+        prompts.expectYes("2,450원을 외상으로");
+        type("\n");
+    });
+    EXPECT_EQ(rowsOf("SELECT now_state, ccode, tprice, tax, total, cash_price, mpoint_m, mpoint_p, credit FROM sale"),
+              QStringList{"0|" + member + "|22500|450|22950|20000|500|229|2450"});
+    EXPECT_EQ(rowsOf("SELECT nstock FROM product WHERE code <> '000000'"), (QStringList{"-5", "-1", "0"}));
+    EXPECT_EQ(GetProdStock(cola), -5);
+    EXPECT_EQ(GetCustBalance(member, TradeKind::Sale), 3450);
+    EXPECT_EQ(GetCustPoint(member), 429);
+    EXPECT_EQ(drawer.written, "\x1B\x70\x30\x5A\x5A");
+    EXPECT_EQ(shown("lblCustName"), "일반고객");
+
+    ASSERT_EQ(printers.printed.size(), 1u);
+    printers.printed[0].savePdf(scratchPath("receipt.pdf"));
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", scratchPath("receipt.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    // The font's blank reads back as a control character.
+    const std::string receipt = QString::fromUtf8(reader.readAll()).remove(' ').remove('\1').toStdString();
+    for (const char* line : {"콜라99054,950\n", "*쌀18,000118,000\n", "부가세450\n", "합계금액22,950\n",
+                             "포인트사용500\n", "현금20,000\n", "외상2,450\n", "누적포인트429\n", "외상잔액3,450\n"})
+        EXPECT_THAT(receipt, HasSubstr(line));
+
+    type(soapBarcode + "\n");
+    payWith([](fPAccount&) { type("10000\n"); });
+    EXPECT_EQ(shown("lblTotal"), "7,800");
+    EXPECT_EQ(displayed(), "\v거스름돈   7,800   감사합니다   ");
+    EXPECT_THAT(printers.printed.back().texts().join('\n').remove(' ').toStdString(), HasSubstr("거스름돈7,800"));
+    EXPECT_EQ(rowsOf("SELECT cash_price FROM sale WHERE ccode = '000000'"), QStringList{"2200"});
+    EXPECT_EQ(focusedName(), "txtInput");
+}
+
+TEST_F(SaleScreen, TwoHundredScansWithoutAPauseAreAllCounted) {
+    const PseudoTerminal scanner("COM1");
+    setTillSetting("SCANPORT", "1");
+    const QString pair = colaBarcode + "\n" + riceBarcode + "\n";
+    const Cart& cart = screen().cart();
+
+    type(pair.repeated(100));
+    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|100", "쌀|20000|100"}));
+
+    scanner.send(pair.repeated(100).replace("\n", "\r\n").chopped(2).toLatin1()); // the last one ends by a pause
+    EXPECT_TRUE(waitUntil([&] { return cart.quantityOf(rice) == 200; }, 30'000));
+    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|200", "쌀|20000|200"}));
+}
+
+TEST_F(SaleScreen, ScansDuringAMessageWaitForIt) {
+    FakePorts ports;
+    FakePorts::Device& scanner = ports.plugIn("COM1");
+    setTillSetting("SCANPORT", "1");
+    settings::own().write("시리얼설정", "패리티", 1);
+    const Cart& cart = screen().cart();
+    EXPECT_EQ(scanner.line.parity, QSerialPort::OddParity);
+
+    // The real box is needed here, since it is the box that gets the keys.
+    struct RealBoxes : ScriptedPrompts {
+        ui::Answer message(const ui::Message& message) override { return message.presenter(message); }
+    } boxes;
+    const sys::Override<ui::Prompts> seam(boxes);
+    boxes.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
+        type(colaBarcode + "\n");
+        scanner.send(riceBarcode.toLatin1() + '\r');
+        settle();
+        EXPECT_TRUE(cart.isEmpty());
+        click(box, "cmdMsg0");
+    });
+    type("8801000000013\n");
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 2; }));
+    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "쌀|20000|1"}));
+}
+
+TEST_F(SaleScreen, BadEntriesGetAMessageAndLeaveTheCart) {
+    g_sEBalanceCode = "22";
+    screen();
+    prompts.expectMessage("먼저 상품을 입력하세요.");
+    type("3\n" + colaBarcode + "\n");
+
+    prompts.expectNo("[8809999999997]은(는) 등록된 상품(이)가 아닙니다.");
+    type("8809999999997\n");
+    prompts.expectMessage("올바른 바코드가 아닙니다");
+    type("8801000000013\n");
+    prompts.expectMessage("[2200001]은(는) 등록된 저울 상품이 아닙니다.");
+    type("2200001034501\n");
+    prompts.expectMessage("수량은 0보다 크고");
+    type("0\n");
+    prompts.expectMessage("수량은 0보다 크고");
+    press(Qt::Key_F3);
+    type(riceBarcode + "\n");
+    failStatements("INSERT INTO sale_detail");
+    prompts.expectMessage(statementFailure);
+    type(riceBarcode + "\n");
+    stopFailing();
+
+    EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
+    EXPECT_EQ(storedLines(), QStringList{"콜라|1100|1"});
+    EXPECT_EQ(control<HCText>(g_frmPosMain(), "txtInput").text(), "");
+}
+
+TEST_F(SaleScreen, ScaleLabelsAndPriceOptions) {
+    addProduct("삼겹살", 100, {{"bcode1", "2200001"}});
+    SaveOption("단가변경구분", "1");
+    SaveOption("상품단가변경", "1");
+    g_sEBalanceCode = "22";
+    screen();
+    type("2200001034501\n2200001034501\n" + colaBarcode + "\n10");
+    prompts.expectYes("상품의 기초단가도 변경 하시겠습니까?");
+    press(Qt::Key_F2);
+    EXPECT_EQ(storedLines(), (QStringList{"삼겹살|3450|1", "삼겹살|3450|1", "콜라|990|1"}));
+    EXPECT_EQ(rowsOf({"SELECT sprice FROM product WHERE code = ?", cola}), QStringList{"990"});
+}
+
+TEST_F(SaleScreen, AKilledProgramComesBackWithItsCart) {
+    const pid_t till = fork();
+    if (till == 0) {
+        OpenDB(g_sDBFile, g_sDBPassword);
+        Cart cart;
+        cart.setCustomer(member);
+        cart.add(cola);
+        cart.setQuantity(cart.add(rice), 3);
+        const db::Transaction unfinished;
+        cart.add(soap);
+        raise(SIGKILL);
+    }
+    waitpid(till, nullptr, 0);
+
+    screen();
+    EXPECT_EQ(shownLines(), (QStringList{"1|콜라||1,100|1|1,100", "2|쌀||20,000|3|60,000"}));
+    EXPECT_EQ(shown("lblCustName"), "김민준");
+}
+
+TEST_F(SaleScreen, PayingTwiceCompletesOneSaleThoughEveryDeviceIsDead) {
+    FakePorts ports;
+    ports.plugIn("LPT1").refusesWrites = true;
+    printers.fails = true;
+    setTillSetting("DISPORT", "3");
+    setTillSetting("금전함사용", "True");
+    prompts.expectMessage("고객표시기를 사용할 수 없습니다.");
+    screen();
+    type(colaBarcode + "\n");
+
+    prompts.expectMessage("cmdOpenCashDrawer_Click");
+    payWith([&](fPAccount& account) {
+        prompts.expectMessage(""); // the printer's
+        press(Qt::Key_F1);
+        control<QPushButton>(account, "btnOK").click();
+    });
+    press(Qt::Key_F1);
+    EXPECT_EQ(rowsOf("SELECT now_state, cash_price FROM sale"), QStringList{"0|1100"});
+    EXPECT_EQ(shownLines(), QStringList{});
+}
+
+TEST_F(SaleScreen, CardsAreConfirmedOrApprovedOnce) {
+    SaveOption("영수증매수", "0");
+    screen();
+    type(riceBarcode + "\n");
+    payWith([](fPAccount& account) {
+        account.addApprovedCard(5000, "1234-56**-****-3456");
+        press(Qt::Key_Escape);
+    });
+    payWith([&](fPAccount& account) {
+        EXPECT_EQ(control<HCText>(account, "htCash").value(), 15'000);
+        click(account, "btnMoney1000");
+        click(account, "btnMoney1000");
+        prompts.expectMessage("13,000원 부족합니다");
+        type("\n");
+        press(Qt::Key_F2);
+        prompts.expectNo("카드 금액 13,000원은 승인을 받지 않았습니다");
+        type("\n\n");
+        failStatements("COMMIT");
+        prompts.expectYes("별도 단말기");
+        prompts.expectMessage(statementFailure);
+        type("\n");
+        stopFailing();
+        prompts.expectYes("별도 단말기");
+        type("\n");
+    });
+    EXPECT_EQ(rowsOf("SELECT now_state, cash_price, card_price, card_num FROM sale"),
+              QStringList{"0|2000|18000|1234-56**-****-3456"});
+}
+
+TEST_F(SaleScreen, AReboundPayKeyKeepsItsMeaningInThePaymentWindow) {
+    fPMain1024& till = screen();
+    setTillSetting("계산", "0 113");
+    till.reloadSettings();
+    type(colaBarcode + "\n");
+    prompts.expectWindow<fPAccount>([](fPAccount& account) {
+        press(Qt::Key_F2);
+        EXPECT_EQ(account.settlement().tenders().card, 1100);
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT now_state FROM sale"), QStringList{"1"});
+}
+
+TEST_F(SaleScreen, SettlingAnOlderSaleLeavesTheOpenCart) {
+    const QString older = addSale({{rice}}, {{"ccode", member}, {"cash_price", 0}});
+    screen();
+    type(colaBarcode + "\n");
+    for (const QString& code : {QString(), older}) {
+        ui::window<fPAccount>().SetFormMode(code);
+        openWindow<fPAccount>();
+        if (code.isEmpty())
+            prompts.expectMessage("결제할 판매 내역이 없습니다.");
+        type("\n");
+    }
+    EXPECT_EQ(GetCustBalance(member, TradeKind::Sale), 0);
+    EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
+}
+
+TEST_F(SaleScreen, SalesAreHeldResumedAndCancelledByTouch) {
+    fPMain1024& till = screen();
+    prompts.expectMessage("보류된 판매가 없습니다.");
+    click(till, "cmdHold");
+    for (const QString& barcode : {colaBarcode, riceBarcode}) {
+        type(barcode + "\n");
+        click(till, "cmdHold");
+    }
+    prompts.expectWindow<HeldSalesWindow>([](HeldSalesWindow& held) {
+        click(held, "btnDown");
+        click(held, "btnOK");
+    });
+    click(till, "cmdHold");
+    EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
+
+    clickCell(control<Sheet>(till, "spList"), 1, 2);
+    EXPECT_EQ(focusedName(), "txtInput");
+    type("12");
+    press(Qt::Key_Escape); // only empties the entry line
+    prompts.expectYes("전체 취소 하시겠습니까?");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(rowsOf("SELECT now_state, total FROM sale"), QStringList{"2|20000"});
+}
+
+TEST_F(SaleScreen, UnknownProductsAreAddedAndSeveralMatchesOffered) {
+    addProduct("콜라 제로", 1200, {{"hidden2", 1}});
+    screen();
+    prompts.expectYes("추가하시겠습니까?");
+    prompts.expectWindow<fPProd_Save>([&](fPProd_Save&) {
+        prompts.expectMessage("상품명");
+        press(Qt::Key_F2);
+        type("콜라 라임\n\n1300");
+        press(Qt::Key_F2);
+    });
+    type("8809999999997\n");
+    EXPECT_EQ(rowsOf("SELECT gcode, pname, sprice, taxmode, hidden FROM product WHERE bcode1 = '8809999999997'"),
+              QStringList{"0001|콜라 라임|1300|1|1"});
+
+    prompts.expectWindow<fPProd_Search>([](fPProd_Search& search) {
+        EXPECT_EQ(columnText(*search.spList, search.ColName), "콜라|콜라 라임");
+        type("\n");
+    });
+    type("\t콜라\n");
+    EXPECT_EQ(storedLines(), (QStringList{"콜라 라임|1300|1", "콜라|1100|1"}));
+
+    prompts.expectWindow<fPProd_Save>([&](fPProd_Save& editor) {
+        fill(editor, "htField0", riceBarcode);
+        prompts.expectMessage("이미 등록된 바코드입니다.");
+        press(Qt::Key_F2);
+        fill(editor, "htField0", "&4001");
+        press(Qt::Key_F2);
+    });
+    press(Qt::ALT | Qt::Key_S);
+    EXPECT_EQ(rowsOf({"SELECT bcode1, mpointper, nstock FROM product WHERE code = ?", cola}), QStringList{"4001|1|-1"});
+}
+
+TEST_F(SaleScreen, CustomersAreFoundByTelephoneOrAdded) {
+    addCustomer("박서연", {{"card", "770"}, {"telno4", "031-555-0000"}});
+    EXPECT_EQ(FindInListOrAdd(LookupKind::Customer, "0315550000")->name, "박서연");
+    EXPECT_EQ(FindInListOrAdd(LookupKind::Customer, "77")->code, member);
+
+    for (const auto& [typed, name] : {std::pair{"1234560", "가"}, {"01012340000", "나"}}) {
+        prompts.expectYes("등록된 고객(이)가 아닙니다.");
+        prompts.expectWindow<fPCust_Save>([name = name](fPCust_Save&) {
+            type(name);
+            press(Qt::Key_F2);
+        });
+        EXPECT_EQ(FindInListOrAdd(LookupKind::Customer, typed).value_or(CodeName()).name, name);
+    }
+    EXPECT_EQ(rowsOf("SELECT card, replace(telno1, '-', ''), chk FROM customer WHERE length(tname) = 1"),
+              (QStringList{"1234560||1", "|01012340000|1"}));
+    EXPECT_TRUE(ui::loadedWindows().isEmpty());
+}
+
+TEST_F(SaleScreen, ACallerIsTakenOnlyIntoAnEmptyCart) {
+    setTillSetting("CUSTEL", "False");
+    fPMain1024& till = screen();
+    EXPECT_FALSE(till.InputFromSeeID({}));
+    PushSeeIDStanby("01099991234");
+    EXPECT_TRUE(till.InputFromSeeID({}));
+    EXPECT_EQ(shown("lblTelCaption") + shown("lblCustTel"), "폰 번호010-9999-1234");
+    type(colaBarcode + "\n");
+    EXPECT_FALSE(till.InputFromSeeID("0212345678"));
+}
+
+TEST_F(SaleScreen, LowStockIsReportedOnceTheScanningPauses) {
+    db::exec({"UPDATE product SET fstock = 5 WHERE code = ?", cola});
+    SaveInvnBase(cola, 6);
+    screen();
+    prompts.expectMessage("현재보유량 : 4");
+    type(colaBarcode + "\n" + colaBarcode + "\n");
+    EXPECT_TRUE(waitUntil([&] { return prompts.lastMessage().title == "재고 부족"; }));
+}
+
+TEST_F(SaleScreen, ItStartsTheCameraAndSwitchesASmallScreen) {
+    FakeDisplay display({{{800, 600}}, {{1024, 768}}});
+    const QScopedValueRollback small(g_fOrgScreenWidth, 800.0);
+    SaveOption("디스플레이설정", "1");
+    setTillSetting("DoRoze", "/opt/viewer");
+    screen().close();
+    EXPECT_EQ(launcher.started.value(0).program, "/opt/viewer");
+    EXPECT_EQ(display.requested, (QList<devices::DisplayMode>{{{1024, 768}}, {{800, 600}}}));
+}
+
+} // namespace
