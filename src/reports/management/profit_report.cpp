@@ -1,13 +1,11 @@
 #include "reports/management/profit_report.h"
 
-#include "platform/settings/store.h"
+#include "common/stored_tick.h"
 #include "reports/management/profit_query.h"
 
 namespace {
 
 enum Column { Group = 1, Class, Name = 4 };
-
-const QString vatKey = "부가세별도이익률";
 
 } // namespace
 
@@ -36,15 +34,12 @@ FrmRPT_profit::FrmRPT_profit() : ReportWindow("FrmRPT_profit", "기간별 영업
                   {customerFilter(), staffFilter(), productFilter(), chkVat});
     namedInPrint.staff = true;
 
-    on(chkVat, &QCheckBox::toggled, [this](bool withoutVat) {
-        settings::own().write("Config", vatKey, int(withoutVat));
-        Refresh_Sheet();
-    });
+    on(chkVat, &QCheckBox::toggled, [this] { Refresh_Sheet(); });
 }
 
 void FrmRPT_profit::onLoad() {
     ReportWindow::onLoad();
-    chkVat->setChecked(settings::own().readInt("Config", vatKey) == 1);
+    StoredTick{"부가세별도이익률"}.keepIn(chkVat); // a stored tick runs the query at once
 }
 
 void FrmRPT_profit::captionGroupColumn() {

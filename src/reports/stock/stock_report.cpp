@@ -8,7 +8,6 @@
 #include "core/session.h"
 #include "documents/stock/adjustment_dialog.h"
 #include "grid/design.h"
-#include "platform/settings/store.h"
 #include "reports/stock/adjustment_list.h"
 #include "reports/stock/period_stock.h"
 
@@ -92,12 +91,10 @@ FrmRPT_invn::FrmRPT_invn() : ReportWindow("FrmRPT_invn", "기간별 재고현황
     on(spList, &Sheet::sorted, [this] { Refresh_Sheet(); });
 }
 
-QCheckBox* FrmRPT_invn::makeRememberedBox(const QString& name, const QString& caption, const QString& settingKey,
-                                          bool atFirst) {
+QCheckBox* FrmRPT_invn::makeRememberedBox(const QString& name, const QString& caption, const StoredTick& setting) {
     auto* box = make<QCheckBox>(name, caption);
-    box->setChecked(settings::own().readInt("Config", settingKey, atFirst) == 1);
-    on(box, &QCheckBox::toggled, [this, settingKey](bool checked) {
-        settings::own().write("Config", settingKey, int(checked));
+    setting.keepIn(box);
+    on(box, &QCheckBox::toggled, [this] {
         if (spList->rowCount() > 0)
             Refresh_Sheet();
         else
