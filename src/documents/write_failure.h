@@ -36,3 +36,5 @@ auto failingWith(const QString& text, Step&& step) {
 
 // For windows: false after showing why the write failed, with `text` unless one of its steps has a sentence.
 bool tryWriting(const QString& text, const std::function<void()>& write);
+
+inline const QString headerNotStoredText = "자료 저장중 Master에서 오류가 발생했습니다.";

@@ -76,7 +76,8 @@ TEST_F(StockReports, AnAdjustmentIsEnteredFromAProductRow) {
     auto& report = openReport<FrmRPT_invn>();
     press(Qt::Key_F5);
     EXPECT_EQ(focusedName(), "spList");
-    prompts.expectWindow<FrmSlip_invn>([](FrmSlip_invn& dialog) {
+    prompts.expectWindow<FrmSlip_invn>([this](FrmSlip_invn& dialog) {
+        prompts.expectNotice("저장되었습니다");
         fill(dialog, "htField_0", "5");
         press(Qt::Key_F2);
     });

@@ -21,7 +21,7 @@ struct ChartUnit {
     double size;
 };
 
-inline constexpr ChartUnit chartUnits[] = {{"일", 1}, {"천", 1e3}, {"만", 1e4}, {"백만", 1e6}, {"억", 1e8}};
+inline constexpr ChartUnit chartUnits[] = {{"기본", 1}, {"천", 1e3}, {"만", 1e4}, {"백만", 1e6}, {"억", 1e8}};
 
 struct ChartStyle {
     int PageCols = 50;

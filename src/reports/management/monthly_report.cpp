@@ -14,7 +14,7 @@ FrmRPT_sale_month::FrmRPT_sale_month() : ReportWindow("FrmRPT_sale_month", "월�
                             {"코드", 7, Code, {}, Merged},
                             {"구분", 27.12, Text, {}, MergedWithin},
                             {"규격", 9, Text, {}, Hidden},
-                            {"할인", 8, Amount, {}, Summed | Hidden},
+                            {"할인", 10, Amount, {}, Summed | Hidden},
                             {"합계", 12, Amount, {}, Summed},
                             {"총합계", 12, Amount, {}, Summed | Hidden},
                         });

@@ -32,8 +32,8 @@ std::vector<GridColumn> groupColumns(ListGrouping grouping, const SideTexts& tex
     case ListGrouping::All:
         break;
     case ListGrouping::Document:
-        return {{texts.code, 12.5}, {"일자", 10.5},    {"시간", 8},    {"사업장", 7},
-                {"담당자", 7},      {"포스번호", 7.5}, {"고객명", 10}, {"상품명", 16}};
+        return {{texts.code, 12.25}, {"일자", 10},    {"시간", 7.75},  {"사업장", 8.75},
+                {"담당자", 6},       {"포스번호", 7}, {"고객명", 7.5}, {"상품명", 12}};
     case ListGrouping::Product:
         return named("상품명");
     case ListGrouping::Customer:
@@ -54,7 +54,7 @@ std::vector<GridColumn> columnsOf(ListGrouping grouping, const SideTexts& texts)
         for (const auto& [caption, width] : sums)
             columns.push_back({caption, width, ColumnKind::Amount, {}, Summed});
     };
-    addSums({{"건수", 6.5}, {"수량", 7.5}, {"공급가액", 11}, {"부가세", 9.5}, {texts.total, 11}});
+    addSums({{"건수", 6.25}, {"수량", 7.5}, {"공급가액", 11}, {"부가세", 9.5}, {texts.total, 11}});
     if (grouping != ListGrouping::Product)
         addSums(
             {{"현금", 10.5}, {"카드금액", 10.5}, {"할인", 7}, {"사용포인트", 9}, {texts.paid, 11}, {texts.open, 9.5}});

@@ -38,6 +38,7 @@ FrmRPT_safeInvn::FrmRPT_safeInvn() : ReportWindow("FrmRPT_safeInvn", "부족한 
 void FrmRPT_safeInvn::setUpGrids() {
     using enum ColumnKind;
     CommonSpreadDesign(*spList, {.locked = false});
+    spList->setSelectionMode(Sheet::Selection::Cell);
     setColumns(*spList, {
                             {"코드", 7, Code, "pcode", Locked},
                             {"상품명", 18.25, Text, "pname", Locked | Merged | Stretched},
@@ -70,7 +71,6 @@ void FrmRPT_safeInvn::setUpGrids() {
 void FrmRPT_safeInvn::onLoad() {
     FillProdGroupCombo(cmbPCls, AllEntry::With);
     ReportWindow::onLoad();
-    cboMode->setFocus();
 }
 
 void FrmRPT_safeInvn::RefreshList() {
