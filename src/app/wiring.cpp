@@ -7,6 +7,7 @@
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
+#include "documents/imports/product_import_window.h"
 #include "documents/stock/adjustment_dialog.h"
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/products/product_admin.h"
@@ -56,6 +57,7 @@ void wireStockTools() {
         return dialog;
     };
     productTools().openAdjustmentHistory = [] { FormFocus(ui::window<FrmRPT_invnedit>()); };
+    productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 
 } // namespace

@@ -97,14 +97,6 @@ void bringForward() {
     FormFocus(ui::window<T>());
 }
 
-// An open window is closed first, so that it starts afresh.
-template <class T>
-T& reloaded() {
-    if (T* open = ui::loaded<T>())
-        open->close();
-    return ui::window<T>();
-}
-
 template <class T>
 auto report(TradeKind busiMode) {
     return [busiMode] {

@@ -1,5 +1,6 @@
 #include "documents/imports/import_window.h"
 
+#include "common/byte_text.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "controls/form_style.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <span>
 
 using namespace ui;
 
@@ -56,6 +58,14 @@ std::vector<workbook::Worksheet> readWorkbook(const QString& path) {
     return {};
 }
 
+// In characters, judged by the first rows.
+int fittingWidth(const std::vector<workbook::Row>& rows, int index) {
+    int longest = 0;
+    for (const workbook::Row& row : std::span(rows).first(std::min<size_t>(rows.size(), 100)))
+        longest = std::max(longest, LenHan(row[index].text));
+    return std::clamp(longest + 1, 6, 30);
+}
+
 // The first row gives the captions.
 void copyRows(Sheet& grid, const std::vector<workbook::Row>& rows) {
     const Sheet::Batch batch(grid);
@@ -67,7 +77,7 @@ void copyRows(Sheet& grid, const std::vector<workbook::Row>& rows) {
     grid.setColumnCount(static_cast<int>(rows.front().size()));
     for (int column = 1; column <= grid.columnCount(); ++column) {
         grid.setCaption(column, rows.front()[column - 1].text);
-        grid.setColumnWidth(column, 14);
+        grid.setColumnWidth(column, fittingWidth(rows, column - 1));
     }
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
         std::vector<CellValue> values;
@@ -98,10 +108,10 @@ ImportWindow::ImportWindow(const QString& name, const QString& title, OptionScop
 
 QWidget* ImportWindow::makeFileInfo() {
     txtStartRow->setText("1");
-    Column notes{hint("- 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다."),
-                 hint("- 엑셀내에 사용하지 않는 빈 Sheet가 있을 경우 자동화 오류가 발생합니다."),
-                 hint("- 아래자료는 엑셀의 사본으로서 원본 엑셀파일에 전혀 영향을 미치지 않으며 저장이 되지 않습니다."),
-                 hint("- 가져오기가 성공한 경우 해당라인은 진하게 표시됩니다.")};
+    Column notes{"- 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다.",
+                 "- 엑셀내에 사용하지 않는 빈 Sheet가 있을 경우 자동화 오류가 발생합니다.",
+                 "- 아래자료는 엑셀의 사본으로서 원본 엑셀파일에 전혀 영향을 미치지 않으며 저장이 되지 않습니다.",
+                 "- 가져오기가 성공한 경우 해당라인은 진하게 표시됩니다."};
     QPushButton* browse = makeButton("btnGetXLSFile", "...", [this] { chooseFile(); });
     browse->setFixedSize(32, fieldHeight);
     const Form file{{"파일경로:", Row{grow(txtPathExcel), browse}},
@@ -130,7 +140,7 @@ Item ImportWindow::makeMappings(const QList<ImportField>& fields) {
 }
 
 void ImportWindow::setImportBody(const Item& commands, const QList<ImportField>& fields) {
-    setBody(Column{card(Row{grow(commands), makeCloseButton("btnClose", "닫기 &C")}),
+    setBody(Column{card(Row{grow(commands), Item(makeCloseButton("btnClose", "닫기 &C")).aligned(Qt::AlignTop)}),
                    grow(Row{grow(Column{m_fileInfo, grow(spList), txtLog, ProgressBar1}), makeMappings(fields)})});
     layout()->setContentsMargins(6, 6, 6, 6);
 }
@@ -204,7 +214,8 @@ void ImportWindow::FillFieldLists() {
 
 bool ImportWindow::CheckFieldMapped(int field, const QString& name) {
     if (!isMapped(field))
-        refuse((name.isEmpty() ? mapping(field).name : name) + "는 필수입니다. 필드를 지정하세요.", mapping(field).column);
+        refuse((name.isEmpty() ? mapping(field).name : name) + "는 필수입니다. 필드를 지정하세요.",
+               mapping(field).column);
     return isMapped(field);
 }
 
@@ -242,8 +253,8 @@ bool ImportWindow::passesCheck(const Job& job) {
         job.check(pass);
     }
     const bool loggedNothing = txtLog->blockCount() == 1;
-    return loggedNothing ||
-           MsgYesNo("자료검사도중 문제가 발견되었습니다.\r\n그래도 가져오기를 하시겠습니까?", {}, DefaultButton::Second);
+    return loggedNothing || MsgYesNo("자료검사도중 문제가 발견되었습니다.\r\n그래도 가져오기를 하시겠습니까?", {},
+                                     DefaultButton::Second);
 }
 
 ImportPass ImportWindow::startPass() {

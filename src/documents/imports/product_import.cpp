@@ -50,7 +50,7 @@ std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
     return std::nullopt;
 }
 
-// While the default class has the name it was shipped with, the sheet's first class takes it over.
+// While the default class is still called just "대분류", the sheet's first class takes it over.
 QString nameForDefaultClass(const ImportPass& pass) {
     if (productClassName(defaultClassCode) != "대분류")
         return {};
@@ -79,9 +79,9 @@ QString classCodeFor(const QString& name, const QString& defaultClassName) {
 
 // Unlike the editor, this does not refuse a barcode that is taken: the user has been warned of duplicates.
 void insert(const ImportPass& pass, const Product& product) {
-    db::insert("product", productFields(product) + db::Fields{{"nstock", product.openingStock},
-                                                              {"idate", sys::today()},
-                                                              {"mdate", sys::today()}});
+    db::insert("product",
+               productFields(product) +
+                   db::Fields{{"nstock", product.openingStock}, {"idate", sys::today()}, {"mdate", sys::today()}});
     if (pass.isMapped(OpeningStock)) {
         db::exec({"INSERT INTO invn_base (c_office, c_product, qnt) SELECT code, ?, ? FROM office WHERE code <> 0",
                   product.code, product.openingStock});
@@ -90,9 +90,9 @@ void insert(const ImportPass& pass, const Product& product) {
 
 void overwrite(const ImportPass& pass, const Product& product) {
     static const QHash<QByteArray, Field> overwritten{
-        {"pname", Name},       {"pnorm", Spec},          {"bcode1", Barcode},      {"bprice", BuyPrice},
-        {"sprice", SalePrice}, {"mpoint", Points},       {"bigo", Memo},           {"pdany", Unit},
-        {"taxmode", Taxed},    {"pices", PiecesPerBox},  {"hidden", StockManaged}, {"bstock", OpeningStock},
+        {"pname", Name},       {"pnorm", Spec},         {"bcode1", Barcode},      {"bprice", BuyPrice},
+        {"sprice", SalePrice}, {"mpoint", Points},      {"bigo", Memo},           {"pdany", Unit},
+        {"taxmode", Taxed},    {"pices", PiecesPerBox}, {"hidden", StockManaged}, {"bstock", OpeningStock},
         {"gcode", Class},
     };
     db::Fields fields{{"update_chk", changeStamp()}};
@@ -131,10 +131,14 @@ RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& 
 } // namespace
 
 QList<ImportField> fields() {
-    return {{"상품명"},   {"규격"},     {"바코드"},   {"대분류명"},
-            {"매입가"},   {"매출가"},   {"기초재고"}, {"비고"},
-            {"단위"},     {"부가세", "(0=면세,1=과세)"}, {"적정재고"}, {"마일리지"},
-            {"상품코드"}, {"재고관리", "(0=관리안함,1=관리함)"}, {"내품수량"}};
+    return {{"상품명"},   {"규격"},
+            {"바코드"},   {"대분류명"},
+            {"매입가"},   {"매출가"},
+            {"기초재고"}, {"비고"},
+            {"단위"},     {"부가세", "(0=면세,1=과세)"},
+            {"적정재고"}, {"마일리지"},
+            {"상품코드"}, {"재고관리", "(0=관리안함,1=관리함)"},
+            {"내품수량"}};
 }
 
 void check(ImportPass& pass) {

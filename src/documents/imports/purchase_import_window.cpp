@@ -33,10 +33,11 @@ FrmTool_BatchSale::FrmTool_BatchSale() : ImportWindow("FrmTool_BatchSale", "매�
     cboProdCmpType->AutoShowItem = false;
     btnDate->setIcon(picture("calendar"));
     tintFileInfo({242, 201, 195});
-    setImportBody(Row{btnDate, caption("거래처:"), sized(fbCust, 150), chkShowCName, caption("상품 인식방법:"),
-                      cboProdCmpType, Stretch{}, makeButton("btnImport", "가져오기", [this] { importSlips(); }),
-                      makeButton("btnPNameOnly", "상품명만 가져오기", [this] { importNames(); })},
-                  fields());
+    const Form common{{"거래처:", Row{sized(fbCust, 260), chkShowCName}},
+                      {"상품 인식방법:", Row{sized(cboProdCmpType, 150), sized(btnDate, 104), Stretch{}}}};
+    const Row buttons{makeButton("btnImport", "가져오기", [this] { importSlips(); }),
+                      makeButton("btnPNameOnly", "상품명만 가져오기", [this] { importNames(); })};
+    setImportBody(Row{common, Stretch{}, Column{buttons, Stretch{}}}, fields());
 }
 
 void FrmTool_BatchSale::onLoad() {
@@ -83,7 +84,8 @@ bool FrmTool_BatchSale::hasWhatSlipsNeed() {
     if ((chkShowCName->isChecked() && !CheckFieldMapped(Barcode, "거래처명")) || !CheckFieldMapped(Day))
         return false;
     if (options().recognition == Recognition::ByBarcode && !isMapped(Barcode)) {
-        refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.", mapping(Barcode).column);
+        refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.",
+               mapping(Barcode).column);
         return false;
     }
     constexpr Field needed[] = {Name, Quantity, Price, Supply, Vat, Discount};

@@ -42,9 +42,9 @@ FrmInvnBase_spr::FrmInvnBase_spr() : ListWindow("FrmInvnBase_spr", "기초재고
     on(spList, &Sheet::editEnded, [this](const CellEdit& edit) { finishEdit(edit); });
 
     cmbOffice->AutoShowItem = false;
-    setList(Column{Row{caption("사업장:"), sized(cmbOffice, 150), Space(8), chkViewCurJego, chkEditLock, Stretch{},
+    setList(Column{Row{"사업장:", sized(cmbOffice, 150), Space(8), chkViewCurJego, chkEditLock, Stretch{},
                        makePrintButton(report), makeExcelButton(), makeHelpButton(), makeCloseButton()},
-                   Row{caption("대분류:"), sized(hcmbPCls, 150), Space(8), grow(m_search), makeQueryButton()}});
+                   Row{"대분류:", sized(hcmbPCls, 150), Space(8), grow(m_search), makeQueryButton()}});
 }
 
 void FrmInvnBase_spr::onLoad() {
