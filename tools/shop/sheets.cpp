@@ -22,8 +22,9 @@ void saveSheet(const QString& path, int rows, const QStringList& headers, const 
 } // namespace
 
 void saveProductSheet(const QString& path, int rows) {
-    saveSheet(path, rows, {"상품명", "규격", "바코드", "대분류명", "매입가", "매출가", "기초재고", "부가세"},
-              "pname, pnorm, bcode1, (SELECT name FROM gproduct WHERE code = p.gcode), bprice, sprice, bstock, taxmode");
+    saveSheet(
+        path, rows, {"상품명", "규격", "바코드", "대분류명", "매입가", "매출가", "기초재고", "부가세"},
+        "pname, pnorm, bcode1, (SELECT name FROM gproduct WHERE code = p.gcode), bprice, sprice, bstock, taxmode");
 }
 
 void savePurchaseSheet(const QString& path, int rows) {
