@@ -23,6 +23,8 @@ inline void ShowModal(ui::Window& window, QWidget* owner) {
 // Brings a window of the back office to the front.
 void FormFocus(ui::Window& window);
 
+// Whether a window of that name, in any letter case, is loaded; it need not be shown.
+bool IsFormLoaded(const QString& name);
 // Closes every loaded window, hidden ones too, but the one of that name. Each may refuse.
 void UnloadOtherForms(const QString& keptName);
 
