@@ -25,6 +25,15 @@ void FormFocus(ui::Window& window);
 
 // Whether a window of that name, in any letter case, is loaded; it need not be shown.
 bool IsFormLoaded(const QString& name);
+
+// An open window is closed first, so that it starts afresh.
+template <class T>
+T& reloaded() {
+    if (T* open = ui::loaded<T>())
+        open->close();
+    return ui::window<T>();
+}
+
 // Closes every loaded window, hidden ones too, but the one of that name. Each may refuse.
 void UnloadOtherForms(const QString& keptName);
 

@@ -36,7 +36,7 @@ FrmStaff_admin::FrmStaff_admin() : ListWindow("FrmStaff_admin", "사용자(직�
                           });
     setList(Row{Stretch{}, makeAddButton([this] { openDialog(EditMode::Add); }), makeEditButton([this] { edit(); }),
                 makeDeleteButton([this] { remove(); }), makeCloseButton()},
-            Row{grow(spList, 5), grow(Column{m_allRights, m_rights}, 4)});
+            Row{grow(spList, 4), grow(Column{m_allRights, m_rights}, 3)});
     connectRights();
 }
 
