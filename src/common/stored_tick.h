@@ -5,12 +5,14 @@
 
 class QCheckBox;
 
-// The key is in the section "Config" and holds "1" or "0".
+// The key holds "1" or "0".
 struct StoredTick {
     QString key;
     bool byDefault = false;
+    QString section = "Config";
 
     bool read() const;
+    void write(bool ticked) const;
     // Sets the box now, and stores each of the user's clicks from here on.
     void keepIn(QCheckBox* box) const;
 };
