@@ -79,3 +79,7 @@ bool refuseEmpty(QLineEdit* field, const QString& caption, ZeroIs zero, void (*t
     const bool empty = entry.isEmpty() || (zero == ZeroIs::Empty && text::parseNumber(entry) == 0.0);
     return empty && refuse(field, caption, tell);
 }
+
+void demandEntry(QWidget* field, const QString& caption) {
+    refuse(field, caption, showRequiredBox);
+}

@@ -34,3 +34,5 @@ bool CheckRequired(QComboBox* field, const QString& caption = {});
 
 // The same with another kind of message box.
 bool refuseEmpty(QLineEdit* field, const QString& caption, ZeroIs zero, void (*tell)(const QString& text));
+// The message and the focus alone, for a field that judges its own emptiness.
+void demandEntry(QWidget* field, const QString& caption);

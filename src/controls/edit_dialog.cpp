@@ -19,11 +19,11 @@ void EditFrame::offerContinuing(bool ticked) {
     m_continueAdding->setChecked(ticked);
 }
 
-void EditFrame::setFields(const Item& fields) {
+void EditFrame::setFields(const Item& fields, const Item& ownButton) {
     bindKey(Qt::Key_F2, btnSave);
     m_continueAdding->setFocusPolicy(Qt::ClickFocus); // Enter in the last field goes straight to the save button
     setBody(Column{card(fields), Row{hint("『 *는 필수입력』"), Stretch{}, m_continueAdding, Space(8), btnSave,
-                                     makeCloseButton("btnClose", "닫기 &C")}});
+                                     ownButton, makeCloseButton("btnClose", "닫기 &C")}});
 }
 
 void EditFrame::onLoad() {

@@ -28,8 +28,8 @@ protected:
     // Empties the fields for a new record. Loading the window does this too.
     virtual void NewRec() = 0;
 
-    // Lays the fields out above the buttons.
-    void setFields(const ui::Item& fields);
+    // Lays the fields out above the buttons. `ownButton` stands between saving and closing.
+    void setFields(const ui::Item& fields, const ui::Item& ownButton = {});
     void setMode(EditMode mode) { m_mode = mode; }
 
     // Runs `write`, which gives whether it found its row, as one transaction. False after the failure has been shown.

@@ -94,3 +94,10 @@ bool ucFindBox::find() {
     emit AfterFind(found);
     return found;
 }
+
+bool CheckRequired(ucFindBox* finder, const QString& caption) {
+    const bool missing = finder->code().isEmpty();
+    if (missing)
+        demandEntry(finder, caption);
+    return missing;
+}

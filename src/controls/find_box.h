@@ -65,3 +65,6 @@ private:
     QLabel* m_code;
     HCText* m_name;
 };
+
+// True when the finder holds no found record: the user has then been told, and the finder has the focus.
+bool CheckRequired(ucFindBox* finder, const QString& caption);

@@ -15,6 +15,9 @@ void applySharedDesign(Sheet& sheet, const SpreadDesign& design) {
         sheet.setAllowsBlocks(false);
         sheet.formatAll({.locked = true});
     } else {
+        sheet.setSelectionMode(Sheet::Selection::Cell);
+        sheet.setAllowsBlocks(true);
+        sheet.formatAll({.locked = false});
         sheet.setAlwaysEditing(true);
     }
     if (design.striped)

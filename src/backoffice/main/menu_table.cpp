@@ -13,6 +13,9 @@
 #include "core/connection.h"
 #include "core/main_background.h"
 #include "core/startup/helpdesk.h"
+#include "documents/money/money_slip_dialog.h"
+#include "documents/reservations/reservation_window.h"
+#include "documents/slips/slip_list.h"
 #include "masterdata/customers/customer_list.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/labels/label_list.h"
@@ -104,6 +107,23 @@ auto report(TradeKind busiMode) {
     };
 }
 
+template <class T>
+auto documents(TradeKind kind) {
+    return [kind] {
+        T& window = reloaded<T>();
+        window.SetFormMode(kind);
+        FormFocus(window);
+    };
+}
+
+auto moneySlip(TradeKind direction) {
+    return [direction] {
+        auto& dialog = reloaded<FrmSlip_recv>();
+        dialog.SetFormMode(direction);
+        ShowModal(dialog, &mainWindow());
+    };
+}
+
 using enum TradeKind;
 
 // clang-format off
@@ -136,10 +156,10 @@ MenuItem masterDataMenu() {
 
 MenuItem purchaseMenu() {
     return submenu("mnuBuyRoot", " 매입관리(&P) ", {
-        item("mnuOrdbook_B", "매입예약    관리(&D)").guarded(),
+        item("mnuOrdbook_B", "매입예약    관리(&D)").guarded().runs(documents<FrmOrd>(Purchase)),
         separator("mnuBuyBar10"),
-        item("mnuSlip1", "매입전표    등록(&S)").key(Qt::CTRL | Qt::Key_S).guarded(),
-        item("mnuPayment", "출금전표    등록(&P)").key(Qt::CTRL | Qt::Key_P).guarded(),
+        item("mnuSlip1", "매입전표    등록(&S)").key(Qt::CTRL | Qt::Key_S).guarded().runs(documents<frmTrade_Mst>(Purchase)),
+        item("mnuPayment", "출금전표    등록(&P)").key(Qt::CTRL | Qt::Key_P).guarded().runs(moneySlip(Purchase)),
         separator("mnuBuyBar11"),
         submenu("mnuBGraph", "매입현황    그래프", {
             item("mnuGraphB", "매입 거래분석  그래프").guarded(),
@@ -150,10 +170,10 @@ MenuItem purchaseMenu() {
 MenuItem salesMenu() {
     return submenu("mnuSaleRoot", " 판매관리(&S)    ", {
         item("mnuEstimate", " 견 적 서    관리(&E)").hidden().key(Qt::CTRL | Qt::Key_E),
-        item("mnuOrdbook_S", "판매예약    관리(&D)").key(Qt::CTRL | Qt::Key_D).guarded(),
+        item("mnuOrdbook_S", "판매예약    관리(&D)").key(Qt::CTRL | Qt::Key_D).guarded().runs(documents<FrmOrd>(Sale)),
         separator("mnuSaleBar10"),
-        item("mnuSlip2", "판매전표    등록(&I)").key(Qt::CTRL | Qt::Key_I).guarded(),
-        item("mnuDeposite", "입금전표    등록(&R)").key(Qt::CTRL | Qt::Key_R).guarded(),
+        item("mnuSlip2", "판매전표    등록(&I)").key(Qt::CTRL | Qt::Key_I).guarded().runs(documents<frmTrade_Mst>(Sale)),
+        item("mnuDeposite", "입금전표    등록(&R)").key(Qt::CTRL | Qt::Key_R).guarded().runs(moneySlip(Sale)),
         separator("mnuSaleBar15"),
         item("mnu_BarCode", "바코드일괄 등록(&C)").hidden().key(Qt::CTRL | Qt::Key_C),
         separator("mnuSaleBar20").hidden(),

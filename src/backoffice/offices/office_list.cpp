@@ -1,7 +1,6 @@
 #include "backoffice/offices/office_list.h"
 
 #include "backoffice/offices/office_dialog.h"
-#include "common/messages.h"
 #include "core/session.h"
 
 using namespace ui;
@@ -48,8 +47,7 @@ void FrmOffice_admin::Refresh_Sheet() {
         const Office office = officeOf(record);
         spList->setRow(row, cellsOf(office, office.address));
     });
-    if (spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+    noticeIfEmpty();
 }
 
 void FrmOffice_admin::SyncUpdateBPlace(const Office& office, EditMode mode) {

@@ -103,6 +103,11 @@ void ListWindow::fillList(const db::Sql& sql, const std::function<void(int, cons
     }
 }
 
+void ListWindow::noticeIfEmpty() {
+    if (spList->rowCount() == 0 && isVisible())
+        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+}
+
 void ListWindow::syncRow(EditMode mode, std::vector<CellValue> values) {
     const int row = mode == EditMode::Add ? spList->appendRow() : spList->activeRow();
     spList->setRow(row, std::move(values));

@@ -1,0 +1,52 @@
+// The frame of the slip editor and the reservation window: a grid of lines that ends in an empty entry row, and a
+// totals strip. Each finished cell is stored at once.
+#pragma once
+
+#include "controls/find_box.h"
+#include "documents/lines/line_edit.h"
+#include "grid/frames/list_window.h"
+
+#include <optional>
+#include <vector>
+
+class LineEntryWindow : public ListWindow {
+public:
+    using enum LineEdit::Field;
+    enum HiddenColumn { LineCode = Total + 1, Converted };
+
+protected:
+    LineEntryWindow(const QString& name, const QString& title, QSize size, Kind kind, const QString& totalsName);
+
+    // Answers every edit that changed a cell, and Enter in an empty name.
+    virtual void spList_EditMode(const CellEdit& edit) = 0;
+
+    // `columns` are those of LineEdit::Field.
+    void setLines(const ui::Item& bars, std::vector<GridColumn> columns);
+    bool canClose() override;
+
+    // For a name, this looks the product up. Nothing when the user chose none.
+    std::optional<LineEdit> readEdit(const CellEdit& edit);
+    // All but the tick.
+    void showLine(int row, const DocumentLine& line);
+    // Replaces the rows. Returned and converted lines are ticked.
+    void showLines(const std::vector<DocumentLine>& lines);
+
+    // Unless the grid ends in one.
+    void AddEmptyRow();
+    // The same, with the cursor on its name.
+    void AddEntryRow();
+    // Empty for the entry row.
+    QString GetLineCode(int row) const { return spList->text(row, LineCode); }
+
+    // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted.
+    bool deleteActiveLine(const QString& title, const std::function<bool(const QString& lineCode)>& remove);
+
+    // With the dates and the customer's name in brackets under the title.
+    GridReport documentReport(const QString& dates) const;
+
+    Sheet* const m_totals;
+    ucFindBox* const fbCust = make<ucFindBox>("fbCust");
+
+private:
+    DocumentLine lineAt(int row) const;
+};

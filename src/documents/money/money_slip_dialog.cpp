@@ -1,0 +1,93 @@
+#include "documents/money/money_slip_dialog.h"
+
+#include "common/focus.h"
+#include "common/number_format.h"
+#include "core/balances.h"
+#include "platform/ui/theme.h"
+
+using namespace ui;
+
+FrmSlip_recv::FrmSlip_recv() : EditDialog("FrmSlip_recv", "입금전표") {
+    m_customer->setMinimumWidth(240);
+    setFields(
+        Form{
+            {m_dateCaption, Row{m_date, Stretch{}}},
+            {required("거 래 처"), m_customer, m_beforeCaption, m_before},
+            {m_amountCaption, m_amount, m_totalCaption, m_total},
+            {"할인금액", m_discount, m_afterCaption, m_after},
+            {"메    모", m_memo},
+        },
+        makeButton("btnNewRecv", "새전표(&E)", [this] { NewRec(); }));
+    offerContinuing(false);
+
+    on(m_customer, &ucFindBox::AfterFind, [this](bool found) {
+        if (found)
+            ShowPrevBalance(m_customer->code());
+    });
+    on(m_amount, &HCText::Change, [this] { showBalances(); });
+    on(m_discount, &HCText::Change, [this] { showBalances(); });
+}
+
+QLabel* FrmSlip_recv::makeFigure(const QString& name) {
+    auto* figure = make<QLabel>(name);
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    figure->setFont(textFont(11, true));
+    figure->setMinimumWidth(130);
+    return figure;
+}
+
+void FrmSlip_recv::SetFormMode(TradeKind eMode, const QString& cCode) {
+    m_direction = eMode;
+    const bool isIn = eMode == TradeKind::Sale;
+    setWindowTitle(isIn ? "입금전표" : "출금전표");
+    m_dateCaption->setText(isIn ? "입금일자" : "출금일자");
+    m_amountCaption->setText(isIn ? "입 금 액" : "출 금 액");
+    m_beforeCaption->setText(isIn ? "전 미 수" : "전 미 불");
+    m_totalCaption->setText(isIn ? "입금합계" : "출금합계");
+    m_afterCaption->setText(isIn ? "현 미 수" : "현 미 불");
+    m_customer->FilterVal = static_cast<int>(eMode);
+    m_customer->FindName(cCode);
+    ShowPrevBalance(cCode);
+}
+
+void FrmSlip_recv::NewRec() {
+    m_balanceBefore = 0;
+    showFields({});
+    showBalances();
+    m_date->ToDay();
+    m_customer->FindName({});
+    SafeSetFocus(m_customer);
+}
+
+void FrmSlip_recv::ShowPrevBalance(const QString& customerCode) {
+    const bool hasAccount = !customerCode.isEmpty() && customerCode != walkInCustomerCode;
+    m_balanceBefore = hasAccount ? RoundHalf(GetCustBalance(customerCode, m_direction), g_nAmtDec) : 0;
+    showBalances();
+}
+
+void FrmSlip_recv::showBalances() {
+    const MoneySlip entered = slip();
+    m_before->setText(FormatAmount(m_balanceBefore, g_nAmtDec));
+    m_total->setText(FormatAmount(entered.amount + entered.discount, g_nAmtDec));
+    m_after->setText(FormatAmount(entered.balanceAfter, g_nAmtDec));
+}
+
+MoneySlip FrmSlip_recv::slip() const {
+    MoneySlip entered = readFields();
+    entered.direction = m_direction;
+    entered.date = m_date->Text();
+    entered.customer = m_customer->code();
+    entered.balanceAfter = RoundHalf(m_balanceBefore - entered.amount - entered.discount, g_nAmtDec);
+    return entered;
+}
+
+std::optional<MoneySlip> FrmSlip_recv::SaveRec() {
+    if (CheckRequired(m_customer, "거래처"))
+        return std::nullopt;
+    MoneySlip entered = slip();
+    const bool stored = store([&] {
+        entered.code = SaveSlip(entered).value_or(0);
+        return entered.code != 0;
+    });
+    return stored ? std::optional(entered) : std::nullopt;
+}

@@ -1,0 +1,54 @@
+#include "documents/reservations/conversion.h"
+
+#include "documents/reservations/reservation_store.h"
+#include "documents/slips/slip_store.h"
+#include "documents/write_failure.h"
+#include "platform/system/clock.h"
+#include "platform/text/date.h"
+
+namespace {
+
+SlipHeader slipHeaderOf(const Reservation& reservation, const std::vector<DocumentLine>& lines) {
+    SlipHeader header{.date = reservation.orderDate,
+                      .time = text::timeText(sys::now().time()),
+                      .customer = reservation.customer,
+                      .memo = reservation.memo};
+    for (const DocumentLine& line : lines) {
+        header.supply += line.supply;
+        header.vat += line.vat;
+        header.total += line.total;
+    }
+    return header;
+}
+
+void ConvertDetail(const Reservation& reservation, DocumentLine line, const QString& slipCode) {
+    line.boxes = 0;
+    insertSlipLine(reservation.kind, slipCode, line);
+    db::update("orders_detail", {{"chg", LineState::Converted}}, isLine(reservation.code, line.code));
+}
+
+} // namespace
+
+std::optional<QString> convertReservation(TradeKind kind, const QString& code, const QStringList& lineCodes,
+                                          double balanceBefore) {
+    // The lines are read under the write lock: another PC may have converted some since they were shown.
+    db::Transaction transaction;
+    const std::optional<Reservation> reservation = loadReservation(kind, code);
+    std::vector<DocumentLine> lines = loadReservationLines(code, LineState::Open);
+    const size_t leftOpen =
+        std::erase_if(lines, [&](const DocumentLine& line) { return !lineCodes.contains(line.code); });
+    if (!reservation || lines.empty())
+        return std::nullopt;
+
+    const SlipHeader header = slipHeaderOf(*reservation, lines);
+    const QString slipCode = insertSlip(kind, header);
+    for (const DocumentLine& line : lines)
+        failingWith("자료 전환중에 Detail에서 오류가 발생했습니다.",
+                    [&] { ConvertDetail(*reservation, line, slipCode); });
+
+    db::update("customer", {{"nowprice", balanceBefore + header.total}}, {"code = ?", reservation->customer});
+    db::update("orders", {{"chg", leftOpen > 0 ? LineState::Open : LineState::Converted}}, {"code = ?", code});
+    StampMaster(code);
+    transaction.commit();
+    return slipCode;
+}

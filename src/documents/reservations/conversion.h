@@ -1,0 +1,16 @@
+// Turning lines of a reservation into a purchase or sales slip.
+#pragma once
+
+#include "core/records.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Makes one slip of those of the lines that are still open, moves their stock, marks them converted and makes
+// `balanceBefore` plus the slip's total the customer's nowprice: all of that or, with a throw, nothing.
+// Gives the slip's code; nothing when none of the lines was open.
+std::optional<QString> convertReservation(TradeKind kind, const QString& code, const QStringList& lineCodes,
+                                          double balanceBefore);
+
+inline const QString notConvertedText = "자료 전환중 Master에서 오류가 발생했습니다.";

@@ -1,0 +1,35 @@
+// Finds an earlier reservation by period and customer.
+#pragma once
+
+#include "controls/dates/period_box.h"
+#include "controls/find_box.h"
+#include "core/records.h"
+#include "grid/frames/list_window.h"
+
+// The setting behind "전환내용보기", which this window shares with the reservation window.
+bool showsConverted();
+void setShowsConverted(bool shown);
+
+class FrmEsti_sel : public ListWindow {
+public:
+    FrmEsti_sel();
+
+    void DoReport(TradeKind kind);
+    void Refresh_Sheet() override;
+
+    // The chosen reservation's code; empty when none was chosen.
+    const QString& Result() const { return m_result; }
+
+private:
+    void onLoad() override;
+    void onActivate() override;
+    void choose();
+
+    TradeKind m_kind = TradeKind::Purchase;
+    QString m_result;
+
+    Sheet* m_totals = make<Sheet>("spSum");
+    HCTerm* m_period = make<HCTerm>("htDate");
+    ucFindBox* m_customer = make<ucFindBox>("fbCust");
+    QCheckBox* m_withConverted = make<QCheckBox>("chkFull", "전환내용보기");
+};

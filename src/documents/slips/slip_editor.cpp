@@ -1,0 +1,239 @@
+#include "documents/slips/slip_editor.h"
+
+#include "common/focus.h"
+#include "common/messages.h"
+#include "common/windows.h"
+#include "controls/form_style.h"
+#include "core/rights.h"
+#include "documents/slips/payment_dialog.h"
+#include "documents/slips/slip_entry.h"
+#include "documents/write_failure.h"
+#include "grid/design.h"
+#include "grid/form_ini.h"
+// SALE #include "pos/payment/payment_window.h"
+#include "platform/system/clock.h"
+#include "platform/text/date.h"
+#include "platform/ui/input.h"
+#include "platform/ui/theme.h"
+
+using namespace ui;
+
+namespace {
+
+// Lists and balances count supply value and VAT, whatever total a line has stored.
+DocumentLine asShown(DocumentLine line) {
+    line.total = line.supply + line.vat;
+    return line;
+}
+
+} // namespace
+
+frmTrade_Detail::frmTrade_Detail()
+    : LineEntryWindow("frmTrade_Detail", "매입등록", {980, 580}, Kind::Sizable, "spSum") {
+    m_code->setReadOnly(true);
+    m_code->setFocusPolicy(Qt::ClickFocus);
+    m_time->setDisplayFormat("HH:mm:ss");
+    m_time->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_time->setAlignment(Qt::AlignCenter);
+    fbCust->setFont(textFont(11, true));
+
+    const auto printed = [this] { return documentReport(m_sKindName + "일자: " + m_date->Text()); };
+    setLines(
+        Column{
+            Row{"전표코드:", sized(m_code, 120), Stretch{}, m_pay, makePrintButton(printed),
+                makeDeleteButton([this] { DeleteLine(); }), makeCloseButton()},
+            Row{m_dateLabel, m_date, Space(8), m_timeLabel, sized(m_time, 80), Space(8), "거래처 :", sized(fbCust, 320),
+                Stretch{}},
+        },
+        {
+            {"반품", 4.5, ColumnKind::Check},
+            {"상품명", 24, ColumnKind::Text, "pname", Stretched},
+            {"규격", 12, ColumnKind::Text, "pnorm", Locked},
+            {"박스", 6, ColumnKind::Price, "boxqty"},
+            {"수량", 7, ColumnKind::Quantity, "qty"},
+            {"단위", 6, ColumnKind::Code, "pdany"},
+            {"단가", 11, ColumnKind::Price, "price"},
+            {"공급가액", 13, ColumnKind::Amount, "tprice", Summed},
+            {"부가세", 11, ColumnKind::Amount, "tax", Summed},
+            {"합계금액", 13, ColumnKind::Amount, "total", Summed},
+        });
+    SetColLock(*spList, Total, true, true);
+
+    bindKey(Qt::Key_F5, [this] {
+        spList->commitEdit();
+        DispDetail();
+    });
+    onKey(m_time, Qt::Key_Return, focusNext);
+    on(fbCust, &ucFindBox::AfterFind, [this](bool found) {
+        if (found)
+            AddEntryRow();
+    });
+}
+
+void frmTrade_Detail::onLoad() {
+    InitFormStyle(this);
+}
+
+void frmTrade_Detail::SetFormMode(EditMode eSaveMode, TradeKind eMode, const QString& sSCode, Sync sync) {
+    m_eMode = eMode;
+    m_sync = std::move(sync);
+    SetTradeKind();
+    rememberLayout(*this, {.suffix = windowTitle()});
+    spList->setColumnHidden(Tick, eMode != TradeKind::Sale);
+
+    ClearForm();
+    if (eSaveMode == EditMode::Edit) {
+        DispMaster(sSCode);
+        DispDetail();
+        return;
+    }
+    // A purchase needs its supplier first; a sale may go to the walk-in customer.
+    if (eMode == TradeKind::Sale)
+        AddEntryRow();
+    SafeSetFocus(fbCust);
+}
+
+void frmTrade_Detail::SetTradeKind() {
+    const bool isSale = m_eMode == TradeKind::Sale;
+    const QString side = isSale ? "매출" : "매입";
+    m_sKindName = isSale ? "판매" : "매입";
+    setWindowTitle(side + "등록");
+    m_dateLabel->setText(side + "일자:");
+    m_timeLabel->setText(side + "시간:");
+    m_pay->setText(isSale ? "입금 F6" : "출금 F6");
+    fbCust->FilterVal = static_cast<int>(m_eMode);
+}
+
+void frmTrade_Detail::ClearForm() {
+    m_code->reset();
+    m_date->ToDay();
+    m_time->setTime(sys::now().time());
+    fbCust->FindName({});
+    spList->clearRows();
+}
+
+void frmTrade_Detail::DispMaster(const QString& code) {
+    if (code.isEmpty())
+        return;
+    trap("DispMaster of Form frmTrade_Detail", [&] {
+        const std::optional<SlipHeader> stored = loadSlipHeader(m_eMode, code);
+        if (!stored)
+            return MsgInfo(m_sKindName + " 자료를 찾을 수 없습니다.(코드:" + code + ")");
+        m_storedCustomer = stored->customer;
+        fbCust->FindName(stored->customer);
+        m_date->setText(stored->date);
+        m_time->setTime(QTime::fromString(stored->time, Qt::ISODate));
+        m_code->setText(code);
+    });
+}
+
+void frmTrade_Detail::DispDetail() {
+    spList->clearRows();
+    if (m_code->Text().isEmpty())
+        return;
+    std::vector<DocumentLine> lines = loadSlipLines(m_eMode, m_code->Text());
+    std::ranges::transform(lines, lines.begin(), asShown);
+    showLines(lines);
+    noticeIfEmpty();
+    AddEntryRow();
+    SafeSetFocus(spList);
+}
+
+SlipHeader frmTrade_Detail::header() const {
+    // A half-typed name is no reason to hand the slip to the walk-in customer.
+    const bool unsettled = fbCust->code().isEmpty() && !fbCust->Text().isEmpty();
+    return {.date = m_date->Text(),
+            .time = text::timeText(m_time->time()),
+            .customer = unsettled ? m_storedCustomer : fbCust->code()};
+}
+
+void frmTrade_Detail::spList_EditMode(const CellEdit& edit) {
+    std::optional<LineEdit> lineEdit = readEdit(edit);
+    if (!lineEdit)
+        return spList->setActiveCell(edit.row, Name);
+
+    lineEdit->typed.returned = spList->isChecked(edit.row, Tick);
+    if (!RecSave(*lineEdit, edit.row)) {
+        spList->setValue(edit.row, edit.column, edit.before);
+        spList->setActiveCell(edit.row, edit.column);
+    } else if (edit.column == Name || edit.column == Tick) {
+        spList->setActiveCell(edit.row, edit.column == Name ? Quantity : Name);
+    }
+}
+
+bool frmTrade_Detail::RecSave(const LineEdit& edit, int row) {
+    QString code = m_code->Text();
+    const bool isNewSlip = code.isEmpty();
+    DocumentLine line;
+    if (!tryWriting(slipLineNotStoredText, [&] { line = storeSlipEdit(m_eMode, code, header(), edit); })) {
+        if (isNewSlip)
+            MsgInfo("데이터를 저장하는데 실패하였습니다.");
+        return false;
+    }
+
+    if (isNewSlip) {
+        m_code->setText(code);
+        m_storedCustomer = header().customer;
+    }
+    showLine(row, asShown(line));
+    AddEmptyRow();
+    report(isNewSlip ? EditMode::Add : EditMode::Edit);
+    return true;
+}
+
+void frmTrade_Detail::DeleteLine() {
+    const auto remove = [this](const QString& lineCode) { return deleteSlipLine(m_eMode, m_code->Text(), lineCode); };
+    if (deleteActiveLine(m_sKindName + "내역 삭제", remove))
+        report(EditMode::Edit);
+}
+
+bool frmTrade_Detail::SaveMaster() {
+    return tryWriting(headerNotStoredText, [this] {
+        SlipHeader changed = header();
+        if (!m_date->date().isValid()) // closing does not wait for a half-typed date
+            changed.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(changed).date;
+        if (!updateSlipHeader(m_eMode, m_code->Text(), changed))
+            throw WriteFailure(headerNotStoredText);
+        m_storedCustomer = changed.customer;
+    });
+}
+
+void frmTrade_Detail::onClose() {
+    if (!m_code->Text().isEmpty() && SaveMaster())
+        report(EditMode::Edit);
+}
+
+// Both payment windows read the customer from the stored header, so that is written first.
+void frmTrade_Detail::pay() {
+    if (m_eMode == TradeKind::Sale)
+        paySale();
+    else
+        payPurchase();
+}
+
+void frmTrade_Detail::paySale() {
+    if (!m_code->Text().isEmpty() && !SaveMaster())
+        return;
+    // SALE auto& account = ui::window<fPAccount>();
+    // SALE account.SetFormMode(m_code->Text());
+    // SALE ShowPopupBelow(account, this, Across::Centre, Down::Centre);
+    // SALE ShowModal(account, this);
+}
+
+void frmTrade_Detail::payPurchase() {
+    if (!PassAuthority("FrmSlip_recv_B", "출금전표"))
+        return;
+    if (m_code->Text().isEmpty())
+        return MsgInfo("매입이 등록되지 않아 출금을 기록할수 없습니다.\r\n"
+                       "매입없이 출금만 기록할 시에는 [출금전표등록]메뉴를\r\n사용 하세요\r\n");
+    if (!SaveMaster())
+        return;
+    auto& dialog = ui::window<frmCount>();
+    dialog.SetFormMode(m_code->Text());
+    ShowModal(dialog, this);
+}
+
+void frmTrade_Detail::report(EditMode mode) const {
+    if (m_sync)
+        m_sync(mode, m_code->Text());
+}

@@ -1,0 +1,49 @@
+// Enters or edits one purchase or sales slip. Lines are stored as they are typed, the header's changes on closing.
+#pragma once
+
+#include "controls/dates/date_box.h"
+#include "documents/lines/line_entry_window.h"
+#include "documents/slips/slip_store.h"
+
+#include <QTimeEdit>
+
+class frmTrade_Detail : public LineEntryWindow {
+public:
+    // How the opener hears that the slip has been created (Add) or has changed.
+    using Sync = std::function<void(EditMode, const QString& slipCode)>;
+
+    frmTrade_Detail();
+
+    void SetFormMode(EditMode eSaveMode, TradeKind eMode, const QString& sSCode = {}, Sync sync = {});
+    void Refresh_Sheet() override { DispDetail(); }
+
+private:
+    void onLoad() override;
+    void onClose() override;
+    void spList_EditMode(const CellEdit& edit) override;
+
+    void SetTradeKind();
+    void ClearForm();
+    void DispMaster(const QString& code);
+    void DispDetail();
+    SlipHeader header() const;
+    bool SaveMaster();
+    bool RecSave(const LineEdit& edit, int row);
+    void DeleteLine();
+    void pay();
+    void payPurchase();
+    void paySale();
+    void report(EditMode mode) const;
+
+    TradeKind m_eMode = TradeKind::Purchase;
+    QString m_sKindName;
+    QString m_storedCustomer;
+    Sync m_sync;
+
+    HCText* m_code = make<HCText>("htField_0");
+    QLabel* m_dateLabel = make<QLabel>("lblField_0");
+    hcDate* m_date = make<hcDate>("hdField_1");
+    QLabel* m_timeLabel = make<QLabel>("lblField_2");
+    QTimeEdit* m_time = make<QTimeEdit>("mtTime");
+    QPushButton* m_pay = makeKeyedButton("btnInMoney", "출금", Qt::Key_F6, [this] { pay(); });
+};

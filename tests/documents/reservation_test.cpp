@@ -1,0 +1,179 @@
+#include "core/stock.h"
+#include "documents/documents_test.h"
+#include "documents/reservations/conversion.h"
+#include "documents/reservations/reservation_search.h"
+#include "documents/reservations/reservation_window.h"
+#include "documents/slips/slip_editor.h"
+
+using enum TradeKind;
+using enum LineEdit::Field;
+
+namespace {
+
+class Reservations : public DocumentsTest {
+protected:
+    static FrmOrd& open(TradeKind kind) {
+        ui::window<FrmOrd>().SetFormMode(kind);
+        return openWindow<FrmOrd>();
+    }
+
+    // 콜라 × 3, 우유 × 2 and 콜라 × 1, by keyboard alone from the first name on.
+    static FrmOrd& enterThreeLines() {
+        FrmOrd& window = open(Sale);
+        type("김민준\n");
+        clickCell(*window.spList, 1, Name);
+        type("콜라\n3\n우유\n2\n콜라\n\n");
+        return window;
+    }
+
+    void confirmConversion() { prompts.expectYes("판매전표로 넘기겠습니까"); }
+
+    static QString sums() { return rowsOf("SELECT tprice, tax, total, chg FROM orders").join(' '); }
+
+    const QString code = "240315010001";
+};
+
+} // namespace
+
+TEST_F(Reservations, TheirTaxRuleIgnoresTheShopsRate) {
+    g_nVatRate = 20;
+    const std::tuple<QString, const char*, double, double> cases[]{{cola, "0", 1100, 0},
+                                                                   {cola, "1", 1000, 100},
+                                                                   {cola, "2", 1100, 110},
+                                                                   {cola, "", 1100, 0},
+                                                                   {milk, "2", 1100, 0}};
+    for (const auto& [product, mode, supply, vat] : cases) {
+        const VatSplit split = CalcLineTax(1100, product, addCustomer("고객", {{"taxmode", mode}}));
+        EXPECT_DOUBLE_EQ(split.supply, supply) << mode;
+        EXPECT_DOUBLE_EQ(split.vat, vat) << mode;
+    }
+}
+
+TEST_F(Reservations, TheHeaderFollowsItsLinesAndFields) {
+    FrmOrd& window = enterThreeLines();
+    EXPECT_EQ(sums(), "8000|400|8400|0");
+    press(Qt::Key_Up);
+    EXPECT_EQ(window.spList->activeCell(), (CellAddress{3, Quantity}));
+
+    control<ucFindBox>(window, "fbCust").setText("");
+    enter(window, 3, Boxes, "2");
+    EXPECT_EQ(sums(), "31000|2700|33700|0");
+    EXPECT_TRUE(totals(window, "spTotal").contains("31,000|2,700|33,700"));
+    EXPECT_EQ(stock(), "0|0");
+
+    clickCell(*window.spList, 4, Name);
+    prompts.expectMessage("품목을 먼저 입력하세요.");
+    enter(window, 4, Quantity, "5");
+    EXPECT_TRUE(window.spList->isRowEmpty(4));
+
+    setNow("2024-03-15 11:00:00");
+    fill(window, "htField_4", "오후's\t");
+    EXPECT_EQ(rowsOf("SELECT bigo, ordtime FROM orders"), QStringList{"오후's|11:00:00"});
+    control<hcDate>(window, "hdField_2").setText("2024-03-20");
+    window.close();
+    EXPECT_EQ(rowsOf("SELECT orddate, deldate FROM orders"), QStringList{"2024-03-15|2024-03-20"});
+    EXPECT_EQ(open(Sale).spList->rowCount(), 4);
+}
+
+TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
+    FrmOrd& window = open(Purchase);
+    type("한빛\n");
+    control<ucFindBox>(window, "fbCust").setText("");
+    prompts.expectMessage("[거래처]은(는) 필수");
+    enter(window, 1, Name, "우유");
+
+    fill(window, "fbCust", "한빛\n");
+    expectNothingStored({{"INSERT INTO orders ", "Master"}, {"INSERT INTO orders_detail", "Detail"}}, {},
+                        [&] { enter(window, 1, Name, "우유"); });
+    enter(window, 1, Name, "우유");
+    expectNothingStored({{"UPDATE orders ", "수정하는 중"}}, {}, [&] { enter(window, 1, Quantity, "5"); });
+    EXPECT_EQ(window.spList->number(1, Quantity), 1);
+
+    prompts.expectYes("삭제하시겠습니까");
+    prompts.expectNotice("삭제하였습니다");
+    press(Qt::Key_F4);
+    EXPECT_EQ(sums(), "");
+    type("콜라\n");
+    EXPECT_EQ(rowsOf("SELECT code, ccode, total FROM orders"), QStringList{code + '|' + supplier + "|550"});
+
+    const auto confirm = [&] { prompts.expectYes("주문자료를 삭제"); };
+    expectNothingStored({{"DELETE FROM orders_detail", "삭제도중"}, {"DELETE FROM orders ", "삭제도중"}}, confirm,
+                        [&] { click(window, "btnInput_4"); });
+    confirm();
+    click(window, "btnInput_4");
+    EXPECT_EQ(rowsOf("SELECT code FROM orders UNION SELECT code FROM orders_detail"), QStringList{});
+}
+
+TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
+    const int branch = addOffice("지점");
+    logInAs(addStaff("kim", {{"ocode", branch}}));
+    db::exec({"UPDATE customer SET nowprice = 500, ocode = ? WHERE code = ?", branch, member});
+    FrmOrd& window = enterThreeLines();
+    const auto convert = [&] { click(window, "btnInput_0"); };
+    confirmConversion();
+    convert();
+    EXPECT_EQ(rowsOf("SELECT code FROM sale"), QStringList{});
+
+    clickCell(*window.spList, 1, Tick);
+    clickCell(*window.spList, 2, Tick);
+    expectNothingStored(
+        {{"INSERT INTO sale ", "Master"},
+         {"UPDATE product", "상품 데이타"},
+         {"UPDATE orders_detail", "Detail"},
+         {"UPDATE customer", "Master"},
+         {"UPDATE orders ", "Master"},
+         {"COMMIT", "Master"}},
+        [&] { confirmConversion(); }, convert);
+
+    confirmConversion();
+    convert();
+    EXPECT_EQ(rowsOf("SELECT ocode, posno, ccode, total FROM sale"),
+              QStringList{QString("%1|00|%2|7300").arg(branch).arg(member)});
+    EXPECT_EQ(rowsOf("SELECT code FROM sale_detail"), (QStringList{"0000", "0001", "0002"}));
+    EXPECT_EQ(stock(), "-3|-2");
+    EXPECT_EQ(GetProdStock(cola), -3);
+    EXPECT_EQ(control<HCText>(window, "htField_1").value(), 7800);
+    EXPECT_EQ(sums(), "8000|400|8400|0");
+    EXPECT_EQ(columnText(*window.spList, FrmOrd::LineCode), "0003|");
+
+    auto& editor = ui::window<frmTrade_Detail>();
+    editor.SetFormMode(EditMode::Edit, Sale, code);
+    EXPECT_EQ(columnText(*editor.spList, Total), "3,300|4,000|");
+}
+
+TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
+    FrmOrd& window = enterThreeLines();
+    for (const int row : {1, 2, 3})
+        clickCell(*window.spList, row, Tick);
+    EXPECT_TRUE(convertReservation(Sale, code, {"0001", "0002"}, 0));
+    EXPECT_FALSE(convertReservation(Sale, code, {"0001", "0002"}, 0));
+
+    confirmConversion();
+    prompts.expectNotice("검색결과가 없습니다");
+    click(window, "btnInput_0");
+    EXPECT_EQ(rowsOf("SELECT total FROM sale"), (QStringList{"7300", "1100"}));
+    EXPECT_EQ(stock(), "-4|-2");
+    EXPECT_EQ(sums(), "8000|400|8400|1");
+    EXPECT_EQ(window.spList->rowCount(), 0);
+}
+
+TEST_F(Reservations, TheSearchListsConvertedOnesOnlyOnRequest) {
+    FrmOrd& window = enterThreeLines();
+    convertReservation(Sale, code, {"0001", "0002", "0003"}, 0);
+    click(window, "btnInput_1");
+
+    prompts.expectWindow<FrmEsti_sel>([&](FrmEsti_sel& search) {
+        prompts.expectNotice("검색결과가 없습니다");
+        press(Qt::Key_F5);
+        prompts.expectMessage("리스트에서 자료를 선택하세요.");
+        click(search, "btnSel");
+        click(search, "chkFull");
+        EXPECT_TRUE(totals(search).contains("8,400|3"));
+        doubleClickCell(*search.spList, 1, 1);
+    });
+    press(Qt::Key_F3);
+    EXPECT_EQ(control<QLabel>(window, "lblCode").text(), code);
+    prompts.expectMessage("이미 매입전환한");
+    clickCell(*window.spList, 1, Tick);
+    EXPECT_TRUE(window.spList->isChecked(1, Tick));
+}

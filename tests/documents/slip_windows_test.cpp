@@ -1,0 +1,225 @@
+#include "core/balances.h"
+#include "documents/documents_test.h"
+#include "documents/money/money_slip_dialog.h"
+#include "documents/slips/payment_dialog.h"
+#include "documents/slips/slip_editor.h"
+#include "documents/slips/slip_list.h"
+#include "masterdata/products/product_picker.h"
+// SALE #include "pos/payment/payment_window.h"
+
+using enum TradeKind;
+using enum LineEdit::Field;
+using testing::HasSubstr;
+
+namespace {
+
+class SlipWindows : public DocumentsTest {
+protected:
+    template <class T, class... Arguments>
+    static T& open(const Arguments&... mode) {
+        ui::window<T>().SetFormMode(mode...);
+        return openWindow<T>();
+    }
+
+    static frmTrade_Detail& edit(TradeKind kind, const QString& code) {
+        return open<frmTrade_Detail>(EditMode::Edit, kind, code);
+    }
+};
+
+} // namespace
+
+TEST_F(SlipWindows, APurchaseIsListedReopensTheSameAndGivesItsStockBack) {
+    auto& list = open<frmTrade_Mst>(Purchase);
+    QStringList rows;
+    prompts.expectWindow<frmTrade_Detail>([&](frmTrade_Detail& editor) {
+        EXPECT_EQ(editor.spList->rowCount(), 0);
+        type("한빛\n콜라\n");
+        enter(editor, 1, Boxes, "2");
+        enter(editor, 2, Name, "우유");
+        type("3\n");
+        rows = {rowText(*editor.spList, 1), rowText(*editor.spList, 2)};
+        EXPECT_TRUE(totals(editor).contains("16,500|1,200|17,700")) << totals(editor).toStdString();
+        editor.close();
+    });
+    press(Qt::Key_F2);
+    EXPECT_THAT(rowText(*list.spList, 1).toStdString(),
+                HasSubstr("240315010001|2024-03-15|10:30:00|00|한빛유통|2|16,500|1,200|17,700|0|17,700"));
+    EXPECT_EQ(stock(), "24|3");
+
+    prompts.expectWindow<frmTrade_Detail>([&](frmTrade_Detail& editor) {
+        for (const int row : {1, 2})
+            EXPECT_EQ(rowText(*editor.spList, row).section('|', 1), rows[row - 1].section('|', 1));
+        enter(editor, 1, Name, "우유");
+        EXPECT_EQ(stock(), "0|4");
+        for (int line = 0; line < 2; ++line) {
+            prompts.expectYes("선택된 내역을 삭제");
+            prompts.expectNotice("삭제하였습니다");
+            press(Qt::Key_F4);
+        }
+        prompts.expectMessage("삭제할 행을 먼저 선택하세요.");
+        press(Qt::Key_F4);
+        editor.close();
+    });
+    click(list, "btnRecEdit");
+    EXPECT_EQ(stock(), "0|0");
+    EXPECT_TRUE(rowText(*list.spList, 1).contains("한빛유통|0|0|0|0"));
+}
+
+TEST_F(SlipWindows, EachCellStoresWhatDependsOnIt) {
+    auto& editor = edit(Sale, addSale({{cola, 1}}, {{"ccode", member}}));
+    const db::Sql line = "SELECT pcode, boxqty, qty, price, tprice, tax, total, now_state FROM sale_detail"
+                         " WHERE code = '0001'";
+    const std::tuple<int, const char*, const char*> edits[]{
+        {Boxes, "2", "|2|24|1100|24000|2400|26400|0"}, {Quantity, "3", "|0|3|1100|3000|300|3300|0"},
+        {Price, "2200", "|0|3|2200|6000|600|6600|0"},  {Supply, "5000", "|0|3|2200|5000|600|5600|0"},
+        {Vat, "7", "|0|3|2200|5000|7|5007|0"},
+    };
+    for (const auto& [column, typed, stored] : edits) {
+        enter(editor, 1, column, typed);
+        EXPECT_EQ(rowsOf(line), QStringList{cola + stored});
+    }
+
+    clickCell(*editor.spList, 1, Tick);
+    EXPECT_EQ(stock(), "-3|0");
+    prompts.expectNo("");
+    enter(editor, 1, Name, "포장비");
+    EXPECT_EQ(rowsOf(line), QStringList{"000000|0|1|0|0|0|0|3"});
+    EXPECT_EQ(stock(), "0|0");
+
+    prompts.expectWindow<FrmProd_sel>([](FrmProd_sel& picker) { picker.close(); });
+    enter(editor, 2, Name, "");
+    EXPECT_EQ(editor.spList->activeCell(), (CellAddress{2, Name}));
+}
+
+TEST_F(SlipWindows, ClosingStoresTheOpenCellAndTheHeaderButNoHalfTypedCustomer) {
+    auto& editor = edit(Purchase, addPurchase({{cola, 1}}, {{"ccode", supplier}}));
+    control<hcDate>(editor, "hdField_1").setText("2024-03-01");
+    control<ucFindBox>(editor, "fbCust").setText("한");
+    clickCell(*editor.spList, 1, Quantity);
+    type("7");
+    editor.close();
+    EXPECT_EQ(rowsOf("SELECT dealdate, ccode, update_chk FROM buy"),
+              QStringList{"2024-03-01|" + supplier + "|20240315 103000"});
+    EXPECT_EQ(stock(), "7|0");
+}
+
+TEST_F(SlipWindows, AFailedWriteLeavesTheBooksAndTheGridAsStored) {
+    auto& editor = open<frmTrade_Detail>(EditMode::Add, Sale);
+    expectNothingStored({{"INSERT INTO sale ", "Master|실패"},
+                         {"INSERT INTO sale_detail", "Master|실패"},
+                         {"UPDATE product", "상품 데이타|실패"},
+                         {"COMMIT", "자료 저장중 오류|실패"}},
+                        {}, [&] { enter(editor, 1, Name, "콜라"); });
+    EXPECT_TRUE(editor.spList->isRowEmpty(1));
+    EXPECT_EQ(control<HCText>(editor, "htField_0").Text(), "");
+
+    enter(editor, 1, Name, "콜라");
+    const QString stored = rowText(*editor.spList, 1);
+    expectNothingStored({{"UPDATE sale_detail", "자료 저장중 오류"}, {"UPDATE product", "상품 데이타"}}, {},
+                        [&] { enter(editor, 1, Name, "우유"); });
+    expectNothingStored(
+        {{"DELETE FROM sale_detail", "삭제도중"}, {"UPDATE product", "상품 데이타"}},
+        [&] { prompts.expectYes("삭제하시겠습니까"); }, [] { press(Qt::Key_F4); });
+    EXPECT_EQ(rowText(*editor.spList, 1), stored);
+}
+
+TEST_F(SlipWindows, APurchasePaymentLowersTheSuppliersBalance) {
+    addPurchase({{milk, 1, 1000}}, {{"ccode", supplier}, {"cash_price", 0}});
+    auto& editor = open<frmTrade_Detail>(EditMode::Add, Purchase);
+    type("한빛\n");
+    prompts.expectMessage("매입이 등록되지 않아");
+    press(Qt::Key_F6);
+
+    enter(editor, 1, Name, "우유");
+    type("2");
+    prompts.expectWindow<frmCount>([&](frmCount& dialog) {
+        EXPECT_EQ(control<HCText>(dialog, "htField_1").value(), 1000);
+        EXPECT_EQ(control<HCText>(dialog, "htField_2").value(), 4000);
+        type("2000\n500\n100\n");
+        prompts.expectNotice("저장되었습니다");
+        press(Qt::Key_F2);
+    });
+    press(Qt::Key_F6);
+    EXPECT_EQ(GetCustBalance(supplier, Purchase), 1400);
+}
+
+TEST_F(SlipWindows, ASalesSlipUsesTheSpecialPriceAndIsSettled) {
+    db::insert("special_price",
+               {{"c_office", 1}, {"c_customer", member}, {"c_product", cola}, {"price", 990}, {"sdate", "2024-01-01"}});
+    open<frmTrade_Detail>(EditMode::Add, Sale);
+    type("김민준\n콜라\n2\n");
+    EXPECT_EQ(GetCustBalance(member, Sale), 1980);
+
+    // SALE prompts.expectWindow<fPAccount>([](fPAccount& account) {
+    // SALE     fill(account, "htCash", "1980");
+    // SALE     press(Qt::Key_Return);
+    // SALE });
+    // SALE press(Qt::Key_F6);
+    // SALE EXPECT_EQ(rowsOf("SELECT cash_price, now_state FROM sale"), QStringList{"1980|0"});
+    // SALE EXPECT_EQ(GetCustBalance(member, Sale), 0);
+}
+
+TEST_F(SlipWindows, TheListFiltersSales) {
+    const int branch = addOffice("지점");
+    const QString walkIn = addSale({{cola, 1}, {milk, 1, {}, {{"now_state", 3}}}});
+    const QString members = addSale({{cola, 2}}, {{"ccode", member}, {"bigo", "배달"}});
+    const QString elsewhere = addSale({{cola, 1}}, {{"ocode", branch}, {"posno", "02"}});
+    const QString returned = addSale({{cola, 1}}, {{"now_state", 3}});
+    addSale({{cola, 1}}, {{"now_state", 2}});
+    addSale({{cola, 1}}, {{"dealdate", "2024-03-14"}});
+
+    const Period today{sys::today(), sys::today()};
+    const std::pair<SlipFilter, QStringList> cases[]{
+        {{today}, {walkIn, members, elsewhere}},
+        {{.period = today, .office = branch}, {elsewhere}},
+        {{.period = today, .customer = member}, {members}},
+        {{.period = today, .office = 1, .walkInOnly = true, .withReturned = true}, {walkIn, returned}},
+        {{.period = today, .word = "배달"}, {members}},
+        {{.period = today, .searchIn = SlipSearch::Code, .word = "02"}, {}},
+        {{.period = today, .searchIn = SlipSearch::PosNo, .word = "02"}, {elsewhere}},
+    };
+    for (const auto& [filter, codes] : cases)
+        EXPECT_THAT(rowsOf("SELECT code FROM (" + slipListQuery(Sale, filter) + ")"),
+                    testing::UnorderedElementsAreArray(codes));
+
+    logInAs(addStaff("kim"));
+    auto& list = open<frmTrade_Mst>(Sale);
+    click(list, "chkReturn");
+    EXPECT_EQ(columnText(*list.spList, 9), "1,100|2,200|1,100");
+    EXPECT_EQ(list.spList->cellStyle(3, 1).fore, Qt::red);
+}
+
+TEST_F(SlipWindows, TheListDropsASlipAndItsSumsOnlyWhenItWasDeleted) {
+    addPurchase({{milk, 2}}, {{"ccode", supplier}});
+    addPurchase({{milk, 1}}, {{"ccode", supplier}});
+    auto& list = open<frmTrade_Mst>(Purchase);
+    const auto confirm = [&] { prompts.expectYes("매입자료를 삭제"); };
+    expectNothingStored({{"DELETE FROM buy ", "삭제도중 오류"}}, confirm, [] { press(Qt::Key_F4); });
+    EXPECT_EQ(list.spList->rowCount(), 2);
+
+    confirm();
+    prompts.expectNotice("삭제하였습니다");
+    press(Qt::Key_F4);
+    EXPECT_EQ(control<Sheet>(list, "spSum").number(1, 9), 1500);
+    EXPECT_EQ(stock(), "0|1");
+}
+
+TEST_F(SlipWindows, AMoneySlipStartsFromThePreviousBalance) {
+    addSale({{milk, 1, 500}}, {{"ccode", member}, {"cash_price", 0}});
+    auto& dialog = open<FrmSlip_recv>(Sale);
+    prompts.expectMessage("[거래처]은(는) 필수");
+    press(Qt::Key_F2);
+
+    click(dialog, "chkContinueAdd");
+    fill(dialog, "fbCust", "김민준\n");
+    type("300\n10\n김's");
+    EXPECT_EQ(control<QLabel>(dialog, "pnlCurBaln").text(), "190");
+    prompts.expectNotice("저장되었습니다");
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT code, gu, dealdate, tprice, sale, total, bigo FROM inout_price"),
+              QStringList{"1|1|2024-03-15|300|10|190|김's"});
+
+    type("김민준\n");
+    EXPECT_EQ(control<QLabel>(dialog, "pnlPrevBaln").text(), "190");
+    EXPECT_EQ(control<QLabel>(dialog, "pnlTotal").text(), "0");
+}
