@@ -13,10 +13,10 @@ bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question) {
     return stands;
 }
 
-bool askAboutActiveRow(Sheet& sheet, const QString& question, ui::DefaultButton defaultButton) {
+bool askAboutActiveRow(Sheet& sheet, const QString& question, const QString& title, ui::DefaultButton defaultButton) {
     const Sheet::Selection mode = sheet.selectionMode();
     sheet.setSelectionMode(Sheet::Selection::Row);
-    const bool yes = MsgYesNo(question, {}, defaultButton);
+    const bool yes = MsgYesNo(question, title, defaultButton);
     sheet.setSelectionMode(mode);
     return yes;
 }

@@ -10,7 +10,7 @@
 bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {});
 
 // Asks a Yes or No question with the whole active row lit meanwhile.
-bool askAboutActiveRow(Sheet& sheet, const QString& question,
+bool askAboutActiveRow(Sheet& sheet, const QString& question, const QString& title = {},
                        ui::DefaultButton defaultButton = ui::DefaultButton::First);
 
 struct RowDeletion {

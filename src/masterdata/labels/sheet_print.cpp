@@ -42,7 +42,7 @@ QString FormatLabelField(FieldKind kind, const Label& label) {
     case FieldKind::Barcode:
         return label.barcode;
     case FieldKind::Price:
-        return '\\' + FormatAmount(label.price, g_nAmtDec); // Korean fonts draw the backslash as the won sign
+        return "₩" + FormatAmount(label.price, g_nAmtDec);
     case FieldKind::None:
         break;
     }

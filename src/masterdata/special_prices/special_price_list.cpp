@@ -58,9 +58,9 @@ frmProd_Special::frmProd_Special()
                         "페이지(Ctrl+PgUp, Ctrl+PgDn) :", sized(m_page, 90), m_pageCount});
     m_pager->hide();
 
-    setList(Row{Form{{"사업장 :", sized(cmbOffice, 160), "고객 :", sized(m_customer, 220)},
-                     {"상품분류 :", sized(cmbField, 160), "상품 :", sized(m_product, 220)}},
-                Item(chkAll).aligned(Qt::AlignBottom), Stretch{},
+    setList(Row{Form{{"사업장 :", sized(cmbOffice, 160), "고객 :", Row{sized(m_customer, 220), Stretch{}}},
+                     {"상품분류 :", sized(cmbField, 160), "상품 :", Row{sized(m_product, 220), Space(8), chkAll}}},
+                Stretch{},
                 Grid(3, {makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }),
                          makeDeleteButton([this] { remove(); }), makeCloseButton(), makeQueryButton(),
                          makePrintButton(report), makeExcelButton()})},
@@ -73,8 +73,8 @@ frmProd_Special::frmProd_Special()
     });
     on(chkAll, &QCheckBox::clicked, [this](bool ticked) { tickAllRows(*spList, Tick, ticked); });
     on(m_page, &QSpinBox::valueChanged, [this] { showPage(); });
-    bindKey(Qt::CTRL | Qt::Key_PageUp, [this] { m_page->stepDown(); });
-    bindKey(Qt::CTRL | Qt::Key_PageDown, [this] { m_page->stepUp(); });
+    bindKey(Qt::CTRL | Qt::Key_PageUp, [this] { m_page->setValue(m_page->value() - 1); });
+    bindKey(Qt::CTRL | Qt::Key_PageDown, [this] { m_page->setValue(m_page->value() + 1); });
 }
 
 void frmProd_Special::DesignSpecialGrid() {
@@ -210,7 +210,7 @@ bool frmProd_Special::SyncUpdateSpecial(const PriceBatch& batch) {
 void frmProd_Special::remove() {
     const QList<int> ticked = tickedRows(*spList, Tick);
     if (ticked.isEmpty()) {
-        if (askAboutActiveRow(*spList, "선택된 특별단가를 삭제하시겠습니까?", DefaultButton::Second) &&
+        if (askAboutActiveRow(*spList, "선택된 특별단가를 삭제하시겠습니까?", {}, DefaultButton::Second) &&
             spList->activeRow() > 0 && deleteRows({spList->activeRow()}) > 0)
             MsgInfo("특별단가가 삭제되었습니다.");
     } else if (MsgYesNo(QString("%1건의 선택된 특별단가를 삭제하시겠습니까?").arg(ticked.size()), {},

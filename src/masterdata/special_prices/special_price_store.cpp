@@ -11,10 +11,6 @@
 
 namespace {
 
-db::Fields fieldsOf(const PriceKey& key) {
-    return {{"c_office", key.office}, {"c_product", key.product}, {"c_customer", key.customer}};
-}
-
 db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
     return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
 }
@@ -25,12 +21,9 @@ void saveSpecialPrices(const QList<SpecialPrice>& prices) {
     const QString stamp = changeStamp();
     db::Transaction transaction;
     for (const auto& [key, terms] : prices)
-        db::upsert("special_price", fieldsOf(key),
-                   {{"sdate", terms.start},
-                    {"edate", terms.end},
-                    {"divide", 0},
-                    {"price", terms.price},
-                    {"update_chk", stamp}});
+        db::exec({"INSERT OR REPLACE INTO special_price (c_office, c_product, c_customer, sdate, edate, divide, price,"
+                  " update_chk) VALUES (?, ?, ?, ?, ?, 0, ?, ?)",
+                  key.office, key.product, key.customer, terms.start, terms.end, terms.price, stamp});
     transaction.commit();
 }
 
@@ -40,7 +33,8 @@ PriceDeletion deleteSpecialPrices(const QList<PriceKey>& keys) {
         db::Transaction transaction; // for speed: one write to the disk instead of one for each row
         for (qsizetype i = 0; i < keys.size(); ++i) {
             try {
-                db::exec("DELETE FROM special_price WHERE " + db::matching(fieldsOf(keys[i])));
+                db::exec({"DELETE FROM special_price WHERE c_office = ? AND c_product = ? AND c_customer = ?",
+                          keys[i].office, keys[i].product, keys[i].customer});
                 result.done << i;
             } catch (const Error& error) {
                 result.firstFailure = result.firstFailure.value_or(error);

@@ -90,7 +90,7 @@ TEST_F(Labels, PickedProductsPrintOnSheetsFromALateCell) {
     EXPECT_EQ(printer().deviceName(), "Office");
     EXPECT_EQ(printer().unit, PrintUnit::Inches);
     ASSERT_EQ(sheets.pages.size(), 2);
-    EXPECT_THAT(sheets.texts(), testing::ElementsAre("배", "\\2,500", "8801002", "사과(1kg)", "\\1,500", "8801001"));
+    EXPECT_THAT(sheets.texts(), testing::ElementsAre("배", "₩2,500", "8801002", "사과(1kg)", "₩1,500", "8801001"));
 
     sheets.savePdf(scratchPath("labels.pdf"));
     outputOf("pdftoppm", {"-r", "254", "-gray", scratchPath("labels.pdf"), scratchPath("page")});
@@ -115,7 +115,7 @@ TEST_F(Labels, ASheetSkipsABarcodeThatCannotBeDrawnAndSaysSo) {
     prompts.expectYes("정말 인쇄하시겠습니까?");
     prompts.expectMessage("사과 : 88가");
     press(Qt::Key_F7);
-    EXPECT_THAT(printers.printed.at(0).texts(), testing::ElementsAre("배", "\\2,500", "8801002"));
+    EXPECT_THAT(printers.printed.at(0).texts(), testing::ElementsAre("배", "₩2,500", "8801002"));
     EXPECT_NEAR(printers.printed[0].find("배").topLeft.x() * millimetersPerInch, 7, 0.01);
 
     PrintBarCodeSheet({{.barcode = "가", .copies = 1}}, 1);

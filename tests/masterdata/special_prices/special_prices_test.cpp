@@ -63,7 +63,7 @@ TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
         control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
         fill(dialog, "htField", "10");
         click(dialog, "opSec_1");
-        failStatements("INSERT INTO special_price", 1);
+        failStatements("INTO special_price", 1);
         prompts.expectMessage(statementFailure);
         prompts.expectMessage("자료저장을 실패하였습니다.");
         press(Qt::Key_F2);
@@ -135,6 +135,19 @@ TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
     EXPECT_EQ(listed(PricePairs({1, fruit}, 4)), "일사과 일배 일포도 가사과 / 가배2 가포도 / ");
     EXPECT_EQ(listed(PricePairs({branch})), "일감 가감4 / ");
     EXPECT_EQ(listed(PricePairs({branch, fruit})), "");
+}
+
+TEST_F(SpecialPrices, TurningThePageSavesTheOpenCell) {
+    db::exec({"WITH RECURSIVE n(i) AS (SELECT 100001 UNION ALL SELECT i + 1 FROM n LIMIT ?)"
+              " INSERT INTO customer (code, cname, ocode) SELECT i, i, 1 FROM n",
+              PricePairs::defaultPageSize / 4});
+    auto& list = openWindow<frmProd_Special>();
+    press(Qt::Key_F5);
+    type("10");
+    press(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(list.spList->rowCount(), 8);
+    type("20\n");
+    EXPECT_EQ(rowsOf("SELECT c_customer, price FROM special_price ORDER BY 1").join(' '), "114998|10 115000|20");
 }
 
 } // namespace
