@@ -3,10 +3,14 @@
 #include "backoffice/main/main_window.h"
 #include "backoffice/staff/staff_picker.h"
 #include "backoffice/staff/staff_store.h"
+#include "common/windows.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
 #include "core/lookups.h"
+#include "documents/imports/product_import_window.h"
+#include "documents/stock/adjustment_dialog.h"
 #include "masterdata/customers/customer_lookup.h"
+#include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
 #include "pos/sale/sale_screen.h"
 
@@ -45,6 +49,15 @@ void wireProductFinder() {
     setFinderLookup(FindKind::Product, productFinder());
 }
 
+void wireStockTools() {
+    productTools().loadStockAdjustment = [](const CodeName& product, std::function<void()> saved) -> ui::Window& {
+        auto& dialog = ui::window<FrmSlip_invn>();
+        dialog.SetFormMode(product, [saved = std::move(saved)](const StockAdjustment&, EditMode) { saved(); });
+        return dialog;
+    };
+    productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
+}
+
 } // namespace
 
 // One function for each interface, called from here.
@@ -54,4 +67,5 @@ void wireProgram() {
     wireCustomerFinder();
     wireStaffFinder();
     wireProductFinder();
+    wireStockTools();
 }

@@ -23,6 +23,14 @@ inline void ShowModal(ui::Window& window, QWidget* owner) {
 // Brings a window of the back office to the front.
 void FormFocus(ui::Window& window);
 
+// An open window is closed first, so that it starts afresh.
+template <class T>
+T& reloaded() {
+    if (T* open = ui::loaded<T>())
+        open->close();
+    return ui::window<T>();
+}
+
 // Closes every loaded window, hidden ones too, but the one of that name. Each may refuse.
 void UnloadOtherForms(const QString& keptName);
 

@@ -25,9 +25,8 @@ db::Sql inThisOffice() {
     return {"ocode = ?", g_nOfficeCode};
 }
 
-db::Sql moneySlipEntries(TradeKind kind, const db::Sql& condition) {
-    return "SELECT ccode, -(tprice + sale), 0 FROM inout_price" +
-           db::where({{"gu = ?", kind}, inThisOffice(), condition});
+db::Sql moneySlipEntries(TradeKind kind, const QList<db::Sql>& conditions) {
+    return "SELECT ccode, -(tprice + sale), 0 FROM inout_price" + db::where({{"gu = ?", kind}, db::allOf(conditions)});
 }
 
 db::Sql openingEntries(const db::Sql& condition) {
@@ -37,6 +36,18 @@ db::Sql openingEntries(const db::Sql& condition) {
 
 db::Sql unionOf(const QList<db::Sql>& entries) {
     return db::join(entries, " UNION ALL ");
+}
+
+// Documents are read in code order, the order their lines are stored in. Adding them up here is quicker than having
+// the engine sort them by customer.
+BalanceTable sumByCustomer(const QList<db::Sql>& entries) {
+    BalanceTable table;
+    for (const db::Row& entry : db::query(unionOf(entries))) {
+        CustomerAccount& account = table[entry[0].text()];
+        account.balance += entry[1].number();
+        account.points += entry[2].number();
+    }
+    return table;
 }
 
 } // namespace
@@ -49,7 +60,7 @@ CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, c
     const db::Sql ofCustomer{"ccode = ?", customerCode};
     const db::Sql entries = unionOf({openingEntries({"c_customer = ?", customerCode}),
                                      documentEntries(kind, {ofCustomer, inThisOffice(), otherThan(documentLeftOut)}),
-                                     moneySlipEntries(kind, ofCustomer)});
+                                     moneySlipEntries(kind, {ofCustomer, inThisOffice()})});
     const db::Row sums = db::query("SELECT total(balance), total(point) FROM (" + entries + ")")[0];
     return {sums[0].number(), sums[1].number()};
 }
@@ -62,17 +73,12 @@ double GetCustPoint(const QString& customerCode, const QString& saleLeftOut) {
 }
 
 BalanceTable balancesOfAllCustomers(TradeKind kind) {
-    // Documents are read in code order, the order their lines are stored in. Adding them up here is quicker than
-    // having the engine sort them by customer.
-    const db::Sql entries =
-        unionOf({openingEntries({}), documentEntries(kind, {inThisOffice()}), moneySlipEntries(kind, {})});
-    BalanceTable table;
-    for (const db::Row& entry : db::query(entries)) {
-        CustomerAccount& account = table[entry[0].text()];
-        account.balance += entry[1].number();
-        account.points += entry[2].number();
-    }
-    return table;
+    return sumByCustomer(
+        {openingEntries({}), documentEntries(kind, {inThisOffice()}), moneySlipEntries(kind, {inThisOffice()})});
+}
+
+BalanceTable balanceMovementsOfAllOffices(TradeKind kind) {
+    return sumByCustomer({documentEntries(kind, {}), moneySlipEntries(kind, {})});
 }
 
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode) {

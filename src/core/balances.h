@@ -23,6 +23,8 @@ CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, c
 // The account of everyone who has an opening figure, a document or a money slip, by code: one query for a whole list.
 using BalanceTable = QHash<QString, CustomerAccount>;
 BalanceTable balancesOfAllCustomers(TradeKind kind);
+// What the documents and money slips of every office add to the opening figures.
+BalanceTable balanceMovementsOfAllOffices(TradeKind kind);
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
 
 // Stores the opening figures. False after showing the failure; inside a transaction it throws.

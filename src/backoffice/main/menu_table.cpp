@@ -16,6 +16,8 @@
 #include "documents/money/money_slip_dialog.h"
 #include "documents/reservations/reservation_window.h"
 #include "documents/slips/slip_list.h"
+#include "documents/stock/clean_up_window.h"
+#include "documents/stock/opening_stock_window.h"
 #include "masterdata/customers/customer_list.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/labels/label_list.h"
@@ -90,14 +92,6 @@ void bringForward() {
     FormFocus(ui::window<T>());
 }
 
-// An open window is closed first, so that it starts afresh.
-template <class T>
-T& reloaded() {
-    if (T* open = ui::loaded<T>())
-        open->close();
-    return ui::window<T>();
-}
-
 template <class T>
 auto report(TradeKind busiMode) {
     return [busiMode] {
@@ -137,7 +131,8 @@ MenuItem masterDataMenu() {
         item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
-        item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록"),
+        item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")
+            .runs(bringForward<FrmInvnBase_spr>),
         item("mnuBase_SpecialPrice", "특별단가      등록").runs(bringForward<frmProd_Special>),
         item("mnuBarcodePrn", " 바 코 드      인쇄").guarded("FrmProd_prnbar", "바코드 인쇄")
             .runs(bringForward<FrmProd_prnbar>),
@@ -261,7 +256,8 @@ MenuItem toolMenu() {
         item("mnuFile_Restore", "데이터 가져오기(&R)").runs(restoreData),
         item("mnuFile_DBAS", "데이터 A/S접수(&A)").runs(submitData),
         separator("mnu_ETCbar4"),
-        item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리"),
+        item("mnuDataRegulate", "데이터       정리(&E)").guarded("FrmRegulate", "데이타 정리")
+            .runs([] { FormFocus(reloaded<FrmRegulate>()); }),
         item("mnuETCRoot_InitUncol", "미수금    초기화(&C)").runs(askToResetReceivables),
         separator("mnu_ETCbar3"),
         item("mnuETCRoot_Del", "자료  삭제         (&T)").runs(clearing(Clearing::DocumentsAndProducts)),

@@ -3,11 +3,13 @@
 #include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/windows.h"
 #include "controls/form_style.h"
 #include "core/connection.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/trades.h"
+#include "documents/imports/purchase_import_window.h"
 #include "documents/slips/slip_editor.h"
 #include "grid/design.h"
 #include "grid/editing.h"
@@ -149,4 +151,8 @@ void frmTrade_Mst::DeleteSelectedTrade() {
         DeleteSpreadRow(*spList);
     else
         MsgInfo("삭제도중 오류가 발생하였습니다.");
+}
+
+void frmTrade_Mst::openImport() {
+    FormFocus(reloaded<FrmTool_BatchSale>());
 }

@@ -21,6 +21,7 @@ private:
     SlipFilter filter() const;
     void openEditor(EditMode mode);
     void DeleteSelectedTrade();
+    static void openImport();
 
     TradeKind m_kind = TradeKind::Purchase;
 
@@ -29,7 +30,7 @@ private:
     ucFindBox* m_customer = make<ucFindBox>("fbCust");
     QCheckBox* m_walkInOnly = make<QCheckBox>("chkBase", "기본거래처 보기");
     QCheckBox* m_withReturned = make<QCheckBox>("chkReturn", "반품거래포함");
-    QPushButton* m_import = makeButton("btnExcelRe", "가져오기");
+    QPushButton* m_import = makeButton("btnExcelRe", "가져오기", openImport);
     HCCombo* m_office = make<HCCombo>("cmbOffice");
     HCCombo* m_searchIn = make<HCCombo>("cmbSearch_0", QStringList{"전체", "코드", "포스No", "비고"});
     HCText* m_word = make<HCText>("htField_0");

@@ -34,9 +34,8 @@ const db::RecordMap<Product> columns{
     {"hidden2", &Product::hidden},
 };
 
-db::Fields editedFields(Product product) {
-    product.barcode = storedBarcode(product.barcode);
-    return columns.fields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
+db::Fields editedFields(const Product& product) {
+    return productFields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
 }
 
 db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const db::Sql& order) {
@@ -104,13 +103,25 @@ ProductSave insertProduct(const Product& product) {
 
 ProductSave updateProduct(const Product& product) {
     db::Transaction transaction;
-    const double before = db::value({"SELECT bstock FROM product WHERE code = ?", product.code}).number();
-    if (db::update("product", editedFields(product), {"code = ?", product.code}) == 0)
+    if (!isProductCodeTaken(product.code))
         return ProductSave::Missing;
-    UpdateStock(TradeKind::Purchase, product.code, product.code, before, product.openingStock);
-    SaveInvnBase(product.code, product.openingStock);
+    replaceOpeningStock(product.code, product.openingStock);
+    db::update("product", editedFields(product), {"code = ?", product.code});
     transaction.commit();
     return ProductSave::Saved;
+}
+
+db::Fields productFields(Product product) {
+    product.barcode = storedBarcode(product.barcode);
+    return columns.fields(product);
+}
+
+void replaceOpeningStock(const QString& code, double quantity) {
+    db::Transaction transaction;
+    const double before = db::value({"SELECT bstock FROM product WHERE code = ?", code}).number();
+    UpdateStock(TradeKind::Purchase, code, code, before, quantity);
+    SaveInvnBase(code, quantity);
+    transaction.commit();
 }
 
 bool mayChangeProduct(const QString& code) {

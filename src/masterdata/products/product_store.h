@@ -34,6 +34,11 @@ enum class ProductSave { Saved, CodeTaken, BarcodeTaken, Missing };
 ProductSave insertProduct(const Product& product);
 ProductSave updateProduct(const Product& product);
 
+// For those who write a product by rules of their own: the columns that hold it, and the step that stores the opening
+// stock of the user's office and moves the running stock by the change. Take that step before writing the columns.
+db::Fields productFields(Product product);
+void replaceOpeningStock(const QString& code, double quantity);
+
 // Only the office that owns a product's class may change or delete it; any office may when the class is missing.
 bool mayChangeProduct(const QString& code);
 

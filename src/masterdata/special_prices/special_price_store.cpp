@@ -11,6 +11,9 @@
 
 namespace {
 
+// A statement for each row would keep the other tills waiting for seconds.
+constexpr qsizetype rowsPerStatement = 100;
+
 db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
     return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
 }
@@ -20,10 +23,15 @@ db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
 void saveSpecialPrices(const QList<SpecialPrice>& prices) {
     const QString stamp = changeStamp();
     db::Transaction transaction;
-    for (const auto& [key, terms] : prices)
-        db::exec({"INSERT OR REPLACE INTO special_price (c_office, c_product, c_customer, sdate, edate, divide, price,"
-                  " update_chk) VALUES (?, ?, ?, ?, ?, 0, ?, ?)",
-                  key.office, key.product, key.customer, terms.start, terms.end, terms.price, stamp});
+    for (qsizetype first = 0; first < prices.size(); first += rowsPerStatement) {
+        QList<db::Sql> rows;
+        for (const auto& [key, terms] : prices.mid(first, rowsPerStatement))
+            rows.append({"(?, ?, ?, ?, ?, 0, ?, ?)", key.office, key.product, key.customer, terms.start, terms.end,
+                         terms.price, stamp});
+        db::exec("INSERT OR REPLACE INTO special_price"
+                 " (c_office, c_product, c_customer, sdate, edate, divide, price, update_chk) VALUES " +
+                 db::join(rows));
+    }
     transaction.commit();
 }
 

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace ui {
@@ -158,6 +159,8 @@ Answer showMessage(Message message) {
         message.title = g_sAppName;
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    QApplication::setOverrideCursor(Qt::ArrowCursor); // a long job may ask from under its hourglass
+    const auto restoreCursor = qScopeGuard(QApplication::restoreOverrideCursor);
     const Answer answer = prompts().message(message);
     if (focused && focused->isVisible() && focused->isEnabled())
         focused->setFocus(Qt::ActiveWindowFocusReason);

@@ -63,7 +63,7 @@ TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
         control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
         fill(dialog, "htField", "10");
         click(dialog, "opSec_1");
-        failStatements("INTO special_price", 1);
+        failStatements("COMMIT");
         prompts.expectMessage(statementFailure);
         prompts.expectMessage("자료저장을 실패하였습니다.");
         press(Qt::Key_F2);

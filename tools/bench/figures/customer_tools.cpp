@@ -40,6 +40,8 @@ void priceWholePage(int) {
     });
     const db::Transaction rolledBack;
     saveSpecialPrices(prices);
+    require(db::value("SELECT count(*) FROM special_price WHERE price = 100").integer() >= prices.size(),
+            "every price");
 }
 
 void findLapsedCustomers(int) {

@@ -1,0 +1,53 @@
+// Purchase slips from the rows of a sheet, one for each row, and the overwriting of product names from such a sheet.
+#pragma once
+
+#include "documents/imports/import_pass.h"
+
+#include <QDate>
+
+namespace purchaseImport {
+
+enum Field {
+    Day,
+    Barcode,
+    Name,
+    Spec,
+    Quantity,
+    Unit,
+    Price,
+    VatFlag,
+    Supply,
+    Vat,
+    Discount,
+    Memo,
+    Class,
+
+    // The name overwrite has no fields of its own and borrows these, whatever their captions say.
+    RenamedCode = Unit,
+    RenamedBarcode = Spec,
+    NewName = Price,
+    NewSpec = VatFlag,
+};
+
+// In the order of Field.
+QList<ImportField> fields();
+
+// How a row's product is found. No field holds a product code, so ByCode finds none.
+enum class Recognition { ByCode = 0, ByBarcode = 1, ByNameAndSpec = 2 };
+
+struct Options {
+    QDate month; // any day of it
+    QString supplier;
+    Recognition recognition = Recognition::ByBarcode;
+};
+
+// Logs what is too long and the first row that is wrong, and writes nothing.
+void check(ImportPass& pass, const Options& options);
+
+// No product is created: a row without one is stored under the blank product. False when it stopped early.
+bool ImportExl_Trade(ImportPass& pass, const Options& options);
+
+// Renames the products found by code or barcode, in every slip too. False when it stopped early.
+bool ImportExl_PNameOnly(ImportPass& pass);
+
+} // namespace purchaseImport

@@ -1,0 +1,17 @@
+// The opening stock of each office, and the purchase price shown beside it. A failing statement is thrown.
+#pragma once
+
+#include "platform/db/sql.h"
+
+#include <QString>
+
+// The stock-managed products p that the office sees, by name, each with its opening stock `qnt`. All classes for an
+// empty code.
+db::Sql openingStockQuery(int office, const QString& classCode, const db::Sql& search);
+
+// Adds rather than stores, so that a change made meanwhile at another PC is not lost. The product's own bstock and
+// nstock stay as they are.
+void addToOpeningStock(int office, const QString& productCode, double difference);
+
+// For every office. False when the product is gone.
+bool saveBuyPrice(const QString& productCode, double price);

@@ -1,0 +1,152 @@
+#include "documents/imports/product_import_window.h"
+
+#include "documents/imports/import_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ProductImportTest : public ImportTest {
+protected:
+    void import(const QString& lastMessage = "가져오기가 완료되었습니다.") {
+        prompts.expectMessage(lastMessage);
+        click(window, "btnImport");
+    }
+
+    static QStringList products(const db::Sql& columns) {
+        return rowsOf("SELECT " + columns + " FROM product WHERE code <> '000000' ORDER BY code");
+    }
+
+    static QStringList everything() {
+        return rowsOf("SELECT * FROM product") + rowsOf("SELECT * FROM gproduct") + rowsOf("SELECT * FROM invn_base");
+    }
+
+    // Only under this name is the default class taken over.
+    ProductImportTest() { db::exec("UPDATE gproduct SET name = '대분류'"); }
+
+    FrmTool_ImpData& window = openWindow<FrmTool_ImpData>();
+};
+
+TEST_F(ProductImportTest, AWorkbookMapsItselfAndBringsProductsClassesAndOpeningStock) {
+    addOffice("지점");
+    choose(window, twoSheets());
+    EXPECT_EQ(control<HCCombo>(window, "cmbSheet").List(1), "매입");
+    EXPECT_EQ(control<QLabel>(window, "lblDataCnt").text(), "4");
+    prompts.expectYes("백업필수!!");
+    import();
+
+    EXPECT_EQ(products("code, gcode, pname, pnorm, bcode1, bprice, sprice, bstock, nstock, taxmode, hidden"),
+              (QStringList{"000001|0002|엄마's 두부|1모|8801234567906|1200|2000|5|5|0|1",
+                           "000002|0001|봉투|||10|50|0|0|1|0", "000003|0001|쌀과자||8801234567890|700|1000|2.5|2.5|1|1",
+                           "A1|0001|감자칩|90g|8801234567890|900|1500|10|10|1|1"}));
+    EXPECT_EQ(rowsOf("SELECT code, name FROM gproduct"), (QStringList{"0001|과자", "0002|식품"}));
+    EXPECT_EQ(rowsOf("SELECT c_office, qnt FROM invn_base WHERE c_product = 'A1' ORDER BY 1"),
+              (QStringList{"1|10", "2|10"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 2, 3, 4}));
+    EXPECT_THAT(logOf(window).toStdString(), HasSubstr("4건의 자료를 가져오기 하였습니다."));
+
+    window.close();
+    EXPECT_EQ(control<QLabel>(openWindow<FrmTool_ImpData>(), "lblDataCnt").text(), "4") << "the file is remembered";
+}
+
+TEST_F(ProductImportTest, SkippingChangesNothingAndOverwritingOnlyTheMappedFields) {
+    const QString cola = addProduct("콜라", 1100, {{"pnorm", "1L"}, {"bstock", 4}, {"nstock", 9}, {"fstock", 2}});
+    db::exec("DELETE FROM invn_base");
+    choose(window,
+           workbookOf({"상품코드|상품명|대분류명|기초재고|적정재고", cola + "|새콜라|음료|10|7", "000000|빈상품|||"}));
+    const auto importAgreeing = [&] {
+        prompts.expectYes("백업필수!!");
+        prompts.expectYes("이미 상품이 입력되어 있습니다.");
+        import();
+    };
+
+    const QStringList before = everything();
+    importAgreeing();
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(logOf(window).contains("존재하는 상품코드 입니다. 코드:" + cola));
+
+    select(window, "cmbEditMode", 1);
+    importAgreeing();
+    EXPECT_EQ(products("pname, pnorm, sprice, bstock, nstock, fstock, update_chk"),
+              QStringList{"새콜라|1L|1100|10|15|2|20240315 103000"});
+    EXPECT_EQ(rowsOf("SELECT c_office, c_product, qnt FROM invn_base"), QStringList{"1|" + cola + "|10"});
+    EXPECT_EQ(markedRows(window), QList{1});
+}
+
+TEST_F(ProductImportTest, EveryNoLeavesTheDatabaseUntouched) {
+    addProduct("콜라");
+    const QString longName = "a" + QString(20, u'가');
+    choose(window, workbookOf({"상품명|대분류명", longName + "|과자"}));
+    const QStringList before = everything();
+
+    prompts.expectNo("백업필수!!");
+    click(window, "btnImport");
+
+    prompts.expectYes("백업필수!!");
+    prompts.expectNo("자료검사도중 문제가 발견되었습니다.");
+    click(window, "btnImport");
+    EXPECT_EQ(logOf(window),
+              "자료검사중...\n1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 짤립니다. -> " + longName +
+                  "\n작업중단!");
+
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    prompts.expectNo("이미 상품이");
+    import("작업중단!");
+    EXPECT_EQ(everything(), before);
+
+    for (const char* question : {"백업필수!!", "자료검사도중", "이미 상품이"})
+        prompts.expectYes(question);
+    import();
+    EXPECT_EQ(products("pname").last(), longName.chopped(1));
+}
+
+TEST_F(ProductImportTest, AFailedRowIsLeftOutWholeAndALongCodeEndsTheRun) {
+    choose(window, workbookOf({"상품코드|상품명|기초재고", "1|가|1", "||", "2|나|1", "가나다라|다|1", "4|라|1"}));
+    fill(window, "txtStartRow", "0");
+    fill(window, "txtEndRow", "99");
+    failStatements("INSERT INTO invn_base", 1);
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    prompts.expectMessage(statementFailure);
+    prompts.expectMessage("자료저장을 실패하였습니다.");
+    import("작업중단!");
+
+    EXPECT_EQ(products("code"), QStringList{"1"});
+    EXPECT_EQ(markedRows(window), QList{1});
+    EXPECT_THAT(logOf(window).toStdString(),
+                HasSubstr("4행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)\n1건의"));
+}
+
+TEST_F(ProductImportTest, OnlyCommittedRowsOfTheRangeCount) {
+    QStringList lines{"상품명"};
+    for (int row = 1; row <= 600; ++row)
+        lines << QString::number(row);
+    choose(window, workbookOf(lines));
+    fill(window, "txtStartRow", "11");
+    failStatements("COMMIT", 2);
+    prompts.expectYes("백업필수!!");
+    prompts.expectMessage(statementFailure);
+    import("작업중단!");
+
+    const QStringList stored = products("pname");
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored.first(), "11");
+    EXPECT_EQ(stored.last().toInt(), 10 + stored.size());
+    EXPECT_EQ(markedRows(window).size(), stored.size());
+    EXPECT_TRUE(logOf(window).contains(QString("\n%1건의").arg(stored.size())));
+}
+
+TEST_F(ProductImportTest, AnUnreadableFileGetsAMessageAndLeavesNothingToImport) {
+    choose(window, workbookOf({"상품명", "콜라"}));
+    const QString damaged = twoSheets();
+    QFile::resize(damaged, 1500);
+    choose(window, damaged, "엑셀파일의 정보를 알수 없습니다.");
+    EXPECT_EQ(control<Sheet>(window, "spList").rowCount(), 0);
+
+    QFile::resize(damaged, 0);
+    choose(window, damaged, "엑셀파일이 아니거나");
+    import("상품명은 필수입니다.");
+}
+
+} // namespace

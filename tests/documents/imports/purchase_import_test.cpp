@@ -1,0 +1,155 @@
+#include "documents/imports/purchase_import_window.h"
+
+#include "controls/dates/calendar_window.h"
+#include "documents/imports/import_test.h"
+#include "documents/imports/purchase_import.h"
+#include "documents/slips/slip_editor.h"
+#include "support/sheet_drivers.h"
+
+namespace {
+
+class PurchaseImportTest : public ImportTest {
+protected:
+    PurchaseImportTest() {
+        auto& finder = control<ucFindBox>(window, "fbCust");
+        finder.setText("한빛상사");
+        finder.setCode(supplier);
+    }
+
+    void load(const QStringList& rows) {
+        choose(window, workbookOf(QStringList{"일자|바코드|상품명|수량|단가|공급가액|부가세|할인|V"} + rows));
+    }
+
+    void start(const QString& button, const QString& lastMessage = "작업이 완료되었습니다.") {
+        prompts.expectMessage(lastMessage);
+        click(window, button);
+    }
+
+    void map(purchaseImport::Field field, int column) { select(window, QString("cmbColumn_%1").arg(field), column); }
+
+    const QString supplier = addSupplier("한빛상사");
+    const QString chips = addProduct("감자칩", 1500, {{"bcode1", "8801234567890"}, {"pnorm", "90g"}});
+    FrmTool_BatchSale& window = openWindow<FrmTool_BatchSale>();
+};
+
+TEST_F(PurchaseImportTest, EachRowBecomesASlipOfTheChosenMonth) {
+    choose(window, twoSheets());
+    select(window, "cmbSheet", 1);
+    prompts.expectWindow<FrmCalendar>([](FrmCalendar&) {
+        press(Qt::Key_PageUp);
+        press(Qt::Key_Return);
+    });
+    click(window, "btnDate");
+    prompts.expectYes("백업필수!!");
+    start("btnImport");
+
+    EXPECT_EQ(
+        rowsOf("SELECT code, dealdate, posno, ccode, total FROM buy"),
+        (QStringList{"240315010001|2024-02-05|01|" + supplier + "|0", "240315010002|2024-02-06|01|" + supplier + "|0",
+                     "240315010003|2024-02-29|01|" + supplier + "|0"}));
+    EXPECT_EQ(rowsOf("SELECT pcode, pname, pnorm, qty, price, tprice, tax, sale, total FROM buy_detail"
+                     " WHERE code = '0001' ORDER BY gcode"),
+              (QStringList{chips + "|감자칩|90g|3|1000|3000|300|100|3300", "000000|8809999999999||2|500|1000|0|0|1000",
+                           "000000|얼음|3kg|1|2000|2000|200|0|2200"}));
+    EXPECT_EQ(rowsOf({"SELECT nstock FROM product WHERE code = ?", chips}), QStringList{"3"});
+    EXPECT_EQ(markedRows(window), (QList{1, 2, 3}));
+
+    for (const auto& [slip, name] : {std::pair("240315010001", "감자칩"), {"240315010002", "8809999999999"}}) {
+        auto& editor = ui::window<frmTrade_Detail>();
+        editor.SetFormMode(EditMode::Edit, TradeKind::Purchase, slip);
+        EXPECT_TRUE(rowText(*editor.spList, 1).contains(name)) << slip;
+        editor.close();
+    }
+}
+
+TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
+    const struct {
+        QString row;
+        QString reason;
+        bool foundByCheck = true;
+    } cases[] = {
+        {"32||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-32)"},
+        {"2024-03-05||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-2024-03-05)"},
+        {"1|" + QString(21, '8') + "|콜라|1|1|1|0|0|0", "2행의 바코드 길이가 너무 깁니다."},
+        {"1||콜라|1|1|1|0|0|1.5", "Row:2 부가세값이 잘못되었습니다."},
+        {"1|||1|1|1|0|0|0", "Row:2 신상품의 정보가 입력되지 않았습니다.", false},
+    };
+    const QString good = "1||얼음|1|1|1|0|0|0.5";
+    int slips = 0;
+    for (const auto& [row, reason, foundByCheck] : cases) {
+        load({good, row, good});
+        prompts.expectYes("백업필수!!");
+        if (foundByCheck)
+            prompts.expectYes("자료검사도중");
+        start("btnImport", "작업중단!");
+        EXPECT_TRUE(logOf(window).contains(reason)) << logOf(window).toStdString();
+        EXPECT_EQ(rowsOf("SELECT code FROM buy").size(), ++slips);
+    }
+}
+
+TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlip) {
+    load(QStringList(3, "1|8801234567890||2|1|1|0|0|0"));
+    failStatements("INSERT INTO buy_detail", 3);
+    prompts.expectYes("백업필수!!");
+    prompts.expectMessage(statementFailure);
+    start("btnImport", "작업중단!");
+
+    EXPECT_TRUE(logOf(window).contains("Row:2 전표저장중 오류발생\n작업중단!"));
+    EXPECT_EQ(rowsOf({"SELECT (SELECT count(*) FROM buy), (SELECT count(*) FROM buy_detail), nstock FROM product"
+                      " WHERE code = ?",
+                      chips}),
+              QStringList{"1|2|2"});
+    EXPECT_EQ(markedRows(window), QList{1});
+}
+
+TEST_F(PurchaseImportTest, AsksForWhatIsMissingAndFindsProductsByName) {
+    choose(window, workbookOf({"일자|상품명|규격|수량|단가|공급가액|부가세|에누리", "1|감자칩|90g|1|1|1|0|0"}));
+    start("btnImport", "바코드는 필수입니다.");
+    select(window, "cboProdCmpType", 2);
+    start("btnImport", "할인는 필수입니다.");
+    EXPECT_EQ(focusedName(), "cmbColumn_10");
+    map(purchaseImport::Discount, 8);
+    control<ucFindBox>(window, "fbCust").setText({});
+    start("btnImport", "거래처는 필수입니다.");
+
+    click(window, "chkShowCName");
+    start("btnImport", "거래처명는 필수입니다.");
+    map(purchaseImport::Barcode, 2);
+    prompts.expectYes("백업필수!!");
+    start("btnImport");
+    EXPECT_EQ(rowsOf("SELECT ccode, pcode FROM buy JOIN buy_detail AS d ON gcode = buy.code AND d.code = '0001'"),
+              QStringList{"000000|" + chips});
+}
+
+TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
+    addPurchase({{chips}});
+    addSale({{chips}});
+    const auto names = [] {
+        return rowsOf("SELECT pname, pnorm FROM product UNION SELECT pname, pnorm FROM buy_detail"
+                      " UNION SELECT pname, pnorm FROM sale_detail EXCEPT SELECT pname, pnorm FROM product"
+                      " WHERE code = '000000' EXCEPT VALUES ('', '')");
+    };
+    choose(window, workbookOf({"코드|바|이름|크기", "000000||빈상품|", chips + "|8801234567890|왕's칩|1kg",
+                               chips + "|||", "9|9|없음|"}));
+    start("btnPNameOnly", "둘 중 하나는 필수입니다.");
+    map(purchaseImport::RenamedCode, 1);
+    map(purchaseImport::NewName, 3);
+    prompts.expectYes("상품명만 가져오기란?");
+    start("btnPNameOnly");
+    EXPECT_EQ(names(), QStringList{"왕's칩|90g"});
+    EXPECT_EQ(markedRows(window), QList{2});
+
+    map(purchaseImport::RenamedBarcode, 2);
+    start("btnPNameOnly", "둘 중 하나만 지정하세요.");
+    map(purchaseImport::RenamedCode, 0);
+    map(purchaseImport::NewSpec, 4);
+    for (const char* count : {"\n1건의", "\n0건의"}) {
+        prompts.expectYes("상품명만 가져오기란?");
+        start("btnPNameOnly");
+        EXPECT_TRUE(logOf(window).contains(count));
+        EXPECT_EQ(names(), QStringList{"왕's칩|1kg"});
+    }
+    EXPECT_TRUE(markedRows(window).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "documents/stock/clean_up_window.h"
+
+#include "core/stock.h"
+#include "documents/stock/clean_up.h"
+#include "support/shop_test.h"
+
+namespace {
+
+class CleanUpTest : public ShopTest {
+protected:
+    // A second run must write no row.
+    static void runTwice(CleanUpItem item) {
+        RegulateItem(item);
+        const QStringList changes = rowsOf("SELECT total_changes()");
+        RegulateItem(item);
+        EXPECT_EQ(rowsOf("SELECT total_changes()"), changes);
+    }
+
+    const QString cola = addProduct("콜라", 1100, {{"bstock", 10}, {"mpoint", 55}});
+};
+
+TEST_F(CleanUpTest, BalancesCountCompletedDocumentsAndMoneySlipsOfAllOffices) {
+    const QString kim = addCustomer("김민준", {{"basicprice", 500}});
+    const QString supplier = addSupplier("한빛상사", {{"basicprice", 100}});
+    const QString idle = addCustomer("이서연", {{"basicprice", 70}, {"nowprice", 1}});
+    addSale({{cola, 2}}, {{"ccode", kim}, {"cash_price", 200}, {"card_price", 300}, {"sale", 100}});
+    addSale({{cola, 1}, {cola, 5, {}, {{"now_state", SaleState::Returned}}}},
+            {{"ccode", kim}, {"ocode", addOffice("지점")}, {"cash_price", 0}, {"coupon", 20}, {"mpoint_m", 80}});
+    addSale({{cola, 9}}, {{"ccode", kim}, {"cash_price", 0}, {"now_state", SaleState::Held}});
+    addPurchase({{cola, 4, 550}}, {{"ccode", supplier}, {"cash_price", 1000}});
+    db::exec("UPDATE buy SET total = 0");
+    db::insert("inout_price", {{"ocode", 1}, {"ccode", kim}, {"gu", 1}, {"tprice", 400}, {"sale", 50}});
+    db::insert("inout_price", {{"ocode", 1}, {"ccode", kim}, {"gu", 0}, {"tprice", 7}});
+    db::insert("inout_price", {{"ocode", 2}, {"ccode", supplier}, {"gu", 0}, {"tprice", 300}});
+
+    runTwice(CleanUpItem::Balances);
+    const auto balance = [](const QString& code) {
+        return db::value({"SELECT nowprice FROM customer WHERE code = ?", code}).number();
+    };
+    EXPECT_EQ(balance(kim), 500 + (2200 - 600) + (1100 - 100) - 450);
+    EXPECT_EQ(balance(supplier), 100 + (2200 - 1000) - 300);
+    EXPECT_EQ(balance(idle), 70);
+}
+
+TEST_F(CleanUpTest, StockCountsEverySaleStateAndPointsBecomeAPercentage) {
+    addProduct("덤", 0, {{"mpoint", 5}, {"mpointper", 3}});
+    addProduct("물", 500, {{"mpointper", 2}});
+    addPurchase({{cola, 20}});
+    addSale({{cola, 3}});
+    addSale({{cola, 2}}, {{"now_state", SaleState::Held}});
+    InsertJego(cola, 1, sys::today(), -1.5, {});
+    db::exec("UPDATE product SET nstock = 99");
+
+    runTwice(CleanUpItem::Stock);
+    runTwice(CleanUpItem::PointPercent);
+    EXPECT_EQ(rowsOf("SELECT nstock, mpointper FROM product WHERE code <> '000000' ORDER BY code"),
+              (QStringList{"23.5|5", "0|3", "0|2"}));
+}
+
+TEST_F(CleanUpTest, TheWindowReportsSuccessOnlyAfterSuccess) {
+    db::exec("UPDATE product SET nstock = 99");
+    auto& window = openWindow<FrmRegulate>();
+    prompts.expectMessage("데이타 정리가 실패 했습니다");
+    click(window, "btnOK");
+
+    control<HCCombo>(window, "cmbItem").setListIndex(1);
+    failStatements("UPDATE product", 1);
+    prompts.expectMessage(statementFailure);
+    prompts.expectMessage("데이타 정리가 실패 했습니다");
+    click(window, "btnOK");
+    EXPECT_EQ(rowsOf("SELECT DISTINCT nstock FROM product"), QStringList{"99"});
+
+    stopFailing();
+    prompts.expectMessage("데이타 정리가 성공적으로 이루어 졌습니다");
+    click(window, "btnOK");
+    EXPECT_EQ(rowsOf("SELECT nstock FROM product ORDER BY code"), (QStringList{"0", "10"}));
+}
+
+} // namespace
