@@ -13,6 +13,7 @@
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_lookup.h"
 #include "pos/sale/sale_screen.h"
+#include "reports/stock/adjustment_list.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void wireStockTools() {
         dialog.SetFormMode(product, [saved = std::move(saved)](const StockAdjustment&, EditMode) { saved(); });
         return dialog;
     };
+    productTools().openAdjustmentHistory = [] { FormFocus(ui::window<FrmRPT_invnedit>()); };
     productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 

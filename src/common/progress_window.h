@@ -3,7 +3,9 @@
 
 #include "platform/ui/window.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressBar>
 
 // The upper bar counts the items of the current block, the lower one the blocks.
@@ -24,17 +26,23 @@ private:
     QElapsedTimer m_sincePaint;
 };
 
-// Shows the progress window while it lives, so that it also goes when the loop fails.
+// Shows the progress window while it lives, so that it also goes when the loop fails. The keyboard then
+// returns to the window that had it.
 class Progress {
 public:
     Progress(const QString& title, int count) : m_window(ui::window<FrmProgress>()) {
         m_window.SetFormMode(title, count);
     }
-    ~Progress() { m_window.close(); }
+    ~Progress() {
+        m_window.close();
+        if (m_activeBefore)
+            m_activeBefore->activateWindow();
+    }
     Q_DISABLE_COPY_MOVE(Progress)
 
     void step() { m_window.ProgInc(); }
 
 private:
+    const QPointer<QWidget> m_activeBefore = QApplication::activeWindow();
     FrmProgress& m_window;
 };

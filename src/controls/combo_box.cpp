@@ -46,6 +46,11 @@ HCCombo::HCCombo(const QStringList& captions) {
     ui::onFocusOut(view(), [this] { hidePopup(); });
 }
 
+// A list that is still dropped would report its loss of focus to a box that is half gone.
+HCCombo::~HCCombo() {
+    hidePopup();
+}
+
 void HCCombo::AddItem(const QString& caption, const QString& code, int position) {
     const QSignalBlocker silence(this);
     m_newIndex = position < 0 ? count() : std::min(position, count());

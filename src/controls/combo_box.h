@@ -14,6 +14,7 @@ class HCCombo : public QComboBox, public EntryOptions {
 
 public:
     explicit HCCombo(const QStringList& captions = {});
+    ~HCCombo() override;
 
     // Whether the list drops when the field is entered.
     bool AutoShowItem = true;

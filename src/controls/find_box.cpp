@@ -46,6 +46,8 @@ ucFindBox::ucFindBox(FindKind kind) : FindType(kind), m_code(new QLabel), m_name
     });
     ui::onKey(m_name, [this](QKeyEvent& key) { return handleKey(key); });
     ui::onValidate(this, [this] {
+        if (dropsUnfoundName && code().isEmpty())
+            setText({});
         const bool settled = Text().isEmpty() || !code().isEmpty();
         if (!settled)
             MsgInfo("거래처가 검색되지 않았습니다. 엔터를 치세요.");

@@ -40,6 +40,8 @@ public:
     // Whether to offer a new record when nothing matches.
     bool bAddNew = false;
     bool AutoTab = true;
+    // Leaving the box empties a name that was not found, instead of being refused.
+    bool dropsUnfoundName = false;
 
     QString Text() const { return m_name->text(); }
     // Empty unless a record has been found: any change of the text forgets it.
@@ -50,6 +52,9 @@ public:
     // Shows the record of a known code; an empty one clears the box.
     void FindName(const QString& code);
 
+    // Looks the text up, as Enter does.
+    bool find();
+
     void setCodeShow(bool shown);
     void setIMEMode(ImeMode mode) { m_name->setIMEMode(mode); }
 
@@ -59,7 +64,6 @@ signals:
 
 private:
     bool handleKey(const QKeyEvent& key);
-    bool find();
     void showRecord(const CodeName& record);
 
     QLabel* m_code;

@@ -29,17 +29,16 @@ db::Sql uncountedMovements() {
             g_nOfficeCode, g_nOfficeCode};
 }
 
-// Weighed quantities that cancel out must give 0, not the dust of binary fractions.
-double withoutDust(double stock) {
-    constexpr double steps = 1e6;
-    return std::round(stock * steps) / steps;
-}
-
 bool addToRunningStock(const QString& productCode, double change) {
     return change == 0 || db::exec({"UPDATE product SET nstock = nstock + ? WHERE code = ?", change, productCode}) > 0;
 }
 
 } // namespace
+
+double withoutDust(double stock) {
+    constexpr double steps = 1e6;
+    return std::round(stock * steps) / steps;
+}
 
 double GetProdStock(const QString& productCode) {
     const db::Sql stock = stockExpression(

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QString>
 
+// Weighed quantities that cancel out must give 0, not the dust of binary fractions.
+double withoutDust(double stock);
+
 double GetProdStock(const QString& productCode);
 
 // The stock of every stock-managed product (of one class, when given) by code: one query for a whole list.

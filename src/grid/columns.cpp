@@ -30,6 +30,8 @@ CellFormat formatOf(ColumnKind kind) {
     return {};
 }
 
+} // namespace
+
 void applyColumn(Sheet& sheet, int column, const GridColumn& design) {
     const ColumnTraits traits = design.traits;
     CellFormat format = formatOf(design.kind);
@@ -50,8 +52,6 @@ void applyColumn(Sheet& sheet, int column, const GridColumn& design) {
     if (!design.formula.isEmpty())
         sheet.setColumnFormula(column, design.formula);
 }
-
-} // namespace
 
 void setColumns(Sheet& sheet, const std::vector<GridColumn>& columns) {
     const Sheet::Batch batch(sheet);

@@ -53,6 +53,8 @@ struct GridColumn {
 
 // Replaces the grid's rows and columns.
 void setColumns(Sheet& sheet, const std::vector<GridColumn>& columns);
+// The same for one column that the grid has; its cells stay.
+void applyColumn(Sheet& sheet, int column, const GridColumn& design);
 
 // Replaces the rows by one for each record. `complete` writes the cells that no field gives.
 // The cursor stays in its row if there still is one, and goes to the first otherwise.

@@ -7,6 +7,7 @@
 #include "documents/stock/clean_up_window.h"
 #include "documents/stock/opening_stock_window.h"
 #include "masterdata/products/product_admin.h"
+#include "reports/stock/adjustment_list.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
@@ -27,6 +28,8 @@ TEST_F(StockWiring, TheProductListShowsAnAdjustmentAtOnce) {
     click(list, "btnEditQnt");
     EXPECT_TRUE(rowText(*list.spList, 1).contains("|37|"));
 
+    click(list, "btnEditList");
+    EXPECT_TRUE(ui::loaded<FrmRPT_invnedit>());
     click(list, "btnDataImp");
     EXPECT_TRUE(ui::loaded<FrmTool_ImpData>());
 }

@@ -7,22 +7,24 @@
 
 namespace bench {
 
-// The sales of the last `days` days, in the given summary mode; the median of the runs.
+// The sales of the last `days` days, with that mode chosen in a list or among option buttons; the median of the runs.
 template <class T>
-double reportMs(int days, int mode = 0, int runs = 1) {
+double reportMs(int days, int mode = 0, int runs = 1, const QString& chooser = "cmbSumType") {
     ReportWindow& window = ui::window<T>();
     window.InitForm(TradeKind::Sale);
     if (auto* period = window.findChild<HCTerm*>("hmDate"))
         period->setPeriod({lastDay.addDays(1 - days), lastDay});
-    if (auto* modes = window.findChild<HCCombo*>("cmbSumType"))
+    if (auto* modes = window.findChild<HCCombo*>(chooser))
         modes->setListIndex(mode);
+    if (auto* option = window.findChild<QRadioButton*>(chooser + '_' + QString::number(mode)))
+        option->setChecked(true);
     window.open();
 
     const double ms = medianMs(runs, [&](int) {
         window.Refresh_Sheet();
         window.grab();
     });
-    require(window.spList->rowCount() > 1, "rows and a total");
+    require(window.spList->lastFilledRow() > 0, "rows");
     ui::closeAllWindows();
     return ms;
 }

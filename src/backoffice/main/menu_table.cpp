@@ -24,6 +24,14 @@
 #include "masterdata/products/product_admin.h"
 #include "masterdata/sms/sms_window.h"
 #include "masterdata/special_prices/special_price_list.h"
+#include "reports/graphs/trade_graph.h"
+#include "reports/management/monthly_report.h"
+#include "reports/management/period_totals_report.h"
+#include "reports/management/profit_report.h"
+#include "reports/management/trade_list.h"
+#include "reports/money/cash_report.h"
+#include "reports/money/money_report.h"
+#include "reports/stock/stock_report.h"
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
@@ -118,6 +126,15 @@ auto moneySlip(TradeKind direction) {
     };
 }
 
+// The side is chosen in the open window, as the user would, so that a change of side runs the query.
+auto tradeGraph(TradeKind side) {
+    return [side] {
+        auto& window = reloaded<FrmRPT_graph>();
+        FormFocus(window);
+        window.InitForm(side);
+    };
+}
+
 using enum TradeKind;
 
 // clang-format off
@@ -157,7 +174,7 @@ MenuItem purchaseMenu() {
         item("mnuPayment", "출금전표    등록(&P)").key(Qt::CTRL | Qt::Key_P).guarded().runs(moneySlip(Purchase)),
         separator("mnuBuyBar11"),
         submenu("mnuBGraph", "매입현황    그래프", {
-            item("mnuGraphB", "매입 거래분석  그래프").guarded(),
+            item("mnuGraphB", "매입 거래분석  그래프").guarded().runs(tradeGraph(Purchase)),
         }),
     });
 }
@@ -183,38 +200,40 @@ MenuItem salesMenu() {
             separator("mnuSaleBar60").hidden(),
             separator("mnuSaleBar70"),
             item("mnuSaleGraph", "매출분석   그래프").hidden(),
-            item("mnuDepositList", " 고 객 별   입금현황").guarded(),
+            item("mnuDepositList", " 고 객 별   입금현황").guarded().runs(report<FrmRPT_recv_cust>(Sale)),
         }).hidden(),
         submenu("mnuSGraph", "판매현황    그래프", {
-            item("mnuGraphS", "판매 거래분석  그래프").guarded(),
+            item("mnuGraphS", "판매 거래분석  그래프").guarded().runs(tradeGraph(Sale)),
         }),
     });
 }
 
 MenuItem reportMenu() {
     return submenu("mnuRPTs", "보고서(&R)  ", {
-        item("mnuRPTs_Buy", "매   입    보고서(&1)").guarded(),
+        item("mnuRPTs_Buy", "매   입    보고서(&1)").guarded().runs(report<frmRPT_List>(Purchase)),
         submenu("mnuBuyBar32", "매   입    보고서(&1)", {
             item("mnuBuyRPT_dtl", "일 자 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_date>(Purchase)),
             item("mnuBuyRPT_prod", "상 품 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_prod>(Purchase)),
             item("mnuBuyRPT_cust", "업 체 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_cust>(Purchase)),
             item("mnuBuyRPT_chrg", "담 당 별    매 입 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Purchase)),
-            item("mnuBuyRPT_mon", "월     별    매 입 현 황").guarded(),
+            item("mnuBuyRPT_mon", "월     별    매 입 현 황").guarded()
+                .runs(report<FrmRPT_sale_month>(Purchase)),
             item("mnuBuyRPT_ea", "건     별    매 입 현 황").guarded().runs(report<FrmRPT_sale_ea>(Purchase)),
         }).hidden(),
-        item("mnuRPTs_Sale", "판   매    보고서(&2)").guarded(),
+        item("mnuRPTs_Sale", "판   매    보고서(&2)").guarded().runs(report<frmRPT_List>(Sale)),
         submenu("mnuSaleBar45", "판   매    보고서(&2)", {
             item("mnuSaleRPT_dtl", "일 자 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_date>(Sale)),
             item("mnuSaleRPT_prod", "상 품 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_prod>(Sale)),
             item("mnuSaleRPT_cust", "고 객 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_cust>(Sale)),
             item("mnuSaleRPT_pos", "P O S별    판 매 현 황").guarded().runs(report<FrmRPT_sale_pos>(Sale)),
             item("mnuSaleRPT_chrg", "담 당 별    판 매 현 황").guarded().runs(report<FrmRPT_sale_chrg>(Sale)),
-            item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded(),
+            item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_month>(Sale)),
             item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_ea>(Sale)),
         }).hidden(),
         separator("mnu_RPT_bar1"),
         submenu("mnuinvnRoot", "재   고    보고서(&3)", {
-            item("mnuStock", "기간별    재고   현황(&1)").guarded("FrmRPT_Invn", "일별 재고 현황"),
+            item("mnuStock", "기간별    재고   현황(&1)").guarded("FrmRPT_Invn", "일별 재고 현황")
+                .runs(bringForward<FrmRPT_invn>),
             item("mnuStockCur", "최종    재고      현황(&2)").hidden(),
             item("mnuTodayStock", "당일    출고분   재고(&3)").hidden(),
             item("mnuSubulList", "수불                현황(&4)").hidden(),
@@ -222,14 +241,17 @@ MenuItem reportMenu() {
         }).shownIf(g_bInIDE),
         separator("mnuBase_bar2"),
         submenu("mnuDepPay_cust", "입출금    보고서(&4)", {
-            item("mnuDepRPT_cust", "고 객 별      입 금 현 황").guarded(),
-            item("mnuPayRPT_cust", "업 체 별      출 금 현 황").guarded(),
+            item("mnuDepRPT_cust", "고 객 별      입 금 현 황").guarded().runs(report<FrmRPT_recv_cust>(Sale)),
+            item("mnuPayRPT_cust", "업 체 별      출 금 현 황").guarded()
+                .runs(report<FrmRPT_recv_cust>(Purchase)),
         }),
         separator("mnuBase_bar3"),
         submenu("mnuRPT_Ext", "기   타    보고서(&5)", {
-            item("mnuTotalSum_date", "기 간 별      집 계       현 황").hidden().guarded("FrmRPT_total_sum", "기간별별 재고 현황"),
-            item("mnuHaveMoney", "기 간 별      시 재       현 황").guarded(),
-            item("mnuProfit", "기 간 별      영업이익  현 황").guarded(),
+            item("mnuTotalSum_date", "기 간 별      집 계       현 황").hidden().guarded("FrmRPT_total_sum", "기간별별 재고 현황")
+                .runs(bringForward<FrmRPT_total_sum>),
+            item("mnuHaveMoney", "기 간 별      시 재       현 황").guarded()
+                .runs(bringForward<FrmRPT_total_hm>),
+            item("mnuProfit", "기 간 별      영업이익  현 황").guarded().runs(bringForward<FrmRPT_profit>),
         }),
         item("mnuDay", "일         계          표(&D)").hidden(),
         item("mnuCashList", "현  금       출  납  장").hidden(),

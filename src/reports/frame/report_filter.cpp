@@ -2,15 +2,15 @@
 
 namespace {
 
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
-    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
-}
-
 db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
     return kind == TradeKind::Sale ? prefix + db::Sql("now_state = ?", SaleState::Completed) : db::Sql();
 }
 
 } // namespace
+
+db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
+    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
+}
 
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
     const db::Sql date = prefix + "dealdate";
@@ -27,7 +27,7 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
 
 db::Sql documentCondition(const ReportFilter& filter, TradeKind kind) {
     return db::allOf({periodCondition(filter), isCompleted(kind, "p."), equalsUnlessEmpty("p.ccode", filter.customer),
-                      equalsUnlessEmpty("p.scode", filter.staff),
+                      equalsUnlessEmpty("p.scode", filter.staff), equalsUnlessEmpty("p.posno", filter.pos),
                       filter.office == 0 ? db::Sql() : db::Sql("p.ocode = ?", filter.office)});
 }
 
@@ -38,4 +38,8 @@ db::Sql lineCondition(const ReportFilter& filter, TradeKind kind) {
 db::Sql fromFilteredLines(const ReportFilter& filter, TradeKind kind, const db::Sql& more) {
     return " FROM " + headerTable(kind) + " AS p JOIN " + lineTable(kind) + " AS t ON t.gcode = p.code" +
            db::where({documentCondition(filter, kind), lineCondition(filter, kind), more});
+}
+
+db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, TradeKind kind, const db::Sql& more) {
+    return " FROM (SELECT " + fields + fromFilteredLines(filter, kind, more) + " GROUP BY p.dealdate, p.code) AS d";
 }

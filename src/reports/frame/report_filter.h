@@ -19,12 +19,13 @@ struct ReportFilter {
     QString staff;
     QString product;
     int office = 0;
+    QString pos;
 };
 
 // For any table with dealdate and dealtime; `prefix` is its alias with the dot.
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix = "p.");
 
-// Period, customer, staff member and office. Of sales only the completed ones count.
+// Period, customer, staff member, office and POS. Of sales only the completed ones count.
 db::Sql documentCondition(const ReportFilter& filter, TradeKind kind);
 
 // The product. Returned lines do not count.
@@ -32,6 +33,16 @@ db::Sql lineCondition(const ReportFilter& filter, TradeKind kind);
 
 // " FROM … WHERE …" over the documents and lines that meet both, and `more`.
 db::Sql fromFilteredLines(const ReportFilter& filter, TradeKind kind, const db::Sql& more = {});
+
+// " FROM (…) AS d" with one row for each of those documents; `fields` are over the document and sums of its lines.
+// This needs no sort, and leaves a fifth of the rows to whatever groups them further.
+db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, TradeKind kind, const db::Sql& more = {});
+
+db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code);
+
+inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
+// The "+" makes the engine look each line up in a list of the codes alone, not in the wide product table.
+inline const db::Sql productExists = "+t.pcode IN (SELECT +code FROM product)";
 
 // The trade name of customer c, or "일반고객" when there is none.
 inline const db::Sql customerName = "ifnull(nullif(c.tname, ''), '일반고객')";

@@ -3,9 +3,12 @@
 #include "common/checks.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "core/connection.h"
+#include "core/session.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
 #include "platform/system/program.h"
+#include "platform/ui/application.h"
 #include "platform/ui/input.h"
 
 #include <QButtonGroup>
@@ -13,11 +16,6 @@
 using namespace ui;
 
 namespace {
-
-int rememberedChoice(const QString& settingKey, qsizetype choices) {
-    const int index = settingKey.isEmpty() ? 0 : settings::own().readInt("Config", settingKey);
-    return index >= 0 && index < choices ? index : 0;
-}
 
 QString codeIn(const ucFindBox* finder) {
     return finder ? finder->code() : QString();
@@ -48,9 +46,9 @@ void ReportWindow::onLoad() {
         hmDate->setFocus();
 }
 
-Item ReportWindow::periodFilter() {
+Item ReportWindow::periodFilter(const Item& caption) {
     hmDate = make<HCTerm>("hmDate");
-    return Row{"기간:", hmDate}.spacing(4);
+    return Row{caption, hmDate}.spacing(4);
 }
 
 Item ReportWindow::timeFilter() {
@@ -79,6 +77,12 @@ Item ReportWindow::officeFilter() {
     return grow(Row{"사업장:", grow(cmbOffice)}.spacing(4));
 }
 
+void ReportWindow::offerOffices(bool all) {
+    FillComboFromTable(cmbOffice, {"office", "tname", all ? AllEntry::With : AllEntry::Without,
+                                   all ? db::Sql("code <> 0") : db::Sql("code = ?", g_nOfficeCode)});
+    cmbOffice->setListIndex(0);
+}
+
 ucFindBox* ReportWindow::makeFinder(const QString& name, FindKind kind) {
     auto* finder = make<ucFindBox>(name, kind);
     if (!m_firstFilter)
@@ -103,9 +107,15 @@ Item ReportWindow::productFilter() {
     return Row{"상품:", grow(fbProd)}.spacing(4).grow(3);
 }
 
-void ReportWindow::setFilterRows(Row first, Row second) {
+void ReportWindow::setFilterRows(Row first, Row second, const Item& third, const Item& content) {
     setList(Column{first.add(makeQueryButton()).add(makeCloseButton()),
-                   second.add(makePrintButton([this] { return printout(); })).add(makeExcelButton())});
+                   second.add(makePrintButton([this] { return printout(); })).add(makeExcelButton()), third},
+            content.layout() ? content : spList);
+}
+
+int ReportWindow::rememberedChoice(const QString& settingKey, qsizetype choices, int atFirst) {
+    const int index = settingKey.isEmpty() ? atFirst : settings::own().readInt("Config", settingKey, atFirst);
+    return index >= 0 && index < choices ? index : atFirst;
 }
 
 std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, std::function<void()> arrange) {
@@ -124,9 +134,9 @@ std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, 
 }
 
 HCCombo* ReportWindow::makeChoiceList(const QString& name, const QStringList& captions, const QString& settingKey,
-                                      std::function<void()> arrange) {
+                                      std::function<void()> arrange, int atFirst) {
     auto* list = make<HCCombo>(name, captions);
-    list->setListIndex(rememberedChoice(settingKey, captions.size()));
+    list->setListIndex(rememberedChoice(settingKey, captions.size(), atFirst));
     on(list, &HCCombo::Click, [list, changed = choiceHandler(settingKey, arrange)] { changed(list->ListIndex()); });
     return list;
 }
@@ -176,7 +186,23 @@ ReportFilter ReportWindow::filter() const {
 void ReportWindow::Refresh_Sheet() {
     RefreshList();
     if (spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+        ShowFloatingNotice(noResultNotice);
+}
+
+void ReportWindow::fillRows(const std::function<ReportRows()>& read) {
+    try {
+        const WaitCursor hourglass;
+        ReportRows rows = read();
+        const CellAddress cursor = spList->activeCell();
+        const Sheet::Batch batch(*spList);
+        spList->clearRows();
+        for (ReportRow& row : rows)
+            spList->appendRow(std::move(row));
+        spList->setActiveCell(cursor.row <= spList->rowCount() ? cursor.row : 1, cursor.column);
+    } catch (const Error& error) {
+        spList->clearRows();
+        showQueryFailure(error, {});
+    }
 }
 
 int ReportWindow::shownLabelColumn(int wanted) const {

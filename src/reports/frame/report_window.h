@@ -8,6 +8,7 @@
 #include "grid/frames/list_window.h"
 #include "grid/subtotals.h"
 #include "reports/frame/report_filter.h"
+#include "reports/frame/report_rows.h"
 
 #include <QRadioButton>
 
@@ -32,23 +33,29 @@ protected:
     virtual void RefreshList() = 0;
 
     // Each makes a filter with its caption. F3 goes to the period, or else to the first finder.
-    ui::Item periodFilter();
+    ui::Item periodFilter(const ui::Item& caption = "기간:");
     ui::Item timeFilter();
     ui::Item officeFilter();
     ui::Item customerFilter(const QString& caption = "고  객:");
     ui::Item staffFilter();
     ui::Item productFilter();
 
-    // The query and close buttons end the first row, print and Excel the second.
-    void setFilterRows(ui::Row first, ui::Row second);
+    // Fills the office filter with "전체" and every office, or else with the user's own alone.
+    void offerOffices(bool all);
+
+    // The query and close buttons end the first row, print and Excel the second. `content` holds the grid, where that
+    // does not stand alone.
+    void setFilterRows(ui::Row first, ui::Row second, const ui::Item& third = {}, const ui::Item& content = {});
 
     // A choice that this PC remembers under `settingKey`, if that is not empty. `arrange` runs at loading and after
     // each change; a change made by the user also runs the query.
     HCCombo* makeChoiceList(const QString& name, const QStringList& captions, const QString& settingKey,
-                            std::function<void()> arrange = {});
+                            std::function<void()> arrange = {}, int atFirst = 0);
     QList<QRadioButton*> makeChoiceButtons(const QString& name, const QStringList& captions, const QString& settingKey,
                                            std::function<void()> arrange = {});
     static ui::Item choicePanel(const QList<QRadioButton*>& buttons);
+    // The stored position, or `atFirst` when there is none or the list has no such entry.
+    static int rememberedChoice(const QString& settingKey, qsizetype choices, int atFirst = 0);
 
     void onLoad() override;
 
@@ -63,6 +70,11 @@ protected:
         bool product = false;
     };
     NamedFilters namedInPrint;
+
+    QString noResultNotice = "해당되는 검색결과가 없습니다.";
+
+    // As fillList(), for rows that are put together outside the database.
+    void fillRows(const std::function<ReportRows()>& read);
 
     // Appends "[합 계]" and inserts the subtotals. A label whose column is hidden goes into the nearest shown one.
     void addTotals(int labelColumn, std::optional<Subtotals> subtotals = {});

@@ -16,7 +16,6 @@ const db::Sql joinStaff = " LEFT JOIN staff AS s ON s.code = t.scode";
 const db::Sql joinCustomer = " LEFT JOIN customer AS c ON c.code = t.ccode";
 const db::Sql joinProduct =
     " LEFT JOIN product AS pr ON pr.code = t.pcode LEFT JOIN gproduct AS g ON g.code = pr.gcode";
-const db::Sql isItemLine{"t.code <> ?", markerLineCode};
 
 KeySql sqlOf(TradeKey key) {
     switch (key) {

@@ -1,0 +1,46 @@
+#include "reports/management/period_totals_query.h"
+
+#include "platform/db/db.h"
+
+namespace {
+
+enum Cell { Day, Class, Code, Name, Norm, Unit, FirstSum };
+
+// The key, then the four figures with Null for the other side's.
+db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind) {
+    const db::Sql figures = side == TradeKind::Purchase ? "qty, amount, NULL, NULL" : "NULL, NULL, qty, amount";
+    if (kind == TotalsKind::ByProduct) {
+        return "SELECT pcode, " + figures + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" +
+               fromFilteredLines(filter, side) + ")";
+    }
+    return (kind == TotalsKind::ByDay ? "SELECT day, " : "SELECT '', ") + figures +
+           fromDocumentSums("p.dealdate AS day, sum(t.qty) AS qty, sum(t.total) AS amount", filter, side,
+                            productExists);
+}
+
+void nameProducts(ReportRows& rows) {
+    const RecordsByCode products("SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
+                                 " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode");
+    std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
+    for (ReportRow& row : rows) {
+        const QString code = std::exchange(row.front(), {}).text();
+        for (int cell = Class; cell <= Unit; ++cell)
+            row[cell] = products.field(code, cell);
+    }
+}
+
+} // namespace
+
+ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
+    ReportRows rows = sumByKeys(db::query(sideQuery(filter, TradeKind::Purchase, kind) + " UNION ALL " +
+                                          sideQuery(filter, TradeKind::Sale, kind)),
+                                1);
+    for (ReportRow& row : rows)
+        row.insert(row.begin() + Class, FirstSum - Class, CellValue());
+    if (kind == TotalsKind::ByProduct)
+        nameProducts(rows);
+    sortRows(rows, {Day, Class, Code});
+    if (kind == TotalsKind::Whole)
+        rows.resize(1);
+    return rows;
+}

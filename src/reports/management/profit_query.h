@@ -1,0 +1,11 @@
+// The gross profit of completed sales, against today's purchase prices.
+#pragma once
+
+#include "reports/frame/report_filter.h"
+#include "reports/frame/report_rows.h"
+
+enum class ProfitKind { Detail, Product, Customer, Pos, Staff };
+
+// Group, class, product code, name, norm, unit, quantity, unit cost, cost, unit price, amount and profit: for each
+// line, or else for each group, product and unit price.
+ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat);

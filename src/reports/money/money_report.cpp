@@ -1,0 +1,73 @@
+#include "reports/money/money_report.h"
+
+#include "common/messages.h"
+#include "core/connection.h"
+#include "core/session.h"
+#include "grid/design.h"
+#include "platform/ui/input.h"
+#include "reports/money/money_queries.h"
+
+namespace {
+
+enum Column { CustomerCode = 1, CustomerName, Date, SlipCode = 9 };
+
+const QString failureText = "삭제도중 오류가 발생했습니다.";
+
+} // namespace
+
+FrmRPT_recv_cust::FrmRPT_recv_cust() : ReportWindow("FrmRPT_recv_cust", "업체별 입금현황") {
+    using enum ColumnKind;
+    setColumns(*spList, {
+                            {"코드", 8, Code, "ccode", Merged},
+                            {"거래처", 19.5, Text, "tname", MergedWithin},
+                            {"일자", 11, Code, "dealdate", MergedWithin},
+                            {"금 액", 13, Amount, "tprice", Summed},
+                            {"할  인", 12, Amount, "sale", Summed},
+                            {"합계액", 13, Amount, "amount", Summed},
+                            {"결제정보", 27, Text, "bigo", Stretched},
+                            {"구분", 8, Code, "gu", Hidden},
+                            {"코드", 8, Code, "code", Hidden},
+                        });
+    spList->setSortable(false);
+    setFilterRows({periodFilter(), officeFilter(), choicePanel(optSort), ui::Stretch{}},
+                  {customerFilter("거래처:"), staffFilter(), ui::Stretch{}});
+    namedInPrint = {.customer = true, .staff = true};
+    ui::onKey(spList, Qt::Key_F4, thenFocusGrid([this] { deleteActiveSlip(); }));
+}
+
+void FrmRPT_recv_cust::onLoad() {
+    offerOffices(IsHeadOffice());
+    ReportWindow::onLoad();
+}
+
+void FrmRPT_recv_cust::InitForm(TradeKind busiMode) {
+    ReportWindow::InitForm(busiMode);
+    setWindowTitle(busiMode == TradeKind::Sale ? "고객별 입금현황" : "업체별 출금현황");
+}
+
+void FrmRPT_recv_cust::RefreshList() {
+    fillList(moneySlipsQuery(filter(), busiMode(), optSort.first()->isChecked()));
+    spList->setActiveCell(spList->activeRow(), CustomerName);
+    addTotals(CustomerName, Subtotals{.keyColumn = CustomerCode, .labelColumn = CustomerName});
+}
+
+void FrmRPT_recv_cust::deleteActiveSlip() {
+    const QString code = spList->rowCount() > 0 ? GetSpreadText(*spList, SlipCode) : QString();
+    if (code.isEmpty())
+        return MsgWarn(failureText);
+    if (!MsgYesNo("선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
+        return;
+
+    Removal removal = Removal::NotFound;
+    try {
+        removal = removeMoneySlip(code.toInt(), GetSpreadText(*spList, Date), busiMode());
+    } catch (const Error& error) {
+        showExecFailure(error);
+    }
+    if (removal == Removal::Done)
+        ShowFloatingNotice("자료를 삭제하였습니다.");
+    else
+        MsgWarn(failureText);
+    if (removal != Removal::NotFound)
+        Refresh_Sheet();
+}

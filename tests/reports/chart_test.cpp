@@ -1,0 +1,74 @@
+#include "reports/graphs/chart_window.h"
+
+#include "platform/settings/store.h"
+#include "support/app_test.h"
+
+namespace {
+
+class Chart : public AppTest {
+protected:
+    static FrmZKGraph& openChart(int points) {
+        auto& window = ui::window<FrmZKGraph>();
+        window.ClearGraph();
+        for (int point = 1; point <= points; ++point)
+            window.AddData(point, QString::number(point));
+        window.ReDrawGraph();
+        return openWindow<FrmZKGraph>();
+    }
+
+    static QString page() { return control<QLabel>(ui::window<FrmZKGraph>(), "lblPage").text(); }
+
+    // Crossed by a line a quarter of the way up.
+    static int barCount(const QImage& picture, const QColor& color) {
+        int bars = 0;
+        const int y = picture.height() * 3 / 4;
+        for (int x = 1; x < picture.width(); ++x)
+            bars += picture.pixelColor(x, y) == color && picture.pixelColor(x - 1, y) != color;
+        return bars;
+    }
+};
+
+TEST_F(Chart, AHundredAndOnePointsMakeThreePagesOnScreenAndPaper) {
+    FrmZKGraph& window = openChart(101);
+    EXPECT_EQ(page(), "1/3");
+    EXPECT_FALSE(control(window, "cmdMovePage_0").isEnabled());
+    for (const int bars : {50, 1}) {
+        click(window, "cmdMovePage_1");
+        EXPECT_EQ(barCount(control(window, "ZKGraph").grab().toImage(), Qt::red), bars);
+    }
+    EXPECT_FALSE(control(window, "cmdMovePage_1").isEnabled());
+
+    fill(window, "txtTitle", "일별 매출");
+    press(Qt::Key_F7);
+    ASSERT_EQ(printers.printed.size(), 1);
+    const PrintedDocument& printed = printers.printed.front();
+    ASSERT_EQ(printed.pages.size(), 3);
+    EXPECT_EQ(printed.texts(1), (QStringList{"일별 매출", "2/3"}));
+    EXPECT_EQ(barCount(printed.marks<PictureMark>(1).at(0).picture, Qt::red), 50);
+
+    openChart(60);
+    EXPECT_EQ(page(), "2/2");
+    openChart(0);
+    EXPECT_EQ(page(), "0/0");
+}
+
+TEST_F(Chart, SettingsAreCheckedAndKept) {
+    settings::Store("제콘GraphOCX").write("Config", "DataUnit", 99);
+    FrmZKGraph& window = openChart(10);
+    fill(window, "htMax_0", "4\n");
+    EXPECT_EQ(page(), "1/3");
+    prompts.expectMessage("1이상의 수치만");
+    fill(window, "htMax_2", "0");
+    EXPECT_EQ(control<HCText>(window, "htMax_2").Text(), "1");
+    prompts.expectColor(QColor(Qt::green));
+    click(window, "btnColor_0");
+    click(window, "chkGrpStat_3");
+    window.close();
+
+    const auto& chart = control<ZKGraph>(openChart(10), "ZKGraph");
+    EXPECT_EQ(std::tuple(chart.PageCols, chart.BottomMargin, chart.ValueUnit, chart.RotateLabels),
+              std::tuple(4, 1, 0, true));
+    EXPECT_EQ(chart.BarColor, Qt::green);
+}
+
+} // namespace

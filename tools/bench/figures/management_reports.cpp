@@ -1,0 +1,89 @@
+// The management reports and the trade graph, each in the slowest of its modes.
+#include "bench/report_timing.h"
+
+#include "platform/db/db.h"
+#include "reports/graphs/trade_graph.h"
+#include "reports/management/monthly_report.h"
+#include "reports/management/period_totals_report.h"
+#include "reports/management/profit_report.h"
+#include "reports/management/trade_list.h"
+#include "reports/money/cash_report.h"
+#include "reports/money/money_report.h"
+#include "reports/stock/adjustment_list.h"
+#include "reports/stock/stock_report.h"
+
+namespace {
+
+constexpr int month = 30;
+constexpr int year = 365;
+
+template <class T>
+double slowest(int days, const QString& chooser = "cmbSumType", std::initializer_list<int> modes = {0}) {
+    double ms = 0;
+    for (const int mode : modes)
+        ms = std::max(ms, bench::reportMs<T>(days, mode, 1, chooser));
+    return ms;
+}
+
+double tradeList(int days) {
+    return slowest<frmRPT_List>(days, "cmbBranch", {0, 1, 2, 3, 4, 5, 6});
+}
+
+double profit(int days, std::initializer_list<int> kinds) {
+    return slowest<FrmRPT_profit>(days, "cmbSumType", kinds);
+}
+
+double monthly(int days) {
+    return slowest<FrmRPT_sale_month>(days, "optSUMType", {0, 1, 2, 3, 4});
+}
+
+double periodTotals(int days) {
+    return slowest<FrmRPT_total_sum>(days, "cmbSumType", {0, 1, 2});
+}
+
+double graph(int days) {
+    return slowest<FrmRPT_graph>(days, "optType", {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
+double smallLists(int days) {
+    return std::max({slowest<FrmRPT_recv_cust>(days), slowest<FrmRPT_total_hm>(days), slowest<FrmRPT_invnedit>(days)});
+}
+
+// What the engine alone takes for the year's profit by customer, without names, order or grid.
+double bareProfitSums() {
+    const ReportFilter filter{bench::lastDay.addDays(1 - year).toString(Qt::ISODate),
+                              bench::lastDay.toString(Qt::ISODate)};
+    const db::Sql keys = "p.ccode, t.pcode, t.pname, t.pnorm, t.pdany, t.price";
+    return bench::elapsedMs([&] {
+        db::query("SELECT " + keys + ", sum(t.qty), sum(t.tprice + t.tax)" +
+                  fromFilteredLines(filter, TradeKind::Sale, isItemLine) + " GROUP BY " + keys);
+    });
+}
+
+const bench::Figures figures{
+    {"management_list_month", 1000, "ms", [] { return tradeList(month); }},
+    {"management_list_year", 3000, "ms", [] { return tradeList(year); }},
+    {"management_profit_month", 1000, "ms",
+     [] {
+         return profit(month, {0, 1, 2, 3, 4});
+     }},
+    {"management_profit_year_by_product", 3000, "ms", [] { return profit(year, {1}); }},
+    {"management_profit_year_detail", 3000, "ms", [] { return profit(year, {0}); }},
+    {"management_profit_year_other_kinds", 3000, "ms",
+     [] {
+         return profit(year, {2, 3, 4});
+     }},
+    {"management_profit_year_by_customer_bare_sql", 3000, "ms", bareProfitSums},
+    {"management_monthly_month", 1000, "ms", [] { return monthly(month); }},
+    {"management_monthly_year", 3000, "ms", [] { return monthly(year); }},
+    {"management_totals_month", 1000, "ms", [] { return periodTotals(month); }},
+    {"management_totals_year", 3000, "ms", [] { return periodTotals(year); }},
+    {"management_graph_month", 1000, "ms", [] { return graph(month); }},
+    {"management_graph_year", 3000, "ms", [] { return graph(year); }},
+    {"management_money_cash_adjustments_month", 1000, "ms", [] { return smallLists(month); }},
+    {"management_money_cash_adjustments_year", 3000, "ms", [] { return smallLists(year); }},
+    {"management_stock_month", 3000, "ms", [] { return slowest<FrmRPT_invn>(month); }},
+    {"management_stock_year", 3000, "ms", [] { return slowest<FrmRPT_invn>(year); }},
+};
+
+} // namespace
