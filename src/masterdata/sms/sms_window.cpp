@@ -1,9 +1,9 @@
 #include "masterdata/sms/sms_window.h"
 
-#include "common/messages.h"
 #include "controls/form_style.h"
 #include "grid/design.h"
 #include "masterdata/sms/sms_link.h"
+#include "platform/system/error.h"
 #include "platform/ui/application.h"
 
 #include <QRadioButton>
@@ -117,6 +117,6 @@ void FrmTool_SMS::Refresh_Sheet() {
             spList->appendRow({{}, recipient.name, recipient.phone, recipient.mobile, recipient.remark});
     });
     spList->setActiveCell(1, Name);
-    if (listed && spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+    if (listed)
+        noticeIfEmpty();
 }
