@@ -142,8 +142,8 @@ MenuItem masterDataMenu() {
         item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
-        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
+        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")
             .runs(bringForward<FrmInvnBase_spr>),
@@ -226,7 +226,7 @@ MenuItem reportMenu() {
             item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_month>(Sale)),
             item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_ea>(Sale)),
         }).hidden(),
-        separator("mnu_RPT_bar1"),
+        separator("mnu_RPT_bar1").shownIf(g_bInIDE),
         submenu("mnuinvnRoot", "재   고    보고서(&3)", {
             item("mnuStock", "기간별    재고   현황(&1)").guarded("FrmRPT_Invn", "일별 재고 현황")
                 .runs(bringForward<FrmRPT_invn>),
