@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 int GetCount(const db::Sql& table, const db::Sql& condition = {});
 bool ExistsWhere(const db::Sql& table, const db::Sql& field, const db::Value& value, const db::Sql& condition = {});
 
@@ -44,3 +46,7 @@ struct Usage {
     const char* table;
     QString caption;
 };
+
+// Tests the usages by their `column` and deletes the row in one step, so that no other till can come in between.
+// False when the row is in use, or gone already. Throws when it fails.
+bool deleteUnlessInUse(const db::Sql& table, const QString& code, const std::vector<Usage>& usages, const char* column);

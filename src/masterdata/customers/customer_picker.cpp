@@ -68,7 +68,7 @@ FrmCust_sel::FrmCust_sel() : CustomerGridWindow("FrmCust_sel", "거래처 검색
 
 int FrmCust_sel::FindRecords(const QString& word, TradeKind kind) {
     m_word->setText(word);
-    m_Chk = kind;
+    SetFormMode(kind);
     Refresh_Sheet();
     // Without a word the list is shown, and closing it must choose nothing.
     if (spList->rowCount() == 1 && !word.isEmpty())
