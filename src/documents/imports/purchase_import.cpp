@@ -135,8 +135,8 @@ RowResult renameProduct(ImportPass& pass, int row) {
 } // namespace
 
 QList<ImportField> fields() {
-    return {{"일자"}, {"바코드"}, {"상품명"}, {"규격"}, {"수량"}, {"단위"}, {"단가"},
-            {"V"}, {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
+    return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},    {"단가"},
+            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
 }
 
 void check(ImportPass& pass, const Options& options) {
@@ -155,7 +155,11 @@ bool ImportExl_Trade(ImportPass& pass, const Options& options) {
 }
 
 bool ImportExl_PNameOnly(ImportPass& pass) {
-    const bool finished = pass.writeRows([&](int row) { return renameProduct(pass, row); }, [](int) { return true; });
+    const auto write = [&](int row) { return renameProduct(pass, row); };
+    const bool finished = pass.writeRows(write, [&](int row) {
+        pass.log(about(row, "자료저장을 실패하였습니다."));
+        return true;
+    });
     pass.logCount();
     return finished;
 }
