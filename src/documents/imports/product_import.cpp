@@ -148,7 +148,8 @@ void check(ImportPass& pass) {
 bool ImportExl_Product(ImportPass& pass, SameCode sameCode) {
     const QString defaultClassName = nameForDefaultClass(pass);
     const auto write = [&](int row) { return writeRow(pass, row, sameCode, defaultClassName); };
-    const bool finished = pass.writeRows(write, [](int) {
+    const bool finished = pass.writeRows(write, [&](int row) {
+        pass.log(QString("%1행의 자료저장을 실패하였습니다.").arg(row));
         MsgInfo("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
         return true;
     });

@@ -13,7 +13,7 @@ using namespace ui;
 
 namespace {
 
-enum { Vat = 6, Total, Count, Code = 10 };
+enum { Date = 1, Vat = 6, Total, Count, Code = 10 };
 
 } // namespace
 
@@ -87,5 +87,6 @@ void FrmEsti_sel::choose() {
     if (spList->activeRow() < 1)
         return MsgInfo("리스트에서 자료를 선택하세요.");
     m_result = GetSpreadText(*spList, Code);
+    m_date = GetSpreadText(*spList, Date);
     close();
 }
