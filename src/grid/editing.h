@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/sheet/sheet.h"
+#include "platform/ui/prompts.h"
 
 #include <optional>
 
 // Asks whether an edit is to stand, with the cell lit meanwhile. No puts the old value back and gives false.
-bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {});
+bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {},
+                ui::DefaultButton preselected = ui::DefaultButton::First);
 
 struct RowDeletion {
     std::optional<int> row; // the active one unless given
