@@ -15,6 +15,8 @@
 #include "pos/sale/sale_screen.h"
 #include "reports/stock/adjustment_list.h"
 
+#include <QMdiArea>
+
 namespace {
 
 void wireLogin() {
@@ -24,6 +26,13 @@ void wireLogin() {
 
 void wireSaleScreen() {
     backOfficeLink().show = [] { ui::window<frmMain>().open(); };
+    backOfficeLink().userChanged = [] {
+        // The windows that are open there were opened with the rights of the user who has left.
+        if (auto* mainWindow = ui::loaded<frmMain>()) {
+            mainWindow->workArea().closeAllSubWindows();
+            mainWindow->DispLUserInfo();
+        }
+    };
     backOfficeLink().closeWithoutBackup = [] {
         if (auto* mainWindow = ui::loaded<frmMain>()) {
             mainWindow->m_DataBackup = false;

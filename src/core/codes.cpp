@@ -92,7 +92,11 @@ QString GetNextCodeLike(const db::Sql& table, const db::Sql& field, int length, 
 }
 
 QString nextDocumentCode(const db::Sql& table, QDate date, const QString& posNo) {
-    return GetNextCode(table, "code", 12, date.toString("yyMMdd") + posNo);
+    const QString prefix = date.toString("yyMMdd") + posNo;
+    const QString code = GetNextCode(table, "code", 12, prefix);
+    // Approvals outlive a deleted sale, and a new sale with its code would count them as its own.
+    const bool mayHaveApprovals = table.text() == "sale" && !code.isEmpty();
+    return mayHaveApprovals ? std::max(code, GetNextCode("vanindata", "fcode", 12, prefix)) : code;
 }
 
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {

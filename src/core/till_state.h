@@ -12,3 +12,6 @@ inline bool g_bEndWork = false;
 
 // How many copies the payment or cancellation in progress prints.
 inline int g_nBillCount = 0;
+
+// The VAN terminal number. While it is empty, card and cash-receipt work is refused.
+inline QString g_sDanNo;

@@ -27,3 +27,12 @@ QLabel* boardCaption(const QString& text, double points) {
     ui::setTextColor(label, board_color::caption);
     return label;
 }
+
+QLabel* boxed(QLabel* label, int width, Qt::Alignment side) {
+    ui::setColors(label, ui::color::field);
+    label->setAlignment(side | Qt::AlignVCenter);
+    label->setIndent(8);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(32);
+    return label;
+}

@@ -26,3 +26,6 @@ constexpr QColor credit{255, 150, 140};
 
 // A caption on that board.
 QLabel* boardCaption(const QString& text, double points);
+
+// Makes the label a white box for a value that is only read, and gives it back.
+QLabel* boxed(QLabel* label, int width, Qt::Alignment side = Qt::AlignRight);

@@ -62,6 +62,17 @@ void insertRow(const db::Sql& table, const db::Fields& fields, const QString& si
     });
 }
 
+// Only their order links the rows of a sale. Where one of them could not be stored, the time has to tell.
+std::optional<db::Row> replyTo(const db::Recordset& requests, int index, const db::Recordset& replies) {
+    if (requests.size() == replies.size())
+        return replies[index];
+    for (const db::Row& reply : replies) {
+        if (reply["moment"].text() == requests[index]["moment"].text())
+            return reply;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void InsertVandata() {
@@ -81,4 +92,47 @@ QString LookupUniNo(const QString& agreeNo) {
     if (uniNo.isEmpty())
         MsgInfo("승인번호[" + agreeNo + "]에 해당하는 자료를 확인할수 없어\r\n승인을 취소할수 없습니다.\r\n");
     return uniNo;
+}
+
+van::Exchange van::lastExchange() {
+    return {.kind = g_nVanKind,
+            .moment = sys::now().toString(u"yyyy-MM-dd HH:mm:ss"),
+            .cardNumber = storedCardNumber(g_tVanRes.sCardNo.isEmpty() ? g_tVanReq.sCardData : g_tVanRes.sCardNo),
+            .expiry = g_tVanReq.sYearMon,
+            .amount = text::leadingNumber(g_tVanReq.sPrice),
+            .instalments = g_tVanReq.sAllot,
+            .cardName = g_tVanRes.sOutCom,
+            .merchantNumber = g_tVanRes.sMemNo,
+            .approvalNumber = g_tVanRes.sAgreeNo,
+            .slipNumber = g_tVanRes.sTradeNo,
+            .notice = g_tVanRes.sVanNotice,
+            .expenseProof = g_tVanReq.bExpenseProof};
+}
+
+QList<van::Exchange> van::approvalsOf(const QString& saleCode) {
+    if (saleCode.isEmpty()) // cancellations are stored without a sale
+        return {};
+    const auto rowsOf = [&](const db::Sql& table) {
+        return db::query("SELECT *, dealdate || ' ' || dealtime AS moment FROM " + table +
+                         db::Sql(" WHERE fcode = ? ORDER BY code", saleCode));
+    };
+    const db::Recordset requests = rowsOf("vanindata");
+    const db::Recordset replies = rowsOf("vanoutdata");
+
+    QList<Exchange> approvals;
+    for (const db::Row& request : requests) {
+        const std::optional<db::Row> reply = replyTo(requests, int(approvals.size()), replies);
+        const auto answered = [&](const char* column) { return reply ? (*reply)[column].text() : QString(); };
+        approvals.append({.kind = VanKind(text::leadingInt(request["cashcard"].text())),
+                          .moment = request["moment"].text(),
+                          .cardNumber = request["cardno"].text(),
+                          .expiry = request["yearmon"].text(),
+                          .amount = request["price"].number(),
+                          .instalments = request["allot"].text(),
+                          .cardName = answered("outcom"),
+                          .merchantNumber = answered("memno"),
+                          .approvalNumber = answered("agreeno"),
+                          .slipNumber = answered("tradeno")});
+    }
+    return approvals;
 }

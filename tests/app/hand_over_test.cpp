@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 #include "backoffice/main/main_window.h"
+#include "backoffice/staff/staff_list.h"
 #include "core/calls.h"
 #include "core/login/login_window.h"
 #include "platform/settings/store.h"
+#include "pos/desk/user_switch_window.h"
 #include "pos/sale/sale_screen.h"
 #include "support/fake_ports.h"
 #include "support/shop_test.h"
@@ -11,9 +13,7 @@ namespace {
 
 class HandOver : public ShopTest {
 protected:
-    HandOver() {
-        wireProgram();
-    }
+    HandOver() { wireProgram(); }
 };
 
 TEST_F(HandOver, TheTwoScreensTakeTurnsAndTheEndKeyAsksForNoBackup) {
@@ -32,8 +32,26 @@ TEST_F(HandOver, TheTwoScreensTakeTurnsAndTheEndKeyAsksForNoBackup) {
     EXPECT_EQ(till.cart().lines().value(0).name, "바뀜");
     EXPECT_EQ(focusedName(), "txtInput");
 
+    prompts.expectWindow<fPLoginChg>([&](fPLoginChg& window) {
+        prompts.expectNo("작업을 마감 하시겠습니까?");
+        click(window, "cmdClose");
+    });
     click(till, "cmdEnd");
     EXPECT_TRUE(ui::loadedWindows().isEmpty());
+}
+
+TEST_F(HandOver, TheNextCashierDoesNotInheritBackOfficeWindows) {
+    addStaff("KIM");
+    frmMain& backOffice = openWindow<frmMain>();
+    openWindow<FrmStaff_admin>();
+    backOffice.handOverToSaleScreen();
+    prompts.expectWindow<fPLoginChg>([&](fPLoginChg&) {
+        prompts.expectNo("작업을 마감 하시겠습니까?");
+        type("kim\n\n\n");
+    });
+    click(g_frmPosMain(), "cmdEnd");
+    EXPECT_EQ(g_sUserID, "KIM");
+    EXPECT_FALSE(ui::loaded<FrmStaff_admin>());
 }
 
 TEST_F(HandOver, EachScreenNeedsItsAuthority) {

@@ -10,6 +10,7 @@
 #include "pos/lookup/quick_customer.h"
 #include "pos/lookup/quick_product.h"
 #include "pos/lookup/search_windows.h"
+#include "pos/payment/cancel_window.h"
 #include "pos/payment/payment_window.h"
 #include "pos/sale/held_sales_window.h"
 #include "pos/sale/sale_screen.h"
@@ -243,6 +244,7 @@ TEST_F(SaleScreen, PayingTwiceCompletesOneSaleThoughEveryDeviceIsDead) {
         press(Qt::Key_F1);
         control<QPushButton>(account, "btnOK").click();
     });
+    prompts.expectWindow<fPResultCancle>([](fPResultCancle&) { press(Qt::Key_Escape); });
     press(Qt::Key_F1);
     EXPECT_EQ(rowsOf("SELECT now_state, cash_price FROM sale"), QStringList{"0|1100"});
     EXPECT_EQ(shownLines(), QStringList{});

@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/options.h"
 #include "core/session.h"
+#include "core/till_state.h"
 #include "grid/print/printer_chooser.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
@@ -106,6 +107,7 @@ void frmOptions::confirmCardCaution(bool confirmed) {
     if (confirmed)
         return;
     m_terminalNumber->clear();
+    g_sDanNo.clear();
     SaveOption("단말기번호", "");
 }
 

@@ -55,6 +55,10 @@ bool PasswordIsEmpty(const QString& id) {
     return !row || (*row)["passwd"].isEmpty();
 }
 
+Authority authorityOf(int staffCode) {
+    return Authority(db::value({"SELECT auth FROM staff WHERE code = ?", staffCode}).integer());
+}
+
 bool GetLoginUserInfo(int staffCode) {
     // Office 0 only stands for "all offices" in lists; nobody works there.
     const auto found = trap("GetLoginUserInfo of Module modMain", [&] {

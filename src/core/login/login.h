@@ -2,6 +2,8 @@
 // what staff.passwd holds is made by sys::hashPassword.
 #pragma once
 
+#include "core/session.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,9 @@ bool isPasswordOf(int staffCode, const QString& password);
 
 // Also true for an ID that nobody has.
 bool PasswordIsEmpty(const QString& id);
+
+// Throws when it cannot be read.
+Authority authorityOf(int staffCode);
 
 // Makes that staff member the current user and reads the options of their office; with g_nStaffCode it reloads the
 // session. False after a message, with the session unchanged, when the row or its office is missing.

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int shortestBarcode = 8;
+constexpr char lineSection[] = "시리얼설정";
 
 int storedValue(int choice) {
     const ScannerLineChoice& line = scannerLineChoices()[choice];
@@ -29,17 +30,24 @@ bool isInMessageBox(const QObject* receiver) {
 } // namespace
 
 int ScannerLineChoice::storedIndex() const {
-    const int index = settings::own().readInt("시리얼설정", setting, defaultIndex);
+    const int index = settings::own().readInt(lineSection, setting, defaultIndex);
     return index >= 0 && index < values.size() ? index : defaultIndex;
+}
+
+void ScannerLineChoice::storeIndex(int index) const {
+    settings::own().write(lineSection, setting, index);
 }
 
 const QList<ScannerLineChoice>& scannerLineChoices() {
     using Port = QSerialPort;
     static const QList<ScannerLineChoice> choices{
-        {"비트", {2400, 4800, 9600, 19200, 38400}, 2},
-        {"데이터비트", {Port::Data5, Port::Data6, Port::Data7, Port::Data8}, 3},
-        {"패리티", {Port::EvenParity, Port::OddParity, Port::NoParity, Port::MarkParity, Port::SpaceParity}, 2},
-        {"정지비트", {Port::OneStop, Port::OneAndHalfStop, Port::TwoStop}, 0},
+        {"비트", {"2400", "4800", "9600", "19200", "38400"}, {2400, 4800, 9600, 19200, 38400}, 2},
+        {"데이터비트", {"5", "6", "7", "8"}, {Port::Data5, Port::Data6, Port::Data7, Port::Data8}, 3},
+        {"패리티",
+         {"짝수", "홀수", "없음", "선택표시", "공백"},
+         {Port::EvenParity, Port::OddParity, Port::NoParity, Port::MarkParity, Port::SpaceParity},
+         2},
+        {"정지비트", {"1", "1.5", "2"}, {Port::OneStop, Port::OneAndHalfStop, Port::TwoStop}, 0},
     };
     return choices;
 }

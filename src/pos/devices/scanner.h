@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -12,11 +13,13 @@
 // One of the four choices of the scanner's line, stored as a position in its list in the section 시리얼설정.
 struct ScannerLineChoice {
     const char* setting;
+    QStringList captions;
     QList<int> values;
     int defaultIndex;
 
     // The default when what is stored lies outside the list.
     int storedIndex() const;
+    void storeIndex(int index) const;
 };
 
 // Speed, data bits, parity and stop bits.

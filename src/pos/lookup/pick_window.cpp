@@ -32,10 +32,7 @@ PosPickWindow::PosPickWindow(const QString& name, const QString& title, int code
 }
 
 void PosPickWindow::layOut(const std::vector<GridColumn>& columns, const Item& top, const Item& extras) {
-    setColumns(*spList, columns);
-    PosSpreadDesign(*spList);
-    spList->setDefaultRowHeight(touchRowPoints);
-    spList->setFixedSize(listSize);
+    designTouchList(*spList, columns, listSize);
 
     QPushButton* ok = makeButton("btnOK", "선택(&O)", [this] { pick(); });
     setBody(Column{top, spList,
@@ -49,6 +46,13 @@ void PosPickWindow::pick() {
     g_sFindName = GetSpreadText(*spList, ColName);
     g_vntFindCode = GetSpreadText(*spList, ColCode);
     close();
+}
+
+void designTouchList(Sheet& sheet, const std::vector<GridColumn>& columns, QSize size) {
+    setColumns(sheet, columns);
+    PosSpreadDesign(sheet);
+    sheet.setDefaultRowHeight(touchRowPoints);
+    sheet.setFixedSize(size);
 }
 
 Item rowStepButtons(Sheet& sheet, double scale) {

@@ -19,6 +19,9 @@ protected:
     void pick();
 };
 
+// A list of that size whose rows a finger can hit.
+void designTouchList(Sheet& sheet, const std::vector<GridColumn>& columns, QSize size);
+
 // Buttons of a finger's size that move the cursor of a grid without scroll bars. They never take the focus.
 ui::Item rowStepButtons(Sheet& sheet, double scale = 1);
 

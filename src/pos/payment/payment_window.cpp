@@ -7,15 +7,18 @@
 #include "core/options.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"
-#include "platform/text/number.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 #include "pos/devices/customer_display.h"
+#include "pos/payment/card_window.h"
 #include "pos/receipt/receipt.h"
 #include "pos/sale/refusal.h"
 #include "pos/sale/sale_screen.h"
+#include "pos/settings/till_settings.h"
+#include "van/card_number.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 using namespace ui;
@@ -27,11 +30,26 @@ constexpr int sideButtonWidth = 124;
 constexpr QColor confirmColor{22, 138, 84};
 constexpr char copiesSetting[] = "PRINT_COPIES_CHOICE";
 
+bool mayCharge(const Settlement& settlement, double amount) {
+    return attempt([&] {
+        if (g_sDanNo.isEmpty())
+            throw Refusal("단말기가 설정되어 있지 않아 신용카드/현금영수증 승인 처리를 할수 없습니다.");
+        settlement.checkBeforeCharging();
+        if (amount <= 0)
+            throw Refusal("승인받을 금액이 없습니다.");
+    });
+}
+
+// The earlier one may have been cancelled since, which only the cashier knows.
+bool confirmAnotherCashReceipt(const SaleRecord& sale) {
+    return std::ranges::count(van::approvalsOf(sale.code), VanKind::CashApproval, &van::Exchange::kind) == 0 ||
+           PosMsgYesNo("이미 현금영수증이 발급된 거래입니다.\r\n다시 발급하시겠습니까?");
+}
+
 } // namespace
 
 void readCashBoxSetting() {
-    const QString stored = settings::own().read("환경설정", "금전함사용");
-    g_bUseCashBox = stored.compare("True", Qt::CaseInsensitive) == 0 || text::leadingNumber(stored) != 0;
+    g_bUseCashBox = tillSwitch("금전함사용", false);
 }
 
 fPAccount::fPAccount() : PosWindow("fPAccount", "계    산") {
@@ -43,8 +61,6 @@ fPAccount::fPAccount() : PosWindow("fPAccount", "계    산") {
     QPushButton* cancel = sized(makeCloseButton("btnClose", "닫기 Esc"), sideButtonWidth);
     cancel->setMinimumHeight(64);
 
-    m_approveCard->setEnabled(false);
-    m_cashReceipt->setEnabled(false);
     bindKey(Qt::Key_F9, m_approveCard);
     bindKey(Qt::Key_F10, m_cashReceipt);
     m_copies->AutoShowItem = false;
@@ -99,10 +115,7 @@ Item fPAccount::makeTenderRows() {
     m_onCredit = makeKeyButton("btnCredit", "외상", Qt::Key_F5, [this] { setCash(0); });
     m_usePoints =
         makeKeyButton("btnPoint", "포인트", Qt::Key_F3, [this] { fillWith(m_points, m_settlement.usablePoints()); });
-    QPushButton* byCard = makeKeyButton("btnCard", "카드", Qt::Key_F2, [this] {
-        // Cash that the cashier has named stays, and the card pays the rest.
-        fillWith(m_card, m_card->value() + (m_cashFollows ? m_settlement.cashDue() : m_settlement.credit()));
-    });
+    QPushButton* byCard = makeKeyButton("btnCard", "카드", Qt::Key_F2, [this] { fillWith(m_card, cardForTheRest()); });
     QPushButton* discount =
         makeKeyButton("btnDiscount", "할인", Qt::Key_F4, [this] { fillWith(m_discount, m_discount->value()); });
     return Form{
@@ -137,6 +150,7 @@ Item fPAccount::makeMoneyButtons() {
 void fPAccount::onLoad() {
     const int remembered = g_bPrintBaseOption ? 0 : settings::own().readInt("Config", copiesSetting);
     m_copies->setListIndex(remembered >= 0 && remembered < m_copies->count() ? remembered : 0);
+    readTerminalNumber();
     readCashBoxSetting();
     if (g_bUseCashBox)
         OpenCashDrawer();
@@ -233,23 +247,79 @@ std::optional<int> fPAccount::chosenCopies() const {
     return m_copies->ListIndex() > 0 ? std::optional(m_copies->ListIndex() - 1) : std::nullopt;
 }
 
+// Cash that the cashier has named stays, and the card pays the rest.
+double fPAccount::cardForTheRest() const {
+    return m_card->value() + (m_cashFollows ? m_settlement.cashDue() : m_settlement.credit());
+}
+
+// The fields stay as they are until the card is approved, so a declined one leaves nothing behind.
+void fPAccount::payByCard() {
+    Settlement planned = m_settlement;
+    if (planned.cardUncharged() == 0) {
+        Tenders tenders = planned.tenders();
+        tenders.card = cardForTheRest();
+        tenders.cash = m_cashFollows ? 0 : tenders.cash;
+        planned.offer(tenders);
+    }
+    const double amount = RoundDown(planned.cardUncharged());
+    const std::optional<CardEntry> card = mayCharge(planned, amount) ? CardWindow::ask(amount, this) : std::nullopt;
+    const auto approval = card ? approveCard(planned.sale(), amount, *card, this) : std::nullopt;
+    returnToCash();
+    if (!approval)
+        return;
+
+    m_approvals << *approval;
+    addApprovedCard(amount, MaskCardNo(approval->cardNumber));
+    if (m_settlement.cashDue() == 0)
+        complete();
+}
+
+// It is the last step of the payment, so that the cash cannot change once it has been reported.
+void fPAccount::payWithCashReceipt() {
+    const double amount = RoundDown(m_settlement.cashKept());
+    const bool ready =
+        mayCharge(m_settlement, amount) && confirmAnotherCashReceipt(m_settlement.sale()) && confirmTenders();
+    const std::optional<CashReceiptId> customer = ready ? InputCashReceiptNo(amount) : std::nullopt;
+    const auto approval = customer ? approveCashReceipt(m_settlement.sale(), amount, *customer, this) : std::nullopt;
+    if (!approval)
+        return returnToCash();
+    m_approvals << *approval;
+    storeAndPrint();
+}
+
+void fPAccount::returnToCash() {
+    m_cash->setFocus(Qt::TabFocusReason);
+    m_cash->selectAll();
+}
+
 void fPAccount::complete() {
     if (m_completing || !isLoaded())
         return;
     const QScopedValueRollback completing(m_completing, true);
+    if (attempt([&] { m_settlement.check(); }) && confirmTenders())
+        storeAndPrint();
+    else
+        returnToCash();
+}
+
+void fPAccount::storeAndPrint() {
+    const QScopedValueRollback completing(m_completing, true);
     Payment payment;
-    if (!attempt([&] { m_settlement.check(); }) || !confirmTenders() ||
-        !attempt([&] { payment = m_settlement.complete(); })) {
-        m_cash->setFocus(Qt::TabFocusReason);
-        m_cash->selectAll();
-        return;
-    }
+    if (!attempt([&] { payment = m_settlement.complete(); }))
+        return returnToCash();
 
     // The sale is stored: whatever fails from here on, the window is gone and the next sale can start.
     close();
     if (auto* screen = loaded<fPMain1024>())
         screen->InitControl(payment);
     repaintNow(); // the cashier counts the change while the receipt is spooled
-    printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment});
+    printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment, .approvals = m_approvals});
     settings::own().write("Config", copiesSetting, m_copies->ListIndex());
+}
+
+void takePayment(const QString& saleCode, QWidget* owner) {
+    auto& account = ui::window<fPAccount>();
+    const auto unload = qScopeGuard([&] { account.forceClose(); });
+    account.SetFormMode(saleCode);
+    account.showModal(owner);
 }

@@ -1,10 +1,5 @@
 // Takes the money for one sale: for the cart of the sale screen, for an earlier sale or for a slip of the back office.
-//
-//     auto& account = ui::window<fPAccount>();
-//     account.SetFormMode(code);
-//     account.showModal(this);
-//
-// A receipt is printed again without it, by reprintSale().
+// takePayment() runs it; a receipt is printed again without it, by reprintSale().
 #pragma once
 
 #include "controls/combo_box.h"
@@ -13,6 +8,7 @@
 #include "pos/figure_label.h"
 #include "pos/payment/settlement.h"
 #include "pos/sale/function_keys.h"
+#include "van/store.h"
 
 // The setting "금전함사용": the drawer opens with this window, and by its button on the sale screen.
 inline bool g_bUseCashBox = false;
@@ -44,7 +40,12 @@ private:
     void takeTenders();
     void setCash(double amount);
     void fillWith(HCText* tender, double amount);
+    double cardForTheRest() const;
+    void payByCard();
+    void payWithCashReceipt();
     void complete();
+    void storeAndPrint();
+    void returnToCash();
     bool confirmTenders() const;
     std::optional<int> chosenCopies() const;
 
@@ -53,6 +54,7 @@ private:
     bool m_showing = false;
     bool m_completing = false;
     const FunctionKeys m_keys;
+    QList<van::Exchange> m_approvals; // granted in this window
 
     HCText* m_cash = makeTender("htCash");
     HCText* m_card = makeTender("htCard");
@@ -61,9 +63,10 @@ private:
     HCCombo* m_copies = make<HCCombo>("cmbCopies", QStringList{"설정", "안함", "1장", "2장", "3장"});
     QPushButton* m_usePoints = nullptr;
     QPushButton* m_onCredit = nullptr;
-    // Disabled until an approval is connected to them.
-    QPushButton* m_approveCard = makeButton("btnCardApproval", "카드 승인 F9", {}, PosButton::Blue);
-    QPushButton* m_cashReceipt = makeButton("btnCashReceipt", "현금영수증 F10", {}, PosButton::Blue);
+    QPushButton* m_approveCard = makeButton(
+        "btnCardApproval", "카드 승인 F9", [this] { payByCard(); }, PosButton::Blue);
+    QPushButton* m_cashReceipt = makeButton(
+        "btnCashReceipt", "현금영수증 F10", [this] { payWithCashReceipt(); }, PosButton::Blue);
 
     QLabel* m_code = boardCaption({}, 11);
     QLabel* m_member = boardCaption({}, 12);
@@ -72,3 +75,6 @@ private:
     FigureLabel* m_credit = make<FigureLabel>("lblCredit", 20, board_color::credit);
     FigureLabel* m_change = make<FigureLabel>("lblChange", 34, board_color::change);
 };
+
+// Shows the window for that sale and waits. Throws when the sale cannot be read.
+void takePayment(const QString& saleCode, QWidget* owner);

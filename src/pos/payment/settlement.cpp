@@ -2,10 +2,13 @@
 
 #include "common/number_format.h"
 #include "core/balances.h"
+#include "core/options.h"
 #include "core/session.h"
 #include "platform/db/db.h"
 #include "platform/system/clock.h"
 #include "pos/sale/refusal.h"
+#include "van/card_number.h"
+#include "van/store.h"
 
 #include <algorithm>
 
@@ -17,10 +20,25 @@ void checkPoints(double used, double usedBefore, double available) {
         throw Refusal("포인트가 부족합니다.\r\n사용 가능한 포인트: " + FormatAmount(std::max(0.0, available)));
 }
 
+// The program may have died, or the database been away, between an approval and its entry in the sale.
+SaleRecord withApprovedCards(SaleRecord sale) {
+    if (!sale.isUnpaid())
+        return sale;
+    double approved = 0;
+    for (const van::Exchange& approval : van::approvalsOf(sale.code)) {
+        if (approval.kind != VanKind::CardApproval)
+            continue;
+        approved += approval.amount;
+        sale.cardNumber = MaskCardNo(approval.cardNumber);
+    }
+    sale.tenders.card = std::max(sale.tenders.card, approved);
+    return sale;
+}
+
 } // namespace
 
 Settlement::Settlement(const QString& saleCode)
-    : m_sale(loadSale(saleCode).value_or(SaleRecord())),
+    : m_sale(withApprovedCards(loadSale(saleCode).value_or(SaleRecord()))),
       m_member(loadMember(m_sale.customerCode, m_sale.code)),
       m_tenders(m_sale.tenders) {}
 
@@ -86,6 +104,11 @@ void Settlement::refuseIfChanged() const {
         checkPoints(m_tenders.points, m_sale.tenders.points, GetCustPoint(m_sale.customerCode, m_sale.code));
 }
 
+void Settlement::checkBeforeCharging() const {
+    check();
+    refuseIfChanged();
+}
+
 Payment Settlement::complete() {
     check();
     db::Transaction transaction;
@@ -99,6 +122,7 @@ Payment Settlement::complete() {
         const QDateTime now = sys::now();
         fields += db::Fields{{"now_state", SaleState::Completed},
                              {"scode", g_nStaffCode},
+                             {"posno", g_sPosNo},
                              {"dealdate", now.date()},
                              {"dealtime", now.time()}};
     }

@@ -47,6 +47,8 @@ public:
 
     // Throws a Refusal that says what is wrong with the tenders.
     void check() const;
+    // Also that the sale is still as it was read; for before money moves.
+    void checkBeforeCharging() const;
     // Checks, then stores the tenders and the sums. An unpaid sale is completed and dated now; any other keeps its
     // state and date. Refuses a sale that has changed since it was read.
     Payment complete();

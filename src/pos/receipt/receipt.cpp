@@ -7,6 +7,7 @@
 #include "grid/print/barcode_print.h"
 #include "platform/text/number.h"
 #include "pos/receipt/slip.h"
+#include "pos/receipt/van_slip.h"
 #include "pos/sale/refusal.h"
 
 #include <algorithm>
@@ -165,9 +166,7 @@ private:
     const Words& m_words = m_english ? english : korean;
 };
 
-} // namespace
-
-bool printSale(const QString& saleCode, const SalePrintout& printout) {
+bool printReceipt(const QString& saleCode, const SalePrintout& printout) {
     g_nBillCount = printout.copies ? *printout.copies : text::leadingInt(GetOption("영수증매수", "1"));
     if (g_nBillCount <= 0)
         return true;
@@ -180,6 +179,22 @@ bool printSale(const QString& saleCode, const SalePrintout& printout) {
         receipt.emplace(std::move(*sale), printout.payment);
     });
     return loaded && printSlip(g_nBillCount, [&](Slip& slip) { receipt->write(slip); });
+}
+
+QList<van::Exchange> slipsOf(const QString& saleCode, const QList<van::Exchange>& justGranted) {
+    QList<van::Exchange> slips = van::approvalsOf(saleCode);
+    slips.removeIf([&](const van::Exchange& stored) {
+        return std::ranges::count(justGranted, stored.approvalNumber, &van::Exchange::approvalNumber) > 0;
+    });
+    return slips + justGranted;
+}
+
+} // namespace
+
+bool printSale(const QString& saleCode, const SalePrintout& printout) {
+    QList<van::Exchange> slips;
+    return printReceipt(saleCode, printout) && attempt([&] { slips = slipsOf(saleCode, printout.approvals); }) &&
+           std::ranges::all_of(slips, [&](const van::Exchange& slip) { return printVanSlip(slip, printout.copies); });
 }
 
 bool reprintSale(const QString& saleCode) {

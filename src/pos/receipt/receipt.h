@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pos/payment/settlement.h"
+#include "van/store.h"
 
 #include <optional>
 
@@ -10,6 +11,8 @@ struct SalePrintout {
     std::optional<int> copies = {};
     // The cash handed over and the change are not stored, so only the first printout can show them.
     std::optional<Payment> payment = {};
+    // Those that have just been granted, which tell more than their stored rows.
+    QList<van::Exchange> approvals = {};
 };
 
 // Everything that the customer gets for a sale.

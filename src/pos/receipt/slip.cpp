@@ -67,6 +67,11 @@ void Slip::figure(const QString& label, const QString& value, bool bold) {
     print(rpad(label, std::max(0, columns - LenHan(value) - 1)) + ' ' + value, bold);
 }
 
+void Slip::labelled(const QString& label, int column, const QString& value) {
+    PrnText(m_next, column, value, {.fontSize = textSize});
+    print(label);
+}
+
 bool printSlip(int copies, const std::function<void(Slip&)>& write) {
     const auto compose = [&] {
         PrnInit(documentPrinter(PrnKind::Receipt));

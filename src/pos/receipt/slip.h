@@ -22,6 +22,8 @@ public:
     void text(const QString& text);
     // The label at the left edge and the value at the right; the label gives way.
     void figure(const QString& label, const QString& value, bool bold = false);
+    // The value starts at that column of the paper.
+    void labelled(const QString& label, int column, const QString& value);
     void rule(QChar stroke = '-') { text(QString(columns, stroke)); }
 
 private:

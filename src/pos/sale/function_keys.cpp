@@ -76,10 +76,6 @@ QString bareName(int code) {
     return special == std::end(specialKeys) ? "" : special->name;
 }
 
-bool isModifierKey(int code) {
-    return code >= 16 && code <= 18;
-}
-
 } // namespace
 
 PosKey PosKey::of(const QKeyEvent& event) {
@@ -101,7 +97,7 @@ QString PosKey::storedText() const {
 }
 
 QString GetKeyName(PosKey key) {
-    if (isModifierKey(key.code))
+    if (key.isModifier())
         return {};
     const char* prefix = key.modifiers == PosKey::Shift  ? "S+"
                          : key.modifiers == PosKey::Ctrl ? "C+"

@@ -38,7 +38,8 @@ struct PosKey {
 
     static PosKey of(const QKeyEvent& event);
     static PosKey parse(const QString& stored);
-    QString storedText() const; // empty for no key
+    QString storedText() const;                                  // empty for no key
+    bool isModifier() const { return code >= 16 && code <= 18; } // Shift, Ctrl or Alt alone
 
     bool operator==(const PosKey&) const = default;
 };

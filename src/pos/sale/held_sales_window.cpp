@@ -19,7 +19,7 @@ HeldSalesWindow::HeldSalesWindow() : PosPickWindow("HeldSalesWindow", "보류 �
 void HeldSalesWindow::list(const QList<HeldSale>& sales) {
     spList->clearRows();
     for (const HeldSale& sale : sales) {
-        const QString more = sale.lineCount > 1 ? QString(" 외 %1건").arg(sale.lineCount - 1) : "";
-        spList->appendRow({sale.code, sale.moment, sale.customerName, sale.firstItem + more, sale.total});
+        const QString items = itemSummary(sale.firstItem, sale.lineCount);
+        spList->appendRow({sale.code, sale.moment, sale.customerName, items, sale.total});
     }
 }

@@ -4,22 +4,35 @@
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
 #include "core/options.h"
+#include "core/rights.h"
 #include "core/session.h"
+#include "core/till_state.h"
 #include "grid/find_result.h"
 #include "platform/ui/input.h"
+#include "pos/desk/cash_window.h"
+#include "pos/desk/status_window.h"
+#include "pos/desk/user_switch_window.h"
+#include "pos/history/earlier_sales_window.h"
 #include "pos/lookup/quick_customer.h"
 #include "pos/lookup/quick_product.h"
+#include "pos/payment/cancel_window.h"
 #include "pos/payment/payment_window.h"
+#include "pos/receipt/van_slip.h"
 #include "pos/sale/held_sales_window.h"
 #include "pos/sale/refusal.h"
-
-#include <QScopeGuard>
+#include "pos/settings/settings_window.h"
 
 namespace {
 
 void openDrawer() {
     if (!g_bInIDE)
         OpenCashDrawer();
+}
+
+void countCash(CashEvent event, QWidget* owner) {
+    auto& counter = ui::window<fPHaveMoney>();
+    counter.SetFormMode(event);
+    counter.showModal(owner);
 }
 
 } // namespace
@@ -30,9 +43,14 @@ void fPMain1024::bindCommands() {
     bind(DeleteLine, &fPMain1024::deleteLine);
     bind(Drawer, openDrawer);
     bind(CancelAll, &fPMain1024::cancelAll);
-    bind(End, &fPMain1024::endWork);
+    bind(End, &fPMain1024::switchUser);
     bind(Quantity, [this] { askNumber(Awaited::Quantity); });
     bind(Price, [this] { askNumber(Awaited::Price); });
+    bind(CashIn, [this] { countCash(CashEvent::PaidIn, this); });
+    bind(CashOut, [this] { countCash(CashEvent::PaidOut, this); });
+    bind(EarlierSales, [this] { ui::window<fPMBefore>().showModal(this); });
+    bind(Status, &fPMain1024::showStatus);
+    bind(Settings, &fPMain1024::changeSettings);
     bind(Hold, &fPMain1024::holdOrResume);
     bind(AddMember, [this] { editMember({}); });
     bind(AddProduct, [this] { editProduct({}); });
@@ -41,7 +59,6 @@ void fPMain1024::bindCommands() {
 
     for (const PosFunctionInfo& info : posFunctions()) {
         ImageButton* button = m_pad->button(info.function);
-        button->setEnabled(m_commands.contains(info.function));
         on(button, &ImageButton::clicked, [this, function = info.function] {
             ui::commitComposition();
             if (function != Drawer || g_bUseCashBox)
@@ -59,8 +76,7 @@ void fPMain1024::bind(PosFunction function, std::function<void()> command) {
 }
 
 void fPMain1024::run(PosFunction function) {
-    if (m_commands.contains(function))
-        work(m_commands.value(function));
+    work(m_commands.value(function));
 }
 
 // The number may be typed before the key or after it.
@@ -78,11 +94,9 @@ void fPMain1024::askNumber(Awaited which) {
 void fPMain1024::pay() {
     resetEntry();
     if (m_cart.isEmpty())
-        return;
-    auto& account = ui::window<fPAccount>();
-    const auto unload = qScopeGuard([&] { account.forceClose(); });
-    account.SetFormMode(m_cart.sale().code);
-    account.showModal(this);
+        ui::window<fPResultCancle>().showModal(this);
+    else
+        takePayment(m_cart.sale().code, this);
 }
 
 void fPMain1024::deleteLine() {
@@ -106,10 +120,14 @@ void fPMain1024::cancelAll() {
         charged == 0 ? "" : "\r\n승인된 카드 금액 " + moneyText(charged) + "원은 따로 취소해야 합니다.";
     if (!m_cart.isEmpty() && !PosMsgYesNo("전체 취소 하시겠습니까?" + warning))
         return;
+    const QList<van::Exchange> approvals = van::approvalsOf(m_cart.sale().code);
     m_cart.cancel();
     m_uncheckedStock.clear();
     resetEntry();
     InitControl();
+    // Their numbers are needed to cancel them, and no receipt will follow.
+    for (const van::Exchange& approval : approvals)
+        printVanSlip(approval, 1);
 }
 
 void fPMain1024::holdOrResume() {
@@ -160,8 +178,27 @@ void fPMain1024::goToBackOffice() {
     backOfficeLink().show();
 }
 
-// A sale that is still open comes back at the next start.
-void fPMain1024::endWork() {
+void fPMain1024::showStatus() {
+    if (PassAuthority("fPSaleStatus", "매장화면/판매현황"))
+        ui::window<fPSaleStatus>().showModal(this);
+}
+
+void fPMain1024::changeSettings() {
+    ui::window<fPOption>().showModal(this);
+    reloadSettings();
+    InitControl();
+}
+
+// A sale that is still open passes to the next cashier, or comes back at the next start.
+void fPMain1024::switchUser() {
+    const int leaving = g_nStaffCode;
+    ui::window<fPLoginChg>().showModal(this);
+    if (g_nStaffCode != leaving && backOfficeLink().userChanged)
+        backOfficeLink().userChanged();
+    if (!g_bEndWork) {
+        reloadSettings();
+        return InitControl();
+    }
     if (backOfficeLink().closeWithoutBackup)
         backOfficeLink().closeWithoutBackup();
     close();

@@ -90,6 +90,10 @@ std::optional<Member> loadMember(const QString& customerCode, const QString& sal
                   .points = GetCustPoint(customerCode, saleLeftOut)};
 }
 
+QString itemSummary(const QString& name, int lineCount) {
+    return lineCount > 1 ? name + QString(" 외 %1건").arg(lineCount - 1) : name;
+}
+
 QString moneyText(double amount) {
     return FormatAmount(amount, g_nAmtDec);
 }

@@ -75,6 +75,9 @@ struct Member {
 // Nothing for the walk-in customer, whose account is most of the shop's sales and of no use to anyone.
 std::optional<Member> loadMember(const QString& customerCode, const QString& saleLeftOut = {});
 
+// "콜라 외 2건" for three lines.
+QString itemSummary(const QString& name, int lineCount);
+
 // An amount with the shop's decimal places, and rounded to them.
 QString moneyText(double amount);
 double roundMoney(double amount);

@@ -14,6 +14,7 @@
 #include "pos/devices/customer_display.h"
 #include "pos/lookup/pick_window.h"
 #include "pos/payment/payment_window.h"
+#include "pos/payment/van_requests.h"
 #include "pos/sale/refusal.h"
 
 #include <QApplication>
@@ -172,6 +173,7 @@ void fPMain1024::reloadSettings() {
     if (g_sAdminKey.isEmpty())
         g_sAdminKey = "F8";
     readCashBoxSetting();
+    readTerminalNumber();
 
     m_title->showSession();
     m_pad->showKeys(m_keys);

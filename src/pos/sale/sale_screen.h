@@ -20,6 +20,7 @@
 // What the sale screen asks of the back office, which stays loaded behind it.
 struct BackOfficeLink {
     std::function<void()> show;
+    std::function<void()> userChanged;
     std::function<void()> closeWithoutBackup; // this ends the program
 };
 BackOfficeLink& backOfficeLink();
@@ -44,7 +45,7 @@ public:
     // Searches for the caller while the cart is empty. Without a number it takes the first that is waiting.
     bool InputFromSeeID(const QString& Telno);
 
-    // As its key does. A function without a command does nothing, and its button is disabled.
+    // As its key does.
     void run(PosFunction function);
 
 private:
@@ -93,7 +94,9 @@ private:
     void editMember(const QString& code);
     void editProduct(const QString& code);
     void goToBackOffice();
-    void endWork();
+    void showStatus();
+    void changeSettings();
+    void switchUser();
 
     Cart m_cart;
     FunctionKeys m_keys;

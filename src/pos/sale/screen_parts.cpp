@@ -1,4 +1,5 @@
 #include "pos/sale/screen_parts.h"
+#include "pos/settings/till_settings.h"
 
 #include "common/checks.h"
 #include "common/number_format.h"
@@ -7,7 +8,6 @@
 #include "core/session.h"
 #include "grid/columns.h"
 #include "grid/design.h"
-#include "platform/settings/store.h"
 #include "platform/system/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/theme.h"
@@ -227,7 +227,7 @@ MemberStrip::MemberStrip()
 }
 
 void MemberStrip::showMember(const std::optional<Member>& member) {
-    const bool landLine = settings::own().read("환경설정", "CUSTEL", "True").compare("False", Qt::CaseInsensitive) != 0;
+    const bool landLine = tillSwitch("CUSTEL", true);
     m_telephoneCaption->setText(landLine ? "전화번호" : "폰 번호");
     m_name->setText(member ? member->name : "일반고객");
     m_telephone->setText(!member ? "" : landLine ? member->telephone : member->mobile);

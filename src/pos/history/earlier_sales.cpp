@@ -1,0 +1,58 @@
+#include "pos/history/earlier_sales.h"
+
+#include "core/connection.h"
+#include "core/query_builders.h"
+#include "platform/text/number.h"
+
+namespace {
+
+db::Recordset rowsOf(const db::Sql& sql) {
+    return OpenRecordset(sql).value_or(db::Recordset());
+}
+
+db::Sql conditionOf(const SaleSearch& search) {
+    if (!search.code.isEmpty())
+        return {"s.code = ?", search.code};
+    const auto hour = [](int number) { return text::formatNumber(number, u"00"); };
+    return db::allOf({{"s.dealdate = ? AND s.dealtime BETWEEN ? AND ?", search.day,
+                       QString(hour(search.fromHour) + ":00"), QString(hour(search.toHour) + ":59:59")},
+                      BuildScopeWhere(Scope::Pos, "s.")});
+}
+
+bool markReturned(const db::Sql& table, const db::Sql& condition) {
+    return ExecSQL(db::updateSql(table, {{"now_state", SaleState::Returned}}, condition)).value_or(0) > 0;
+}
+
+} // namespace
+
+db::Recordset completedSales(const SaleSearch& search) {
+    return rowsOf(db::Sql("SELECT s.code, s.dealdate, s.dealtime, c.tname, total(sd.tprice + sd.tax) AS total,"
+                          " count(sd.code) AS cnt, max(sd.pname) AS mname FROM sale AS s"
+                          " LEFT JOIN sale_detail AS sd ON sd.gcode = s.code AND sd.now_state = 0 AND sd.code <> ?"
+                          " LEFT JOIN customer AS c ON c.code = s.ccode WHERE s.now_state = 0 AND ",
+                          markerLineCode) +
+                  conditionOf(search) + " GROUP BY s.code ORDER BY s.code DESC");
+}
+
+db::Recordset linesOfSale(const QString& saleCode) {
+    return rowsOf({"SELECT a.code, a.pcode, p.bcode1, p.bcode2, a.pname, a.pnorm, a.pdany, a.price, a.qty, a.tprice,"
+                   " a.tax, a.sale, a.mpoint, a.total, a.now_state FROM sale_detail AS a"
+                   " JOIN product AS p ON p.code = a.pcode WHERE a.gcode = ? AND a.code <> ? ORDER BY a.code",
+                   saleCode, markerLineCode});
+}
+
+db::Recordset headerOfSale(const QString& saleCode) {
+    return rowsOf({"SELECT a.dealdate, a.dealtime, s.name, c.tname, a.cash_price, a.card_price,"
+                   " a.cash_price + a.sale + a.mpoint_m + a.coupon + a.card_price AS sum1 FROM sale AS a"
+                   " LEFT JOIN staff AS s ON s.code = a.scode LEFT JOIN customer AS c ON c.code = a.ccode"
+                   " WHERE a.code = ?",
+                   saleCode});
+}
+
+bool returnSale(const QString& saleCode) {
+    return markReturned("sale", {"code = ?", saleCode});
+}
+
+bool returnLine(const QString& saleCode, const QString& lineCode) {
+    return markReturned("sale_detail", {"gcode = ? AND code = ?", saleCode, lineCode});
+}

@@ -1,0 +1,28 @@
+// Finding completed sales, and returning them whole or by the line. A return only marks its row: the figures of stock,
+// balances and points pass over it from then on, while tenders and approvals stay.
+#pragma once
+
+#include "platform/db/recordset.h"
+
+#include <QDate>
+#include <QString>
+
+// The hours of one day at this POS or, with a code, that sale wherever and whenever it was made.
+struct SaleSearch {
+    QString code;
+    QDate day = {};
+    int fromHour = 0;
+    int toHour = 24;
+};
+
+// The queries give no rows after a failure, and the returns false; it has been shown.
+
+// Newest first: code, dealdate, dealtime, tname, and total, cnt and mname (the greatest name) of the valid lines.
+db::Recordset completedSales(const SaleSearch& search);
+// The returned ones too, with their products' barcodes.
+db::Recordset linesOfSale(const QString& saleCode);
+// One row: dealdate, dealtime, name (of the cashier), tname, cash_price, card_price, and sum1 of all tenders.
+db::Recordset headerOfSale(const QString& saleCode);
+
+bool returnSale(const QString& saleCode);
+bool returnLine(const QString& saleCode, const QString& lineCode);

@@ -1,0 +1,7 @@
+// The slips of card payments and cash receipts, approved or cancelled.
+#pragma once
+
+#include "van/store.h"
+
+// Without `copies`, as many as the shop's option for that kind says. False after a failure, which is shown.
+bool printVanSlip(const van::Exchange& exchange, std::optional<int> copies = {});

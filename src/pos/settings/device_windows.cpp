@@ -1,0 +1,76 @@
+#include "pos/settings/device_windows.h"
+
+#include "common/messages.h"
+#include "core/options.h"
+#include "platform/settings/store.h"
+#include "platform/text/number.h"
+#include "pos/devices/customer_display.h"
+#include "pos/devices/scanner.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr int buttonWidth = 160;
+constexpr char displaySection[] = "Config";
+constexpr char kindSetting[] = "DISPLAY_KIND";
+
+} // namespace
+
+fPOption_Serial::fPOption_Serial() : PosWindow("fPOption_Serial", "♣시리얼설정♣") {
+    for (const ScannerLineChoice& choice : scannerLineChoices()) {
+        auto* list = make<HCCombo>(QString("Hccbo%1").arg(Hccbo.size()), choice.captions);
+        list->AutoShowItem = false;
+        list->setListIndex(choice.storedIndex());
+        Hccbo << list;
+    }
+    QPushButton* cmdSave = makeButton("cmdSave", "저장", [this] { save(); });
+    bindKey(Qt::Key_F2, cmdSave);
+    setBody(Column{Form{{"비트/초", Hccbo[0]}, {"데이타비트", Hccbo[1]}, {"패리티", Hccbo[2]}, {"정지비트", Hccbo[3]}},
+                   Row{sized(cmdSave, buttonWidth), sized(makeCloseButton("cmdEnd", "닫기"), buttonWidth)}}
+                .spacing(12));
+}
+
+void fPOption_Serial::save() {
+    for (int i = 0; i < Hccbo.size(); ++i)
+        scannerLineChoices()[i].storeIndex(Hccbo[i]->ListIndex());
+    ShowFloatingNotice("설정되었습니다");
+    close();
+}
+
+fPOption_Dis::fPOption_Dis() : PosWindow("fPOption_Dis", "♣Display 설정♣") {
+    m_kind->addItems({"기본", "CDP-2532"});
+    const int kind = settings::own().readInt(displaySection, kindSetting);
+    m_kind->setCurrentIndex(kind >= 0 && kind < m_kind->count() ? kind : 0);
+
+    QPushButton* btnSave = makeButton("btnSave", "저장 F2", [this] { RecSave(); });
+    bindKey(Qt::Key_F2, btnSave);
+    setBody(Column{Form{{"가로 글자수", makeNumberBox("DISPLAY_CHAR_LEN", {"16", "32"})},
+                        {"라 인 수", makeNumberBox("DISPLAY_LINE", {"1", "2"})},
+                        {"한글 Byte", makeNumberBox("DISPLAY_HAN_BYTE", {"1", "2"})},
+                        {"Display 종류", m_kind}},
+                   Row{sized(btnSave, buttonWidth), sized(makeCloseButton("btnCancel", "취소(&C)"), buttonWidth)}}
+                .spacing(12));
+}
+
+// Any other number may be typed, as for a display of 20 characters. The last of the usual ones is the default.
+QComboBox* fPOption_Dis::makeNumberBox(const char* setting, const QStringList& usual) {
+    auto* box = make<QComboBox>(QString("cmbDisplay%1").arg(m_numbers.size()));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(usual);
+    box->setCurrentText(settings::own().read(displaySection, setting, usual.last()));
+    m_numbers.insert(setting, box);
+    return box;
+}
+
+void fPOption_Dis::RecSave() {
+    for (const auto [setting, box] : m_numbers.asKeyValueRange())
+        settings::own().write(displaySection, setting, text::leadingInt(box->currentText()));
+    settings::own().write(displaySection, kindSetting, m_kind->currentIndex());
+    if (!ReadOptions())
+        return;
+    DisplayerInit(storedDisplaySetup());
+    ShowFloatingNotice("자료가 저장되었습니다.");
+    close();
+}

@@ -1,0 +1,279 @@
+#include "core/balances.h"
+#include "core/codes.h"
+#include "core/stock.h"
+#include "core/till_state.h"
+#include "platform/settings/store.h"
+#include "platform/system/secrets.h"
+#include "pos/desk/cash_window.h"
+#include "pos/desk/status_sheet.h"
+#include "pos/desk/status_window.h"
+#include "pos/desk/user_switch_window.h"
+#include "pos/devices/customer_display.h"
+#include "pos/history/earlier_sales.h"
+#include "pos/history/earlier_sales_window.h"
+#include "pos/history/sale_lines_window.h"
+#include "pos/payment/payment_window.h"
+#include "pos/sale/sale_screen.h"
+#include "pos/settings/device_windows.h"
+#include "pos/settings/settings_window.h"
+#include "support/sheet_drivers.h"
+#include "support/shop_test.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+class CashDesk : public ShopTest {
+protected:
+    template <class T>
+    void use(const char* button, std::function<void(T&)> work) {
+        fPMain1024& screen = openWindow<fPMain1024>();
+        prompts.expectWindow<T>(std::move(work));
+        click(screen, button);
+    }
+
+    static void addCashRow(CashEvent event, double amount, const QString& time, const QString& pos = "01") {
+        db::insert("havemoney", {{"code", nextDocumentCode("havemoney", sys::today(), pos)},
+                                 {"ocode", g_nOfficeCode},
+                                 {"scode", g_nStaffCode},
+                                 {"posno", pos},
+                                 {"dealdate", "2024-03-15"},
+                                 {"dealtime", time},
+                                 {"inout10", amount},
+                                 {"inoutgu", event}});
+    }
+
+    static QString figures(const QWidget& window, const QString& name, int count) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << control<QLabel>(window, name + QString::number(i)).text();
+        return texts.join('|');
+    }
+
+    void confirmReturn(const QString& code) {
+        prompts.expectYes("주문번호 [" + code + "]를 정말로");
+        prompts.expectNotice("반품처리 되었습니다.");
+        press(Qt::Key_F4);
+    }
+
+    const QString cola = addProduct("콜라", 1100, {{"bcode1", "880100001"}});
+    const QString rice = addProduct("쌀", 22'000, {{"bcode1", "880100002"}});
+    const QString soap = addProduct("비누", 2200, {{"bcode1", "880100003"}});
+    const QString member = addCustomer("김민준", {{"card", "77"}});
+};
+
+TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
+    openWindow<fPMain1024>();
+    type("880100001\n880100002\n880100003\n\t\t77\n");
+    prompts.expectWindow<fPAccount>([&](fPAccount&) {
+        prompts.expectYes("24,300원을 외상으로");
+        type("1000\n");
+    });
+    press(Qt::Key_F1);
+
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        EXPECT_EQ(rowText(*sales.spList, 1), "240315010001|2024-03-15|10:30:00|김민준|콜라 외 2건|25,300");
+        press(Qt::Key_F7);
+        ASSERT_EQ(printers.printed.size(), 2u);
+        EXPECT_EQ(printers.printed[1].lines(), printers.printed[0].lines());
+
+        prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
+            EXPECT_EQ(control<QLabel>(lines, "lblEx").text(), "1,000");
+            confirmReturn("0001");
+            press(Qt::Key_Escape);
+        });
+        type("\n");
+        EXPECT_EQ(rowText(*sales.spList, 1), "240315010001|2024-03-15|10:30:00|김민준|쌀 외 1건|24,200");
+        EXPECT_EQ(GetProdStock(cola), 0);
+        EXPECT_EQ(GetProdStock(rice), -1);
+        EXPECT_EQ(GetCustBalance(member, TradeKind::Sale), 23'200);
+        EXPECT_EQ(deskStatus().credit(), 23'200);
+        prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
+            EXPECT_EQ(lines.spList->rowFormat(1).fore, QColor(Qt::red));
+            EXPECT_FALSE(lines.spList->rowFormat(2).fore);
+            press(Qt::Key_Escape);
+        });
+        type("\n");
+
+        prompts.expectWindow<fPAccount>([](fPAccount& account) {
+            click(account, "btnExact");
+            type("\n");
+        });
+        press(Qt::Key_F6);
+        EXPECT_EQ(deskStatus().balance(), 24'200);
+
+        confirmReturn("240315010001");
+        prompts.expectMessage("먼저 그리드에서 반품할 자료를 선택하세요.");
+        press(Qt::Key_F4);
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(GetProdStock(rice), 0);
+    EXPECT_EQ(GetCustBalance(member, TradeKind::Sale), 0);
+    EXPECT_EQ(deskStatus().all().sales, 0);
+    EXPECT_EQ(deskStatus().balance(), 0);
+}
+
+TEST_F(CashDesk, TheListCoversWholeHoursOfThisPosOrOneCode) {
+    for (const char* time : {"08:59:59", "09:00:00", "18:59:59", "19:00:00"})
+        addSale({{cola}}, {{"dealtime", time}});
+    const QString elsewhere = addSale({{cola}}, {{"posno", "02"}});
+    const QString held = addSale({{cola}}, {{"now_state", SaleState::Held}});
+
+    fPMBefore& sales = openWindow<fPMBefore>();
+    fill(sales, "htfield20", "9");
+    fill(sales, "htfield21", "18");
+    click(sales, "btnQuery");
+    EXPECT_EQ(columnText(*sales.spList, 3), "18:59:59|09:00:00");
+    fill(sales, "htField", elsewhere + '\n');
+    EXPECT_EQ(columnText(*sales.spList, 1), elsewhere);
+    EXPECT_TRUE(completedSales({held}).isEmpty());
+}
+
+TEST_F(CashDesk, TheStatusAndItsSheetAgreeWithHandSums) {
+    addSale({{rice}}, {{"dealtime", "08:00:00"}});
+    addCashRow(CashEvent::Opening, 100'000, "09:00:00");
+    use<fPHaveMoney>("cmdHaveMoney0", [&](fPHaveMoney& counter) {
+        type("\n1\n2\n\n3");
+        fill(counter, "htField8", "450");
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+    });
+    use<fPHaveMoney>("cmdHaveMoney1", [&](fPHaveMoney& counter) {
+        fill(counter, "htField9", "점심's");
+        fill(counter, "htField17", "8000");
+        failStatements("INSERT INTO havemoney");
+        prompts.expectMessage(statementFailure);
+        prompts.expectNotice("자료저장을 실패하였습니다.");
+        press(Qt::Key_F2);
+        stopFailing();
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+    });
+    EXPECT_EQ(rowsOf("SELECT inoutgu, inout13, inout2, inout4, inout9, inout10, bigo FROM havemoney WHERE inoutgu > 0"),
+              (QStringList{"1|1|2|3|450|73450|", "2|0|0|0|0|8000|점심's"}));
+
+    addSale({{cola, 5}});
+    addSale({{rice}, {soap}},
+            {{"ccode", member}, {"cash_price", 10'000}, {"card_price", 7000}, {"sale", 200}, {"mpoint_m", 300}});
+    addSale({{rice}}, {{"now_state", SaleState::Returned}});
+    addSale({{rice}}, {{"scode", addStaff("KIM")}});
+    use<fPSaleStatus>("cmdSaleShow", [&](fPSaleStatus& status) {
+        EXPECT_EQ(figures(status, "lblHaveMoney", 5), "100,000|73,450|8,000|15,500|180,950");
+        EXPECT_EQ(figures(status, "lblSaleMoney", 7), "15,500|7,000|6,700|200|0|300|29,700");
+        EXPECT_EQ(figures(status, "lblTotalcnt", 3), "1|1|2");
+        EXPECT_EQ(figures(status, "lblPName", 4), "쌀|콜라|비누|");
+        click(status, "cmdQty");
+        EXPECT_EQ(figures(status, "lblPName", 1) + figures(status, "lblPQty", 1), "콜라5");
+        press(Qt::Key_F7);
+        press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(printers.printed.at(0).lines().join('|').simplified().split('|'),
+                IsSupersetOf({"전 잔 액 100,000 일반 1건 5,500원", "시재입금 73,450 회원 1건 24,200원",
+                              "현 잔 액 180,950", "외 상 6,700", "마일리지 300", "매출종합 29,700"}));
+
+    DeskStatus rich;
+    rich.openingFloat = 100'000'000;
+    printStatusSheet(rich, {}, {});
+    EXPECT_THAT(printers.printed.at(1).texts(), Contains("100,000,000"));
+}
+
+TEST_F(CashDesk, AShiftChangeCarriesTheFloatOver) {
+    settings::own().write("환경설정", "이월금액", "0");
+    const int branch = addOffice("지점");
+    addStaff("BOSS", {{"auth", Authority::Manager}});
+    const int next = addStaff("KIM", {{"ocode", branch}, {"passwd", sys::hashPassword("pw")}});
+    addCashRow(CashEvent::Opening, 100'000, "09:00:00");
+    addCashRow(CashEvent::Opening, 999, "09:10:00", "02");
+    addCashRow(CashEvent::PaidOut, 20'000, "09:20:00");
+    addSale({{cola, 1, 50'000}});
+    addSale({{rice}}, {{"now_state", SaleState::Returned}});
+
+    use<fPLoginChg>("cmdEnd", [&](fPLoginChg& window) {
+        for (const auto& [id, refusal] : {std::pair{" ", "사용자 ID를 입력하세요."},
+                                          {"kim", "ID와 PW가 일치하지 않습니다."},
+                                          {"boss", "판매자 권한이 없습니다."}}) {
+            prompts.expectMessage(refusal);
+            type(id + QString("\n\n\n"));
+            EXPECT_EQ(g_nStaffCode, adminStaffCode);
+        }
+        EXPECT_EQ(control<HCText>(window, "htField2").value(), 130'000);
+        prompts.expectYes("작업을 마감 하시겠습니까?");
+        type("kim\npw\n\n");
+    });
+    EXPECT_EQ(rowsOf("SELECT code, inoutgu, ocode, scode, inout10 FROM havemoney WHERE dealtime = '10:30:00'"),
+              (QStringList{"240315010003|3|1|1|130000", QString("240315010004|0|%1|%2|130000").arg(branch).arg(next)}));
+    EXPECT_EQ(deskStatus().balance(), 130'000);
+
+    use<fPLoginChg>("cmdEnd", [&](fPLoginChg& window) {
+        prompts.expectYes("작업을 마감 하시겠습니까?");
+        click(window, "cmdClose");
+    });
+    EXPECT_FALSE(ui::loaded<fPMain1024>());
+    EXPECT_EQ(deskStatus().openingFloat, 0);
+}
+
+TEST_F(CashDesk, AClosingIsNotStoredWithoutItsOpening) {
+    failStatements("INSERT INTO havemoney", 1);
+    prompts.expectMessage(statementFailure);
+    prompts.expectNotice("자료저장을 실패하였습니다.");
+    EXPECT_FALSE(WriteCashFloat({}, 500, 500));
+    EXPECT_EQ(rowsOf("SELECT code FROM havemoney"), QStringList{});
+}
+
+TEST_F(CashDesk, NewKeysAndThePosNumberWorkAtOnce) {
+    settings::own().write("환경설정", "검색필드", 9);
+    use<fPOption>("cmdOptinput", [&](fPOption& window) {
+        type("6");
+        click(window, "cmdPlus");
+        click(window, "htField5");
+        press(Qt::Key_F12);
+        press(Qt::Key_Shift);
+        click(window, "htField15");
+        press(Qt::ALT | Qt::Key_C);
+        click(window, "htField13");
+        press(Qt::Key_Space);
+        click(window, "optTel1");
+        click(window, "cmdSave");
+    });
+    QStringList stored;
+    for (const char* key :
+         {"POSNO", "계산", "금전함", "전체취소", "검색필드", "CUSTEL", "금전함사용", "이월금액", "DRAWPORT"})
+        stored << settings::own().read("환경설정", key);
+    EXPECT_EQ(stored.join('|'), "07|0 123||0 27|0|False|False|1|1");
+    EXPECT_EQ(g_sAdminKey, "A+C");
+
+    type("880100001\n");
+    press(Qt::Key_F1);
+    prompts.expectWindow<fPAccount>([](fPAccount&) { type("\n"); });
+    press(Qt::Key_F12);
+    EXPECT_EQ(rowsOf("SELECT code, now_state FROM sale"), QStringList{"240315070001|0"});
+}
+
+TEST_F(CashDesk, TheDeviceWindowsSaveByThemselves) {
+    settings::own().write("시리얼설정", "비트", 9);
+    settings::own().write("Config", "DISPLAY_KIND", -1);
+    use<fPOption>("cmdOptinput", [&](fPOption& window) {
+        prompts.expectWindow<fPOption_Serial>([&](fPOption_Serial& serial) {
+            control<HCCombo>(serial, "Hccbo2").setCurrentText("홀수");
+            prompts.expectNotice("설정되었습니다");
+            press(Qt::Key_F2);
+        });
+        click(window, "cmdScanOptions");
+        prompts.expectWindow<fPOption_Dis>([&](fPOption_Dis& display) {
+            control<QComboBox>(display, "cmbDisplay0").setCurrentText("20");
+            prompts.expectNotice("자료가 저장되었습니다.");
+            press(Qt::Key_F2);
+        });
+        click(window, "cmdDisOptions");
+        click(window, "cmdPlus");
+        click(window, "cmdEnd");
+    });
+    EXPECT_EQ(storedScannerLine().parity, QSerialPort::OddParity);
+    EXPECT_EQ(storedScannerLine().baudRate, 9600);
+    EXPECT_EQ(storedDisplaySetup().width, 20);
+    EXPECT_EQ(storedDisplaySetup().kind, DisplayKind::Basic);
+    EXPECT_EQ(g_sPosNo, "01");
+}
+
+} // namespace
