@@ -1,6 +1,8 @@
 // Reading what fields and pick lists hand back.
 #pragma once
 
+#include "platform/db/value.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,6 +16,11 @@ struct CodeName {
 
 // Takes a code, a NUL and a name apart; the name keeps any further NULs. Nothing when there is no code.
 std::optional<CodeName> SplitCodeName(const QString& pair);
+
+// A stored value as text; "" for Null.
+inline QString NullToStr(const db::Value& value) {
+    return value.text();
+}
 
 // "1,234" is 1234. A text that is no number gives the number it starts with, or 0.
 double ToNumber(const QString& text);

@@ -33,7 +33,9 @@ bool refuse(QWidget* field, const QString& caption, void (*tell)(const QString& 
 } // namespace
 
 bool CanFocus(const QWidget* control) {
-    return control->isVisibleTo(control->window()) && control->isEnabled();
+    // The frame around a child of the main window is hidden until that child opens, and again once it has closed.
+    const ui::Window* form = ui::Window::of(control);
+    return control->isVisibleTo(form && form->isLoaded() ? form : control->window()) && control->isEnabled();
 }
 
 void SafeSetFocus(QWidget* control) {

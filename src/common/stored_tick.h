@@ -12,6 +12,7 @@ struct StoredTick {
     QString section = "Config";
 
     bool read() const;
+    void write(bool ticked) const;
     // Sets the box now, and stores each of the user's clicks from here on.
     void keepIn(QCheckBox* box) const;
 };

@@ -18,6 +18,10 @@ QSize outerSize(const QWidget& window) {
     return window.size() + QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
 
+bool isNamed(const ui::Window* window, const QString& name) {
+    return window->objectName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void ShowPopupBelow(QWidget& popup, const QWidget* anchor, Across across, Down down, QPoint offset) {
@@ -48,9 +52,13 @@ void FormFocus(ui::Window& window) {
     trap("FormFocus of Module modFrmCtrl - " + window.objectName(), [&] { window.open(); });
 }
 
+bool IsFormLoaded(const QString& name) {
+    return std::ranges::any_of(ui::loadedWindows(), [&](const ui::Window* window) { return isNamed(window, name); });
+}
+
 void UnloadOtherForms(const QString& keptName) {
     for (ui::Window* window : ui::loadedWindows()) {
-        if (window->isLoaded() && window->objectName().compare(keptName, Qt::CaseInsensitive) != 0)
+        if (window->isLoaded() && !isNamed(window, keptName))
             window->close();
     }
 }

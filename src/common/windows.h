@@ -23,6 +23,9 @@ inline void ShowModal(ui::Window& window, QWidget* owner) {
 // Brings a window of the back office to the front.
 void FormFocus(ui::Window& window);
 
+// Whether a window of that name, in any letter case, is loaded; it need not be shown.
+bool IsFormLoaded(const QString& name);
+
 // An open window is closed first, so that it starts afresh.
 template <class T>
 T& reloaded() {

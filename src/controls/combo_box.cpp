@@ -3,6 +3,7 @@
 #include "common/choices.h"
 #include "common/focus.h"
 #include "core/connection.h"
+#include "core/session.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/input.h"
 
@@ -138,6 +139,11 @@ bool HCCombo::handleListKey(QKeyEvent& event) {
 
 int GetComboData(const HCCombo* combo, int fallback) {
     return CmbGetItemData(combo, fallback);
+}
+
+ComboSource officesInView(AllEntry all) {
+    return {"office", "tname", all,
+            IsHeadOffice() ? db::Sql("code <> 0") : db::Sql("code IN (?, ?)", headOfficeCode, g_nOfficeCode)};
 }
 
 void FillComboFromTable(QComboBox* combo, const ComboSource& source) {

@@ -83,5 +83,8 @@ struct ComboSource {
     QStringList extraItems = {}; // before the rows; like "전체" they have code 0
 };
 
+// Every office for the head office; for a branch, itself and the head office.
+ComboSource officesInView(AllEntry all = AllEntry::Without);
+
 // FillComboFromTable(cmbOffice, {"office", "tname", AllEntry::With, "code <> 0"}). Nothing is selected afterwards.
 void FillComboFromTable(QComboBox* combo, const ComboSource& source);

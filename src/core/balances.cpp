@@ -26,8 +26,7 @@ db::Sql inThisOffice() {
 }
 
 db::Sql moneySlipEntries(TradeKind kind, const QList<db::Sql>& conditions) {
-    return "SELECT ccode, -(tprice + sale), 0 FROM inout_price" +
-           db::where({{"gu = ?", kind}, db::allOf(conditions)});
+    return "SELECT ccode, -(tprice + sale), 0 FROM inout_price" + db::where({{"gu = ?", kind}, db::allOf(conditions)});
 }
 
 db::Sql openingEntries(const db::Sql& condition) {

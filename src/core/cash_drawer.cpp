@@ -19,16 +19,6 @@ int drawerPortNumber() {
 } // namespace
 
 void OpenCashDrawer() {
-    const QString where = "cmdOpenCashDrawer_Click of Form FrmTrade";
-    const std::optional<int> number = trap(where, drawerPortNumber);
-    if (!number)
-        return;
-
-    std::unique_ptr<devices::Port> port;
-    trap(where, [&] { port = devices::openParallelPort(*number); });
-    trap(where, [&] {
-        if (!port)
-            throw Error(Error::NotOpen, "포트가 열려 있지 않아 금전함을 열지 못했습니다.");
-        port->write(pulse);
-    });
+    trap("cmdOpenCashDrawer_Click of Form FrmTrade",
+         [] { devices::openParallelPort(drawerPortNumber())->write(pulse); });
 }

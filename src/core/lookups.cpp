@@ -1,5 +1,6 @@
 #include "core/lookups.h"
 
+#include "common/field_values.h"
 #include "common/messages.h"
 #include "common/number_format.h"
 #include "core/connection.h"
@@ -23,7 +24,7 @@ std::optional<db::Row> firstRowOrReport(const db::Sql& sql, const QString& proce
 } // namespace
 
 QString GetCustTName(const QString& customerCode) {
-    return db::value({"SELECT tname FROM customer WHERE code = ?", customerCode}).text();
+    return NullToStr(db::value({"SELECT tname FROM customer WHERE code = ?", customerCode}));
 }
 
 QString GetName_Prod(const QString& productCode, ProductName form) {

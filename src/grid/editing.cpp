@@ -14,6 +14,14 @@ bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question, ui:
     return stands;
 }
 
+bool askAboutActiveRow(Sheet& sheet, const QString& question, const QString& title, ui::DefaultButton defaultButton) {
+    const Sheet::Selection mode = sheet.selectionMode();
+    sheet.setSelectionMode(Sheet::Selection::Row);
+    const bool yes = MsgYesNo(question, title, defaultButton);
+    sheet.setSelectionMode(mode);
+    return yes;
+}
+
 int DeleteSpreadRow(Sheet& sheet, const RowDeletion& deletion) {
     const int row = deletion.row.value_or(sheet.activeRow());
     const int count = sheet.rowCount();

@@ -10,6 +10,10 @@
 bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {},
                 ui::DefaultButton preselected = ui::DefaultButton::First);
 
+// Asks a Yes or No question with the whole active row lit meanwhile.
+bool askAboutActiveRow(Sheet& sheet, const QString& question, const QString& title = {},
+                       ui::DefaultButton defaultButton = ui::DefaultButton::First);
+
 struct RowDeletion {
     std::optional<int> row; // the active one unless given
     bool notify = true;     // a floating notice says so

@@ -21,10 +21,10 @@ db::Fields requestRow(const VanRequest& request) {
     if (g_nVanCode != VanCode::Van16 && g_nVanCode != VanCode::Van17)
         card.truncate(16);
     return {{"cashcard", QString::number(int(g_nVanKind))},
-            {"sno", card},
+            {"sno", db::secret(card)},
             {"danno", request.sDanNo},
             {"cardgu", request.bKeyIn ? "@" : "A"},
-            {"cardno", card},
+            {"cardno", db::secret(card)},
             {"yearmon", request.sYearMon},
             {"price", text::leadingNumber(request.sPrice)},
             {"allot", request.sAllot},

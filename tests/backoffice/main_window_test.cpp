@@ -41,8 +41,8 @@ TEST_F(MainWindow, TheToolBarRunsMenuItemsAndHiddenOnesHaveNoShortcut) {
             EXPECT_TRUE(findMenuItem(menu, choice.menuItem)) << choice.text;
     }
     EXPECT_TRUE(control<QAction>(mainWindow(), "mnu_BarCode").shortcut().isEmpty());
-    EXPECT_FALSE(control<QAction>(mainWindow(), "mnuinvnRoot").isVisible());
-    EXPECT_FALSE(control<QAction>(mainWindow(), "mnuStock_tool").isVisible());
+    for (const char* name : {"mnu_RPT_bar1", "mnuinvnRoot", "mnuStock_tool"})
+        EXPECT_FALSE(control<QAction>(mainWindow(), name).isVisible()) << name;
 
     choose("sale_prod");
     EXPECT_EQ(settings::own().read("Config_Form", "sale"), "sale_prod");

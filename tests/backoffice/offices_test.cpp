@@ -110,4 +110,24 @@ TEST_F(Offices, AreDeletedOnlyWhenNothingRefersToThem) {
     EXPECT_EQ(count(), "1");
 }
 
+TEST_F(Offices, OneThatComesIntoUseDuringTheQuestionStays) {
+    const int branch = addOffice("분점");
+    const Sheet& list = openList();
+    press(Qt::Key_Down);
+
+    // Another PC's write lands between the first checks and the deletion.
+    bool added = false;
+    g_oConn.beforeEachStatement([&](const db::Sql& sql) {
+        if (sql.text().startsWith("BEGIN") && !std::exchange(added, true))
+            addStaff("KIM", {{"ocode", branch}});
+    });
+    prompts.expectYes("정말로 삭제");
+    prompts.expectMessage("「직원」에서 사용중");
+    press(Qt::Key_F4);
+    g_oConn.beforeEachStatement({});
+
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_TRUE(loadOffice(branch));
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "common/windows.h"
 
+#include "common/focus.h"
 #include "support/app_test.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScreen>
 
 namespace {
@@ -14,6 +16,18 @@ struct Host : ui::Window {
 
 struct Popup : ui::Window {
     Popup() : Window("Popup", "", Kind::Borderless) { resize(200, 80); }
+};
+
+struct Child : ui::Window {
+    Child() : Window("Child", "", Kind::MdiChild) { setBody(ui::Column{first, second, hidden}); }
+    void onLoad() override {
+        hidden->hide();
+        SafeSetFocus(second);
+        SafeSetFocus(hidden);
+    }
+    QLineEdit* first = make<QLineEdit>("first");
+    QLineEdit* second = make<QLineEdit>("second");
+    QLineEdit* hidden = make<QLineEdit>("hidden");
 };
 
 using Windows = AppTest;
@@ -39,8 +53,21 @@ TEST_F(Windows, UnloadingOthersTakesHiddenWindowsToo) {
     openWindow<Host>();
     ui::window<Popup>();
     UnloadOtherForms("HOST");
-    EXPECT_TRUE(ui::loaded<Host>());
-    EXPECT_FALSE(ui::loaded<Popup>());
+    EXPECT_TRUE(IsFormLoaded("host"));
+    EXPECT_FALSE(IsFormLoaded("Popup"));
+}
+
+TEST_F(Windows, AChildChoosesItsFocusBeforeItIsShownButNotOnceClosed) {
+    QMdiArea area;
+    area.show();
+    ui::setMdiArea(&area);
+
+    auto& child = openWindow<Child>();
+    EXPECT_EQ(focusedName(), "second");
+
+    child.close();
+    EXPECT_FALSE(CanFocus(child.first));
+    ui::destroyClosedWindows();
 }
 
 TEST_F(Windows, TheMenuGivesTheChosenCommand) {

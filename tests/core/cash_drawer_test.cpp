@@ -16,9 +16,8 @@ TEST_F(CashDrawer, ThePulseArrivesAtTheMappedDevice) {
     EXPECT_EQ(second.take(5).toHex(), "1b70305a5a");
 }
 
-TEST_F(CashDrawer, FailuresAreReported) {
+TEST_F(CashDrawer, EachFailureIsReportedOnce) {
     FakePorts ports;
-    prompts.expectMessage("Error 68");
     prompts.expectMessage("in procedure cmdOpenCashDrawer_Click of Form FrmTrade");
     OpenCashDrawer();
 

@@ -8,10 +8,11 @@ public:
     struct Start {
         QString program;
         QStringList arguments;
+        QString workingFolder;
     };
 
-    bool start(const QString& program, const QStringList& arguments) override {
-        started.append({program, arguments});
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        started.append({program, arguments, workingFolder});
         return succeeds;
     }
 

@@ -20,7 +20,10 @@
 #include "documents/stock/opening_stock_window.h"
 #include "masterdata/customers/customer_list.h"
 #include "masterdata/customers/receivable_reset.h"
+#include "masterdata/labels/label_list.h"
 #include "masterdata/products/product_admin.h"
+#include "masterdata/sms/sms_window.h"
+#include "masterdata/special_prices/special_price_list.h"
 #include "reports/graphs/trade_graph.h"
 #include "reports/management/monthly_report.h"
 #include "reports/management/period_totals_report.h"
@@ -142,13 +145,14 @@ MenuItem masterDataMenu() {
         item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
-        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
+        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")
             .runs(bringForward<FrmInvnBase_spr>),
-        item("mnuBase_SpecialPrice", "특별단가      등록"),
-        item("mnuBarcodePrn", " 바 코 드      인쇄").guarded("FrmProd_prnbar", "바코드 인쇄"),
+        item("mnuBase_SpecialPrice", "특별단가      등록").runs(bringForward<frmProd_Special>),
+        item("mnuBarcodePrn", " 바 코 드      인쇄").guarded("FrmProd_prnbar", "바코드 인쇄")
+            .runs(bringForward<FrmProd_prnbar>),
         item("mnuMovePClass", " 대 분 류      이동(&M)").hidden(),
         separator("mnuBase_bar10").hidden(),
         item("mnuDelCar", "운행차량      관리").hidden(),
@@ -226,7 +230,7 @@ MenuItem reportMenu() {
             item("mnuSaleRPT_mon", "월     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_month>(Sale)),
             item("mnuSaleRPT_ea", "건     별    판 매 현 황").guarded().runs(report<FrmRPT_sale_ea>(Sale)),
         }).hidden(),
-        separator("mnu_RPT_bar1"),
+        separator("mnu_RPT_bar1").shownIf(g_bInIDE),
         submenu("mnuinvnRoot", "재   고    보고서(&3)", {
             item("mnuStock", "기간별    재고   현황(&1)").guarded("FrmRPT_Invn", "일별 재고 현황")
                 .runs(bringForward<FrmRPT_invn>),
@@ -267,7 +271,7 @@ MenuItem reportMenu() {
 MenuItem toolMenu() {
     return submenu("mnuETCRoot", " 보조관리(&5) ", {
         item("mnuSaleMove", "판매화면    이동(&M)").key(Qt::CTRL | Qt::Key_F8).runs(onMain(&frmMain::handOverToSaleScreen)),
-        item("mnuETCRoot_SMS", "문자          전송(&S)"),
+        item("mnuETCRoot_SMS", "문자          전송(&S)").runs(bringForward<FrmTool_SMS>),
         separator("mnu_ETCbar1"),
         item("mnuDataBackup", "데이터       백업(&B)").runs(backUpData),
         separator("mnu_ETCbar2").hidden(),

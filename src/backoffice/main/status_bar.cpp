@@ -1,5 +1,6 @@
 #include "backoffice/main/status_bar.h"
 
+#include "common/checks.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "platform/system/clock.h"
@@ -72,9 +73,8 @@ void MainStatusBar::SetCIDPanelIcon(int line, bool open) {
 }
 
 void MainStatusBar::showTime() {
-    const QLocale korean(QLocale::Korean);
     const QDateTime now = sys::now();
     m_date->setText(text::dateText(now.date()));
-    m_weekday->setText(korean.dayName(now.date().dayOfWeek(), QLocale::ShortFormat));
-    m_time->setText(korean.toString(now.time(), "AP h:mm"));
+    m_weekday->setText(GetWeekName(now.date(), WeekName::Short));
+    m_time->setText(QLocale(QLocale::Korean).toString(now.time(), "AP h:mm"));
 }

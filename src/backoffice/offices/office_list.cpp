@@ -1,11 +1,14 @@
 #include "backoffice/offices/office_list.h"
 
 #include "backoffice/offices/office_dialog.h"
+#include "common/windows.h"
 #include "core/session.h"
 
 using namespace ui;
 
 namespace {
+
+constexpr int tradeNameColumn = 2;
 
 std::vector<CellValue> cellsOf(const Office& office, const QString& address) {
     return {office.code, office.tradeName, office.businessNumber, office.representative, office.contact(),
@@ -37,6 +40,7 @@ FrmOffice_admin::FrmOffice_admin() : ListWindow("FrmOffice_admin", "사업장(�
 }
 
 void FrmOffice_admin::onLoad() {
+    LimitFormMinSize(*this);
     ListWindow::onLoad();
     DispRecCount();
     Refresh_Sheet();
@@ -47,6 +51,7 @@ void FrmOffice_admin::Refresh_Sheet() {
         const Office office = officeOf(record);
         spList->setRow(row, cellsOf(office, office.address));
     });
+    spList->setActiveCell(spList->activeRow(), tradeNameColumn);
     noticeIfEmpty();
 }
 

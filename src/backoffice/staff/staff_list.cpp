@@ -3,6 +3,7 @@
 #include "backoffice/staff/staff_dialog.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/windows.h"
 #include "core/connection.h"
 #include "grid/design.h"
 #include "platform/ui/input.h"
@@ -13,6 +14,7 @@ namespace {
 
 enum RightsColumn { Granted = 1, MenuName, MenuId };
 
+constexpr int nameColumn = 3;
 constexpr QColor grantedColor(224, 255, 224);
 
 } // namespace
@@ -34,17 +36,19 @@ FrmStaff_admin::FrmStaff_admin() : ListWindow("FrmStaff_admin", "사용자(직�
                           });
     setList(Row{Stretch{}, makeAddButton([this] { openDialog(EditMode::Add); }), makeEditButton([this] { edit(); }),
                 makeDeleteButton([this] { remove(); }), makeCloseButton()},
-            Row{grow(spList, 5), grow(Column{m_allRights, m_rights}, 4)});
+            Row{grow(spList, 4), grow(Column{m_allRights, m_rights}, 3)});
     connectRights();
 }
 
 void FrmStaff_admin::onLoad() {
+    LimitFormMinSize(*this);
     ListWindow::onLoad();
     Refresh_Sheet();
 }
 
 void FrmStaff_admin::Refresh_Sheet() {
     fillList(staffListQuery());
+    spList->setActiveCell(spList->activeRow(), nameColumn);
     RefreshRights();
 }
 

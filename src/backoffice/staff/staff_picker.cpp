@@ -1,6 +1,7 @@
 #include "backoffice/staff/staff_picker.h"
 
 #include "backoffice/staff/staff_dialog.h"
+#include "common/windows.h"
 #include "controls/form_style.h"
 #include "grid/find_result.h"
 #include "grid/form_ini.h"
@@ -22,6 +23,7 @@ FrmStaff_sel::FrmStaff_sel() : ListWindow("FrmStaff_sel", "담당자 검색", {3
 }
 
 void FrmStaff_sel::onLoad() {
+    LimitFormMinSize(*this);
     InitFormStyle(this);
     rememberLayout(*this, {.positionOnly = true});
     query();
@@ -30,6 +32,7 @@ void FrmStaff_sel::onLoad() {
 void FrmStaff_sel::Refresh_Sheet() {
     const QString name = txtInput->Text();
     fillList(staffPickQuery(name.isEmpty() ? db::Sql() : db::Sql("name = ?", name)));
+    spList->setActiveCell(spList->activeRow(), ColName);
 }
 
 void FrmStaff_sel::add() {

@@ -16,9 +16,10 @@ constexpr char editModeSetting[] = "EditMode";
 
 bool acceptsDuplicates() {
     const bool hasProducts = GetCount("product") > 1; // the blank product is always there
-    return !hasProducts || MsgYesNo("이미 상품이 입력되어 있습니다.\r\n\r\n동일한 상품이 중복생성 될 수 있습니다.\r\n\r\n"
-                                    "그래도, 가져오기 하시겠습니까?",
-                                    {}, DefaultButton::Second);
+    return !hasProducts ||
+           MsgYesNo("이미 상품이 입력되어 있습니다.\r\n\r\n동일한 상품이 중복생성 될 수 있습니다.\r\n\r\n"
+                    "그래도, 가져오기 하시겠습니까?",
+                    {}, DefaultButton::Second);
 }
 
 } // namespace

@@ -135,8 +135,8 @@ RowResult renameProduct(ImportPass& pass, int row) {
 } // namespace
 
 QList<ImportField> fields() {
-    return {{"일자"}, {"바코드"}, {"상품명"}, {"규격"}, {"수량"}, {"단위"}, {"단가"},
-            {"V"}, {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
+    return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},    {"단가"},
+            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
 }
 
 void check(ImportPass& pass, const Options& options) {

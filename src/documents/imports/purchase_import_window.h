@@ -23,8 +23,8 @@ private:
 
     ucFindBox* fbCust = make<ucFindBox>("fbCust", FindKind::Customer);
     QCheckBox* chkShowCName = make<QCheckBox>("chkShowCName", "거래처 필드 지정");
-    HCCombo* cboProdCmpType =
-        make<HCCombo>("cboProdCmpType", QStringList{"상품코드 비교", "바코드 비교", "상품명+규격 비교"}); // a Recognition
+    HCCombo* cboProdCmpType = make<HCCombo>(
+        "cboProdCmpType", QStringList{"상품코드 비교", "바코드 비교", "상품명+규격 비교"}); // a Recognition
     QPushButton* btnDate = makeButton("btnDate", {}, [this] { chooseMonth(); });
     QDate m_month; // its first day
 };

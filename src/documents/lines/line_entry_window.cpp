@@ -96,9 +96,7 @@ bool LineEntryWindow::deleteActiveLine(const QString& title, const std::function
         return false;
     }
 
-    spList->setSelectionMode(Sheet::Selection::Row);
-    const bool confirmed = MsgYesNo("선택된 내역을 삭제하시겠습니까?", title, DefaultButton::Second);
-    spList->setSelectionMode(Sheet::Selection::Cell);
+    const bool confirmed = askAboutActiveRow(*spList, "선택된 내역을 삭제하시겠습니까?", title, DefaultButton::Second);
 
     const QString failure = "삭제도중 오류가 발생했습니다.";
     const auto removeOrFail = [&] {

@@ -13,9 +13,9 @@ FrmRegulate::FrmRegulate() : Window("FrmRegulate", "데이타 정리") {
     cmbItem->setMinimumWidth(220);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
-    setBody(Column{Row{grow(cmbItem), makeButton("btnOK", "확인 &O", [this] { run(); }),
-                       makeCloseButton("btnCancel", "취소 &C")},
-                   ProgressBar1});
+    setBody(Column{
+        Row{grow(cmbItem), makeButton("btnOK", "확인 &O", [this] { run(); }), makeCloseButton("btnCancel", "취소 &C")},
+        ProgressBar1});
 }
 
 void FrmRegulate::onLoad() {
@@ -32,8 +32,8 @@ void FrmRegulate::run() {
 
 bool FrmRegulate::cleanUp() {
     return cmbItem->ListIndex() >= 0 && execTogether([this] {
-        const WaitCursor hourglass;
-        RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()),
-                     [this](int done, int total) { ProgressBar1->setValue(100 * done / total); });
-    });
+               const WaitCursor hourglass;
+               RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()),
+                            [this](int done, int total) { ProgressBar1->setValue(100 * done / total); });
+           });
 }

@@ -24,5 +24,6 @@ private:
     QCheckBox* chkViewCurJego = make<QCheckBox>("chkViewCurJego", "현재고 보기");
     QCheckBox* chkEditLock = make<QCheckBox>("chkEditLock", "수정시 묻기");
     SearchBar* m_search = makeSearchBar(
-        {{"코드", "p.code"}, {"관리코드", "p.bcode1"}, {"상품명", "p.pname"}, {"규격", "p.pnorm"}, {"비고", "p.bigo"}}, 2);
+        {{"코드", "p.code"}, {"관리코드", "p.bcode1"}, {"상품명", "p.pname"}, {"규격", "p.pnorm"}, {"비고", "p.bigo"}},
+        2);
 };

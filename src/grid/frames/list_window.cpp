@@ -135,6 +135,16 @@ void ListWindow::showEditor(ui::Window& dialog) {
     dialog.showModal(this);
 }
 
+// Another PC may have begun to use the record while the question was on the screen.
+bool ListWindow::removeUnlessInUse(const Deletion& deletion) {
+    db::Transaction transaction;
+    const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, deletion.column, deletion.code); };
+    if (std::ranges::any_of(deletion.usages, isInUse) || !deletion.remove())
+        return false;
+    transaction.commit();
+    return true;
+}
+
 bool ListWindow::deleteActiveRow(const Deletion& deletion) {
     const auto isInUse = [&](const Usage& usage) {
         return CheckInUseBeforeDelete(usage.table, deletion.column, deletion.code, usage.caption);
@@ -143,7 +153,7 @@ bool ListWindow::deleteActiveRow(const Deletion& deletion) {
         return false;
 
     try {
-        if (!deletion.remove()) {
+        if (!removeUnlessInUse(deletion)) {
             if (std::ranges::none_of(deletion.usages, isInUse))
                 MsgWarn(notDeletedText);
             return false;

@@ -73,7 +73,7 @@ protected:
         std::vector<Usage> usages;
         const char* column = "";
         db::Value code;
-        std::function<bool()> remove; // false when the row is gone, or has come into use meanwhile
+        std::function<bool()> remove; // runs inside a transaction; false when the row is gone
         QString errorText = "자료를 삭제하는 중 오류가 발생했거나, 이미 삭제되었습니다.";
     };
 
@@ -83,6 +83,7 @@ protected:
     static void refuseDeletingSystemRecord();
 
 private:
+    static bool removeUnlessInUse(const Deletion& deletion);
     std::optional<QString> activeCode(int column, const QString& purpose);
 
     QWidget* m_bars = nullptr;

@@ -51,9 +51,7 @@ FrmCust_admin::FrmCust_admin() : CustomerGridWindow("FrmCust_admin", "고객 관
 
 void FrmCust_admin::onLoad() {
     ListWindow::onLoad();
-    const db::Sql visible =
-        IsHeadOffice() ? db::Sql("code <> 0") : db::Sql("code IN (?, ?)", headOfficeCode, g_nOfficeCode);
-    FillComboFromTable(m_office, {"office", "tname", AllEntry::With, visible});
+    FillComboFromTable(m_office, officesInView(AllEntry::With));
     m_office->setListIndex(0); // runs the first query, which always has the balances
     m_skipAccounts->setChecked(settings::own().readInt("Config", skipAccountsKey) != 0);
 }

@@ -5,6 +5,7 @@
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "controls/search_fields_window.h"
+#include "grid/ticks.h"
 #include "masterdata/products/class_store.h"
 #include "masterdata/products/product_store.h"
 #include "platform/ui/input.h"
@@ -16,7 +17,6 @@ namespace {
 enum { Tick = 1, Code, Barcode, Name, Spec, Tax, BuyPrice, SalePrice, ClassName, PiecesPerBox };
 
 constexpr QColor selectedColor(224, 255, 224);
-constexpr QColor tickedColor(254, 254, 186);
 
 QString taxText(bool taxed) {
     return taxed ? "과세" : "면세";
@@ -101,7 +101,6 @@ void FrmProd_sel::FillProductList(const QString& classCode) {
                  spList->setValue(row, Tax, taxText(record["taxmode"].number() != 0));
              });
     spList->setActiveCell(1, Code);
-    m_flippedRow = 0;
 }
 
 void FrmProd_sel::showSaved(const Product& product, EditMode mode) {
@@ -112,48 +111,11 @@ void FrmProd_sel::showSaved(const Product& product, EditMode mode) {
 
 void FrmProd_sel::offerTicks() {
     spList->setColumnHidden(Tick, false);
-    spList->setAllowsBlocks(true);
-    on(spList, &Sheet::activeCellChanged, [this] { m_flippedRow = 0; });
-    on(spList, &Sheet::checkChanged, [this](int row) {
-        colorByTick(row);
-        m_flippedRow = row;
-    });
-    on(spList, &Sheet::blockSelected, [this](const CellRange& block) { flipTicks(block); });
+    new RowTicker(*spList, Tick);
     on(spList, &Sheet::contentChanged, [this] {
-        const qsizetype ticked = tickedRows().size();
+        const qsizetype ticked = tickedRows(*spList, Tick).size();
         spList->setCaption(Tick, ticked > 0 ? QString::number(ticked) : "S");
     });
-    onKey(spList, Qt::Key_Space, [this] {
-        const int row = spList->activeRow();
-        if (row > 0)
-            spList->setChecked(row, Tick, !spList->isChecked(row, Tick));
-    });
-}
-
-void FrmProd_sel::flipTicks(const CellRange& block) {
-    const int farRow = spList->activeRow() == block.top ? block.bottom : block.top;
-    const Sheet::Batch batch(*spList);
-    for (int row = block.top; row <= block.bottom; ++row) {
-        if (row == m_flippedRow)
-            continue;
-        spList->setChecked(row, Tick, !spList->isChecked(row, Tick));
-        colorByTick(row);
-    }
-    spList->setActiveRow(farRow);
-    m_flippedRow = farRow;
-}
-
-void FrmProd_sel::colorByTick(int row) {
-    spList->replaceRowFormat(row, spList->isChecked(row, Tick) ? CellFormat{.back = tickedColor} : CellFormat{});
-}
-
-QList<int> FrmProd_sel::tickedRows() const {
-    QList<int> rows;
-    for (int row = 1; row <= spList->rowCount(); ++row) {
-        if (spList->isChecked(row, Tick))
-            rows << row;
-    }
-    return rows;
 }
 
 PickedProduct FrmProd_sel::productAt(int row) const {
@@ -178,7 +140,7 @@ void FrmProd_sel::chooseSearchFields(const QWidget* anchor) {
 void FrmProd_sel::select() {
     if (spList->rowCount() == 0)
         return MsgInfo("리스트에서 자료를 선택하세요.");
-    const QList<int> ticked = tickedRows();
+    const QList<int> ticked = tickedRows(*spList, Tick);
     m_result.clear();
     for (const int row : ticked.isEmpty() ? QList{spList->activeRow()} : ticked)
         m_result << productAt(row);

@@ -27,9 +27,6 @@ private:
 
     void connectKeys();
     void offerTicks();
-    void flipTicks(const CellRange& block);
-    void colorByTick(int row);
-    QList<int> tickedRows() const;
     PickedProduct productAt(int row) const;
     void search();
     void chooseSearchFields(const QWidget* anchor);
@@ -38,5 +35,4 @@ private:
     HCText* txtInput = make<HCText>("txtInput", field::korean());
     SearchFields m_searchFields{"FrmProd_sel"};
     QList<PickedProduct> m_result;
-    int m_flippedRow = 0; // by the click or key that a block goes on from
 };

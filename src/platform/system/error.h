@@ -15,7 +15,6 @@ public:
         Overflow = 6,
         OutOfRange = 9,
         Internal = 51,
-        NotOpen = 52,
         FileNotFound = 53,
         DeviceIo = 57,
         DiskFull = 61,

@@ -13,8 +13,8 @@ namespace {
 
 class DesktopLauncher : public Launcher {
 public:
-    bool start(const QString& program, const QStringList& arguments) override {
-        return QProcess::startDetached(program, arguments);
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        return QProcess::startDetached(program, arguments, workingFolder);
     }
 
     bool openDocument(const QString& path) override {

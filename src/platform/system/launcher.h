@@ -10,8 +10,9 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
 
-    // False when the program could not be started.
-    virtual bool start(const QString& program, const QStringList& arguments = {}) = 0;
+    // False when the program could not be started. Without a working folder it runs in ours.
+    virtual bool start(const QString& program, const QStringList& arguments = {},
+                       const QString& workingFolder = {}) = 0;
 
     // Opens a file, folder or web address with the program that the desktop associates with it.
     virtual bool openDocument(const QString& path) = 0;

@@ -1,0 +1,97 @@
+#include "masterdata/special_prices/special_price_store.h"
+
+#include "common/number_format.h"
+#include "core/options.h"
+#include "core/records.h"
+#include "platform/db/db.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// A statement for each row would keep the other tills waiting for seconds.
+constexpr qsizetype rowsPerStatement = 100;
+
+db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
+    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
+}
+
+} // namespace
+
+void saveSpecialPrices(const QList<SpecialPrice>& prices) {
+    const QString stamp = changeStamp();
+    db::Transaction transaction;
+    for (qsizetype first = 0; first < prices.size(); first += rowsPerStatement) {
+        QList<db::Sql> rows;
+        for (const auto& [key, terms] : prices.mid(first, rowsPerStatement))
+            rows.append({"(?, ?, ?, ?, ?, 0, ?, ?)", key.office, key.product, key.customer, terms.start, terms.end,
+                         terms.price, stamp});
+        db::exec("INSERT OR REPLACE INTO special_price"
+                 " (c_office, c_product, c_customer, sdate, edate, divide, price, update_chk) VALUES " +
+                 db::join(rows));
+    }
+    transaction.commit();
+}
+
+PriceDeletion deleteSpecialPrices(const QList<PriceKey>& keys) {
+    PriceDeletion result;
+    try {
+        db::Transaction transaction; // for speed: one write to the disk instead of one for each row
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            try {
+                db::exec({"DELETE FROM special_price WHERE c_office = ? AND c_product = ? AND c_customer = ?",
+                          keys[i].office, keys[i].product, keys[i].customer});
+                result.done << i;
+            } catch (const Error& error) {
+                result.firstFailure = result.firstFailure.value_or(error);
+            }
+        }
+        transaction.commit();
+    } catch (const Error& error) {
+        return {.firstFailure = error};
+    }
+    return result;
+}
+
+PriceTerms PriceBatch::termsFor(double salePrice) const {
+    return {start, end, RoundHalf(isDiscount ? salePrice - salePrice / 100 * value : value, g_nAmtDec)};
+}
+
+PricePairs::PricePairs(const PairFilter& filter, int pageSize)
+    : m_office(filter.office),
+      m_pageSize(pageSize),
+      m_productCondition(equalsUnlessEmpty("c_product", filter.product)),
+      m_customers(db::query("SELECT code, cname FROM customer" +
+                            db::where({equalsUnlessEmpty("code", filter.customer)}) + " ORDER BY code")),
+      m_products(db::query("SELECT p.code, pg.name, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice"
+                           " FROM product AS p JOIN gproduct AS pg ON pg.code = p.gcode" +
+                           db::where({{"pg.ocode = ?", filter.office},
+                                      equalsUnlessEmpty("pg.code", filter.classCode),
+                                      equalsUnlessEmpty("p.code", filter.product)}) +
+                           " ORDER BY pg.code, p.code")) {}
+
+void PricePairs::visitPage(int page, const Visitor& visit) const {
+    if (page < 1 || page > pageCount())
+        return;
+    const qint64 first = qint64{page - 1} * m_pageSize;
+    const qint64 end = std::min(first + m_pageSize, count());
+    const auto customerOf = [this](qint64 pair) { return m_customers[static_cast<int>(pair / m_products.size())]; };
+
+    // The plus sign keeps the engine on the page's customers instead of all prices of the office.
+    QHash<std::pair<QString, QString>, PriceTerms> prices;
+    for (const db::Row& row :
+         db::query("SELECT c_customer, c_product, sdate, edate, price FROM special_price" +
+                   db::where({{"+c_office = ?", m_office},
+                              {"c_customer BETWEEN ? AND ?", customerOf(first)["code"], customerOf(end - 1)["code"]},
+                              m_productCondition})))
+        prices.insert({row[0].text(), row[1].text()}, {row[2].text(), row[3].text(), row[4].number()});
+
+    for (qint64 pair = first; pair < end; ++pair) {
+        const db::Row customer = customerOf(pair);
+        const db::Row product = m_products[static_cast<int>(pair % m_products.size())];
+        const auto found = prices.constFind({customer[0].text(), product[0].text()});
+        visit(customer, product, found == prices.cend() ? nullptr : &*found);
+    }
+}
