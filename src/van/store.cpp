@@ -14,6 +14,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 db::Fields requestRow(const VanRequest& request) {
@@ -62,6 +64,10 @@ void insertRow(const db::Sql& table, const db::Fields& fields, const QString& si
     });
 }
 
+VanKind kindOf(const db::Row& request) {
+    return VanKind(text::leadingInt(request["cashcard"].text()));
+}
+
 // Only their order links the rows of a sale. Where one of them could not be stored, the time has to tell.
 std::optional<db::Row> replyTo(const db::Recordset& requests, int index, const db::Recordset& replies) {
     if (requests.size() == replies.size())
@@ -71,6 +77,17 @@ std::optional<db::Row> replyTo(const db::Recordset& requests, int index, const d
             return reply;
     }
     return std::nullopt;
+}
+
+// A cancellation names no sale, only the number of the approval that it takes back.
+double cancelledOf(const db::Row& request, const QString& approvalNumber) {
+    if (approvalNumber.isEmpty())
+        return 0;
+    const VanKind cancel = van::isCard(kindOf(request)) ? VanKind::CardCancel : VanKind::CashCancel;
+    const db::Value sum = db::value({"SELECT total(price) FROM vanindata"
+                                     " WHERE fcode = '' AND code > ? AND cashcard = ? AND trim(agreeno) = ?",
+                                     request["code"], QString::number(int(cancel)), approvalNumber});
+    return std::min(sum.number(), request["price"].number());
 }
 
 } // namespace
@@ -123,7 +140,7 @@ QList<van::Exchange> van::approvalsOf(const QString& saleCode) {
     for (const db::Row& request : requests) {
         const std::optional<db::Row> reply = replyTo(requests, int(approvals.size()), replies);
         const auto answered = [&](const char* column) { return reply ? (*reply)[column].text() : QString(); };
-        approvals.append({.kind = VanKind(text::leadingInt(request["cashcard"].text())),
+        approvals.append({.kind = kindOf(request),
                           .moment = request["moment"].text(),
                           .cardNumber = request["cardno"].text(),
                           .expiry = request["yearmon"].text(),
@@ -132,7 +149,8 @@ QList<van::Exchange> van::approvalsOf(const QString& saleCode) {
                           .cardName = answered("outcom"),
                           .merchantNumber = answered("memno"),
                           .approvalNumber = answered("agreeno"),
-                          .slipNumber = answered("tradeno")});
+                          .slipNumber = answered("tradeno"),
+                          .cancelled = cancelledOf(request, answered("agreeno"))});
     }
     return approvals;
 }
