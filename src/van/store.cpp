@@ -1,6 +1,7 @@
 #include "van/store.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "platform/system/clock.h"
@@ -60,7 +61,7 @@ void insertRow(const db::Sql& table, const db::Fields& fields, const QString& si
                                 {"dealdate", text::dateText(now.date())},
                                 {"dealtime", text::timeText(now.time())}};
         if (ExecSQL(db::insertSql(table, common + fields)).value_or(0) < 1)
-            MsgInfo(side + "수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+            MsgInfo(side + phrase::notSaved);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "pos/sale/sale_screen.h"
 
+#include "common/phrases.h"
 #include "common/system_helpers.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
@@ -109,7 +110,7 @@ void fPMain1024::deleteLine() {
         return;
     if (m_cart.lines().size() == 1 && cardChargedFor(m_cart) != 0)
         return cancelAll();
-    if (g_bTradeDelMsg && !PosMsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?", "삭제"))
+    if (g_bTradeDelMsg && !PosMsgYesNo(phrase::reallyDelete, "삭제"))
         return;
     const QString product = m_cart.lines()[index].productCode;
     m_cart.remove(index);

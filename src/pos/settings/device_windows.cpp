@@ -1,6 +1,7 @@
 #include "pos/settings/device_windows.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/options.h"
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
@@ -81,6 +82,6 @@ void fPOption_Dis::RecSave() {
     if (!ReadOptions())
         return;
     DisplayerInit(storedDisplaySetup());
-    ShowFloatingNotice("자료가 저장되었습니다.");
+    ShowFloatingNotice(phrase::saved);
     close();
 }
