@@ -22,6 +22,8 @@ QRadioButton* chosenOf(const QList<QRadioButton*>& group) {
 } // namespace
 
 int itemNumber(const QComboBox* combo, int position) {
+    if (const QVariant given = combo->itemData(position, itemNumberRole); given.isValid())
+        return given.toInt();
     const double number = text::parseNumber(combo->itemData(position).toString()).value_or(0);
     return std::abs(number) <= std::numeric_limits<int>::max() ? text::toInt(number) : 0;
 }

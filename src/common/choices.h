@@ -9,6 +9,8 @@ class QRadioButton;
 
 // An item's code as a whole number, halves to the even one; 0 when it is no number or too large.
 int itemNumber(const QComboBox* combo, int position);
+// A number stored under this role stands in the place of the one that the code gives.
+constexpr int itemNumberRole = Qt::UserRole + 1;
 // The position of the first item with that code, or -1.
 int findItemNumber(const QComboBox* combo, int code);
 

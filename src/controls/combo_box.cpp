@@ -35,7 +35,10 @@ HCCombo::HCCombo(const QStringList& captions) {
     for (const QString& caption : captions)
         AddItem(caption);
 
-    connect(this, &QComboBox::currentIndexChanged, this, &HCCombo::Click);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        m_writtenText2.reset();
+        emit Click();
+    });
     applyFocusEffectTo(this);
     ui::onFocusIn(this, [this] { QTimer::singleShot(0, this, &HCCombo::dropList); });
 
@@ -61,10 +64,24 @@ void HCCombo::Clear() {
     const QSignalBlocker silence(this);
     clear();
     m_newIndex = -1;
+    m_writtenText2.reset();
 }
 
 int HCCombo::ItemData(int position) const {
     return itemNumber(this, position);
+}
+
+void HCCombo::setList(int position, const QString& caption) {
+    setItemText(position, text::untilNul(caption));
+}
+
+void HCCombo::setList2(int position, const QString& code) {
+    setItemNumber(position, ItemData(position));
+    setItemData(position, code);
+}
+
+void HCCombo::setItemNumber(int position, int data) {
+    setItemData(position, data, itemNumberRole);
 }
 
 int HCCombo::FindItemData(int data) const {
@@ -88,6 +105,11 @@ void HCCombo::keyPressEvent(QKeyEvent* event) {
         QComboBox::keyPressEvent(event);
 }
 
+void HCCombo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QComboBox::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
 void HCCombo::dropList() {
     // A message that has come up since must keep the keyboard.
     const QWidget* modal = QApplication::activeModalWidget();
@@ -98,7 +120,7 @@ void HCCombo::dropList() {
 }
 
 bool HCCombo::handleListKey(QKeyEvent& event) {
-    if (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) {
+    if (count() > 0 && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
         setCurrentIndex(std::clamp(currentIndex() + (event.key() == Qt::Key_Up ? -1 : 1), 0, count() - 1));
         view()->setCurrentIndex(model()->index(currentIndex(), 0));
         return true;

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include <optional>
+
 // The helpers of common/choices.h work on it too. A position that the list lacks reads as empty or 0.
 class HCCombo : public QComboBox, public EntryOptions {
     Q_OBJECT
@@ -29,12 +31,19 @@ public:
     QString List(int position) const { return itemText(position); }
     QString List2(int position) const { return itemData(position).toString(); }
     int ItemData(int position) const;
+    // Each changes that one of the three and leaves the others.
+    void setList(int position, const QString& caption);
+    void setList2(int position, const QString& code);
+    void setItemNumber(int position, int data);
 
     // The selected item: its position (-1 for none), caption, code and data.
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int position) { setCurrentIndex(position); }
     QString Text() const { return currentText(); }
-    QString Text2() const { return List2(currentIndex()); }
+    void setText(const QString& caption) { setCurrentText(caption); }
+    QString Text2() const { return m_writtenText2.value_or(List2(currentIndex())); }
+    // Selects nothing and changes no item: it holds until the selection changes.
+    void setText2(const QString& code) { m_writtenText2 = code; }
     int ItemData() const { return ItemData(currentIndex()); }
 
     // The first such position, or -1. The selection stays when there is none.
@@ -47,15 +56,18 @@ public:
 signals:
     // The selection has changed, by the user or by code.
     void Click();
+    void DblClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void dropList();
     bool handleListKey(QKeyEvent& event);
 
     int m_newIndex = -1;
+    std::optional<QString> m_writtenText2;
 };
 
 // The data of the selected item.

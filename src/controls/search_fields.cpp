@@ -11,7 +11,7 @@ constexpr char section[] = "Config";
 
 // Telephone numbers are stored with their dashes.
 QString wordFor(const SearchFields::Field& field, const QString& word) {
-    if (!field.column.text().startsWith("telno", Qt::CaseInsensitive))
+    if (word.size() <= 4 || !field.column.text().startsWith("telno", Qt::CaseInsensitive))
         return word;
     const QString dashed = AddTelNoDashes(word);
     return dashed.size() < 5 ? word : dashed;

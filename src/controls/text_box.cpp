@@ -41,6 +41,14 @@ bool isCharacter(const QKeyEvent& event) {
            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// A field that filters its keys has no cutting and no undoing, and one for letters no clipboard at all.
+bool isRefusedCommand(const QKeyEvent& event, InputType type) {
+    if (type == InputType::Any || event.modifiers() != Qt::ControlModifier)
+        return false;
+    const bool usesClipboard = event.key() == Qt::Key_C || event.key() == Qt::Key_V;
+    return event.key() == Qt::Key_X || event.key() == Qt::Key_Z || (usesClipboard && type == InputType::Letters);
+}
+
 } // namespace
 
 HCText::HCText(const TextFormat& format) : m_format(format) {
@@ -178,6 +186,8 @@ void HCText::pressEnter() {
 }
 
 void HCText::edit(QKeyEvent& event) {
+    if (isRefusedCommand(event, AcceptType()))
+        return QApplication::beep();
     if (protectsPunctuation(event))
         return;
     if (AcceptType() == InputType::Telephone && event.matches(QKeySequence::Paste))

@@ -45,6 +45,7 @@ public:
     void setAcceptType(InputType type);
     void setDecPlace(int decimals);
     void setShowSeparate(bool separate);
+    void setConvertCase(LetterCase letterCase) { m_format.ConvertCase = letterCase; }
     void setMaxLength(int bytes) { m_format.MaxLength = bytes; }
     void setIMEMode(ImeMode mode);
     void setEdge(const Edge& edge);

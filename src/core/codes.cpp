@@ -5,6 +5,7 @@
 #include "platform/system/error.h"
 #include "platform/text/number.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -120,4 +121,14 @@ bool CheckInUseBeforeDelete(const db::Sql& table, const db::Sql& column, const d
     if (inUse && !caption.isEmpty())
         MsgInfo("해당 데이터가 「" + caption + "」에서 사용중이기 때문에 삭제할 수 없습니다.");
     return inUse;
+}
+
+bool deleteUnlessInUse(const std::vector<Usage>& usages, const char* column, const db::Value& code,
+                       const std::function<bool()>& remove) {
+    db::Transaction transaction;
+    const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, column, code); };
+    if (std::ranges::any_of(usages, isInUse) || !remove())
+        return false;
+    transaction.commit();
+    return true;
 }

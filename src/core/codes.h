@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 int GetCount(const db::Sql& table, const db::Sql& condition = {});
 bool ExistsWhere(const db::Sql& table, const db::Sql& field, const db::Value& value, const db::Sql& condition = {});
 
@@ -44,3 +47,8 @@ struct Usage {
     const char* table;
     QString caption;
 };
+
+// Tests the usages by their `column` and runs `remove` in one transaction, so that no other till can come in between.
+// False when the code is in use, or `remove` says that it found no row. Throws when it fails.
+bool deleteUnlessInUse(const std::vector<Usage>& usages, const char* column, const db::Value& code,
+                       const std::function<bool()>& remove);

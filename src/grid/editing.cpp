@@ -1,12 +1,14 @@
 #include "grid/editing.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 
-bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question) {
+bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question, ui::DefaultButton preselected) {
     const CellFormat format = sheet.cellFormat(edit.row, edit.column);
     sheet.formatCell(edit.row, edit.column, {.back = QColor(0, 80, 250), .fore = QColor(255, 255, 128)});
     const bool stands =
-        MsgYesNo((question.isEmpty() ? "정말 수정하시겠습니까?" : question) + "\n이전 데이터: " + edit.before.text());
+        MsgYesNo((question.isEmpty() ? "정말 수정하시겠습니까?" : question) + "\n이전 데이터: " + edit.before.text(),
+                 {}, preselected);
     sheet.replaceCellFormat(edit.row, edit.column, format);
     if (!stands)
         sheet.setValue(edit.row, edit.column, edit.before);
@@ -32,7 +34,7 @@ int DeleteSpreadRow(Sheet& sheet, const RowDeletion& deletion) {
         sheet.setRowCount(deletion.shrink ? sheet.lastFilledRow() : count);
     }
     if (deletion.notify)
-        ShowFloatingNotice("자료를 삭제하였습니다.");
+        ShowFloatingNotice(phrase::deleted);
     return row;
 }
 

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Asks whether an edit is to stand, with the cell lit meanwhile. No puts the old value back and gives false.
-bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {});
+bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question = {},
+                ui::DefaultButton preselected = ui::DefaultButton::First);
 
 // Asks a Yes or No question with the whole active row lit meanwhile.
 bool askAboutActiveRow(Sheet& sheet, const QString& question, const QString& title = {},

@@ -151,11 +151,8 @@ void rememberLayout(ui::Window& window, const FormIniOptions& options) {
             SaveSpreadIni_Cols(window, *sheet, column, options.suffix);
         });
     }
-    const auto place = [&window] { return std::pair(window.frame()->geometry(), window.frame()->isMaximized()); };
-    QObject::connect(&window, &ui::Window::closing, keeper, [&window, options, place, loaded = place()] {
-        if (place() != loaded)
-            SaveFormIni(window, options.suffix);
-    });
+    QObject::connect(&window, &ui::Window::closing, keeper,
+                     [&window, options] { SaveFormIni(window, options.suffix); });
 }
 
 void LoadFormIni(ui::Window& window, const FormIniOptions& options) {
@@ -188,12 +185,16 @@ void SaveFormIni(ui::Window& window, const QString& suffix) {
     });
 }
 
-void SaveSpreadIni_Cols(const ui::Window& window, const Sheet& sheet, int column, const QString& suffix) {
+void SaveSpreadIni_Cols(const ui::Window& window, const Sheet& sheet, int column, const QString& suffix,
+                        const Sheet* secondSheet) {
     if (!sheet.isVisible())
         return;
     keepQuietly(window, suffix, [&](settings::IniFile& ini) {
-        ini.set(sheet.objectName() + "_ColsWidth", QString::number(column),
-                text::numberText(sheet.columnWidth(column)));
+        const QString width = text::numberText(sheet.columnWidth(column));
+        for (const Sheet* each : {&sheet, secondSheet}) {
+            if (each)
+                ini.set(each->objectName() + "_ColsWidth", QString::number(column), width);
+        }
     });
 }
 

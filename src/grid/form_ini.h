@@ -25,7 +25,9 @@ void rememberLayout(ui::Window& window, const FormIniOptions& options = {});
 // Values that make no sense are passed over one by one.
 void LoadFormIni(ui::Window& window, const FormIniOptions& options = {});
 void SaveFormIni(ui::Window& window, const QString& suffix = {});
-void SaveSpreadIni_Cols(const ui::Window& window, const Sheet& sheet, int column, const QString& suffix = {});
+// A second sheet that must line up with the first gets the same width.
+void SaveSpreadIni_Cols(const ui::Window& window, const Sheet& sheet, int column, const QString& suffix = {},
+                        const Sheet* secondSheet = nullptr);
 void SaveSpreadIni_Gn(const ui::Window& window, const Sheet& sheet, const QString& key, const QString& value,
                       const QString& suffix = {});
 // Deletes the file, and keeps the open window from writing its place again. False after a reported failure.

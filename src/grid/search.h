@@ -18,6 +18,10 @@ struct ColumnLimits {
     std::optional<int> last;
 };
 
+// The first match after the given cell in one row or one column, hidden cells included.
+std::optional<int> SearchRow(const CellTable& sheet, CellAddress after, int lastColumn, const GridSearch& search);
+std::optional<int> SearchCol(const CellTable& sheet, CellAddress after, int lastRow, const GridSearch& search);
+
 // The next match after `from`, going round once; never `from` itself and never in a hidden column. Letter case is
 // ignored, and a number is found with or without its separators.
 std::optional<CellAddress> findNextCell(const CellTable& sheet, CellAddress from, const GridSearch& search,

@@ -211,6 +211,17 @@ TEST_F(BackupCommands, ClosingOffersABackup) {
     EXPECT_TRUE(mainWindow().close());
 }
 
+TEST_F(BackupCommands, ACallerMayBringItsPictureAndHaveTheOtherWindowsClosed) {
+    install();
+    choose("mnuCustomer");
+    prompts.expectWindow<frmMsgBackUp>([](frmMsgBackUp& dialog) {
+        EXPECT_TRUE(control<QLabel>(dialog, "imgBanner").isVisible());
+        click(dialog, "cmdResult_1");
+    });
+    EXPECT_TRUE(ExecBackUpAuto({}, "frmMain", QPixmap(40, 10)));
+    EXPECT_THAT(ui::loadedWindows(), testing::ElementsAre(&mainWindow()));
+}
+
 TEST_F(BackupCommands, TheExitDialogShowsTheMakersPageWhenItComes) {
     WebServer web;
     web.respond = [](const QByteArray& request) {

@@ -1,6 +1,7 @@
 #include "back_office_test.h"
 
 #include "backoffice/maintenance/clearing_window.h"
+#include "backoffice/maintenance/registry.h"
 #include "backoffice/maintenance/settings_export.h"
 #include "backoffice/support/remote_support.h"
 #include "common/codecs.h"
@@ -105,6 +106,28 @@ TEST_F(Maintenance, OnlyChangedSettingsAreExportedAndFiveFilesKept) {
         RegBackUP();
     }
     EXPECT_EQ(exportFiles().join(' ').remove("환경설정_20240315_").remove(".mdb"), "1002 1004 1005 1006 1007");
+}
+
+TEST_F(Maintenance, SettingsAreWrittenAndDeletedAsATreeOfKeys) {
+    const settings::Store store("Scale");
+    Registry application = Registry().CreateKey("Scale").value();
+    EXPECT_FALSE(application.setValue("Port", "3"));
+    for (const char* section : {"Serial", "Labels", "\\Scale\\Units"})
+        application.CreateKey(section)->setValue("Port", "3");
+    EXPECT_EQ(store.read("Units", "Port"), "3");
+
+    Registry serial = application.OpenKeyNew("serial").value();
+    EXPECT_FALSE(serial.OpenKey("Scale\\Missing"));
+    serial.setValue("Speed", "9600");
+    EXPECT_TRUE(serial.DeleteValue("Port"));
+    EXPECT_FALSE(serial.DeleteValue("Port"));
+    EXPECT_EQ(serial.ValueNames(), QStringList{"Speed"});
+    EXPECT_TRUE(serial.DeleteKey(""));
+    EXPECT_FALSE(serial.IsOpened() || application.SubKeyExists("Serial"));
+    EXPECT_EQ(application.SubKeys(), (QStringList{"Labels", "Units"}));
+
+    EXPECT_TRUE(Registry().DeleteKey("Scale"));
+    EXPECT_TRUE(store.sections().isEmpty());
 }
 
 TEST_F(Maintenance, TheUpdateEndsTheProgramOnlyOnceTheManagerRuns) {

@@ -59,6 +59,16 @@ TEST_F(Dates, ADayThatDoesNotExistStopsTheClickButNotAnotherWindow) {
     EXPECT_EQ(report.date->Text(), "2024-03-15");
 }
 
+TEST_F(Dates, AWrongDateAlsoStopsTheFieldsOwnButtons) {
+    auto& report = openWindow<Report>();
+    for (const char* button : {"cmdCaln", "cmdNextDay"}) {
+        fill(*report.term, "20240230");
+        prompts.expectMessage(noDate);
+        click(*report.term->start(), button);
+        EXPECT_EQ(report.period(), "2024-03-15 2024-03-15");
+    }
+}
+
 TEST_F(Dates, AnOptionalDateMayBeEmptyButNotPartial) {
     auto& report = openWindow<Report>();
     report.date->AllowEmpty = true;

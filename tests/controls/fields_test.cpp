@@ -111,6 +111,20 @@ TEST_F(Fields, ATelephoneFieldTakesOnlyNumbersFromTheClipboardAndTheInputMethod)
     EXPECT_EQ(editor.phone->Text(), "031-123-4567");
 }
 
+TEST_F(Fields, TheClipboardKeysDoNotGetRoundTheFilter) {
+    auto& editor = openWindow<Editor>();
+    fill(*editor.price, "12.5");
+    editor.price->setSelection(2, 1);
+    press(Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(editor.price->text(), "12.50");
+
+    editor.name->setAcceptType(InputType::Letters);
+    QApplication::clipboard()->setText("123");
+    fill(*editor.name, "a");
+    press(Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(editor.name->Text(), "a");
+}
+
 TEST_F(Fields, TheLimitCountsBytes) {
     auto& editor = openWindow<Editor>();
     fill(*editor.name, "가나다라12");
@@ -176,6 +190,20 @@ TEST_F(Fields, ItemsAreFoundByCodeNumberAndCaption) {
     EXPECT_EQ(CmbFindItem(&combo, "음"), 2);
     EXPECT_EQ(CmbFindItem(&combo, "과자", {.add = true}), 3);
     EXPECT_EQ(combo.Text(), "과자");
+}
+
+TEST_F(Fields, AnItemsCodeAndNumberAreRewrittenApart) {
+    HCCombo combo;
+    combo.AddItem("음료", "15");
+    combo.AddItem("과자", "16");
+    combo.setList2(0, "drink");
+    combo.setItemNumber(1, 7);
+    EXPECT_EQ(combo.FindItemData(15), combo.FindCODE("drink"));
+    combo.setText2("other");
+    EXPECT_EQ(combo.Text2() + combo.List2(0), "otherdrink");
+    combo.setText("과자");
+    EXPECT_EQ(combo.Text2(), "16");
+    EXPECT_EQ(GetComboData(&combo), 7);
 }
 
 TEST_F(Fields, AListIsFilledFromATable) {

@@ -90,6 +90,17 @@ TEST_F(Pos, TheMessageBoxIsAnsweredOnlyByItsButtons) {
     EXPECT_EQ(question.presenter(question), ui::Answer::Cancel);
 }
 
+TEST_F(Pos, AMessageThatNobodyWaitsForGivesWayToTheNext) {
+    showPosInfo("첫째");
+    showPosInfo("둘째");
+    const auto* box = ui::loaded<fPMsgBox>();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_TRUE(control<QLabel>(*box, "lblMsg").text().contains("둘째"));
+    settle();
+    click(*box, "cmdMsg0");
+    EXPECT_FALSE(ui::loaded<fPMsgBox>());
+}
+
 TEST_F(Pos, TheKeypadEditsItsFieldAndFormatsItOnClosing) {
     auto& till = openWindow<Till>();
     click(*till.amount);

@@ -157,6 +157,16 @@ TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
     EXPECT_EQ(window.spList->rowCount(), 0);
 }
 
+TEST_F(Reservations, AConversionKeepsTheBalanceOfACustomerWhoChangedSides) {
+    enterThreeLines().close();
+    db::exec({"UPDATE customer SET chk = 0, nowprice = 500 WHERE code = ?", member});
+    FrmOrd& window = open(Sale);
+    clickCell(*window.spList, 2, Tick);
+    confirmConversion();
+    click(window, "btnInput_0");
+    EXPECT_EQ(rowsOf({"SELECT nowprice FROM customer WHERE code = ?", member}), QStringList{"4500"});
+}
+
 TEST_F(Reservations, TheSearchListsConvertedOnesOnlyOnRequest) {
     FrmOrd& window = enterThreeLines();
     convertReservation(Sale, code, {"0001", "0002", "0003"}, 0);
@@ -170,6 +180,7 @@ TEST_F(Reservations, TheSearchListsConvertedOnesOnlyOnRequest) {
         click(search, "chkFull");
         EXPECT_TRUE(totals(search).contains("8,400|3"));
         doubleClickCell(*search.spList, 1, 1);
+        EXPECT_EQ(search.dat(), "2024-03-15");
     });
     press(Qt::Key_F3);
     EXPECT_EQ(control<QLabel>(window, "lblCode").text(), code);

@@ -5,7 +5,7 @@
 #include "documents/slips/slip_editor.h"
 #include "documents/slips/slip_list.h"
 #include "masterdata/products/product_picker.h"
-// SALE #include "pos/payment/payment_window.h"
+#include "pos/payment/payment_window.h"
 
 using enum TradeKind;
 using enum LineEdit::Field;
@@ -146,17 +146,42 @@ TEST_F(SlipWindows, APurchasePaymentLowersTheSuppliersBalance) {
 TEST_F(SlipWindows, ASalesSlipUsesTheSpecialPriceAndIsSettled) {
     db::insert("special_price",
                {{"c_office", 1}, {"c_customer", member}, {"c_product", cola}, {"price", 990}, {"sdate", "2024-01-01"}});
-    open<frmTrade_Detail>(EditMode::Add, Sale);
-    type("김민준\n콜라\n2\n");
-    EXPECT_EQ(GetCustBalance(member, Sale), 1980);
+    auto& list = open<frmTrade_Mst>(Sale);
+    prompts.expectWindow<frmTrade_Detail>([&](frmTrade_Detail& editor) {
+        type("김민준\n콜라\n2"); // the quantity is still being typed
+        prompts.expectWindow<fPAccount>([&](fPAccount& account) {
+            EXPECT_EQ(GetCustBalance(member, Sale), 1980);
+            fill(account, "htCash", "2000\n");
+        });
+        press(Qt::Key_F6);
+        editor.close();
+    });
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT cash_price, credit, posno, now_state FROM sale"), QStringList{"1980|0|00|0"});
+    EXPECT_EQ(GetCustBalance(member, Sale), 0);
+    EXPECT_EQ(stock(), "-2|0");
+    EXPECT_THAT(rowText(*list.spList, 1).toStdString(), HasSubstr("|1,980|1,980|0|"));
+}
 
-    // SALE prompts.expectWindow<fPAccount>([](fPAccount& account) {
-    // SALE     fill(account, "htCash", "1980");
-    // SALE     press(Qt::Key_Return);
-    // SALE });
-    // SALE press(Qt::Key_F6);
-    // SALE EXPECT_EQ(rowsOf("SELECT cash_price, now_state FROM sale"), QStringList{"1980|0"});
-    // SALE EXPECT_EQ(GetCustBalance(member, Sale), 0);
+TEST_F(SlipWindows, PrintingFirstStoresTheOpenCell) {
+    auto& editor = edit(Purchase, addPurchase({{cola, 1}}, {{"ccode", supplier}}));
+    clickCell(*editor.spList, 1, Quantity);
+    type("7");
+    prompts.expectWindow<ui::Window>([&](ui::Window& preview) {
+        EXPECT_EQ(stock(), "7|0");
+        preview.close();
+    });
+    press(Qt::Key_F7);
+}
+
+TEST_F(SlipWindows, NothingIsStoredWhenTheDaysCodesAreUsedUp) {
+    db::insert("sale", {{"code", "240315019999"}, {"ccode", member}, {"ocode", 1}, {"scode", 1}});
+    const QStringList before = books();
+    auto& editor = open<frmTrade_Detail>(EditMode::Add, Sale);
+    for (const char* message : {"최대값을 넘어", "Master", "실패"})
+        prompts.expectMessage(message);
+    enter(editor, 1, Name, "콜라");
+    EXPECT_EQ(books(), before);
 }
 
 TEST_F(SlipWindows, TheListFiltersSales) {
@@ -207,8 +232,12 @@ TEST_F(SlipWindows, TheListDropsASlipAndItsSumsOnlyWhenItWasDeleted) {
 TEST_F(SlipWindows, AMoneySlipStartsFromThePreviousBalance) {
     addSale({{milk, 1, 500}}, {{"ccode", member}, {"cash_price", 0}});
     auto& dialog = open<FrmSlip_recv>(Sale);
-    prompts.expectMessage("[거래처]은(는) 필수");
-    press(Qt::Key_F2);
+    for (const char* unfound : {"", "김민"}) {
+        fill(dialog, "fbCust", unfound);
+        prompts.expectMessage("[거래처]은(는) 필수");
+        press(Qt::Key_F2);
+    }
+    fill(dialog, "fbCust", "");
 
     click(dialog, "chkContinueAdd");
     fill(dialog, "fbCust", "김민준\n");

@@ -46,8 +46,9 @@ struct GridToolsTest : AppTest {
 };
 
 TEST_F(GridToolsTest, TheLayoutSurvivesReopeningUntilItIsReset) {
-    reopen();
     EXPECT_FALSE(QFile::exists(iniPath));
+    reopen();
+    EXPECT_EQ(settings::IniFile(iniPath).read("FormPosition", "Width"), "9000");
 
     choose("줄높이", {"7", "301", "30"});
     choose("글자크기", {"14"});
@@ -88,6 +89,7 @@ TEST_F(GridToolsTest, AMaximisedWindowKeepsItsNormalSize) {
 }
 
 TEST_F(GridToolsTest, ADamagedFileGivesTheDesign) {
+    ui::closeAllWindows();
     writeIni("\xff\x01[[\n[FormPosition]\nLeft=1e300\nWidth=-5\nHeight=4500\nWindowState=x\n"
              "[spList_ColsWidth]\n1=abc\n2=1e9\n3=0\n[spList_General]\nFontSize=-1\nRowHeight=99999999999\n");
     reopen();

@@ -97,6 +97,17 @@ TEST_F(CellTableTest, MovesBlocksOfColumnsEitherWay) {
     EXPECT_EQ(rowText(table, 1), "1|2|3|4|5|6|7|8");
 }
 
+TEST_F(CellTableTest, FormulasSurviveInsertedAndRemovedColumns) {
+    fill({{1, 2, 4}}, 5);
+    table.setColumnFormula(4, "SUM(RC1:RC3)");
+    table.setColumnFormula(5, "RC3");
+    table.insertColumns(2, 2);
+    table.setValue(1, 2, 8);
+    EXPECT_EQ(rowText(table, 1), "1|8||2|4|15|4");
+    table.removeColumns(4, 2);
+    EXPECT_EQ(rowText(table, 1), "1|8||9|0");
+}
+
 TEST_F(CellTableTest, SortsWholeRowsAndLeavesTotalsAndTheEntryRowLast) {
     fill({{"나", 1000}, {"가", "9"}, {"라"}, {"다", "1,500"}, {"[합 계]", 2509}, {}}, 3);
     table.setRowKind(5, RowKind::GrandTotal);

@@ -4,6 +4,8 @@
 #include "support/app_test.h"
 #include "support/sheet_drivers.h"
 
+#include <QTest>
+
 namespace {
 
 enum { Tick = 1, Name, Quantity, Price, Amount };
@@ -153,6 +155,26 @@ TEST_F(SheetTest, AListIsWalkedSortedAndActivated) {
 
     sheet.clearRows();
     EXPECT_EQ(sheet.activeRow(), 0);
+}
+
+TEST_F(SheetTest, TheStretchedColumnStaysStretchedWhenItMoves) {
+    sheet.setStretchColumn(Name);
+    const int width = sheet.cellRect(1, Name).width();
+    ASSERT_GT(width, sheet.cellRect(1, Price).width());
+    sheet.moveColumns(Name, Name, Amount);
+    EXPECT_EQ(sheet.cellRect(1, Amount - 1).width(), width);
+}
+
+TEST_F(SheetTest, ADraggedEdgeIsAnnouncedOnceWhenItIsLetGo) {
+    QList<double> widths;
+    QObject::connect(&sheet, &Sheet::columnResized, [&](int column) { widths << sheet.columnWidth(column); });
+    QWidget* captions = sheet.childAt(sheet.cellRect(0, Name).center());
+    const QPoint edge = captions->mapFrom(&sheet, sheet.cellRect(0, Name).topRight()) + QPoint(0, 5);
+    QTest::mousePress(captions, Qt::LeftButton, {}, edge);
+    for (const int pixels : {8, 16, 24})
+        QTest::mouseMove(captions, edge + QPoint(pixels, 0));
+    QTest::mouseRelease(captions, Qt::LeftButton, {}, edge + QPoint(24, 0));
+    EXPECT_EQ(widths, QList<double>{11});
 }
 
 TEST_F(SheetTest, SelectsBlocks) {

@@ -35,13 +35,22 @@ frmMsgBackUp::frmMsgBackUp() : Window("frmMsgBackUp", "데이터 백업") {
     Web1->document()->setDocumentMargin(12);
     bindKey(Qt::Key_Escape, [this] { close(); });
 
+    m_banner = banner("DATA 백업", "하드백업의 기본 폴더는 " + diskBackupFolder() + " 입니다.");
     setBody(Column{
-        banner("DATA 백업", "하드백업의 기본 폴더는 " + diskBackupFolder() + " 입니다."),
+        m_banner,
+        m_picture,
         Grid(4, {makeChoice(ExitChoice::ServerBackup, "서버백업", "copy"),
                  makeChoice(ExitChoice::DiskBackup, "하드백업", "save"), makeChoice(ExitChoice::Stay, "취 소", "close"),
                  makeChoice(ExitChoice::NoBackup, "종 료", "exit")}),
         Web1,
     });
+    m_picture->hide();
+}
+
+void frmMsgBackUp::replaceBanner(const QPixmap& replacement) {
+    m_picture->setPixmap(replacement);
+    m_picture->show();
+    m_banner->hide();
 }
 
 QPushButton* frmMsgBackUp::makeChoice(ExitChoice choice, const QString& caption, const QString& pictureName) {

@@ -13,6 +13,8 @@ class frmMsgBackUp : public ui::Window {
 public:
     frmMsgBackUp();
 
+    void replaceBanner(const QPixmap& replacement);
+
     ExitChoice Result() const { return m_result; }
 
 private:
@@ -21,6 +23,8 @@ private:
     void explain(bool disk);
     void fetchPage(const QUrl& page);
 
+    QWidget* m_banner = nullptr;
+    QLabel* m_picture = make<QLabel>("imgBanner");
     QTextBrowser* Web1 = make<QTextBrowser>("Web1");
     QNetworkAccessManager m_network;
     std::unique_ptr<QNetworkReply> m_reply;

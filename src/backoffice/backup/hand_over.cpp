@@ -3,6 +3,7 @@
 #include "backoffice/backup/exit_dialog.h"
 #include "common/messages.h"
 #include "common/text_files.h"
+#include "common/windows.h"
 #include "platform/system/launcher.h"
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
@@ -25,7 +26,11 @@ bool mayEndFor(const QString& work, const QString& title) {
         title);
 }
 
-void startBackupProgram(const QString& argument) {
+void startBackupProgram(const QString& argument, const QString& databaseFolder, const QString& keptWindow) {
+    if (!keptWindow.isEmpty())
+        UnloadOtherForms(keptWindow);
+    if (!databaseFolder.isEmpty())
+        handOverDatabaseFolder(databaseFolder);
     if (!sys::launcher().start(backupProgramPath(), argument.isEmpty() ? QStringList() : QStringList{argument}))
         throw Error(Error::FileNotFound, "프로그램을 실행할 수 없습니다: " + backupProgramPath());
     handedOver = true;
@@ -33,7 +38,7 @@ void startBackupProgram(const QString& argument) {
 
 } // namespace
 
-bool ExecBackUp(BackupKind kind, AskFirst ask, const QString& databaseFolder) {
+bool ExecBackUp(BackupKind kind, AskFirst ask, const QString& databaseFolder, const QString& keptWindow) {
     if (handedOver)
         return false;
     if (!FileExists(backupProgramPath())) {
@@ -42,29 +47,29 @@ bool ExecBackUp(BackupKind kind, AskFirst ask, const QString& databaseFolder) {
     }
     if (ask == AskFirst::Yes && !mayEndFor("백업을", "데이터 백업(" + titleWord(kind) + ')'))
         return false;
-    return trap("ExecBackUp of Module mdlBackUp", [&] {
-        if (!databaseFolder.isEmpty())
-            handOverDatabaseFolder(databaseFolder);
-        startBackupProgram(backupSwitch(kind));
-    });
+    return trap("ExecBackUp of Module mdlBackUp",
+                [&] { startBackupProgram(backupSwitch(kind), databaseFolder, keptWindow); });
 }
 
-bool ExecRestore() {
+bool ExecRestore(const QString& databaseFolder, const QString& keptWindow) {
     if (handedOver || !mayEndFor("복구를", "데이터 내려받기"))
         return false;
-    return trap("ExecRestore of Module mdlBackUp", [] { startBackupProgram(restoreSwitch); });
+    return trap("ExecRestore of Module mdlBackUp",
+                [&] { startBackupProgram(restoreSwitch, databaseFolder, keptWindow); });
 }
 
-bool ExecBackUpAuto(const QString& databaseFolder) {
+bool ExecBackUpAuto(const QString& databaseFolder, const QString& keptWindow, const QPixmap& picture) {
     if (handedOver)
         return true;
     const auto offer = [&] {
         auto& dialog = ui::window<frmMsgBackUp>();
+        if (!picture.isNull())
+            dialog.replaceBanner(picture);
         dialog.showModal();
         if (dialog.Result() == ExitChoice::ServerBackup)
-            ExecBackUp(BackupKind::Server, AskFirst::No, databaseFolder);
+            ExecBackUp(BackupKind::Server, AskFirst::No, databaseFolder, keptWindow);
         else if (dialog.Result() == ExitChoice::DiskBackup)
-            ExecBackUp(BackupKind::Disk, AskFirst::No, databaseFolder);
+            ExecBackUp(BackupKind::Disk, AskFirst::No, databaseFolder, keptWindow);
         return dialog.Result() != ExitChoice::Stay;
     };
     return trap("ExecBackUpAuto of Module mdlBackUp", offer).value_or(true);

@@ -2,21 +2,37 @@
 
 using settings::Store;
 
+Registry Registry::openedAt(const QString& path) {
+    Registry key;
+    key.m_opened = true;
+    key.m_application = path.section('\\', 0, 0);
+    key.m_section = path.section('\\', 1);
+    return key;
+}
+
+QString Registry::ResolvePath(const QString& path) const {
+    if (path.startsWith('\\'))
+        return path.mid(1);
+    return m_application.isEmpty() || path.isEmpty() ? this->path() + path : this->path() + '\\' + path;
+}
+
 bool Registry::OpenKey(const QString& path) {
-    const QString application = path.section('\\', 0, 0);
-    const QString section = path.section('\\', 1);
-    const QStringList sections = Store(application).sections();
-    if (section.isEmpty() ? sections.isEmpty() : !sections.contains(section, Qt::CaseInsensitive))
+    const Registry key = openedAt(path);
+    const QStringList sections = Store(key.m_application).sections();
+    if (key.isAtSection() ? !sections.contains(key.m_section, Qt::CaseInsensitive) : sections.isEmpty())
         return false;
-    m_application = application;
-    m_section = section;
+    *this = key;
     return true;
 }
 
 std::optional<Registry> Registry::OpenKeyNew(const QString& path) const {
-    const QString absolute = path.startsWith('\\') ? path.mid(1) : IsOpened() ? this->path() + '\\' + path : path;
     Registry key;
-    return key.OpenKey(absolute) ? std::optional(key) : std::nullopt;
+    return key.OpenKey(ResolvePath(path)) ? std::optional(key) : std::nullopt;
+}
+
+std::optional<Registry> Registry::CreateKey(const QString& path) const {
+    const Registry key = openedAt(ResolvePath(path));
+    return key.m_application.isEmpty() || key.m_section.contains('\\') ? std::nullopt : std::optional(key);
 }
 
 QString Registry::path() const {
@@ -24,15 +40,40 @@ QString Registry::path() const {
 }
 
 QStringList Registry::SubKeys() const {
-    return m_section.isEmpty() ? Store(m_application).sections() : QStringList();
+    return m_opened && m_section.isEmpty() ? Store(m_application).sections() : QStringList();
 }
 
 QStringList Registry::ValueNames() const {
-    QStringList names = Store(m_application).keys(m_section);
+    QStringList names = isAtSection() ? Store(m_application).keys(m_section) : QStringList();
     names.removeAll("");
     return names;
 }
 
 std::optional<QString> Registry::value(const QString& name) const {
-    return Store(m_application).find(m_section, name);
+    return isAtSection() ? Store(m_application).find(m_section, name) : std::nullopt;
+}
+
+bool Registry::setValue(const QString& name, const QString& text) const {
+    if (!isAtSection())
+        return false;
+    Store(m_application).write(m_section, name, text);
+    return true;
+}
+
+bool Registry::DeleteValue(const QString& name) const {
+    if (!ValueExists(name))
+        return false;
+    Store(m_application).remove(m_section, name);
+    return true;
+}
+
+bool Registry::DeleteKey(const QString& path) {
+    if (path.isEmpty())
+        CloseKey();
+    const std::optional<Registry> key = OpenKeyNew(path);
+    if (!key)
+        return false;
+    for (const QString& section : key->isAtSection() ? QStringList{key->m_section} : key->SubKeys())
+        Store(key->m_application).removeSection(section);
+    return true;
 }

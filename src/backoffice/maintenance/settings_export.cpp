@@ -51,9 +51,10 @@ void exportIfChanged(const QString& text) {
 
 } // namespace
 
-void RegBackUP() {
+void RegBackUP(const QStringList& extraApps) {
     try {
-        const QString text = RegLogWrite({g_sAppName, g_sAppName + "_PritSetUp", "제콘공통", "제콘SMS"});
+        const QString text =
+            RegLogWrite(extraApps + QStringList{g_sAppName, g_sAppName + "_PritSetUp", "제콘공통", "제콘SMS"});
         if (!text.isEmpty())
             exportIfChanged(text);
     } catch (const Error& error) {

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Writes a file when the settings differ from the newest one, and holds the number of files at five.
-void RegBackUP();
+// The further applications come before our own.
+void RegBackUP(const QStringList& extraApps = {});
 
 // The settings of these applications as one text.
 QString RegLogWrite(const QStringList& applications);

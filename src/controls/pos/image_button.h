@@ -41,6 +41,11 @@ public:
 
     const QPixmap& currentPicture() const;
 
+    // Between these two, changes are not painted.
+    void DisableRefresh() { setUpdatesEnabled(false); }
+    void Refresh() { setUpdatesEnabled(true); }
+    static QString version() { return "2.0.6"; }
+
 signals:
     void MouseOver();
     void MouseOut();

@@ -2,6 +2,7 @@
 
 #include "controls/pictures.h"
 #include "controls/pos/image_button.h"
+#include "platform/system/program.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/theme.h"
 
@@ -12,6 +13,7 @@ using ui::Icon;
 
 namespace {
 
+constexpr char unawaitedProperty[] = "unawaited";
 constexpr int iconSize = 44;
 constexpr int narrowestText = 220;
 constexpr int widestText = 760;
@@ -53,7 +55,13 @@ constexpr AnswerButton allButtons[]{
     {Answer::No, "cmdMsg3", "아니오(&N)", declining},
 };
 
+void closeUnawaitedBox() {
+    if (auto* box = ui::loaded<fPMsgBox>(); box && box->property(unawaitedProperty).toBool())
+        box->close();
+}
+
 Answer present(const ui::Message& message) {
+    closeUnawaitedBox();
     // A message that arrives while another is open, from a device say, waits in a standard box above it.
     if (ui::loaded<fPMsgBox>())
         return ui::showMessage({message.text, message.title, message.icon, message.buttons});
@@ -68,6 +76,16 @@ Answer present(const ui::Message& message) {
 
 void PosMsgInfo(const QString& text, const QString& title) {
     PosMsgBox({text, title, Icon::Information});
+}
+
+void showPosInfo(const QString& text, const QString& title) {
+    closeUnawaitedBox();
+    if (ui::loaded<fPMsgBox>())
+        return PosMsgInfo(text, title);
+    auto& box = ui::window<fPMsgBox>();
+    box.setProperty(unawaitedProperty, true);
+    box.SetFormMode({text, title.isEmpty() ? g_sAppName : title, Icon::Information});
+    box.open();
 }
 
 bool PosMsgYesNo(const QString& text, const QString& title) {

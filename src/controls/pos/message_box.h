@@ -7,6 +7,8 @@
 #include <QString>
 
 void PosMsgInfo(const QString& text, const QString& title = {});
+// The same without waiting. It stays until it is answered or the next message takes its place.
+void showPosInfo(const QString& text, const QString& title = {});
 // True for Yes; closing the box is a No.
 bool PosMsgYesNo(const QString& text, const QString& title = {});
 ui::Answer PosMsgBox(ui::Message message);

@@ -90,8 +90,10 @@ bool ImportPass::writeRows(const std::function<RowResult(int)>& write,
             m_listener.markWritten(written);
         m_writtenCount += static_cast<int>(batch.written.size());
         m_listener.showProgress(batch.lastRow - m_source.firstRow + 1);
-        if (batch.failure)
+        if (batch.failure) {
+            ++m_failedCount;
             showExecFailure(*batch.failure);
+        }
         if (batch.stopped || (batch.failure && !goOnAfterFailure(batch.lastRow)))
             return false;
         row = batch.lastRow + 1;

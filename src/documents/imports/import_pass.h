@@ -58,9 +58,11 @@ public:
     // and `goOnAfterFailure` decides. False when the pass ended early.
     bool writeRows(const std::function<RowResult(int row)>& write,
                    const std::function<bool(int row)>& goOnAfterFailure);
+    int failedCount() const { return m_failedCount; }
 
 private:
     ImportSource m_source;
     ImportListener& m_listener;
     int m_writtenCount = 0;
+    int m_failedCount = 0;
 };

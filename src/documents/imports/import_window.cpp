@@ -233,16 +233,20 @@ void ImportWindow::run(const Job& job) {
 
     logBanner(job.startText);
     AddLog({});
+    ImportPass pass = startPass();
     const bool finished = trap("ImportExl of Form " + objectName(), [&] {
                               const WaitCursor hourglass;
-                              ImportPass pass = startPass();
                               return job.write(pass);
                           }).value_or(false);
     if (!finished)
         AddLog(stoppedText);
     AddLog({});
     logBanner(job.endText);
-    MsgInfo(finished ? job.doneText : stoppedText);
+    if (finished && pass.failedCount() > 0)
+        MsgWarn(QString("%1건의 자료를 저장하지 못했습니다.\r\n아래 기록에서 해당 행을 확인하세요.")
+                    .arg(pass.failedCount()));
+    else
+        MsgInfo(finished ? job.doneText : stoppedText);
 }
 
 bool ImportWindow::passesCheck(const Job& job) {

@@ -35,7 +35,7 @@ protected:
         std::function<bool(ImportPass&)> write; // false when it was declined or stopped
         QString startText = "가져오기작업 시작";
         QString endText = "가져오기작업 종료";
-        QString doneText = "작업이 완료되었습니다.";
+        QString doneText = "작업이 완료되었습니다."; // only when no row failed
     };
 
     static inline const QString settingsSection = "DataImp";

@@ -155,7 +155,11 @@ bool ImportExl_Trade(ImportPass& pass, const Options& options) {
 }
 
 bool ImportExl_PNameOnly(ImportPass& pass) {
-    const bool finished = pass.writeRows([&](int row) { return renameProduct(pass, row); }, [](int) { return true; });
+    const auto write = [&](int row) { return renameProduct(pass, row); };
+    const bool finished = pass.writeRows(write, [&](int row) {
+        pass.log(about(row, "자료저장을 실패하였습니다."));
+        return true;
+    });
     pass.logCount();
     return finished;
 }

@@ -29,15 +29,18 @@ const QStringList nameOverwriteExplanation{
 } // namespace
 
 FrmTool_BatchSale::FrmTool_BatchSale() : ImportWindow("FrmTool_BatchSale", "매입 일괄처리", OptionScope::Common) {
-    fbCust->FilterVal = static_cast<int>(TradeKind::Purchase);
     cboProdCmpType->AutoShowItem = false;
     btnDate->setIcon(picture("calendar"));
-    tintFileInfo({242, 201, 195});
     const Form common{{"거래처:", Row{sized(fbCust, 260), chkShowCName}},
                       {"상품 인식방법:", Row{sized(cboProdCmpType, 150), sized(btnDate, 104), Stretch{}}}};
     const Row buttons{makeButton("btnImport", "가져오기", [this] { importSlips(); }),
                       makeButton("btnPNameOnly", "상품명만 가져오기", [this] { importNames(); })};
     setImportBody(Row{common, Stretch{}, Column{buttons, Stretch{}}}, fields());
+}
+
+void FrmTool_BatchSale::InitForm() {
+    fbCust->FilterVal = static_cast<int>(TradeKind::Purchase);
+    tintFileInfo({242, 201, 195});
 }
 
 void FrmTool_BatchSale::onLoad() {

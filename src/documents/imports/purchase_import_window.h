@@ -11,6 +11,9 @@ class FrmTool_BatchSale : public ImportWindow {
 public:
     FrmTool_BatchSale();
 
+    // Sets the window up for purchases, the only kind of slip it imports.
+    void InitForm();
+
 private:
     void onLoad() override;
     void setMonth(QDate day);

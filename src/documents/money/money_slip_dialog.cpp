@@ -5,6 +5,8 @@
 #include "core/balances.h"
 #include "platform/ui/theme.h"
 
+#include <QKeyEvent>
+
 using namespace ui;
 
 FrmSlip_recv::FrmSlip_recv() : EditDialog("FrmSlip_recv", "입금전표") {
@@ -48,6 +50,11 @@ void FrmSlip_recv::SetFormMode(TradeKind eMode, const QString& cCode) {
     m_customer->FilterVal = static_cast<int>(eMode);
     m_customer->FindName(cCode);
     ShowPrevBalance(cCode);
+}
+
+// Before the finder's own check, so that a name which was typed but never found counts as missing too.
+bool FrmSlip_recv::previewKey(QKeyEvent& key) {
+    return key.key() == Qt::Key_F2 && CheckRequired(m_customer, "거래처");
 }
 
 void FrmSlip_recv::NewRec() {

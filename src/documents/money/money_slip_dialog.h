@@ -15,6 +15,7 @@ public:
     void SetFormMode(TradeKind eMode, const QString& cCode = {});
 
 private:
+    bool previewKey(QKeyEvent& key) override;
     void NewRec() override;
     std::optional<MoneySlip> SaveRec() override;
     void ShowPrevBalance(const QString& customerCode);

@@ -17,8 +17,9 @@ public:
     void DoReport(TradeKind kind);
     void Refresh_Sheet() override;
 
-    // The chosen reservation's code; empty when none was chosen.
+    // The chosen reservation's code and order date; empty when none was chosen.
     const QString& Result() const { return m_result; }
+    const QString& dat() const { return m_date; }
 
 private:
     void onLoad() override;
@@ -27,6 +28,7 @@ private:
 
     TradeKind m_kind = TradeKind::Purchase;
     QString m_result;
+    QString m_date;
 
     Sheet* m_totals = make<Sheet>("spSum");
     HCTerm* m_period = make<HCTerm>("htDate");

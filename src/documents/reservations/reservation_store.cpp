@@ -150,5 +150,9 @@ std::optional<CustomerContact> loadCustomerContact(TradeKind kind, const QString
                                                         {"faxno", &CustomerContact::fax},
                                                         {"hno", &CustomerContact::mobile},
                                                         {"nowprice", &CustomerContact::balance}};
-    return contact.load({"SELECT * FROM customer WHERE code = ? AND chk = ?", customerCode, kind});
+    const std::optional<db::Row> customer = db::row({"SELECT * FROM customer WHERE code = ?", customerCode});
+    if (!customer)
+        return std::nullopt;
+    const CustomerContact found = contact.read(*customer);
+    return (*customer)["chk"] == kind ? found : CustomerContact{.balance = found.balance};
 }

@@ -63,5 +63,5 @@ struct CustomerContact {
     double balance = 0; // nowprice
 };
 
-// Nothing for a customer of the other side.
+// Of a customer of the other side only the balance, which a conversion builds on.
 std::optional<CustomerContact> loadCustomerContact(TradeKind kind, const QString& customerCode);

@@ -10,11 +10,11 @@
 #include "documents/write_failure.h"
 #include "grid/design.h"
 #include "grid/form_ini.h"
-// SALE #include "pos/payment/payment_window.h"
 #include "platform/system/clock.h"
 #include "platform/text/date.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
+#include "pos/payment/payment_window.h"
 
 using namespace ui;
 
@@ -199,8 +199,10 @@ bool frmTrade_Detail::SaveMaster() {
 }
 
 void frmTrade_Detail::onClose() {
-    if (!m_code->Text().isEmpty() && SaveMaster())
-        report(EditMode::Edit);
+    if (m_code->Text().isEmpty())
+        return;
+    SaveMaster();
+    report(EditMode::Edit); // whatever became of the header, a payment may have been stored
 }
 
 // Both payment windows read the customer from the stored header, so that is written first.
@@ -212,12 +214,8 @@ void frmTrade_Detail::pay() {
 }
 
 void frmTrade_Detail::paySale() {
-    if (!m_code->Text().isEmpty() && !SaveMaster())
-        return;
-    // SALE auto& account = ui::window<fPAccount>();
-    // SALE account.SetFormMode(m_code->Text());
-    // SALE ShowPopupBelow(account, this, Across::Centre, Down::Centre);
-    // SALE ShowModal(account, this);
+    if (m_code->Text().isEmpty() || SaveMaster())
+        takePayment(m_code->Text(), this);
 }
 
 void frmTrade_Detail::payPurchase() {

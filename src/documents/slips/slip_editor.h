@@ -16,6 +16,8 @@ public:
 
     void SetFormMode(EditMode eSaveMode, TradeKind eMode, const QString& sSCode = {}, Sync sync = {});
     void Refresh_Sheet() override { DispDetail(); }
+    // Stores the edit of that row, with the slip itself before its first line. False after saying why not.
+    bool RecSave(const LineEdit& edit, int row);
 
 private:
     void onLoad() override;
@@ -28,7 +30,6 @@ private:
     void DispDetail();
     SlipHeader header() const;
     bool SaveMaster();
-    bool RecSave(const LineEdit& edit, int row);
     void DeleteLine();
     void pay();
     void payPurchase();

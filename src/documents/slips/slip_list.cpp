@@ -154,5 +154,7 @@ void frmTrade_Mst::DeleteSelectedTrade() {
 }
 
 void frmTrade_Mst::openImport() {
-    FormFocus(reloaded<FrmTool_BatchSale>());
+    auto& importer = reloaded<FrmTool_BatchSale>();
+    importer.InitForm();
+    FormFocus(importer);
 }

@@ -1,7 +1,5 @@
 #include "documents/stock/opening_stock_window.h"
 
-#include "common/focus.h"
-#include "common/messages.h"
 #include "common/stored_tick.h"
 #include "core/connection.h"
 #include "core/session.h"
@@ -67,8 +65,7 @@ void FrmInvnBase_spr::Refresh_Sheet() {
     fillList(openingStockQuery(cmbOffice->ItemData(), hcmbPCls->Text2(), m_search->condition()));
     showCurrentStock();
     spList->setActiveCell(spList->activeRow(), OpeningStock);
-    if (spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+    noticeIfEmpty();
 }
 
 // An edit is booked as a difference, so the column appears only once it holds the real figures.

@@ -13,7 +13,7 @@ const QString designedTitle = "프린터 드라이버 선택";
 
 FrmPrn_selPRT::FrmPrn_selPRT() : Window("FrmPrn_selPRT", designedTitle) {
     QPushButton* btnDefaultPrn = makeButton("btnDefaultPrn", "기본프린터 선택", [this] { choose({}); });
-    QPushButton* btnCancel = makeCloseButton("btnCancel");
+    QPushButton* btnCancel = makeCloseButton("btnCancel", "닫기 &C");
     List1->setMinimumSize(380, 180);
     setBody(ui::Column{List1, m_noPrinters, ui::Row{btnDefaultPrn, ui::Stretch{}, btnOK, btnCancel}});
 

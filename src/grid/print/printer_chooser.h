@@ -20,7 +20,7 @@ private:
 
     QListWidget* List1 = make<QListWidget>("List1");
     QLabel* m_noPrinters = ui::hint("설치된 프린터가 없습니다.");
-    QPushButton* btnOK = makeButton("btnOK", "선택(&O)", [this] { chooseSelected(); });
+    QPushButton* btnOK = makeButton("btnOK", "선택 &O", [this] { chooseSelected(); });
     PrnKind m_kind = PrnKind::Own;
     QString m_ownName;
 };

@@ -1,10 +1,10 @@
 #include "masterdata/customers/customer_dialog.h"
 
 #include "common/focus.h"
+#include "common/stored_tick.h"
 #include "core/codes.h"
 #include "core/combo_fillers.h"
 #include "masterdata/addresses/address_lookup.h"
-#include "platform/settings/store.h"
 #include "platform/system/error.h"
 #include "platform/ui/input.h"
 
@@ -12,7 +12,7 @@ using namespace ui;
 
 namespace {
 
-constexpr char automaticCodeKey[] = "CUSTOMER_SAVE_CHKAUTO";
+const StoredTick automaticCode{"CUSTOMER_SAVE_CHKAUTO", true};
 
 } // namespace
 
@@ -57,7 +57,7 @@ void FrmCust_save::layOutFields() {
 }
 
 void FrmCust_save::onLoad() {
-    m_automaticCode->setChecked(settings::own().readInt("Config", automaticCodeKey, 1) != 0);
+    automaticCode.keepIn(m_automaticCode);
     lockCode(m_automaticCode->isChecked());
     EditDialog::onLoad();
 }
@@ -141,7 +141,6 @@ void FrmCust_save::switchAutomaticCode(bool automatic) {
     m_code->reset();
     lockCode(automatic);
     focusFirstField();
-    settings::own().write("Config", automaticCodeKey, automatic ? 1 : 0);
 }
 
 // False when the code is taken.

@@ -2,9 +2,10 @@
 
 #include "common/choices.h"
 #include "common/messages.h"
+#include "common/phrases.h"
+#include "common/stored_tick.h"
 #include "core/balances.h"
 #include "core/session.h"
-#include "platform/settings/store.h"
 #include "platform/system/program.h"
 
 using namespace ui;
@@ -13,7 +14,7 @@ namespace {
 
 enum { Balance = 9, Points = 12 };
 
-constexpr char skipAccountsKey[] = "NONE_COUNT_POINT";
+const StoredTick skipsAccounts{"NONE_COUNT_POINT"};
 
 } // namespace
 
@@ -45,15 +46,13 @@ FrmCust_admin::FrmCust_admin() : CustomerGridWindow("FrmCust_admin", "고객 관
 
     on(m_office, &HCCombo::Click, [this] { Refresh_Sheet(); });
     on(m_tabs, &QTabBar::currentChanged, [this] { Refresh_Sheet(); });
-    on(m_skipAccounts, &QCheckBox::clicked,
-       [](bool skip) { settings::own().write("Config", skipAccountsKey, skip ? 1 : 0); });
 }
 
 void FrmCust_admin::onLoad() {
     ListWindow::onLoad();
     FillComboFromTable(m_office, officesInView(AllEntry::With));
     m_office->setListIndex(0); // runs the first query, which always has the balances
-    m_skipAccounts->setChecked(settings::own().readInt("Config", skipAccountsKey) != 0);
+    skipsAccounts.keepIn(m_skipAccounts);
 }
 
 db::Sql FrmCust_admin::condition() const {
@@ -104,10 +103,7 @@ void FrmCust_admin::remove() {
     if (*code == walkInCustomerCode)
         return MsgPlain("기본고객은 삭제할수 없습니다");
     if (belongsToAnotherOffice(*code))
-        return MsgInfo("내역을 삭제할 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotDelete);
 
-    deleteActiveRow({.usages = {{"buy", "매입"}, {"sale", "매출"}, {"orders", "주문"}, {"inout_price", "입출금관리"}},
-                     .column = "ccode",
-                     .code = *code,
-                     .remove = [&] { return deleteCustomer(*code); }});
+    deleteActiveRow({customerUsages, "ccode", *code, [&] { return deleteCustomer(*code); }});
 }

@@ -4,8 +4,9 @@
 #include "masterdata/customers/customer_dialog.h"
 #include "masterdata/customers/customer_picker.h"
 
-std::optional<CodeName> LookupCustomer(const QString& word, TradeKind kind, OfferNew offer) {
-    const QString title = kind == TradeKind::Sale ? "매출거래처" : "매입거래처";
+namespace {
+
+std::optional<CodeName> lookUp(const QString& title, const QString& word, TradeKind kind, OfferNew offer) {
     const auto [choice, unknownWord] = PickFromList<FrmCust_sel>(title, word, offer, kind);
     if (!unknownWord)
         return choice;
@@ -18,4 +19,14 @@ std::optional<CodeName> LookupCustomer(const QString& word, TradeKind kind, Offe
     if (const std::optional<Customer>& added = dialog.AddedRec())
         return CodeName{added->code, added->tradeName};
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CodeName> LookupCustomer(const QString& word, TradeKind kind, OfferNew offer) {
+    return lookUp(kind == TradeKind::Sale ? "매출거래처" : "매입거래처", word, kind, offer);
+}
+
+std::optional<CodeName> lookupSubcontractor(const QString& word, OfferNew offer) {
+    return lookUp("외주거래처", word, TradeKind::Purchase, offer);
 }

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/balances.h"
 #include "core/query_builders.h"
 #include "platform/ui/input.h"
@@ -68,7 +69,7 @@ FrmCust_sel::FrmCust_sel() : CustomerGridWindow("FrmCust_sel", "거래처 검색
 
 int FrmCust_sel::FindRecords(const QString& word, TradeKind kind) {
     m_word->setText(word);
-    m_Chk = kind;
+    SetFormMode(kind);
     Refresh_Sheet();
     // Without a word the list is shown, and closing it must choose nothing.
     if (spList->rowCount() == 1 && !word.isEmpty())
@@ -107,6 +108,6 @@ void FrmCust_sel::choose(int row) {
     if (row > 0)
         m_result = partnerIn(row);
     else
-        MsgInfo("리스트에서 자료를 선택하세요.");
+        MsgInfo(phrase::chooseFromList);
     close();
 }

@@ -8,6 +8,10 @@ class FrmCust_sel : public CustomerGridWindow {
 public:
     FrmCust_sel();
 
+    // The kind that the next query lists, and that an added partner gets.
+    TradeKind m_Chk = TradeKind::Purchase;
+    void SetFormMode(TradeKind kind) { m_Chk = kind; }
+
     // Lists the partners of that kind that match the word, and counts them. The one match of a word is the result at
     // once.
     int FindRecords(const QString& word, TradeKind kind);
@@ -26,6 +30,5 @@ private:
 
     HCCombo* m_searchMode = make<HCCombo>("cmbSearch");
     HCText* m_word = make<HCText>("htField_0", field::korean());
-    TradeKind m_Chk = TradeKind::Purchase;
     std::optional<CodeName> m_result;
 };

@@ -3,6 +3,7 @@
 #include "core/balances.h"
 #include "core/codes.h"
 #include "core/options.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/db/record_map.h"
 #include "platform/system/clock.h"
@@ -81,12 +82,14 @@ bool updateCustomer(const Customer& customer) {
 }
 
 bool deleteCustomer(const QString& code) {
-    return db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
+    return deleteUnlessInUse(customerUsages, "ccode", code, [&] {
+        return db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
+    });
 }
 
 db::Sql customerListQuery(TradeKind kind, const db::Sql& condition, const db::Sql& order) {
-    const db::Sql visible = IsHeadOffice() ? db::Sql() : db::Sql("c.ocode IN (?, ?)", headOfficeCode, g_nOfficeCode);
     return "SELECT code, tname, cname, sname, dname, telno1, hno, sno, nowprice, address, bigo FROM customer AS c" +
-           db::where({{"c.code <> ? AND c.chk = ?", walkInCustomerCode, kind}, visible, condition}) + " ORDER BY " +
-           order;
+           db::where(
+               {{"c.code <> ? AND c.chk = ?", walkInCustomerCode, kind}, commonOrOwnOffice("c.ocode"), condition}) +
+           " ORDER BY " + order;
 }

@@ -1,12 +1,14 @@
 // The shop's trading partners, customers and suppliers alike. Failures are thrown.
 #pragma once
 
+#include "core/codes.h"
 #include "core/records.h"
 #include "platform/db/sql.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 constexpr int customerCodeLength = 6;
 
@@ -52,8 +54,14 @@ bool belongsToAnotherOffice(const QString& code);
 // Both store the partner for the user's office, together with its opening figures.
 // Gives the partner's code, which is the next free one unless it had its own.
 QString insertCustomer(Customer customer);
-// These give whether they found the row.
+// Gives whether it found the row.
 bool updateCustomer(const Customer& customer);
+
+// The tables whose `ccode` keeps a partner from being deleted.
+inline const std::vector<Usage> customerUsages{
+    {"buy", "매입"}, {"sale", "매출"}, {"orders", "주문"}, {"inout_price", "입출금관리"}};
+
+// Its opening figures and special prices go with it. False when it is in use, or gone already.
 bool deleteCustomer(const QString& code);
 
 // The partners of that kind that the user's office sees, as "c", never the walk-in customer.

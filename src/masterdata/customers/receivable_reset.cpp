@@ -6,23 +6,43 @@
 #include "core/connection.h"
 #include "masterdata/customers/customer_store.h"
 
+#include <utility>
+
 namespace {
 
-void lowerOpeningFigures(const QString& code, double balance, double points) {
+// Few enough that the other tills hardly wait, and enough that the disk is not waited for at every customer.
+constexpr int customersAtOnce = 200;
+
+// Summed before any transaction. What another till sells meanwhile is not in the sums, and so stays owed.
+struct Sums {
+    BalanceTable accounts = balancesOfAllCustomers(TradeKind::Sale);
+    BalanceTable movements = balanceMovementsOfAllOffices(TradeKind::Sale); // points count in every office
+};
+
+void resetAccount(const QString& code, const Sums& sums) {
     const std::optional<Customer> customer = loadCustomer(code);
     if (!customer)
+        return;
+    const double balance = FindInCalcCache2(sums.accounts, code).balance;
+    const double points = customer->openingPoints + FindInCalcCache2(sums.movements, code).points;
+    if (balance == 0 && points == 0)
         return;
     db::exec(
         {"UPDATE customer SET basicprice = basicprice - ?, mpoint = mpoint - ? WHERE code = ?", balance, points, code});
     SaveCustBase(code, customer->openingBalance - balance, customer->openingPoints - points);
 }
 
-// The sums are taken outside the transaction, which leaves the other tills their turns to write.
-void resetAccount(const QString& code) {
-    const double balance = GetCustBalance(code, TradeKind::Sale);
-    const double points = GetCustPoint(code);
-    if (balance != 0 || points != 0)
-        execTogether([&] { lowerOpeningFigures(code, balance, points); });
+void resetAccounts(const QStringList& codes, const Sums& sums) {
+    try {
+        db::Transaction transaction;
+        for (const QString& code : codes)
+            resetAccount(code, sums);
+        transaction.commit();
+    } catch (const Error&) {
+        // Again one by one, which shows each failure and still resets the others.
+        for (const QString& code : codes)
+            execTogether([&] { resetAccount(code, sums); });
+    }
 }
 
 } // namespace
@@ -45,8 +65,13 @@ void ResetBalancesAndPoints() {
     if (!customers)
         return;
     Progress progress("미수금, 포인트 초기화", customers->size());
+    const Sums sums;
+    QStringList codes;
     for (const db::Row& customer : *customers) {
-        resetAccount(customer["code"].text());
+        codes << customer["code"].text();
+        if (codes.size() == customersAtOnce)
+            resetAccounts(std::exchange(codes, {}), sums);
         progress.step();
     }
+    resetAccounts(codes, sums);
 }

@@ -4,5 +4,5 @@
 // Warns that this cannot be undone, and asks first.
 void askToResetReceivables();
 
-// Customer by customer: a failure is shown, leaves that customer as it was, and the others are still reset.
+// A customer that cannot be written is reported and left as it was; the others are still reset.
 void ResetBalancesAndPoints();

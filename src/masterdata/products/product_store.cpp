@@ -10,8 +10,6 @@
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
 
-#include <algorithm>
-
 namespace {
 
 const db::RecordMap<Product> columns{
@@ -129,12 +127,9 @@ bool mayChangeProduct(const QString& code) {
 }
 
 bool DeleteProduct(const QString& code) {
-    db::Transaction transaction;
-    const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, "pcode", code); };
-    if (std::ranges::any_of(productUsages, isInUse) || db::exec({"DELETE FROM product WHERE code = ?", code}) == 0)
-        return false;
-    transaction.commit();
-    return true;
+    return deleteUnlessInUse(productUsages, "pcode", code, [&] {
+        return db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
+    });
 }
 
 db::Sql productListQuery(const ProductFilter& filter) {

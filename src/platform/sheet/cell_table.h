@@ -73,6 +73,8 @@ public:
     // Columns
     int columnCount() const { return static_cast<int>(m_columns.size()) - 1; }
     void setColumnCount(int count);
+    void insertColumns(int before, int count = 1);
+    void removeColumns(int first, int count = 1);
     void moveColumns(int first, int last, int before);
     const ColumnRole& columnRole(int column) const;
     void setColumnRole(int column, const ColumnRole& role);
@@ -159,6 +161,7 @@ protected:
 
     bool isBatching() const { return m_batchDepth > 0; }
     virtual void onChange(Change) {}
+    virtual void onColumnsMoved(const Formula::Renumber& /*newNumber*/) {}
     // Neither of these is called during a batch.
     virtual void onCellChange(int /*row*/, int /*column*/) {}
     virtual void onContentChange() {}

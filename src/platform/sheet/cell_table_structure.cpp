@@ -171,6 +171,29 @@ void CellTable::setColumnCount(int count) {
     noteChange(shrinks ? Change::Order : Change::Layout);
 }
 
+void CellTable::insertColumns(int before, int count) {
+    const int oldCount = columnCount();
+    if (before < 1 || before > oldCount + 1 || count < 1)
+        return;
+    const Batch batch(*this);
+    setColumnCount(oldCount + count);
+    moveColumns(oldCount + 1, columnCount(), before);
+}
+
+void CellTable::removeColumns(int first, int count) {
+    if (first < 1 || first > columnCount() || count < 1)
+        return;
+    count = std::min(count, columnCount() - first + 1);
+    const Batch batch(*this);
+    const auto removedAs = [=](int replacement) {
+        return [=](int column) { return column >= first && column < first + count ? replacement : column; };
+    };
+    forEachFormula([&](Formula& formula) { formula.renumberColumns(removedAs(first + count), removedAs(first - 1)); });
+    onColumnsMoved(removedAs(0));
+    moveColumns(first, first + count - 1, columnCount() + 1);
+    setColumnCount(columnCount() - count);
+}
+
 void CellTable::moveColumns(int first, int last, int before) {
     const bool isValid = first >= 1 && first <= last && last <= columnCount() && before >= 1;
     before = std::min(before, columnCount() + 1);
@@ -197,7 +220,8 @@ void CellTable::moveColumns(int first, int last, int before) {
         }
     }
     moveFormulas([&](CellAddress cell) { return CellAddress{cell.row, moved(cell.column)}; });
-    forEachFormula([&](Formula& formula) { formula.renumberColumns(moved); });
+    forEachFormula([&](Formula& formula) { formula.renumberColumns(moved, moved); });
+    onColumnsMoved(moved);
     noteChange(Change::Order);
 }
 

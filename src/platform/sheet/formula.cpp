@@ -143,11 +143,11 @@ void Formula::renumberRows(const Renumber& first, const Renumber& last) {
     }
 }
 
-void Formula::renumberColumns(const Renumber& renumber) {
+void Formula::renumberColumns(const Renumber& first, const Renumber& last) {
     for (Step& step : m_steps) {
-        for (std::optional<int>* column : {&step.first.column, &step.last.column}) {
-            if (*column)
-                *column = renumber(**column);
-        }
+        if (step.first.column)
+            step.first.column = first(*step.first.column);
+        if (step.last.column)
+            step.last.column = last(*step.last.column);
     }
 }

@@ -22,10 +22,10 @@ public:
     // Nothing after a division by zero.
     std::optional<double> evaluate(CellAddress at, const SumOfRange& sum) const;
 
-    // Keep the references on their cells when rows or columns move. The first and the last row of a block
+    // Keep the references on their cells when rows or columns move. The first and the last line of a block
     // are renumbered apart, so that a block shrinks when one of them is removed.
     void renumberRows(const Renumber& first, const Renumber& last);
-    void renumberColumns(const Renumber& renumber);
+    void renumberColumns(const Renumber& first, const Renumber& last);
 
 private:
     class Parser;

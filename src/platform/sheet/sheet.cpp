@@ -31,6 +31,7 @@ Sheet::Sheet(const QString& name, QWidget* parent)
         return true;
     });
     connect(m_view, &SheetView::cellsMoved, this, &Sheet::placeEditor);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Sheet::scrolledSideways);
     connect(m_view, &SheetView::caughtUp, this, &Sheet::resumeEditing);
 
     const QHeaderView* captions = m_view->horizontalHeader();
@@ -214,6 +215,14 @@ void Sheet::onChange(Change change) {
         m_view->fallBehind();
     else
         m_view->repaintAll();
+}
+
+void Sheet::onColumnsMoved(const Formula::Renumber& newNumber) {
+    for (auto& [column, painter] : std::exchange(m_cellPainters, {}))
+        m_cellPainters[newNumber(column)] = std::move(painter);
+    if (m_sorting)
+        m_sorting->column = newNumber(m_sorting->column);
+    setStretchColumn(newNumber(m_view->stretchColumn()));
 }
 
 void Sheet::onCellChange(int row, int column) {

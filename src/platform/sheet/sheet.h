@@ -113,7 +113,8 @@ signals:
     void rowActivated(int row);                  // Enter or a double click outside editing; 0 on an empty sheet
     void menuRequested();                        // the right button or the menu key
     void blockSelected(const CellRange& block);
-    void columnResized(int column); // by the user
+    void columnResized(int column); // by the user, once the edge is let go
+    void scrolledSideways();
     void aboutToSort(int column);
     void sorted(int column);
 
@@ -139,6 +140,7 @@ private:
     using Destination = std::function<std::optional<CellAddress>()>;
 
     void onChange(Change change) override;
+    void onColumnsMoved(const Formula::Renumber& newNumber) override;
     void onCellChange(int row, int column) override;
     void onContentChange() override;
 

@@ -97,6 +97,13 @@ protected:
             painter.fillRect(rest, sheet.colors().emptyArea);
     }
 
+    // A drag is announced once, at its end: each announcement rewrites the window's layout file.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QHeaderView::mouseReleaseEvent(event);
+        if (const int column = std::exchange(m_view.m_draggedColumn, 0))
+            emit m_view.m_sheet.columnResized(column);
+    }
+
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         if (orientation() == Qt::Horizontal)
             m_view.paintCaptions(*painter, rect, m_view.columnOf(section));
@@ -237,7 +244,7 @@ void SheetView::takeDraggedWidth(int section, int pixels) {
     if (column == m_stretchColumn)
         m_stretchColumn = 0; // or it would spring back
     emit cellsMoved();
-    emit m_sheet.columnResized(column);
+    m_draggedColumn = column;
 }
 
 void SheetView::setStretchColumn(int column) {

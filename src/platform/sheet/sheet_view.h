@@ -23,6 +23,7 @@ public:
     void catchUp();
     void repaintAll();
     void reveal(CellAddress cell);
+    int stretchColumn() const { return m_stretchColumn; }
     void setStretchColumn(int column);
     void follow(SheetView& leader);
 
@@ -81,6 +82,7 @@ private:
     std::vector<int> m_columns;
     std::optional<CellAddress> m_cellToReveal;
     int m_stretchColumn = 0;
+    int m_draggedColumn = 0;
     int m_widestRowNumber = 0; // in pixels
     bool m_isBehind = false;
     bool m_isSizing = false;

@@ -118,6 +118,19 @@ TEST_F(ProductImportTest, AFailedRowIsLeftOutWholeAndALongCodeEndsTheRun) {
                 HasSubstr("4행의 코드 길이가 너무 길어 가져오기 작업이 중단됩니다.(최대 6자)\n1건의"));
 }
 
+TEST_F(ProductImportTest, ARunWithAFailedRowGoesOnButIsNotCalledComplete) {
+    db::exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON product WHEN new.pname = '나'"
+             " BEGIN SELECT raise(ABORT, 'refused'); END");
+    choose(window, workbookOf({"상품명", "가", "나", "다"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectMessage("Error");
+    prompts.expectMessage("자료저장을 실패하였습니다.");
+    import("1건의 자료를 저장하지 못했습니다.");
+
+    EXPECT_EQ(products("pname"), (QStringList{"가", "다"}));
+    EXPECT_THAT(logOf(window).toStdString(), HasSubstr("2행의 자료저장을 실패하였습니다.\n2건의"));
+}
+
 TEST_F(ProductImportTest, OnlyCommittedRowsOfTheRangeCount) {
     QStringList lines{"상품명"};
     for (int row = 1; row <= 600; ++row)

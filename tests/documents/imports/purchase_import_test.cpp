@@ -134,6 +134,14 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
     start("btnPNameOnly", "둘 중 하나는 필수입니다.");
     map(purchaseImport::RenamedCode, 1);
     map(purchaseImport::NewName, 3);
+    failStatements("UPDATE sale_detail");
+    prompts.expectYes("상품명만 가져오기란?");
+    prompts.expectMessage(statementFailure);
+    start("btnPNameOnly", "1건의 자료를 저장하지 못했습니다.");
+    stopFailing();
+    EXPECT_TRUE(logOf(window).contains("Row:2 자료저장을 실패하였습니다.\n0건의"));
+    EXPECT_EQ(rowsOf({"SELECT pname FROM product WHERE code = ?", chips}), QStringList{"감자칩"});
+
     prompts.expectYes("상품명만 가져오기란?");
     start("btnPNameOnly");
     EXPECT_EQ(names(), QStringList{"왕's칩|90g"});

@@ -156,7 +156,9 @@ TEST_F(Customers, TheListFiltersByKindOfficeAndWordAndGuardsOtherOffices) {
 }
 
 TEST_F(Customers, OneWithASaleCannotBeDeleted) {
-    sellOnCredit(addCustomer("단골"));
+    const QString regular = addCustomer("단골");
+    sellOnCredit(regular);
+    EXPECT_FALSE(deleteCustomer(regular)) << "the sale may come while the list is asking";
     SaveCustBase(addCustomer("뜨내기"), 100, 0);
     const Sheet& list = *openList().spList;
     prompts.expectMessage("「매출」에서 사용중이기 때문에");
@@ -196,6 +198,21 @@ TEST_F(Customers, TheResetLeavesNoBalanceOrPointsAndSparesSuppliers) {
     EXPECT_EQ(figures(), "0|0 0|0");
     EXPECT_EQ(rowsOf("SELECT basicprice, mpoint FROM customer WHERE tname = '외상'"), QStringList{"-1000|-30"});
     EXPECT_EQ(GetCustBalance(supplier, TradeKind::Purchase), 900);
+}
+
+TEST_F(Customers, TheResetReachesEveryCustomerAndCountsPointsOfOtherOffices) {
+    const QString traveller = addCustomer("두 가게 손님");
+    addSale({{addProduct("쌀"), 1, 1000, {{"mpoint", 30}}}},
+            {{"ccode", traveller}, {"cash_price", 0}, {"ocode", addOffice("2호점")}});
+    db::Transaction transaction;
+    for (int number = 1; number <= 450; ++number)
+        SaveCustBase(addCustomer("손님"), number, number);
+    transaction.commit();
+
+    ResetBalancesAndPoints();
+    EXPECT_EQ(rowsOf("SELECT balance, point, count(*) FROM cust_base GROUP BY 1, 2"),
+              (QStringList{"0|-30|1", "0|0|450"}));
+    EXPECT_EQ(GetCustPoint(traveller), 0);
 }
 
 TEST_F(Customers, ThePickerSearchesItsColumns) {
@@ -239,6 +256,8 @@ TEST_F(Customers, ALookupTakesTheOneMatchOrLetsTheUserChooseOrRegister) {
     prompts.expectWindow<FrmCust_save>([&](FrmCust_save&) { save(); });
     EXPECT_EQ(LookupCustomer("(유)새벽", TradeKind::Purchase, OfferNew::Yes), (CodeName{"000004", "(유)새벽"}));
     EXPECT_EQ(rowsOf("SELECT cname, chk FROM customer WHERE code = '000004'"), QStringList{"새벽|0"});
+    prompts.expectMessage("검색한 외주거래처이(가)");
+    EXPECT_EQ(lookupSubcontractor("김"), std::nullopt);
 }
 
 } // namespace

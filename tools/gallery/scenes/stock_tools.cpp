@@ -34,6 +34,9 @@ const gallery::Scene cleanUp("FrmRegulate", [] {
 });
 
 const gallery::Scene products("FrmTool_ImpData", [] { showImport<FrmTool_ImpData>(shop::saveProductSheet); });
-const gallery::Scene purchases("FrmTool_BatchSale", [] { showImport<FrmTool_BatchSale>(shop::savePurchaseSheet); });
+const gallery::Scene purchases("FrmTool_BatchSale", [] {
+    ui::window<FrmTool_BatchSale>().InitForm();
+    showImport<FrmTool_BatchSale>(shop::savePurchaseSheet);
+});
 
 } // namespace
