@@ -19,10 +19,6 @@ db::Sql commonOrOwnOffice(const db::Sql& officeColumn) {
     return IsHeadOffice() ? db::Sql() : db::in(officeColumn, {headOfficeCode, g_nOfficeCode});
 }
 
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
-    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
-}
-
 db::Sql productsOfClass(const QString& classCode) {
     // Without a range on the key the engine walks the index of names, and looks up every row out of order.
     return classCode.isEmpty() ? db::Sql("p.code >= ''") : db::Sql("p.gcode = ?", classCode);

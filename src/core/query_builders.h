@@ -15,9 +15,6 @@ db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix = {});
 // The rows that are common to all offices or the user's own. Empty for the head office, which sees every row.
 db::Sql commonOrOwnOffice(const db::Sql& officeColumn);
 
-// For a filter that may be unset: an empty code gives no condition.
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code);
-
 // The products p of that class, or all of them for an empty code.
 db::Sql productsOfClass(const QString& classCode);
 
