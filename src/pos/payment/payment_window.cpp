@@ -4,6 +4,7 @@
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"

@@ -2,6 +2,7 @@
 
 #include "common/byte_text.h"
 #include "common/number_format.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/till_state.h"
 #include "grid/print/barcode_print.h"

@@ -4,6 +4,7 @@
 #include "common/system_helpers.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/rights.h"
 #include "core/session.h"

@@ -4,6 +4,7 @@
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
 #include "core/display_mode.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/stock.h"
 #include "core/till_state.h"
