@@ -3,6 +3,7 @@
 #include "common/byte_text.h"
 #include "common/messages.h"
 #include "common/phrases.h"
+#include "common/stored_tick.h"
 #include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int longestLogoPath = 250;
+const StoredTick cardCautionConfirmed{"VAN_OK"};
 
 bool askTwice(const QString& first, const QString& second) {
     const auto ask = [](const QString& text) {
@@ -99,11 +101,11 @@ void frmOptions::onLoad() {
 void frmOptions::showImmediateSettings() {
     m_cameraViewer->setText(settings::own().read("환경설정", "DoRoze", R"(C:\Program Files\DoRoze\DoRoze.exe)"));
     htPrintName->setText(documentPrinter(PrnKind::Receipt));
-    chkInfo->setChecked(settings::own().readInt("Config", "VAN_OK") != 0);
+    chkInfo->setChecked(cardCautionConfirmed.read());
 }
 
 void frmOptions::confirmCardCaution(bool confirmed) {
-    settings::own().write("Config", "VAN_OK", confirmed);
+    cardCautionConfirmed.write(confirmed);
     m_terminalNumber->setEnabled(confirmed);
     if (confirmed)
         return;

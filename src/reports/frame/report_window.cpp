@@ -114,8 +114,7 @@ void ReportWindow::setFilterRows(Row first, Row second, const Item& third, const
 }
 
 int ReportWindow::rememberedChoice(const QString& settingKey, qsizetype choices, int atFirst) {
-    const int index = settingKey.isEmpty() ? atFirst : settings::own().readInt("Config", settingKey, atFirst);
-    return index >= 0 && index < choices ? index : atFirst;
+    return settingKey.isEmpty() ? atFirst : settings::own().readPosition("Config", settingKey, choices, atFirst);
 }
 
 std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, std::function<void()> arrange) {
