@@ -3,6 +3,7 @@
 #include "common/choices.h"
 #include "common/focus.h"
 #include "core/connection.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/input.h"
@@ -141,9 +142,16 @@ int GetComboData(const HCCombo* combo, int fallback) {
     return CmbGetItemData(combo, fallback);
 }
 
+ComboSource everyOffice(AllEntry all) {
+    return {"office", "tname", all, isRealOffice};
+}
+
+ComboSource ownOffice() {
+    return {"office", "tname", AllEntry::Without, {"code = ?", g_nOfficeCode}};
+}
+
 ComboSource officesInView(AllEntry all) {
-    return {"office", "tname", all,
-            IsHeadOffice() ? db::Sql("code <> 0") : db::Sql("code IN (?, ?)", headOfficeCode, g_nOfficeCode)};
+    return {"office", "tname", all, db::allOf({isRealOffice, commonOrOwnOffice("code")})};
 }
 
 void FillComboFromTable(QComboBox* combo, const ComboSource& source) {

@@ -4,7 +4,6 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
-#include "core/session.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
 #include "platform/system/program.h"
@@ -78,8 +77,7 @@ Item ReportWindow::officeFilter() {
 }
 
 void ReportWindow::offerOffices(bool all) {
-    FillComboFromTable(cmbOffice, {"office", "tname", all ? AllEntry::With : AllEntry::Without,
-                                   all ? db::Sql("code <> 0") : db::Sql("code = ?", g_nOfficeCode)});
+    FillComboFromTable(cmbOffice, all ? everyOffice(AllEntry::With) : ownOffice());
     cmbOffice->setListIndex(0);
 }
 

@@ -31,7 +31,7 @@ FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 
 }
 
 void FrmRPT_total_hm::onLoad() {
-    FillComboFromTable(cmbOffice, {"office", "tname", AllEntry::Without, "code <> 0"});
+    FillComboFromTable(cmbOffice, everyOffice());
     cmbOffice->setListIndex(0);
     ReportWindow::onLoad();
 }

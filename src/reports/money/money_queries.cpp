@@ -1,6 +1,7 @@
 #include "reports/money/money_queries.h"
 
 #include "core/connection.h"
+#include "core/query_builders.h"
 #include "documents/money/money_slip.h"
 
 db::Sql moneySlipsQuery(const ReportFilter& filter, TradeKind direction, bool byName) {
@@ -9,7 +10,7 @@ db::Sql moneySlipsQuery(const ReportFilter& filter, TradeKind direction, bool by
            db::where({{"i.dealdate BETWEEN ? AND ? AND i.gu = ?", filter.fromDate, filter.toDate, direction},
                       equalsUnlessEmpty("i.ccode", filter.customer),
                       equalsUnlessEmpty("i.scode", filter.staff),
-                      filter.office == 0 ? db::Sql() : db::Sql("i.ocode = ?", filter.office)}) +
+                      ofChosenOffice("i.ocode", filter.office)}) +
            (byName ? " ORDER BY c.tname, " : " ORDER BY ") + "i.ccode, i.dealdate, i.code";
 }
 

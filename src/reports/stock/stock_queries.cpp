@@ -1,5 +1,6 @@
 #include "reports/stock/stock_queries.h"
 
+#include "core/query_builders.h"
 #include "core/stock.h"
 #include "platform/db/db.h"
 
@@ -32,7 +33,7 @@ db::Sql shortStockQuery(const ReportFilter& filter, const QString& productClass,
            " JOIN product_d AS pd ON pd.pcode = p.code AND pd.ocode = i.ocode"
            " JOIN pclass AS pc ON pc.code = p.classcode" +
            db::where({{"p.bmanage = 1 AND i.pcode <> ?", blankProductCode},
-                      filter.office == 0 ? db::Sql() : db::Sql("i.ocode = ?", filter.office),
+                      ofChosenOffice("i.ocode", filter.office),
                       productClass.isEmpty() ? db::Sql() : db::startsWith("pc.fullpath", productClass),
                       kind == ShortStockKind::All ? "" : "pd.safeqnt > 0",
                       kind == ShortStockKind::Short ? "i.qnt < pd.safeqnt" : "",
