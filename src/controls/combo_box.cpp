@@ -155,14 +155,15 @@ ComboSource officesInView(AllEntry all) {
 }
 
 void FillComboFromTable(QComboBox* combo, const ComboSource& source) {
-    const auto rows = OpenRecordset("SELECT " + source.field + ", code FROM " + source.table +
-                                    db::where({source.condition}) + " ORDER BY " + db::join({source.order, "code"}));
+    const db::Recordset rows =
+        rowsOrNone("SELECT " + source.field + ", code FROM " + source.table + db::where({source.condition}) +
+                   " ORDER BY " + db::join({source.order, "code"}));
     const QSignalBlocker silence(combo);
     combo->clear();
     if (source.all == AllEntry::With)
         combo->addItem("전체");
     combo->addItems(source.extraItems);
-    for (const db::Row& row : rows.value_or(db::Recordset()))
+    for (const db::Row& row : rows)
         combo->addItem(row[0].text(), row[1].text());
     combo->setCurrentIndex(-1);
 }

@@ -116,7 +116,7 @@ void FrmStaff_admin::RefreshRights() {
     m_rightsOwner = GetSelCode();
     m_allRights->setChecked(false);
     m_allRights->setEnabled(g_nStaffCode == adminStaffCode && m_rightsOwner > adminStaffCode);
-    fillSheet(*m_rights, OpenRecordset(menuRightsQuery(m_rightsOwner)).value_or(db::Recordset()),
+    fillSheet(*m_rights, rowsOrNone(menuRightsQuery(m_rightsOwner)),
               [this](int row, const db::Row& record) { showRight(row, record["granted"].integer() != 0); });
 }
 

@@ -150,7 +150,7 @@ void FrmProd_prnbar::showProduct(int row, const PickedProduct& product, double c
 }
 
 void FrmProd_prnbar::AddRowData(const QString& PCode, double fQnt, bool bPrintPCode2, double fEndPrice) {
-    const std::optional<db::Row> found = OpenRecordset(olderProductQuery(PCode)).value_or(db::Recordset()).first();
+    const std::optional<db::Row> found = rowsOrNone(olderProductQuery(PCode)).first();
     if (!found)
         return;
     const db::Row& product = *found;
