@@ -1,6 +1,5 @@
 #include "backoffice/offices/office_store.h"
 
-#include "core/codes.h"
 #include "core/query_builders.h"
 #include "platform/db/record_map.h"
 

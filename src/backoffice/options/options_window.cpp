@@ -7,11 +7,11 @@
 #include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
-#include "core/connection.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/till_state.h"
 #include "grid/print/printer_chooser.h"
+#include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
 #include "van/windows/first_data_download.h"
@@ -34,10 +34,6 @@ bool isStarPosOpened() {
     return std::ranges::any_of(QStringList{"StarPos.ini", "StarPosTest.ini"}, [](const QString& name) {
         return FileExists(name) || FileExists(sys::programPath(name));
     });
-}
-
-std::optional<int> setMileageOfAllProducts(double percent) {
-    return ExecSQL({"UPDATE product SET mpointper = ?", percent});
 }
 
 } // namespace
@@ -162,7 +158,7 @@ void frmOptions::changeAllMileage() {
         return MsgInfo("관리자만 사용가능한 기능입니다.");
     if (askTwice("상품에 지정된 포인트 적용 %를 일괄 수정하는 기능입니다.",
                  "수정후에는 되돌릴수 없으며 기존 설정된 %는 모두 삭제됩니다.") &&
-        setMileageOfAllProducts(m_bulkMileage->value()) > 0)
+        setPointPercentOfAllProducts(m_bulkMileage->value()) > 0)
         ShowFloatingNotice("일괄 수정이 완료되었습니다.");
 }
 

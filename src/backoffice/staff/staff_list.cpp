@@ -82,11 +82,7 @@ void FrmStaff_admin::remove() {
     if (code == adminStaffCode)
         return refuseDeletingSystemRecord();
 
-    const std::vector<Usage> usages{
-        {"buy", "매입"},      {"sale", "매출"},          {"havemoney", "시재입출금"},   {"orders", "주문"},
-        {"jego", "재고조정"}, {"priv_menu", "사용권한"}, {"inout_price", "입출금관리"},
-    };
-    if (deleteActiveRow({usages, "scode", code, [code] { return deleteStaff(code); }}))
+    if (deleteActiveRow({staffUsages, "scode", code, [code] { return deleteStaff(code); }}))
         RefreshRights();
 }
 

@@ -1,6 +1,5 @@
 #include "backoffice/staff/staff_store.h"
 
-#include "core/codes.h"
 #include "core/query_builders.h"
 #include "platform/db/record_map.h"
 
