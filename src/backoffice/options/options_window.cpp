@@ -14,6 +14,8 @@
 #include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
+#include "pos/receipt/receipt.h"
+#include "van/config.h"
 #include "van/windows/first_data_download.h"
 #include "van/windows/terminal_opening.h"
 
@@ -50,11 +52,11 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "신용카드매수", htPaperqnt[1], "2"},
         {Office, "현금영수증매수", htPaperqnt[2], "2"},
         {Office, "카드취소매수", htPaperqnt[3], "1"},
-        {Office, "영수증인사말0", txtMessage[0], "정성을 다하겠습니다. "},
-        {Office, "영수증인사말1", txtMessage[1], "결제취소시 반드시 영수증을 지침해 "},
-        {Office, "영수증인사말2", txtMessage[2], "주시기 바랍니다."},
-        {Office, "영수증인사말3", txtMessage[3], ""},
-        {Office, "영수증인사말4", txtMessage[4], ""},
+        {Office, "영수증인사말0", txtMessage[0], standardGreetings[0]},
+        {Office, "영수증인사말1", txtMessage[1], standardGreetings[1]},
+        {Office, "영수증인사말2", txtMessage[2], standardGreetings[2]},
+        {Office, "영수증인사말3", txtMessage[3], standardGreetings[3]},
+        {Office, "영수증인사말4", txtMessage[4], standardGreetings[4]},
         {Office, "상품단가변경", chkPriceChg, "0"},
         {Office, "판매화면현재고보임", chkStockView, "1"},
         {Office, "수량자리수", m_quantityDigits, "3"},
@@ -70,8 +72,8 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "부가세율", OptionControl::number(m_vatRate), "10"},
         {Common, "pointstock", opStockKind, "0"},
         {Common, "마일리지", m_fixedMileage, "0"},
-        {Van, "VAN구분", opCardCom, "0"},
-        {Van, "SIGNPAD_PORT", OptionControl::number(txtSignPort), "1"},
+        {Van, van::codeKey, opCardCom, "0"},
+        {Van, van::signPadPortKey, OptionControl::number(txtSignPort), "1"},
         {Pc, "EBALANCE_CODE", m_scalePrefix, ""},
         {Pc, "TRADE_BARCODE", chkTradeBarCode, "0"},
         {Pc, "BILL_HEADER", htBillHeader, "영 수 증"},
@@ -147,9 +149,7 @@ void frmOptions::chooseCameraViewer() {
 }
 
 void frmOptions::choosePrinter() {
-    auto& chooser = ui::window<FrmPrn_selPRT>();
-    chooser.InitForm(PrnKind::Receipt);
-    chooser.showModal(this);
+    chooseDocumentPrinter(PrnKind::Receipt, this);
     showImmediateSettings();
 }
 
