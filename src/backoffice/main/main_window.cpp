@@ -2,6 +2,7 @@
 
 #include "backoffice/backup/hand_over.h"
 #include "backoffice/main/user_switch.h"
+#include "backoffice/main/version_caption.h"
 #include "backoffice/maintenance/reinstall.h"
 #include "backoffice/maintenance/settings_export.h"
 #include "common/messages.h"

@@ -3,7 +3,7 @@
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "platform/ui/input.h"
-#include "reports/money/money_queries.h"
+#include "reports/money/cash_records.h"
 
 FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 시재입출금 현황") {
     using enum ColumnKind;
@@ -38,7 +38,7 @@ void FrmRPT_total_hm::onLoad() {
 
 void FrmRPT_total_hm::RefreshList() {
     const bool oneKind = cmbHaveMoney->ListIndex() > 0;
-    fillList(cashRecordsQuery(filter(), oneKind ? std::optional(cmbHaveMoney->ItemData()) : std::nullopt));
+    fillList(cashRecordsQuery(filter(), oneKind ? std::optional(CashEvent(cmbHaveMoney->ItemData())) : std::nullopt));
 }
 
 void FrmRPT_total_hm::deleteActiveRecord() {
