@@ -1,7 +1,7 @@
 #include "core/main_background.h"
 
+#include "common/desktop.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"

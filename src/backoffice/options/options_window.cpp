@@ -1,10 +1,11 @@
 #include "backoffice/options/options_window.h"
 
 #include "common/byte_text.h"
+#include "common/desktop.h"
+#include "common/environment.h"
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "common/stored_tick.h"
-#include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
 #include "core/options.h"

@@ -1,8 +1,8 @@
 #include "masterdata/addresses/address_window.h"
 
+#include "common/desktop.h"
 #include "common/focus.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "controls/form_style.h"
 #include "controls/pictures.h"
 #include "core/connection.h"

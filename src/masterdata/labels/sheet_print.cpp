@@ -1,6 +1,6 @@
 #include "masterdata/labels/sheet_print.h"
 
-#include "common/number_format.h"
+#include "common/field_values.h"
 #include "core/money.h"
 #include "masterdata/labels/sheet_settings.h"
 #include "platform/print/code128.h"

@@ -1,6 +1,6 @@
 #include "masterdata/products/product_store.h"
 
-#include "common/number_format.h"
+#include "common/field_values.h"
 #include "core/connection.h"
 #include "core/query_builders.h"
 #include "core/session.h"

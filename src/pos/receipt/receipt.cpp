@@ -1,6 +1,7 @@
 #include "pos/receipt/receipt.h"
 
 #include "common/byte_text.h"
+#include "common/field_values.h"
 #include "common/number_format.h"
 #include "core/money.h"
 #include "core/options.h"

@@ -1,7 +1,7 @@
 #include "pos/sale/sale_screen.h"
 
+#include "common/environment.h"
 #include "common/phrases.h"
-#include "common/system_helpers.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
 #include "core/money.h"

@@ -1,7 +1,7 @@
 #include "reports/graphs/chart_window.h"
 
+#include "common/desktop.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "controls/form_style.h"
 #include "grid/print/try_printing.h"
 #include "platform/settings/store.h"

@@ -1,0 +1,16 @@
+#include "common/environment.h"
+
+#include <QSysInfo>
+
+int GetOSTypeCode() {
+    constexpr int currentSystem = 110;
+    return currentSystem;
+}
+
+bool IsHost64Bit() {
+    return QSysInfo::currentCpuArchitecture().contains("64");
+}
+
+bool IsInIDE() {
+    return ZKSHOPX_DEVELOPER;
+}
