@@ -1,7 +1,6 @@
 #include "core/lookups.h"
 
 #include "common/field_values.h"
-#include "common/messages.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "platform/system/clock.h"

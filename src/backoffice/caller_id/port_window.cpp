@@ -1,5 +1,6 @@
 #include "backoffice/caller_id/port_window.h"
 
+#include "backoffice/caller_id/device.h"
 #include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"

@@ -8,7 +8,6 @@
 #include "pos/sale/function_keys.h"
 
 #include <QMap>
-#include <QPushButton>
 
 // 1 on the 1024 × 768 screen that everything is measured for, and more on a larger one.
 double saleScreenScale();
