@@ -32,7 +32,7 @@ const std::map<VanCode, Company> companies{
 };
 
 void saveCode(VanCode code) {
-    settings::shared().write(settingsSection, codeKey, int(code));
+    settings::shared().write(van::settingsSection, van::codeKey, int(code));
 }
 
 void completeCashReceipt(VanRequest& request, const Company& company) {

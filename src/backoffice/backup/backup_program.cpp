@@ -20,7 +20,6 @@ settings::Store backupSettings() {
 }
 
 ShopFile takeShopFile() {
-
     const QString folder = backupSettings().read("DB경로", "경로", storedDatabaseFolder());
     backupSettings().remove("DB경로", "경로"); // by the next run this PC may work in another folder
     return {QDir::cleanPath(shares::localPath(folder) + "/dbMain.mdb"), configuredDatabasePassword()};

@@ -41,7 +41,6 @@ int officeCount() {
 }
 
 db::Sql officeListQuery(const db::Sql& condition) {
-
     return "SELECT * FROM office" + db::where({isRealOffice, ownOfficeUnlessHead("code"), condition}) +
            " ORDER BY code";
 }

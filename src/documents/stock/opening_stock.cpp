@@ -5,7 +5,6 @@
 #include "platform/db/db.h"
 
 db::Sql openingStockQuery(int office, const QString& classCode, const db::Sql& search) {
-
     return db::Sql("SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bigo, ifnull(b.qnt, 0) AS qnt, p.bprice"
                    " FROM product AS p CROSS JOIN gproduct AS g ON g.code = p.gcode"
                    " LEFT JOIN invn_base AS b ON b.c_product = p.code AND b.c_office = ?",
