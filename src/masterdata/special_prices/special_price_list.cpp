@@ -15,6 +15,7 @@
 #include "masterdata/products/product_lookup.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "platform/ui/application.h"
+#include "platform/ui/theme.h"
 
 using namespace ui;
 
@@ -62,9 +63,11 @@ frmProd_Special::frmProd_Special()
     setList(Row{Form{{"사업장 :", sized(cmbOffice, 160), "고객 :", Row{sized(m_customer, 220), Stretch{}}},
                      {"상품분류 :", sized(cmbField, 160), "상품 :", Row{sized(m_product, 220), Space(8), chkAll}}},
                 Stretch{},
-                Grid(3, {makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }),
-                         makeDeleteButton([this] { remove(); }), makeCloseButton(), makeQueryButton(),
-                         makePrintButton(report), makeExcelButton()})},
+                Grid(3,
+                     {makePrintButton(report), makeExcelButton(), makeCloseButton(), makeQueryButton(),
+                      pictured(makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }), "add"),
+                      makeDeleteButton([this] { remove(); })},
+                     6)},
             Column{grow(spList), m_pager});
 
     on(cmbOffice, &HCCombo::Click, [this] { fillClassCombo(); });
