@@ -51,6 +51,7 @@ frmTrade_Mst::frmTrade_Mst() : ListWindow("frmTrade_Mst", "매입등록관리", 
     m_customer->bAddNew = true;
     m_office->AutoShowItem = m_searchIn->AutoShowItem = false;
     m_office->setMinimumWidth(90);
+    m_office->setMaximumWidth(200);
     m_word->setMinimumWidth(90);
     setList(
         Column{
