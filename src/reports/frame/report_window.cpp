@@ -80,6 +80,12 @@ Item ReportWindow::officeFilter() {
     return grow(Row{"사업장:", grow(cmbOffice, 100), Stretch{}}.spacing(4), 2);
 }
 
+Item ReportWindow::officeFilter(int width) {
+    const Item filter = officeFilter();
+    cmbOffice->setFixedWidth(width);
+    return filter.grow(0);
+}
+
 void ReportWindow::offerOffices(bool all) {
     FillComboFromTable(cmbOffice, {"office", "tname", all ? AllEntry::With : AllEntry::Without,
                                    all ? db::Sql("code <> 0") : db::Sql("code = ?", g_nOfficeCode)});
@@ -195,10 +201,10 @@ void ReportWindow::Refresh_Sheet() {
 void ReportWindow::fillRows(const std::function<ReportRows()>& read) {
     try {
         const WaitCursor hourglass;
-        ReportRows rows = read();
         const CellAddress cursor = spList->activeCell();
+        spList->clearRows(); // first, so that two long lists are never held at once
+        ReportRows rows = read();
         const Sheet::Batch batch(*spList);
-        spList->clearRows();
         for (ReportRow& row : rows)
             spList->appendRow(std::move(row));
         spList->setActiveCell(cursor.row <= spList->rowCount() ? cursor.row : 1, cursor.column);
