@@ -154,6 +154,10 @@ QStringList commandsOf(const QWidget& menu) {
 
 enum class Shop { Empty, Demo };
 
+void PrintTo(Shop shop, std::ostream* out) {
+    *out << (shop == Shop::Empty ? "Empty" : "Demo");
+}
+
 class EverythingOpens : public ShopTest, public testing::WithParamInterface<Shop> {
 protected:
     EverythingOpens() {
@@ -291,7 +295,6 @@ TEST_P(EverythingOpens, OnTheSaleScreen) {
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, EverythingOpens, testing::Values(Shop::Empty, Shop::Demo),
-                         [](const auto& shop) { return shop.param == Shop::Empty ? "Empty" : "Demo"; });
+INSTANTIATE_TEST_SUITE_P(Shops, EverythingOpens, testing::Values(Shop::Empty, Shop::Demo));
 
 } // namespace

@@ -63,15 +63,15 @@ std::unique_ptr<Program> Installation::start() {
     return meet("zshopx");
 }
 
-// The floating notices call too; they need no help.
+// The floating notices call too; hanging up ends them.
 std::unique_ptr<Program> Installation::meet(const QString& fileName) {
     while (m_robots.hasPendingConnections() || m_robots.waitForNewConnection(patienceMs)) {
         std::unique_ptr<QLocalSocket> socket(m_robots.nextPendingConnection());
         socket->setParent(nullptr);
         while (!socket->canReadLine() && socket->waitForReadyRead(patienceMs)) {
         }
-        if (const QJsonDocument hello = QJsonDocument::fromJson(socket->readLine()); hello["program"] == fileName)
-            return std::make_unique<Program>(std::move(socket), hello["process"].toInt());
+        if (QJsonDocument::fromJson(socket->readLine())["program"] == fileName)
+            return std::make_unique<Program>(std::move(socket));
     }
     throw std::runtime_error(fileName.toStdString() + " did not start");
 }

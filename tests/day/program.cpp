@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -16,14 +15,8 @@ QString bare(QString caption) {
 
 } // namespace
 
-Program::Program(std::unique_ptr<QLocalSocket> socket, int processId)
-    : m_socket(std::move(socket)), m_processId(processId) {
+Program::Program(std::unique_ptr<QLocalSocket> socket) : m_socket(std::move(socket)) {
     order({});
-}
-
-Program::~Program() {
-    if (!hasEnded() && !m_socket->waitForDisconnected(0))
-        kill(m_processId, SIGKILL);
 }
 
 void Program::press(QKeyCombination key) {

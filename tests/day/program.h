@@ -13,8 +13,7 @@
 
 class Program {
 public:
-    Program(std::unique_ptr<QLocalSocket> socket, int processId);
-    ~Program(); // kills the program if it is still there
+    explicit Program(std::unique_ptr<QLocalSocket> socket);
 
     void press(QKeyCombination key);
     void type(const QString& text); // "\n" is Enter and "\t" is Tab
@@ -52,7 +51,6 @@ private:
     [[noreturn]] void fail(const QString& problem) const;
 
     std::unique_ptr<QLocalSocket> m_socket;
-    int m_processId;
     QString m_window;
     QList<Thing> m_things;
 };

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
+
 namespace {
 
 QWidget* frontWindow() {
@@ -145,10 +147,11 @@ private:
     static constexpr int roundsToRest = 4;
 
     void call() {
+        // No program outlives its test.
+        connect(&m_socket, &QLocalSocket::errorOccurred, this, [] { std::_Exit(EXIT_FAILURE); });
         m_socket.connectToServer(qEnvironmentVariable("ROBOT_SOCKET"));
         m_socket.waitForConnected();
-        send({{"program", QFileInfo(QCoreApplication::applicationFilePath()).fileName()},
-              {"process", QCoreApplication::applicationPid()}});
+        send({{"program", QFileInfo(QCoreApplication::applicationFilePath()).fileName()}});
         // Queued, or the socket would stay silent for as long as a modal window is open.
         connect(&m_socket, &QLocalSocket::readyRead, this, &Robot::takeOrder, Qt::QueuedConnection);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Robot::rest);
