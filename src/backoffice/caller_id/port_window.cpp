@@ -23,11 +23,10 @@ const StoredTick remoteClient{"RemoteCIDCli"};
 } // namespace
 
 FrmSeeIDOptions::FrmSeeIDOptions() : Window("FrmSeeIDOptions", "발신번호 표시기 포트설정") {
+    optPort = makeOptionButtons(this, "optPort", {"배달정보(1회선, B05)", "배달정보(2,4회선)", "포스피아(일체)"});
     Column kinds{};
-    for (const char* caption : {"배달정보(1회선, B05)", "배달정보(2,4회선)", "포스피아(일체)"}) {
-        optPort << make<QRadioButton>(QString("optPort_%1").arg(optPort.size()), caption);
-        kinds.add(optPort.last());
-    }
+    for (QRadioButton* kind : optPort)
+        kinds.add(kind);
     for (int slot = 0; slot < callerIdSlots; ++slot) {
         auto* list = sized(make<QComboBox>(QString("cmbCIDPortNo_%1").arg(slot)), 100);
         list->setEditable(true);

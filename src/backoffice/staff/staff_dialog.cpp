@@ -1,7 +1,6 @@
 #include "backoffice/staff/staff_dialog.h"
 
 #include "backoffice/main/main_window.h"
-#include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/codes.h"

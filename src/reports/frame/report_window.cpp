@@ -1,6 +1,7 @@
 #include "reports/frame/report_window.h"
 
 #include "common/checks.h"
+#include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
@@ -150,17 +151,11 @@ HCCombo* ReportWindow::makeChoiceList(const QString& name, const QStringList& ca
 QList<QRadioButton*> ReportWindow::makeChoiceButtons(const QString& name, const QStringList& captions,
                                                      const QString& settingKey, std::function<void()> arrange) {
     const auto changed = choiceHandler(settingKey, std::move(arrange));
-    const int chosen = rememberedChoice(settingKey, captions.size());
-    auto* group = new QButtonGroup(this);
-    QList<QRadioButton*> buttons;
-    for (int index = 0; index < captions.size(); ++index) {
-        buttons << make<QRadioButton>(name + '_' + QString::number(index), captions[index]);
-        buttons.last()->setChecked(index == chosen);
-        group->addButton(buttons.last(), index);
-        onKey(buttons.last(), Qt::Key_Return, focusNext);
-    }
-    group->setObjectName(name);
-    on(group, &QButtonGroup::idToggled, [changed](int index, bool checked) {
+    const QList<QRadioButton*> buttons = makeOptionButtons(this, name, captions);
+    buttons[rememberedChoice(settingKey, captions.size())]->setChecked(true);
+    for (QRadioButton* button : buttons)
+        onKey(button, Qt::Key_Return, focusNext);
+    on(buttons.first()->group(), &QButtonGroup::idToggled, [changed](int index, bool checked) {
         if (checked)
             changed(index);
     });
