@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 
+#include <QFile>
 #include <sodium.h>
 
 namespace sys {
