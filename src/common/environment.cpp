@@ -1,5 +1,6 @@
 #include "common/environment.h"
 
+#include <QString>
 #include <QSysInfo>
 
 int GetOSTypeCode() {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
-
 #include <QPalette>
+
 #include <algorithm>
 
 namespace {

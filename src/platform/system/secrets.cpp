@@ -4,9 +4,9 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
+#include <QFile>
 #include <QSaveFile>
 
-#include <QFile>
 #include <sodium.h>
 
 namespace sys {
