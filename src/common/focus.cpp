@@ -51,9 +51,11 @@ void moveOnFrom(const QWidget* field) {
 }
 
 void SelectAllOnFocus(QLineEdit* field) {
-    ui::onFocusIn(field, [field] { field->selectAll(); });
+    // A combo box keeps the focus for its field.
+    QWidget* control = field->focusProxy() ? field->focusProxy() : field;
+    ui::onFocusIn(control, [field] { field->selectAll(); });
     // The click that brings the focus goes on to place the caret.
-    ui::onEvent(field, QEvent::FocusIn, [field](QEvent& event) {
+    ui::onEvent(control, QEvent::FocusIn, [field](QEvent& event) {
         if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason)
             QTimer::singleShot(0, field, &QLineEdit::selectAll);
         return false;

@@ -109,7 +109,8 @@ TEST_F(MainWindow, ThreeFailedSwitchesKeepTheUser) {
         prompts.expectMessage("유저명과 암호가 일치하지 않습니다.");
         prompts.expectMessage("유저명과 암호가 일치하지 않습니다.");
         prompts.expectMessage("로그인 화면이 닫힙니다.");
-        fill(window, "cmbUser", "gone\n\n\n\n");
+        type("gone\n\n\n\n"); // over the present ID
+        EXPECT_EQ(control<QComboBox>(window, "cmbUser").currentText(), "GONE");
     });
     click(mainWindow(), "username");
     EXPECT_EQ(g_nStaffCode, 1);

@@ -136,4 +136,26 @@ TEST_F(Windows, AnMdiChildAndItsFrameCloseTogether) {
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+TEST_F(Windows, ClosingAnMdiChildReturnsToTheOneBeneath) {
+    struct Second : Child {};
+    struct Third : Child {};
+    QMdiArea area;
+    area.show();
+    ui::setMdiArea(&area);
+
+    auto& first = openWindow<Child>();
+    auto& second = openWindow<Second>();
+    type("\t");
+    click(*openWindow<Third>().btnClose);
+    EXPECT_TRUE(second.txtDate->hasFocus());
+    EXPECT_EQ(first.activations, 1);
+    ui::closeAllWindows();
+}
+
+TEST_F(Windows, AnAccessKeyThatNoButtonHasTypesNothing) {
+    auto& dialog = openWindow<Dialog>();
+    press(Qt::ALT | Qt::Key_Q);
+    EXPECT_EQ(dialog.txtName->text(), "");
+}
+
 } // namespace

@@ -43,6 +43,12 @@ QAbstractButton* childButtonFor(const QWidget* focused, const QKeyEvent& key) {
     return nullptr;
 }
 
+// X11 gives these keys a character, which a field would type and a combo box would look for in its list.
+bool isCommandWithText(const QKeyEvent& key) {
+    return !key.text().isEmpty() &&
+           (key.modifiers().testFlag(Qt::AltModifier) || keyOf(key) == (Qt::CTRL | Qt::Key_Tab));
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -117,6 +123,11 @@ bool Application::intercept(QWidget* widget, QEvent* event) {
 bool Application::interceptKey(QWidget* widget, QKeyEvent* event) {
     if (event == m_offeredKey)
         return false;
+    if (isCommandWithText(*event)) {
+        QKeyEvent withoutText(event->type(), event->key(), event->modifiers(), {}, event->isAutoRepeat());
+        notify(widget, &withoutText);
+        return true;
+    }
     m_offeredKey = event;
 
     if (QAbstractButton* button = childButtonFor(widget, *event)) {

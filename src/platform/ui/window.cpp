@@ -35,6 +35,18 @@ Qt::WindowFlags flagsOf(Window::Kind kind) {
     return Qt::Window;
 }
 
+// Left to itself, Qt gives the keyboard to the child that was opened next, wherever in the pile that lies.
+void activateChildBeneath(const QMdiSubWindow& leaving) {
+    QMdiArea* area = leaving.mdiArea();
+    if (!area || area->currentSubWindow() != &leaving)
+        return;
+    QList<QMdiSubWindow*> pile = area->subWindowList(QMdiArea::StackingOrder);
+    pile.removeIf(
+        [&](const QMdiSubWindow* frame) { return frame == &leaving || !frame->isVisible() || frame->isMinimized(); });
+    if (!pile.isEmpty())
+        area->setActiveSubWindow(pile.last());
+}
+
 } // namespace
 
 Window::Window(const QString& name, const QString& title, Kind kind) : QWidget(nullptr, flagsOf(kind)), m_kind(kind) {
@@ -164,8 +176,10 @@ void Window::unload() {
     m_state = State::Closed;
     windowsLoaded.removeOne(this);
     windowsClosed << this;
-    if (m_mdiFrame)
+    if (m_mdiFrame) {
+        activateChildBeneath(*m_mdiFrame);
         m_mdiFrame->hide();
+    }
     emit dismissed();
 }
 
