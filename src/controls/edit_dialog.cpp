@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "controls/form_style.h"
 #include "core/codes.h"
 #include "core/connection.h"
@@ -34,7 +35,7 @@ void EditFrame::onLoad() {
 void EditFrame::save() {
     if (!saveAndReport())
         return;
-    ShowFloatingNotice("자료가 저장되었습니다.");
+    ShowFloatingNotice(phrase::saved);
     if (m_mode == EditMode::Add && m_continueAdding->isChecked())
         NewRec();
     else
@@ -45,7 +46,7 @@ bool EditFrame::store(const std::function<bool()>& write) {
     bool found = false;
     if (execTogether([&] { found = write(); }) && found)
         return true;
-    MsgInfo("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+    MsgInfo(phrase::notSaved);
     return false;
 }
 

@@ -123,12 +123,11 @@ bool CheckInUseBeforeDelete(const db::Sql& table, const db::Sql& column, const d
     return inUse;
 }
 
-bool deleteUnlessInUse(const db::Sql& table, const QString& code, const std::vector<Usage>& usages,
-                       const char* column) {
+bool deleteUnlessInUse(const std::vector<Usage>& usages, const char* column, const db::Value& code,
+                       const std::function<bool()>& remove) {
     db::Transaction transaction;
     const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, column, code); };
-    if (std::ranges::any_of(usages, isInUse) ||
-        db::exec("DELETE FROM " + table + db::Sql(" WHERE code = ?", code)) == 0)
+    if (std::ranges::any_of(usages, isInUse) || !remove())
         return false;
     transaction.commit();
     return true;

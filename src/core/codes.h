@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 int GetCount(const db::Sql& table, const db::Sql& condition = {});
@@ -47,6 +48,7 @@ struct Usage {
     QString caption;
 };
 
-// Tests the usages by their `column` and deletes the row in one step, so that no other till can come in between.
-// False when the row is in use, or gone already. Throws when it fails.
-bool deleteUnlessInUse(const db::Sql& table, const QString& code, const std::vector<Usage>& usages, const char* column);
+// Tests the usages by their `column` and runs `remove` in one transaction, so that no other till can come in between.
+// False when the code is in use, or `remove` says that it found no row. Throws when it fails.
+bool deleteUnlessInUse(const std::vector<Usage>& usages, const char* column, const db::Value& code,
+                       const std::function<bool()>& remove);

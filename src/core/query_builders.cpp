@@ -24,6 +24,10 @@ db::Sql productsOfClass(const QString& classCode) {
     return classCode.isEmpty() ? db::Sql("p.code >= ''") : db::Sql("p.gcode = ?", classCode);
 }
 
+db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
+    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
+}
+
 db::Sql BuildSearchWhere(const db::Sql& columns, const QString& text, SearchMode mode) {
     const QString typed = QString(text).remove("\r\n");
     QList<db::Sql> matches;

@@ -18,6 +18,9 @@ db::Sql commonOrOwnOffice(const db::Sql& officeColumn);
 // The products p of that class, or all of them for an empty code.
 db::Sql productsOfClass(const QString& classCode);
 
+// The column holds that code; an empty code asks for nothing.
+db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code);
+
 enum class SearchMode { Contains = 0, StartsWith = 1, EndsWith = 2, Equals = 3 };
 
 // The condition of a search box: any of the columns ("c.tname,c.cname") matches the text.

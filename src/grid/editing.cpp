@@ -1,6 +1,7 @@
 #include "grid/editing.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 
 bool ReallyEdit(Sheet& sheet, const CellEdit& edit, const QString& question, ui::DefaultButton preselected) {
     const CellFormat format = sheet.cellFormat(edit.row, edit.column);
@@ -33,7 +34,7 @@ int DeleteSpreadRow(Sheet& sheet, const RowDeletion& deletion) {
         sheet.setRowCount(deletion.shrink ? sheet.lastFilledRow() : count);
     }
     if (deletion.notify)
-        ShowFloatingNotice("자료를 삭제하였습니다.");
+        ShowFloatingNotice(phrase::deleted);
     return row;
 }
 

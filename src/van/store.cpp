@@ -1,6 +1,7 @@
 #include "van/store.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "platform/system/clock.h"
@@ -13,6 +14,8 @@
 #include "van/records.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +61,12 @@ void insertRow(const db::Sql& table, const db::Fields& fields, const QString& si
                                 {"dealdate", text::dateText(now.date())},
                                 {"dealtime", text::timeText(now.time())}};
         if (ExecSQL(db::insertSql(table, common + fields)).value_or(0) < 1)
-            MsgInfo(side + "수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+            MsgInfo(side + phrase::notSaved);
     });
+}
+
+VanKind kindOf(const db::Row& request) {
+    return VanKind(text::leadingInt(request["cashcard"].text()));
 }
 
 // Only their order links the rows of a sale. Where one of them could not be stored, the time has to tell.
@@ -71,6 +78,17 @@ std::optional<db::Row> replyTo(const db::Recordset& requests, int index, const d
             return reply;
     }
     return std::nullopt;
+}
+
+// A cancellation names no sale, only the number of the approval that it takes back.
+double cancelledOf(const db::Row& request, const QString& approvalNumber) {
+    if (approvalNumber.isEmpty())
+        return 0;
+    const VanKind cancel = van::isCard(kindOf(request)) ? VanKind::CardCancel : VanKind::CashCancel;
+    const db::Value sum = db::value({"SELECT total(price) FROM vanindata"
+                                     " WHERE fcode = '' AND code > ? AND cashcard = ? AND trim(agreeno) = ?",
+                                     request["code"], QString::number(int(cancel)), approvalNumber});
+    return std::min(sum.number(), request["price"].number());
 }
 
 } // namespace
@@ -123,7 +141,7 @@ QList<van::Exchange> van::approvalsOf(const QString& saleCode) {
     for (const db::Row& request : requests) {
         const std::optional<db::Row> reply = replyTo(requests, int(approvals.size()), replies);
         const auto answered = [&](const char* column) { return reply ? (*reply)[column].text() : QString(); };
-        approvals.append({.kind = VanKind(text::leadingInt(request["cashcard"].text())),
+        approvals.append({.kind = kindOf(request),
                           .moment = request["moment"].text(),
                           .cardNumber = request["cardno"].text(),
                           .expiry = request["yearmon"].text(),
@@ -132,7 +150,8 @@ QList<van::Exchange> van::approvalsOf(const QString& saleCode) {
                           .cardName = answered("outcom"),
                           .merchantNumber = answered("memno"),
                           .approvalNumber = answered("agreeno"),
-                          .slipNumber = answered("tradeno")});
+                          .slipNumber = answered("tradeno"),
+                          .cancelled = cancelledOf(request, answered("agreeno"))});
     }
     return approvals;
 }

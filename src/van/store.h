@@ -31,9 +31,12 @@ struct Exchange {
     QString merchantNumber;
     QString approvalNumber;
     QString slipNumber;
+    double cancelled = 0; // of the amount, since; known only of those that were read back
     // These two are not stored.
     QString notice = {};
     std::optional<bool> expenseProof = {};
+
+    double standing() const { return amount - cancelled; }
 };
 
 // From the live records.

@@ -32,7 +32,9 @@ Outcome send(Values inputs) {
 VanAnswer answerOf(const Outcome& outcome, bool approved) {
     VanAnswer answer{approved, outcome.text("reply"), outcome.outputs};
     if (!approved && ITrim(outcome.text("message")).isEmpty())
-        answer.problem = QString("VAN사의 응답이 없거나 올바르지 않습니다. [%1]").arg(outcome.result);
+        answer.problem = QString("VAN사의 응답이 없거나 올바르지 않습니다. [%1]\r\n"
+                                 "다시 요청하기 전에 VAN사에서 승인 여부를 확인하세요.")
+                             .arg(outcome.result);
     return answer;
 }
 

@@ -2,6 +2,7 @@
 #include "pos/payment/card_window.h"
 #include "pos/payment/payment_window.h"
 #include "pos/receipt/receipt.h"
+#include "pos/sale/refusal.h"
 #include "pos/sale/sale_screen.h"
 #include "support/shop_test.h"
 #include "support/van_simulator.h"
@@ -49,6 +50,10 @@ protected:
         });
     }
 
+    void cancelCard(const QString& approvalNumber, double amount) {
+        ASSERT_TRUE(cancelApproval({VanKind::CardCancel, track, approvalNumber, "2024-03-15", amount, 0}));
+    }
+
     QStringList slip(size_t index) const {
         QStringList lines = printers.printed.at(index).lines();
         for (QString& line : lines)
@@ -76,7 +81,7 @@ TEST_F(CardPayment, OnlyAnApprovalCompletesTheSaleAndPrintsItsSlips) {
               QStringList{"0|0|22000|9410-12**-****-9012"});
     EXPECT_EQ(
         rowsOf("SELECT i.fcode, cardno, cardgu, price, vat, allot, o.agreeno FROM vanindata AS i, vanoutdata AS o"),
-        QStringList{sale + "|941012******9012|A|22000|2000|03|30000001"});
+        QStringList{sale + "|941012******9012|A|22000|0|03|30000001"});
     const QString log = simulator.paymentLog();
     EXPECT_EQ(log.count(" IN:") + log.count(" OUT:"), 6);
     EXPECT_FALSE(log.contains(cardNumber));
@@ -110,7 +115,7 @@ TEST_F(CardPayment, AnApprovedPartSurvivesReopeningAndTheRestGetsACashReceipt) {
         press(Qt::Key_F10);
     });
     EXPECT_EQ(rowsOf("SELECT cashcard, cardgu, yearmon, price, vat FROM vanindata"),
-              (QStringList{"0|@|2712|11000|1000", "2|@||11000|1000"}));
+              (QStringList{"0|@|2712|11000|0", "2|@||11000|0"}));
     EXPECT_EQ(rowsOf("SELECT now_state, cash_price, card_price FROM sale"), QStringList{"0|11000|11000"});
     ASSERT_EQ(printers.printed.size(), 2u);
     EXPECT_THAT(slip(0), IsSupersetOf({"할부개월 : 일시불", "승인번호 : 30000001"}));
@@ -149,6 +154,51 @@ TEST_F(CardPayment, CancellingAPartlyPaidCartPrintsTheApprovalToCancel) {
     prompts.expectYes("5,000원은 따로 취소해야 합니다.");
     press(Qt::Key_Escape);
     EXPECT_THAT(slip(0), Contains("승인번호 : 30000001"));
+}
+
+TEST_F(CardPayment, ACancelledCardNoLongerPaysItsSale) {
+    const auto header = [] { return rowsOf("SELECT now_state, cash_price, card_price, card_num FROM sale"); };
+    ringUp();
+    pressPayKey([&](fPAccount& account) {
+        fill(account, "htCard", "5000");
+        presentCard(swipe + "\n");
+        press(Qt::Key_Escape);
+    });
+    cancelCard("30000001", 5000);
+    pressPayKey([&](fPAccount&) { presentCard(swipe + "\n"); });
+    EXPECT_EQ(g_tVanReq.sPrice, "22000");
+    EXPECT_EQ(header(), QStringList{"0|0|22000|9410-12**-****-9012"});
+
+    const auto settleAgain = [](const Tenders& tenders) {
+        Settlement settlement(sale);
+        settlement.offer(tenders);
+        settlement.complete();
+    };
+    EXPECT_THROW(settleAgain({.cash = 22'000}), Refusal);
+    cancelCard("30000003", 22'000);
+    settleAgain({.card = 22'000}); // on a separate terminal
+    EXPECT_EQ(Settlement(sale).cardCharged(), 22'000);
+    settleAgain({.cash = 22'000});
+    EXPECT_EQ(header(), QStringList{"0|22000|0|"});
+}
+
+TEST_F(CardPayment, AnOlderSaleIsNotChargedAgainWhenItCouldNotStoreTheApproval) {
+    const QString code = addSale({{addProduct("콜라", 1100)}}, {{"ccode", addCustomer("김민준")}, {"cash_price", 0}});
+    prompts.expectWindow<fPAccount>([&](fPAccount& account) {
+        fill(account, "htCard", "500");
+        failStatements("UPDATE sale");
+        presentCard(swipe + "\n", statementFailure);
+        stopFailing();
+        press(Qt::Key_Escape);
+    });
+    takePayment(code, nullptr);
+    EXPECT_EQ(Settlement(code).cashDue(), 600);
+}
+
+TEST_F(CardPayment, ACardSwipedIntoTheEntryLineIsNotSearchedFor) {
+    ringUp();
+    prompts.expectMessage("[카드 승인]을 누른 뒤");
+    type(swipe);
 }
 
 TEST_F(CardPayment, ANewSaleDoesNotInheritTheApprovalOfADeletedOne) {

@@ -250,6 +250,17 @@ TEST_F(CashDesk, NewKeysAndThePosNumberWorkAtOnce) {
     EXPECT_EQ(rowsOf("SELECT code, now_state FROM sale"), QStringList{"240315070001|0"});
 }
 
+TEST_F(CashDesk, AnOpenCartFollowsANewPosNumber) {
+    fPMain1024& screen = openWindow<fPMain1024>();
+    type("880100001\n");
+    use<fPOption>("cmdOptinput", [](fPOption& window) {
+        click(window, "cmdPlus");
+        click(window, "cmdSave");
+    });
+    click(screen, "cmdHold");
+    EXPECT_EQ(heldSales().size(), 1);
+}
+
 TEST_F(CashDesk, TheDeviceWindowsSaveByThemselves) {
     settings::own().write("시리얼설정", "비트", 9);
     settings::own().write("Config", "DISPLAY_KIND", -1);

@@ -158,7 +158,7 @@ TEST_F(SaleScreen, ScansDuringAMessageWaitForIt) {
     } boxes;
     const sys::Override<ui::Prompts> seam(boxes);
     boxes.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
-        type(colaBarcode + "\n");
+        type(colaBarcode + "\n;9410123456789012=27122011234?\n");
         scanner.send(riceBarcode.toLatin1() + '\r');
         settle();
         EXPECT_TRUE(cart.isEmpty());

@@ -5,6 +5,7 @@
 #include "backoffice/maintenance/reinstall.h"
 #include "backoffice/maintenance/settings_export.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/system_helpers.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
@@ -159,7 +160,7 @@ void frmMain::reinstall() {
 
 void frmMain::handOverToSaleScreen() {
     if (!mayUseSaleScreen(g_nAuth))
-        return MsgInfo("판매자 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotSell);
     m_DataBackup = false;
     hide();
     if (auto* saleScreen = loaded<fPMain1024>())

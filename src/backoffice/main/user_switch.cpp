@@ -4,6 +4,7 @@
 #include "backoffice/staff/staff_store.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "controls/form_style.h"
 #include "core/login/login.h"
 #include "core/login/login_prompts.h"
@@ -52,7 +53,7 @@ void FrmReLogin::trySwitch() {
 bool FrmReLogin::acceptsId(const QString& id) {
     if (!id.isEmpty() && id.compare(g_sUserID, Qt::CaseInsensitive) != 0)
         return true;
-    MsgInfo(id.isEmpty() ? "사용자 ID를 입력하세요." : "현재 로그인한 사용자ID와 동일합니다.");
+    MsgInfo(id.isEmpty() ? phrase::enterUserId : "현재 로그인한 사용자ID와 동일합니다.");
     SafeSetFocus(m_user);
     return false;
 }

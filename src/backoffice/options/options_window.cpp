@@ -2,6 +2,7 @@
 
 #include "common/byte_text.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
@@ -168,6 +169,6 @@ void frmOptions::save() {
     ReadOptions();
     if (!saved)
         return;
-    ShowFloatingNotice("자료가 저장되었습니다.");
+    ShowFloatingNotice(phrase::saved);
     close();
 }

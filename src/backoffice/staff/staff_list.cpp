@@ -3,6 +3,7 @@
 #include "backoffice/staff/staff_dialog.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "core/connection.h"
 #include "grid/design.h"
@@ -69,7 +70,7 @@ void FrmStaff_admin::edit() {
     if (!codeToEdit())
         return;
     if (GetSelCode() == adminStaffCode && g_nAuth != Authority::Both)
-        MsgInfo("내역을 수정할 권한이 없습니다.");
+        MsgInfo(phrase::mayNotEdit);
     else
         openDialog(EditMode::Edit, GetSelCode());
 }

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/login/intro_window.h"
 #include "core/login/login.h"
 #include "core/login/login_prompts.h"
@@ -135,7 +136,7 @@ QString FrmLogin::password() const {
 
 void FrmLogin::tryLogin() {
     if (m_user->text().trimmed().isEmpty()) {
-        MsgInfo("사용자 ID를 입력하세요.");
+        MsgInfo(phrase::enterUserId);
         SafeSetFocus(m_user);
         return;
     }

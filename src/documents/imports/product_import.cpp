@@ -2,6 +2,7 @@
 
 #include "common/byte_text.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "masterdata/products/class_store.h"
 #include "masterdata/products/product_store.h"
 #include "platform/db/db.h"
@@ -150,7 +151,7 @@ bool ImportExl_Product(ImportPass& pass, SameCode sameCode) {
     const auto write = [&](int row) { return writeRow(pass, row, sameCode, defaultClassName); };
     const bool finished = pass.writeRows(write, [&](int row) {
         pass.log(QString("%1행의 자료저장을 실패하였습니다.").arg(row));
-        MsgInfo("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+        MsgInfo(phrase::notSaved);
         return true;
     });
     pass.logCount();

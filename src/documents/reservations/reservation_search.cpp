@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "controls/form_style.h"
 #include "core/options.h"
 #include "documents/reservations/reservation_store.h"
@@ -85,7 +86,7 @@ void FrmEsti_sel::Refresh_Sheet() {
 
 void FrmEsti_sel::choose() {
     if (spList->activeRow() < 1)
-        return MsgInfo("리스트에서 자료를 선택하세요.");
+        return MsgInfo(phrase::chooseFromList);
     m_result = GetSpreadText(*spList, Code);
     m_date = GetSpreadText(*spList, Date);
     close();

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "core/codes.h"
@@ -105,7 +106,7 @@ void ListWindow::fillList(const db::Sql& sql, const std::function<void(int, cons
 
 void ListWindow::noticeIfEmpty() {
     if (spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+        ShowFloatingNotice(phrase::nothingFound);
 }
 
 void ListWindow::syncRow(EditMode mode, std::vector<CellValue> values) {
@@ -135,25 +136,16 @@ void ListWindow::showEditor(ui::Window& dialog) {
     dialog.showModal(this);
 }
 
-// Another PC may have begun to use the record while the question was on the screen.
-bool ListWindow::removeUnlessInUse(const Deletion& deletion) {
-    db::Transaction transaction;
-    const auto isInUse = [&](const Usage& usage) { return ExistsWhere(usage.table, deletion.column, deletion.code); };
-    if (std::ranges::any_of(deletion.usages, isInUse) || !deletion.remove())
-        return false;
-    transaction.commit();
-    return true;
-}
-
 bool ListWindow::deleteActiveRow(const Deletion& deletion) {
     const auto isInUse = [&](const Usage& usage) {
         return CheckInUseBeforeDelete(usage.table, deletion.column, deletion.code, usage.caption);
     };
-    if (std::ranges::any_of(deletion.usages, isInUse) || !MsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?"))
+    if (std::ranges::any_of(deletion.usages, isInUse) || !MsgYesNo(phrase::reallyDelete))
         return false;
 
     try {
-        if (!removeUnlessInUse(deletion)) {
+        // Another PC may have begun to use the record while the question was on the screen.
+        if (!deleteUnlessInUse(deletion.usages, deletion.column, deletion.code, deletion.remove)) {
             if (std::ranges::none_of(deletion.usages, isInUse))
                 MsgWarn(notDeletedText);
             return false;

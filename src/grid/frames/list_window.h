@@ -2,6 +2,7 @@
 // the remembered layout, guarded deletion, and the updating of one row. FrmOffice_admin is a short example.
 #pragma once
 
+#include "common/phrases.h"
 #include "controls/edit_dialog.h"
 #include "core/codes.h"
 #include "grid/columns.h"
@@ -74,7 +75,7 @@ protected:
         const char* column = "";
         db::Value code;
         std::function<bool()> remove; // runs inside a transaction; false when the row is gone
-        QString errorText = "자료를 삭제하는 중 오류가 발생했거나, 이미 삭제되었습니다.";
+        QString errorText = phrase::deletionFailed;
     };
 
     // Checks the usages, asks, deletes the record and takes its row out. False when nothing was deleted.
@@ -83,7 +84,6 @@ protected:
     static void refuseDeletingSystemRecord();
 
 private:
-    static bool removeUnlessInUse(const Deletion& deletion);
     std::optional<QString> activeCode(int column, const QString& purpose);
 
     QWidget* m_bars = nullptr;

@@ -6,16 +6,6 @@
 
 #include <QHBoxLayout>
 
-namespace {
-
-QWidget* named(QWidget* control, const QString& name, const QString& tip) {
-    control->setObjectName(name);
-    control->setToolTip(tip);
-    return control;
-}
-
-} // namespace
-
 SearchBar::SearchBar(std::vector<SearchKey> keys, int preselected) : m_keys(std::move(keys)) {
     for (const SearchKey& key : m_keys)
         cmbFindKey->AddItem(key.caption);
@@ -25,8 +15,8 @@ SearchBar::SearchBar(std::vector<SearchKey> keys, int preselected) : m_keys(std:
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
-    ui::Row{"검색(F3) :", named(cmbFindKey, "cmbFindKey", "검색구분(Shift+F3)"),
-            ui::grow(named(htName, "htName", "검색어(F3)")), named(cmbFindOP, "cmbFindOP", "검색연산(Ctrl+F3)")}
+    ui::Row{"검색(F3) :", ui::named(cmbFindKey, "cmbFindKey", "검색구분(Shift+F3)"),
+            ui::grow(ui::named(htName, "htName", "검색어(F3)")), ui::named(cmbFindOP, "cmbFindOP", "검색연산(Ctrl+F3)")}
         .addTo(*layout);
 }
 

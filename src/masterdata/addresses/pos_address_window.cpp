@@ -3,10 +3,9 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
-#include "core/query_builders.h"
 #include "grid/columns.h"
 #include "grid/design.h"
-#include "platform/text/number.h"
+#include "masterdata/addresses/parcel_addresses.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 
@@ -17,15 +16,6 @@ using namespace ui;
 namespace {
 
 enum { PostalCode = 1, ProvinceName, District, Town };
-
-db::Sql parcelQuery(const QString& word) {
-    db::Sql condition;
-    if (text::parseNumber(QString(word).remove(u'-')))
-        condition = {"ZIPCODE = ?", word};
-    else if (!word.isEmpty())
-        condition = BuildSearchWhere("DONG", word, SearchMode::StartsWith);
-    return "SELECT ZIPCODE, SIDO, GUGUN, DONG, BUNJI FROM Post" + db::where({condition}) + " ORDER BY ZIPCODE";
-}
 
 } // namespace
 

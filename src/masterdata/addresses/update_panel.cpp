@@ -21,12 +21,6 @@ constexpr QColor oldColor{255, 0, 0};
 
 const QString failedText = "우편번호 최신 업데이트 실패하였습니다.";
 
-template <class Control>
-Control* named(Control* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel* legend(const QString& name, const QString& text, const QColor& color) {
     QLabel* label = named(new QLabel(text), name);
     setTextColor(label, color);

@@ -1,6 +1,7 @@
 #include "masterdata/customers/customer_grid_window.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "grid/editing.h"
 #include "masterdata/customers/customer_dialog.h"
 
@@ -36,7 +37,7 @@ void CustomerGridWindow::edit() {
     if (!code)
         return;
     if (belongsToAnotherOffice(*code))
-        MsgInfo("내역을 수정할 권한이 없습니다.");
+        MsgInfo(phrase::mayNotEdit);
     else
         showEditor(dialogFor(EditMode::Edit, *code));
 }

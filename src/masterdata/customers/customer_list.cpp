@@ -2,6 +2,7 @@
 
 #include "common/choices.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/stored_tick.h"
 #include "core/balances.h"
 #include "core/session.h"
@@ -102,7 +103,7 @@ void FrmCust_admin::remove() {
     if (*code == walkInCustomerCode)
         return MsgPlain("기본고객은 삭제할수 없습니다");
     if (belongsToAnotherOffice(*code))
-        return MsgInfo("내역을 삭제할 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotDelete);
 
     deleteActiveRow({customerUsages, "ccode", *code, [&] { return deleteCustomer(*code); }});
 }

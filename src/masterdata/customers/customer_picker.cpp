@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/balances.h"
 #include "core/query_builders.h"
 #include "platform/ui/input.h"
@@ -107,6 +108,6 @@ void FrmCust_sel::choose(int row) {
     if (row > 0)
         m_result = partnerIn(row);
     else
-        MsgInfo("리스트에서 자료를 선택하세요.");
+        MsgInfo(phrase::chooseFromList);
     close();
 }

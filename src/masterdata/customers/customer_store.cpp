@@ -82,7 +82,9 @@ bool updateCustomer(const Customer& customer) {
 }
 
 bool deleteCustomer(const QString& code) {
-    return deleteUnlessInUse("customer", code, customerUsages, "ccode");
+    return deleteUnlessInUse(customerUsages, "ccode", code, [&] {
+        return db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
+    });
 }
 
 db::Sql customerListQuery(TradeKind kind, const db::Sql& condition, const db::Sql& order) {

@@ -14,6 +14,7 @@
 #include "grid/editing.h"
 #include "grid/print/printer_chooser.h"
 #include "grid/print/try_printing.h"
+#include "masterdata/labels/older_products.h"
 #include "masterdata/labels/sheet_print.h"
 #include "masterdata/labels/sheet_setup_window.h"
 #include "masterdata/labels/thermal_print.h"
@@ -41,12 +42,6 @@ constexpr int mostCopies = 32767;
 
 constexpr char section[] = "Config_Form";
 constexpr char printerKindKey[] = "바코드인쇄_프린터종류";
-
-db::Sql olderProductQuery(const QString& code) {
-    return {"SELECT m.code, m.bcode, m.name, m.norm, m.code2, d.saleprice FROM product_m AS m, product_d AS d"
-            " WHERE m.code = d.pcode AND m.code = ? AND d.ocode = ?",
-            code, g_nOfficeCode};
-}
 
 void reportSkipped(const QList<Label>& skipped) {
     constexpr int mostNamed = 10;

@@ -3,6 +3,7 @@
 #include "common/focus.h"
 #include "common/input_mode.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/connection.h"
 #include "grid/columns.h"
 #include "grid/design.h"
@@ -88,7 +89,7 @@ bool ClassList::acceptsEdit(const CellEdit& edit) {
         return saveRow(edit.row);
     if (mayChangeClass(code))
         return ReallyEdit(*this, edit) && saveRow(edit.row);
-    MsgInfo("내역을 수정할 권한이 없습니다.");
+    MsgInfo(phrase::mayNotEdit);
     return false;
 }
 
@@ -122,10 +123,10 @@ void ClassList::deleteActiveClass() {
     if (code.isEmpty())
         return MsgInfo("먼저 그리드에서 삭제할 자료를 선택하세요.");
     if (!mayChangeClass(code))
-        return MsgInfo("내역을 삭제할 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotDelete);
     if (classHasProducts(code))
         return refuseFilledClass();
-    if (!MsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?", {}, ui::DefaultButton::Second))
+    if (!MsgYesNo(phrase::reallyDelete, {}, ui::DefaultButton::Second))
         return;
 
     switch (deleteProductClass(code)) {

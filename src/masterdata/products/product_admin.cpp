@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/stored_tick.h"
 #include "core/rights.h"
 #include "core/stock.h"
@@ -194,7 +195,7 @@ void frmProd_admin::remove() {
     if (!code)
         return;
     if (!mayChangeProduct(*code))
-        return MsgInfo("내역을 삭제할 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotDelete);
     deleteActiveRow({productUsages, "pcode", *code, [&] { return DeleteProduct(*code); }});
 }
 

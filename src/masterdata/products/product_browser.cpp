@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "grid/editing.h"
 #include "masterdata/products/product_editor.h"
 #include "masterdata/products/product_store.h"
@@ -85,7 +86,7 @@ void ProductBrowser::edit() {
     if (!code)
         return SafeSetFocus(spList);
     if (!mayChangeProduct(*code))
-        return MsgInfo("내역을 수정할 권한이 없습니다.");
+        return MsgInfo(phrase::mayNotEdit);
     openEditor(EditMode::Edit, *code);
 }
 

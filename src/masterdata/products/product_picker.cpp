@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "controls/search_fields_window.h"
@@ -139,7 +140,7 @@ void FrmProd_sel::chooseSearchFields(const QWidget* anchor) {
 
 void FrmProd_sel::select() {
     if (spList->rowCount() == 0)
-        return MsgInfo("리스트에서 자료를 선택하세요.");
+        return MsgInfo(phrase::chooseFromList);
     const QList<int> ticked = tickedRows(*spList, Tick);
     m_result.clear();
     for (const int row : ticked.isEmpty() ? QList{spList->activeRow()} : ticked)

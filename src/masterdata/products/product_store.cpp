@@ -127,7 +127,9 @@ bool mayChangeProduct(const QString& code) {
 }
 
 bool DeleteProduct(const QString& code) {
-    return deleteUnlessInUse("product", code, productUsages, "pcode");
+    return deleteUnlessInUse(productUsages, "pcode", code, [&] {
+        return db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
+    });
 }
 
 db::Sql productListQuery(const ProductFilter& filter) {

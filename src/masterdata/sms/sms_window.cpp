@@ -1,6 +1,7 @@
 #include "masterdata/sms/sms_window.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "controls/form_style.h"
 #include "grid/design.h"
 #include "masterdata/sms/sms_link.h"
@@ -118,5 +119,5 @@ void FrmTool_SMS::Refresh_Sheet() {
     });
     spList->setActiveCell(1, Name);
     if (listed && spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice("해당되는 검색결과가 없습니다.");
+        ShowFloatingNotice(phrase::nothingFound);
 }

@@ -5,6 +5,7 @@
 #include "common/input_mode.h"
 #include "common/messages.h"
 #include "common/number_format.h"
+#include "common/phrases.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "grid/design.h"
@@ -40,7 +41,7 @@ bool store(const QList<SpecialPrice>& prices) {
         saveSpecialPrices(prices);
     });
     if (!stored)
-        MsgInfo("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+        MsgInfo(phrase::notSaved);
     return stored;
 }
 
@@ -233,6 +234,6 @@ qsizetype frmProd_Special::deleteRows(const QList<int>& rows) {
             spList->setValue(rows[place], Price, {});
     }
     if (deletion.firstFailure)
-        MsgError("자료를 삭제하는 중 오류가 발생했거나, 이미 삭제되었습니다.", *deletion.firstFailure);
+        MsgError(phrase::deletionFailed, *deletion.firstFailure);
     return deletion.done.size();
 }

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "core/options.h"
+#include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/db.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 // A statement for each row would keep the other tills waiting for seconds.
 constexpr qsizetype rowsPerStatement = 100;
-
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
-    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
-}
 
 } // namespace
 

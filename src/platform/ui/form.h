@@ -57,6 +57,14 @@ Control* sized(Control* control, int width) {
     return control;
 }
 
+// Gives the control its name and a tool tip, and the control back; for those that no window makes itself.
+template <class Control>
+Control* named(Control* control, const QString& name, const QString& tip = {}) {
+    control->setObjectName(name);
+    control->setToolTip(tip);
+    return control;
+}
+
 // Empty room that takes what is spare.
 struct Stretch : Item {
     Stretch() { m_share = 1; }

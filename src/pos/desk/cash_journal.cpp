@@ -1,6 +1,7 @@
 #include "pos/desk/cash_journal.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/options.h"
@@ -31,7 +32,7 @@ bool record(const QList<Entry>& entries) {
         }
     });
     if (!stored)
-        ShowFloatingNotice("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+        ShowFloatingNotice(phrase::notSaved);
     return stored;
 }
 

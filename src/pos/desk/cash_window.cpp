@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/number_format.h"
+#include "common/phrases.h"
 #include "controls/pos/keypads.h"
 #include "core/options.h"
 #include "platform/ui/input.h"
@@ -65,6 +66,6 @@ void fPHaveMoney::showSum() {
 void fPHaveMoney::save() {
     if (!SaveHaveMoney(m_inoutgu, counted(), m_total->value(), m_memo->Text()))
         return;
-    ShowFloatingNotice("자료가 저장되었습니다.");
+    ShowFloatingNotice(phrase::saved);
     close();
 }

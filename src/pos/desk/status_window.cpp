@@ -10,6 +10,7 @@
 #include "pos/sale/refusal.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 
 using namespace ui;
 
@@ -48,7 +49,6 @@ fPSaleStatus::fPSaleStatus() : PosWindow("fPSaleStatus", "♣일일 판매현황
         setTextColor(label, Qt::blue);
     }
     QPushButton* print = makeButton("btnPrint", "인쇄 F7", [this] { Print_Receipt(); });
-    bindKey(Qt::Key_F7, print);
     setBody(Column{
         Row{Stretch{}, lblTime, lblPosno, lblName}.spacing(18),
         Row{makeMoneyBlocks(), Column{makeCustomerBlock(), makeRanking()}}.spacing(12),
@@ -115,6 +115,13 @@ void fPSaleStatus::onLoad() {
     lblPosno->setText("POS NO:" + g_sPosNo);
     lblName->setText("담당자:" + g_sStaffName);
     ShowStatus(Ranking::ByAmount);
+}
+
+bool fPSaleStatus::previewKey(QKeyEvent& key) {
+    const bool prints = key.key() == Qt::Key_F7; // with any modifier
+    if (prints)
+        Print_Receipt();
+    return prints;
 }
 
 void fPSaleStatus::ShowStatus(Ranking ranking) {

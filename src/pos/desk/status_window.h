@@ -12,6 +12,7 @@ private:
     using Labels = QList<QLabel*>;
 
     void onLoad() override;
+    bool previewKey(QKeyEvent& key) override;
 
     Labels makeFigures(const QString& name, int count, int width, Qt::Alignment side = Qt::AlignRight);
     ui::Item makeMoneyBlocks();

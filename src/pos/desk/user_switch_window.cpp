@@ -1,5 +1,6 @@
 #include "pos/desk/user_switch_window.h"
 
+#include "common/phrases.h"
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
 #include "core/login/login.h"
@@ -42,12 +43,12 @@ void fPLoginChg::onLoad() {
 int fPLoginChg::CheckLogin() const {
     const QString id = m_id->Text().trimmed();
     if (id.isEmpty())
-        throw Refusal("사용자 ID를 입력하세요.");
+        throw Refusal(phrase::enterUserId);
     const std::optional<int> staff = CheckPassword(id, m_password->Text());
     if (!staff)
         throw Refusal("ID와 PW가 일치하지 않습니다.");
     if (!mayUseSaleScreen(authorityOf(*staff)))
-        throw Refusal("판매자 권한이 없습니다.");
+        throw Refusal(phrase::mayNotSell);
     return *staff;
 }
 

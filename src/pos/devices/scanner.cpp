@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int shortestBarcode = 8;
+constexpr int longestBarcode = 20; // more digits are the track of a card
 constexpr char lineSection[] = "시리얼설정";
 
 int storedValue(int choice) {
@@ -135,7 +136,8 @@ bool StrayScanCatcher::eventFilter(QObject* receiver, QEvent* event) {
     }
     if (!ui::isEnter(key) || m_typed.isEmpty())
         return false;
-    if (const QString barcode = std::exchange(m_typed, {}); barcode.size() >= shortestBarcode)
+    const QString barcode = std::exchange(m_typed, {});
+    if (barcode.size() >= shortestBarcode && barcode.size() <= longestBarcode)
         emit scanned(barcode);
     return true;
 }

@@ -255,7 +255,7 @@ double fPAccount::cardForTheRest() const {
 // The fields stay as they are until the card is approved, so a declined one leaves nothing behind.
 void fPAccount::payByCard() {
     Settlement planned = m_settlement;
-    if (planned.cardUncharged() == 0) {
+    if (planned.tenders().card == planned.cardCharged()) {
         Tenders tenders = planned.tenders();
         tenders.card = cardForTheRest();
         tenders.cash = m_cashFollows ? 0 : tenders.cash;

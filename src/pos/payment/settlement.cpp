@@ -20,18 +20,29 @@ void checkPoints(double used, double usedBefore, double available) {
         throw Refusal("포인트가 부족합니다.\r\n사용 가능한 포인트: " + FormatAmount(std::max(0.0, available)));
 }
 
-// The program may have died, or the database been away, between an approval and its entry in the sale.
+// A number in the header marks its card amount as approved here, also when the terminal kept the number to itself.
+QString headerNumber(const QString& maskedNumber) {
+    return maskedNumber.isEmpty() ? "****" : maskedNumber;
+}
+
+// The header can be behind the approvals: the program may have died, or the database been away, before one was entered,
+// and a cancellation never changes a sale.
 SaleRecord withApprovedCards(SaleRecord sale) {
-    if (!sale.isUnpaid())
-        return sale;
-    double approved = 0;
+    double standing = 0;
+    double cancelled = 0;
+    QString number;
     for (const van::Exchange& approval : van::approvalsOf(sale.code)) {
         if (approval.kind != VanKind::CardApproval)
             continue;
-        approved += approval.amount;
-        sale.cardNumber = MaskCardNo(approval.cardNumber);
+        standing += approval.standing();
+        cancelled += approval.cancelled;
+        if (approval.standing() > 0)
+            number = headerNumber(MaskCardNo(approval.cardNumber));
     }
-    sale.tenders.card = std::max(sale.tenders.card, approved);
+    // Without a number, the header's amount was paid on a separate terminal and has nothing of the approvals in it.
+    sale.tenders.card = std::max(sale.tenders.card - (sale.cardNumber.isEmpty() ? 0 : cancelled), standing);
+    if (standing + cancelled > 0)
+        sale.cardNumber = number;
     return sale;
 }
 
@@ -67,12 +78,19 @@ double Settlement::cardUncharged() const {
     return std::max(0.0, roundMoney(m_tenders.card - cardCharged()));
 }
 
+// What was merely typed for a separate terminal may have been a slip of the finger.
+double Settlement::leastCard() const {
+    return m_sale.isUnpaid() || !m_sale.cardNumber.isEmpty() ? cardCharged() : 0;
+}
+
 void Settlement::addApprovedCard(double amount, const QString& maskedNumber) {
     m_sale.tenders.card += amount;
-    m_sale.cardNumber = maskedNumber;
+    m_sale.cardNumber = headerNumber(maskedNumber);
     m_tenders.card = std::max(m_tenders.card, cardCharged());
-    db::update("sale", {{"card_price", cardCharged()}, {"card_num", db::secret(maskedNumber)}},
-               {"code = ?", m_sale.code});
+    db::Fields fields{{"card_price", cardCharged()}, {"card_num", db::secret(m_sale.cardNumber)}};
+    if (!m_sale.isUnpaid())
+        fields.append({"credit", m_sale.credit()});
+    db::update("sale", fields, {"code = ?", m_sale.code});
 }
 
 void Settlement::check() const {
@@ -80,8 +98,8 @@ void Settlement::check() const {
         throw Refusal("결제할 판매 내역이 없습니다.");
     if (std::min({m_tenders.cash, m_tenders.card, m_tenders.discount, m_tenders.points}) < 0)
         throw Refusal("금액은 0보다 작을 수 없습니다.");
-    if (m_tenders.card < cardCharged())
-        throw Refusal("이미 결제된 카드 금액 " + moneyText(cardCharged()) + "원은 줄일 수 없습니다.");
+    if (m_tenders.card < leastCard())
+        throw Refusal("이미 결제된 카드 금액 " + moneyText(leastCard()) + "원은 줄일 수 없습니다.");
     if (roundMoney(m_tenders.withoutCash()) > m_sale.total())
         throw Refusal("카드, 할인, 포인트의 합이 합계금액보다 많습니다.");
     if (change() > largestChange)
@@ -97,7 +115,7 @@ void Settlement::check() const {
 void Settlement::refuseIfChanged() const {
     const std::optional<SaleRecord> stored = loadSale(m_sale.code);
     if (!stored || stored->state != m_sale.state || stored->total() != m_sale.total() ||
-        stored->customerCode != m_sale.customerCode || stored->tenders.card > cardCharged())
+        stored->customerCode != m_sale.customerCode || withApprovedCards(*stored).tenders.card > cardCharged())
         throw Refusal("이 판매는 다른 곳에서 변경되었습니다.\r\n결제 창을 닫고 내역을 확인하세요.");
     // Another till may have spent them meanwhile.
     if (m_tenders.points > 0)

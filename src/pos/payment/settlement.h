@@ -37,7 +37,7 @@ public:
     // The most points that could pay for what discount and card leave.
     double usablePoints() const;
 
-    // A card amount that is stored has been charged, and cannot be taken back here.
+    // What cards have paid so far, less cancellations. It is never charged again, and an approval cannot be lowered.
     double cardCharged() const { return m_sale.tenders.card; }
     // What is offered beyond that: either to be approved, or paid on a separate terminal.
     double cardUncharged() const;
@@ -54,6 +54,7 @@ public:
     Payment complete();
 
 private:
+    double leastCard() const;
     void refuseIfChanged() const;
 
     SaleRecord m_sale;

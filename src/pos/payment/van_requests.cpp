@@ -27,12 +27,6 @@ void addCardTerms(VanRequest& request, int instalments) {
     request.sWorkNum = QString(g_sBizNo).remove('-');
 }
 
-// A part of the sale carries the same part of its VAT.
-void addSale(VanRequest& request, const SaleRecord& sale, double amount) {
-    request.sFCode = sale.code;
-    request.sVat = wholeWon(sale.sumOf(&SaleLine::vat) * amount / sale.total());
-}
-
 std::optional<van::Exchange> send(VanKind kind, QWidget* owner = nullptr) {
     return RequestVanApproval(kind, g_bInIDE, owner) ? std::optional(van::lastExchange()) : std::nullopt;
 }
@@ -45,7 +39,7 @@ void readTerminalNumber() {
 
 std::optional<van::Exchange> approveCard(const SaleRecord& sale, double amount, const CardEntry& card, QWidget* owner) {
     VanRequest& request = startRequest(card.data, amount);
-    addSale(request, sale, amount);
+    request.sFCode = sale.code;
     addCardTerms(request, card.instalments);
     request.bKeyIn = card.keyedIn;
     return send(VanKind::CardApproval, owner);
@@ -54,7 +48,7 @@ std::optional<van::Exchange> approveCard(const SaleRecord& sale, double amount, 
 std::optional<van::Exchange> approveCashReceipt(const SaleRecord& sale, double amount, const CashReceiptId& customer,
                                                 QWidget* owner) {
     VanRequest& request = startRequest(van::withoutSentinels(customer.number), amount);
-    addSale(request, sale, amount);
+    request.sFCode = sale.code;
     request.bExpenseProof = customer.expenseProof;
     return send(VanKind::CashApproval, owner);
 }

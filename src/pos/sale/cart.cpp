@@ -216,6 +216,10 @@ void Cart::setCustomer(const QString& customerCode) {
     });
 }
 
+void Cart::moveToThisPos() {
+    change([](SaleRecord& sale) { db::update("sale", {{"posno", g_sPosNo}}, {"code = ?", sale.code}); });
+}
+
 void Cart::cancel() {
     change([](SaleRecord& sale) {
         for (const SaleLine& line : std::as_const(sale.lines))

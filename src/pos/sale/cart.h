@@ -26,6 +26,8 @@ public:
     void remove(int index);
     // Every line gets this customer's VAT and points, and the special price unless its price was set by hand.
     void setCustomer(const QString& customerCode);
+    // After the POS number has changed: held and unfinished sales are looked for by it.
+    void moveToThisPos();
 
     // These three end with an empty cart for the walk-in customer.
     void cancel();

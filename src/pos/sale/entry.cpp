@@ -5,6 +5,8 @@
 #include "platform/text/number.h"
 #include "pos/sale/refusal.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int barcodeLength = 13;
@@ -38,6 +40,11 @@ double changedPrice(double price, double typed) {
     if (typed < 0 || typed > 100)
         throw Refusal("할인율은 0 이상 100 이하여야 합니다.");
     return price * (100 - typed) / 100;
+}
+
+bool isCardTrack(const QString& text) {
+    static const QRegularExpression numberAndExpiry("[0-9]{14}=[0-9]{4}");
+    return text.contains(numberAndExpiry);
 }
 
 bool hasWrongCheckDigit(const QString& barcode) {

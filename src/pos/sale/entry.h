@@ -18,6 +18,9 @@ std::optional<double> shortQuantity(const QString& text);
 double changedPrice(double price, double typed);
 bool typedPriceIsPercent();
 
+// What a card reader types for a payment card.
+bool isCardTrack(const QString& text);
+
 // Thirteen digits that do not end in their check digit.
 bool hasWrongCheckDigit(const QString& barcode);
 

@@ -1,5 +1,6 @@
 #include "pos/sale/sale_screen.h"
 
+#include "common/phrases.h"
 #include "common/system_helpers.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
@@ -27,6 +28,10 @@ namespace {
 void openDrawer() {
     if (!g_bInIDE)
         OpenCashDrawer();
+}
+
+double cardChargedFor(const Cart& cart) {
+    return Settlement(cart.sale().code).cardCharged();
 }
 
 void countCash(CashEvent event, QWidget* owner) {
@@ -103,9 +108,9 @@ void fPMain1024::deleteLine() {
     const int index = currentIndex();
     if (m_cart.isEmpty())
         return;
-    if (m_cart.lines().size() == 1 && m_cart.sale().tenders.card != 0)
+    if (m_cart.lines().size() == 1 && cardChargedFor(m_cart) != 0)
         return cancelAll();
-    if (g_bTradeDelMsg && !PosMsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?", "삭제"))
+    if (g_bTradeDelMsg && !PosMsgYesNo(phrase::reallyDelete, "삭제"))
         return;
     const QString product = m_cart.lines()[index].productCode;
     m_cart.remove(index);
@@ -115,7 +120,7 @@ void fPMain1024::deleteLine() {
 }
 
 void fPMain1024::cancelAll() {
-    const double charged = m_cart.sale().tenders.card;
+    const double charged = cardChargedFor(m_cart);
     const QString warning =
         charged == 0 ? "" : "\r\n승인된 카드 금액 " + moneyText(charged) + "원은 따로 취소해야 합니다.";
     if (!m_cart.isEmpty() && !PosMsgYesNo("전체 취소 하시겠습니까?" + warning))
@@ -126,8 +131,10 @@ void fPMain1024::cancelAll() {
     resetEntry();
     InitControl();
     // Their numbers are needed to cancel them, and no receipt will follow.
-    for (const van::Exchange& approval : approvals)
-        printVanSlip(approval, 1);
+    for (const van::Exchange& approval : approvals) {
+        if (approval.standing() > 0)
+            printVanSlip(approval, 1);
+    }
 }
 
 void fPMain1024::holdOrResume() {
@@ -184,8 +191,11 @@ void fPMain1024::showStatus() {
 }
 
 void fPMain1024::changeSettings() {
+    const QString posNumber = g_sPosNo;
     ui::window<fPOption>().showModal(this);
     reloadSettings();
+    if (g_sPosNo != posNumber)
+        m_cart.moveToThisPos();
     InitControl();
 }
 

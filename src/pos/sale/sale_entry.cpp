@@ -54,6 +54,8 @@ void fPMain1024::enter() {
             takeNumber(awaited, text);
         else if (mode == EntryMode::Member)
             searchMember(ConvBarCode(text));
+        else if (isCardTrack(text)) // a search would show it, log it and offer to store it as a barcode
+            throw Refusal("카드는 계산 창에서 [카드 승인]을 누른 뒤 읽어 주세요.");
         else if (shortQuantity(text))
             takeNumber(Awaited::Quantity, text);
         else if (mode == EntryMode::Barcode)

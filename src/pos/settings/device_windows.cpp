@@ -1,11 +1,15 @@
 #include "pos/settings/device_windows.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/options.h"
 #include "platform/settings/store.h"
+#include "platform/system/error.h"
 #include "platform/text/number.h"
 #include "pos/devices/customer_display.h"
 #include "pos/devices/scanner.h"
+
+#include <QKeyEvent>
 
 using namespace ui;
 
@@ -25,10 +29,16 @@ fPOption_Serial::fPOption_Serial() : PosWindow("fPOption_Serial", "♣시리얼�
         Hccbo << list;
     }
     QPushButton* cmdSave = makeButton("cmdSave", "저장", [this] { save(); });
-    bindKey(Qt::Key_F2, cmdSave);
     setBody(Column{Form{{"비트/초", Hccbo[0]}, {"데이타비트", Hccbo[1]}, {"패리티", Hccbo[2]}, {"정지비트", Hccbo[3]}},
                    Row{sized(cmdSave, buttonWidth), sized(makeCloseButton("cmdEnd", "닫기"), buttonWidth)}}
                 .spacing(12));
+}
+
+bool fPOption_Serial::previewKey(QKeyEvent& key) {
+    const bool saves = key.key() == Qt::Key_F2; // with any modifier
+    if (saves)
+        save();
+    return saves;
 }
 
 void fPOption_Serial::save() {
@@ -43,7 +53,8 @@ fPOption_Dis::fPOption_Dis() : PosWindow("fPOption_Dis", "♣Display 설정♣")
     const int kind = settings::own().readInt(displaySection, kindSetting);
     m_kind->setCurrentIndex(kind >= 0 && kind < m_kind->count() ? kind : 0);
 
-    QPushButton* btnSave = makeButton("btnSave", "저장 F2", [this] { RecSave(); });
+    QPushButton* btnSave =
+        makeButton("btnSave", "저장 F2", [this] { trap("RecSave of Form fPOption_Dis", [this] { RecSave(); }); });
     bindKey(Qt::Key_F2, btnSave);
     setBody(Column{Form{{"가로 글자수", makeNumberBox("DISPLAY_CHAR_LEN", {"16", "32"})},
                         {"라 인 수", makeNumberBox("DISPLAY_LINE", {"1", "2"})},
@@ -71,6 +82,6 @@ void fPOption_Dis::RecSave() {
     if (!ReadOptions())
         return;
     DisplayerInit(storedDisplaySetup());
-    ShowFloatingNotice("자료가 저장되었습니다.");
+    ShowFloatingNotice(phrase::saved);
     close();
 }

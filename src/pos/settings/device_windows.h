@@ -10,6 +10,7 @@ public:
     fPOption_Serial();
 
 private:
+    bool previewKey(QKeyEvent& key) override;
     void save();
 
     QList<HCCombo*> Hccbo; // as scannerLineChoices()

@@ -8,10 +8,6 @@ db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
 
 } // namespace
 
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code) {
-    return code.isEmpty() ? db::Sql() : column + db::Sql(" = ?", code);
-}
-
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
     const db::Sql date = prefix + "dealdate";
     const db::Sql time = prefix + "dealtime";

@@ -1,6 +1,7 @@
 // What a report is narrowed to, and the conditions that say so. In them p is a document and t one of its lines.
 #pragma once
 
+#include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/sql.h"
 
@@ -37,8 +38,6 @@ db::Sql fromFilteredLines(const ReportFilter& filter, TradeKind kind, const db::
 // " FROM (…) AS d" with one row for each of those documents; `fields` are over the document and sums of its lines.
 // This needs no sort, and leaves a fifth of the rows to whatever groups them further.
 db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, TradeKind kind, const db::Sql& more = {});
-
-db::Sql equalsUnlessEmpty(const db::Sql& column, const QString& code);
 
 inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
 // The "+" makes the engine look each line up in a list of the codes alone, not in the wide product table.

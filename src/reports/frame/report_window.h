@@ -2,6 +2,7 @@
 // A report lays out the filters it has; filter() and the print header then follow from those.
 #pragma once
 
+#include "common/phrases.h"
 #include "controls/combo_box.h"
 #include "controls/dates/period_box.h"
 #include "controls/find_box.h"
@@ -71,7 +72,7 @@ protected:
     };
     NamedFilters namedInPrint;
 
-    QString noResultNotice = "해당되는 검색결과가 없습니다.";
+    QString noResultNotice = phrase::nothingFound;
 
     // As fillList(), for rows that are put together outside the database.
     void fillRows(const std::function<ReportRows()>& read);

@@ -1,6 +1,7 @@
 #include "reports/money/cash_report.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "platform/ui/input.h"
 #include "reports/money/money_queries.h"
 
@@ -41,7 +42,7 @@ void FrmRPT_total_hm::RefreshList() {
 }
 
 void FrmRPT_total_hm::deleteActiveRecord() {
-    const ui::Message question{.text = "선택된 자료를 정말로 삭제 하시겠습니까?", .buttons = ui::Buttons::YesNo};
+    const ui::Message question{.text = phrase::reallyDelete, .buttons = ui::Buttons::YesNo};
     if (ui::showMessage(question) != ui::Answer::Yes)
         return;
     if (spList->rowCount() == 0 || !deleteCashRecord(spList->text(spList->activeRow(), 1)))

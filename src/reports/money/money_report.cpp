@@ -1,6 +1,7 @@
 #include "reports/money/money_report.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "grid/design.h"
@@ -65,7 +66,7 @@ void FrmRPT_recv_cust::deleteActiveSlip() {
         showExecFailure(error);
     }
     if (removal == Removal::Done)
-        ShowFloatingNotice("자료를 삭제하였습니다.");
+        ShowFloatingNotice(phrase::deleted);
     else
         MsgWarn(failureText);
     if (removal != Removal::NotFound)

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "grid/editing.h"
 #include "grid/totals.h"
 #include "reports/stock/stock_queries.h"
@@ -39,7 +40,7 @@ void FrmRPT_invnedit::RefreshList() {
 
 void FrmRPT_invnedit::RecDelete() {
     const std::optional<QString> code = codeToDelete(AdjustmentCode);
-    if (!code || !MsgYesNo("선택된 자료를 정말로 삭제 하시겠습니까?", "재고조정 삭제"))
+    if (!code || !MsgYesNo(phrase::reallyDelete, "재고조정 삭제"))
         return;
 
     const Removal removal = DeleteAdjustment(code->toInt());
