@@ -5,12 +5,15 @@
 #include "gallery/scene.h"
 #include "platform/sheet/cell_editor.h"
 #include "platform/sheet/sheet.h"
+#include "platform/text/number.h"
 
 #include <QClipboard>
 #include <QGridLayout>
 #include <QStackedWidget>
 
 namespace {
+
+constexpr qsizetype keyedCharacters = 16;
 
 // Which of a window's widgets, and for a sheet which column. It finds the same field when the window is opened anew.
 struct Place {
@@ -93,13 +96,12 @@ void fillRequiredFields(const ui::Window& window) {
 
 // Keys for the start, and the rest at once as from an input method.
 void typeInto(QWidget& input, const QString& text) {
-    constexpr qsizetype keyed = 16;
-    for (const QChar character : text.left(keyed)) {
+    for (const QChar character : text.left(keyedCharacters)) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, {}, character);
         QApplication::sendEvent(&input, &key);
     }
     QInputMethodEvent rest;
-    rest.setCommitString(text.mid(keyed));
+    rest.setCommitString(text.mid(keyedCharacters));
     QApplication::sendEvent(&input, &rest);
 }
 
@@ -122,7 +124,7 @@ void enter(Sheet& sheet, const Attempt& attempt) {
     }
 }
 
-// The tables and columns that hold a number near or beyond what a double can.
+// The tables that hold a number near or beyond what a double can.
 QStringList absurdNumbers() {
     static const db::Sql search = [] {
         QList<db::Sql> tables;
@@ -158,25 +160,26 @@ protected:
         QApplication::clipboard()->setText(attempt.text);
 
         auto* field = qobject_cast<QLineEdit*>(input);
-        const QString before = field ? field->text() : QString();
         field ? enter(*field, attempt) : enter(*static_cast<Sheet*>(input), attempt);
         if (window.isVisible())
             press(Qt::Key_Return);
         pressMainButton(window);
         checkShop();
-        if (field && window.isVisible()) // so that it does not stand in the way of the next field
-            field->setText(before);
         return true;
     }
 
-    void workThrough(const QString& scene, QList<Attempt> attempts) {
+    // Each field gets a fresh window, in which nothing left in another one stands in the way of the save.
+    void workThrough(const QString& scene, const Place& place) {
+        QList<Attempt> attempts;
+        for (const QString& text : hostileTexts()) {
+            attempts << Attempt{place, text, true};
+            if (!text::parseNumber(text) || text.size() > keyedCharacters) // else the keys give the same
+                attempts << Attempt{place, text, false};
+        }
         const auto work = [&](ui::Window& window) {
             while (window.isVisible() && !attempts.isEmpty() && !HasFailure()) {
-                const Attempt attempt = attempts.takeFirst();
-                if (!carryOut(window, attempt)) {
-                    printf("UNREACHED %s %s\n", qPrintable(scene), qPrintable(attempt.place.name));
-                    attempts.removeIf([&](const Attempt& next) { return next.place.name == attempt.place.name; });
-                }
+                if (!carryOut(window, attempts.takeFirst()))
+                    attempts.clear();
             }
         };
         while (!attempts.isEmpty() && !HasFailure())
@@ -194,6 +197,7 @@ private:
         const int changes = db::value("SELECT total_changes()").integer();
         if (std::exchange(m_changes, changes) == changes)
             return;
+        printf("PLACES-W\n");
         EXPECT_THAT(absurdNumbers(), testing::IsEmpty());
         const int before = std::exchange(m_records, recordCount());
         EXPECT_GE(m_records, before);
@@ -210,17 +214,28 @@ TEST_P(HostileText, IsTakenOrPlainlyRefused) {
             continue;
         QList<Place> places;
         ASSERT_TRUE(visit(scene, [&](ui::Window& window) { places = placesOf(window); })) << scene;
-
-        QList<Attempt> attempts;
         for (const Place& place : places) {
-            if (tried.contains(place.name))
-                continue;
+            if (!tried.contains(place.name))
+                workThrough(scene, place);
             tried << place.name;
-            for (const QString& text : hostileTexts())
-                attempts << Attempt{place, text, false} << Attempt{place, text, true};
         }
-        printf("PLACES %s %d\n", qPrintable(scene), int(attempts.size() / 16));
-        workThrough(scene, attempts);
+        printf("PLACES %s %d\n", qPrintable(scene), int(places.size()));
+    }
+}
+
+// Its one field also takes these, after a key that says so.
+TEST_F(SceneTest, HostileTextIsNoQuantityOrPriceOnTheSaleScreen) {
+    for (const char* key : {"cmdQty", "cmdPrice"}) {
+        ASSERT_TRUE(visit("fPMain1024", [&](ui::Window& screen) {
+            for (const QString& text : hostileTexts()) {
+                SCOPED_TRACE(key + (' ' + describe(text)));
+                QApplication::clipboard()->setText(text);
+                click(screen, key);
+                press(Qt::CTRL | Qt::Key_V);
+                press(Qt::Key_Return);
+                EXPECT_THAT(absurdNumbers(), testing::IsEmpty());
+            }
+        }));
     }
 }
 

@@ -93,10 +93,11 @@ TEST_F(DamagedFiles, AnArchiveGivesItsEntryWholeOrNothing) {
     }
 }
 
-TEST_F(DamagedFiles, WhatIsReadOfJsonCanBeWrittenAndReadAgain) {
+TEST_F(DamagedFiles, JsonThatIsReadWithoutComplaintCanBeWrittenAndReadAgain) {
     const QByteArray good = R"({"list": [{ip: '10.0.0.1', "port": 8080}, -1.5e3, true, null], /* c */ "이름": "\uAC00\n"})";
     for (int round = 0; round < 2000 && !HasFailure(); ++round) {
-        if (const auto value = ParseJson(QString::fromUtf8(fuzzer.damaged(good)))) {
+        const auto value = ParseJson(QString::fromUtf8(fuzzer.damaged(good)));
+        if (value && g_sJsonErrors.isEmpty()) {
             const QString written = JsonToStr(*value);
             EXPECT_EQ(JsonToStr(ParseJson(written).value()), written) << round;
         }

@@ -9,9 +9,10 @@ SceneTest::SceneTest() {
     const QString password = g_sDBPassword;
     g_oConn.close();
     QFile::remove(file);
-    shop::generate(file, password, {.products = 120, .members = 10, .suppliers = 2, .days = 8, .sales = 16},
+    shop::generate(file, password, {.products = 120, .members = 10, .suppliers = 2, .days = 15, .sales = 60},
                    sys::today());
     wireProgram();
+    m_ports.plugIn("LPT1"); // the cash drawer
     shop::openAsAdministrator(file, password);
     db::exec("PRAGMA synchronous = OFF");
 }
@@ -27,12 +28,12 @@ bool SceneTest::visit(const QString& scene, const std::function<void(ui::Window&
 }
 
 void SceneTest::pressMainButton(ui::Window& window) {
-    for (const char* caption : {"저장|등록 F2|결제 완료|교대|가져오기 F9", "확인|OK|승인|로그인|Download",
+    for (const char* caption : {"저장|등록 F2|결제 완료|교대|^가져오기$", "확인|OK|승인|로그인|Download",
                                 "조회|^검색$|찾기", "^인쇄( |$)|^입력$"}) {
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled() && !button->isCheckable() &&
                 button->text().contains(QRegularExpression(caption)))
-                return click(*button);
+                return printf("PLACES-B %s\n", qPrintable(button->objectName())), click(*button);
         }
     }
 }
@@ -41,12 +42,14 @@ ui::Answer SceneTest::message(const ui::Message& message) {
     if (message.presenter && m_use && m_awaited == "fPMsgBox")
         return message.presenter(message);
 
+    printf("PLACES-M %d %s\n", int(message.text.size()), qPrintable(message.text.simplified().left(36)));
     static const QRegularExpression unforeseen(R"(Error -?\d+|in procedure|SELECT |오버플로)");
     const bool isReport = message.text.contains(unforeseen) || QStringList{"Error", "ERROR"}.contains(message.title);
     if ((isReport || db::inTransaction()) && !m_reported.contains(message.text)) {
         m_reported << message.text;
         ADD_FAILURE() << (isReport ? "No plain message: " : "Inside a transaction: ") << message.text.left(300);
     }
+    EXPECT_LT(message.text.size(), 2000) << "too long for the screen";
     return ui::answersOf(message.buttons).first();
 }
 

@@ -3,13 +3,14 @@
 
 #include "support/fake_ports.h"
 #include "support/shop_test.h"
+#include "support/van_simulator.h"
 #include "unattended_prompts.h"
 
 #include <QSet>
 
 #include <functional>
 
-// Any message will do, except the report of an unforeseen error and one that is shown inside a transaction.
+// Any message will do, except the report of an unforeseen error, an endless one, and one inside a transaction.
 class SceneTest : public ShopTest, private UnattendedPrompts {
 protected:
     SceneTest();
@@ -29,5 +30,6 @@ private:
     std::function<void(ui::Window&)> m_use;
     QSet<QString> m_reported;
     FakePorts m_ports;
+    VanSimulator m_cardCompany;
     sys::Override<ui::Prompts> m_override{*this};
 };

@@ -75,6 +75,13 @@ TEST_F(WorkbookTest, FormulasGiveTheirLastResult) {
     EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대");
 }
 
+TEST_F(WorkbookTest, WhatIsNoFiniteNumberIsReadAsText) {
+    Writer writer({});
+    writer.addRow({{.number = qInf()}, {.number = qQNaN()}});
+    writer.save(path);
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "#NUM!|#NUM!");
+}
+
 TEST_F(WorkbookTest, DamagedFilesAreRefused) {
     EXPECT_EQ(probe(path), FileKind::CannotOpen);
     EXPECT_FALSE(read(path));

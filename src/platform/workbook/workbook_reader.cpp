@@ -45,6 +45,8 @@ Cell toCell(const FreeXL_CellValue& value) {
 }
 
 void place(Worksheet& sheet, std::size_t row, std::size_t column, Cell cell) {
+    if (cell.number && !std::isfinite(*cell.number))
+        cell = {.text = "#NUM!"}; // as Excel shows it
     if (cell.number)
         cell.text = plainDigits(*cell.number);
     if (cell.text.isEmpty() || column >= maxSheetColumns)
