@@ -21,6 +21,10 @@ namespace {
 
 constexpr QColor disabledColor{224, 224, 224};
 
+double numberLimit(const TextFormat& format) {
+    return format.MaxLength > 0 ? std::min(std::pow(10.0, format.MaxLength), text::entryLimit) : text::entryLimit;
+}
+
 // Sees each change before it is announced, so that nobody hears of a text that is not yet formatted.
 class LiveFormat : public QValidator {
 public:
@@ -29,7 +33,7 @@ public:
     State validate(QString& text, int& caret) const override {
         text = text::untilNul(text);
         const bool isEnteredNumber = m_format.AcceptType == InputType::Number && m_box.isModified();
-        if (isEnteredNumber && std::abs(ToNumber(text)) >= text::entryLimit)
+        if (isEnteredNumber && std::abs(ToNumber(text)) >= numberLimit(m_format))
             return Invalid; // the key or the paste is taken back
         if (m_format.isAmount())
             formatTypedAmount(text, caret, m_format.DecPlace);

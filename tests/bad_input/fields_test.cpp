@@ -46,7 +46,7 @@ int firstEditableRow(const Sheet& sheet, int column) {
 
 QList<Place> placesOf(const ui::Window& window) {
     QList<Place> places;
-    for (qsizetype index = 0; QWidget* input : inputsOf(window)) {
+    for (qsizetype index = 0; QWidget * input : inputsOf(window)) {
         const QString name = input->parent()->objectName() + '/' + input->objectName();
         if (const auto* sheet = qobject_cast<Sheet*>(input)) {
             for (int column = 1; column <= sheet->columnCount(); ++column) {
@@ -168,7 +168,7 @@ protected:
         return true;
     }
 
-    // Each field gets a fresh window, in which nothing left in another one stands in the way of the save.
+    // Each field gets a fresh shop and window, so that nothing left in another one stands in the way of the save.
     void workThrough(const QString& scene, const Place& place) {
         QList<Attempt> attempts;
         for (const QString& text : hostileTexts()) {
@@ -176,6 +176,9 @@ protected:
             if (!text::parseNumber(text) || text.size() > keyedCharacters) // else the keys give the same
                 attempts << Attempt{place, text, false};
         }
+        restoreShop();
+        m_changes = 0;
+        m_records = recordCount();
         const auto work = [&](ui::Window& window) {
             while (window.isVisible() && !attempts.isEmpty() && !HasFailure()) {
                 if (!carryOut(window, attempts.takeFirst()))
@@ -197,14 +200,13 @@ private:
         const int changes = db::value("SELECT total_changes()").integer();
         if (std::exchange(m_changes, changes) == changes)
             return;
-        printf("PLACES-W\n");
         EXPECT_THAT(absurdNumbers(), testing::IsEmpty());
         const int before = std::exchange(m_records, recordCount());
         EXPECT_GE(m_records, before);
     }
 
     int m_changes = 0;
-    int m_records = recordCount();
+    int m_records = 0;
 };
 
 TEST_P(HostileText, IsTakenOrPlainlyRefused) {
@@ -219,7 +221,6 @@ TEST_P(HostileText, IsTakenOrPlainlyRefused) {
                 workThrough(scene, place);
             tried << place.name;
         }
-        printf("PLACES %s %d\n", qPrintable(scene), int(places.size()));
     }
 }
 

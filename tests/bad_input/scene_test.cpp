@@ -5,15 +5,18 @@
 #include "shop/generator.h"
 
 SceneTest::SceneTest() {
-    const QString file = g_sDBFile;
-    const QString password = g_sDBPassword;
-    g_oConn.close();
-    QFile::remove(file);
-    shop::generate(file, password, {.products = 120, .members = 10, .suppliers = 2, .days = 15, .sales = 60},
-                   sys::today());
+    shop::generate(scratchPath("shop.mdb"), g_sDBPassword,
+                   {.products = 120, .members = 10, .suppliers = 2, .days = 6, .sales = 180}, sys::today());
     wireProgram();
     m_ports.plugIn("LPT1"); // the cash drawer
-    shop::openAsAdministrator(file, password);
+    restoreShop();
+}
+
+void SceneTest::restoreShop() {
+    g_oConn.close();
+    QFile::remove(g_sDBFile);
+    QFile::copy(scratchPath("shop.mdb"), g_sDBFile);
+    shop::openAsAdministrator(g_sDBFile, g_sDBPassword);
     db::exec("PRAGMA synchronous = OFF");
 }
 
@@ -33,7 +36,7 @@ void SceneTest::pressMainButton(ui::Window& window) {
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled() && !button->isCheckable() &&
                 button->text().contains(QRegularExpression(caption)))
-                return printf("PLACES-B %s\n", qPrintable(button->objectName())), click(*button);
+                return click(*button);
         }
     }
 }
@@ -42,7 +45,6 @@ ui::Answer SceneTest::message(const ui::Message& message) {
     if (message.presenter && m_use && m_awaited == "fPMsgBox")
         return message.presenter(message);
 
-    printf("PLACES-M %d %s\n", int(message.text.size()), qPrintable(message.text.simplified().left(36)));
     static const QRegularExpression unforeseen(R"(Error -?\d+|in procedure|SELECT |오버플로)");
     const bool isReport = message.text.contains(unforeseen) || QStringList{"Error", "ERROR"}.contains(message.title);
     if ((isReport || db::inTransaction()) && !m_reported.contains(message.text)) {

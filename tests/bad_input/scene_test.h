@@ -15,6 +15,9 @@ class SceneTest : public ShopTest, private UnattendedPrompts {
 protected:
     SceneTest();
 
+    // Takes back all that has been stored in the shop.
+    void restoreShop();
+
     // Brings the scene's window up, modal or not, lets `use` work it, and closes all. False when it did not appear.
     bool visit(const QString& scene, const std::function<void(ui::Window&)>& use);
 

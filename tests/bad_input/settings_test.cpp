@@ -19,7 +19,8 @@ using DamagedSettings = AppTest;
 
 TEST_F(DamagedSettings, AnIniFileStillTakesAValueAndKeepsTheOthers) {
     const QString path = scratchPath("a.ini");
-    const QByteArray good = text::toCp949(u"; 메모\r\n[창]\r\n너비=640\r\nTitle = a=b\r\n\r\n[Columns]\r\n1=12\r\n2=30\r\n");
+    const QByteArray good =
+        text::toCp949(u"; 메모\r\n[창]\r\n너비=640\r\nTitle = a=b\r\n\r\n[Columns]\r\n1=12\r\n2=30\r\n");
     Fuzzer fuzzer;
     for (int round = 0; round < 300 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
@@ -100,6 +101,7 @@ TEST_P(HostileSettings, LeaveEveryWindowWorking) {
         SCOPED_TRACE(scene.toStdString());
         for (const auto& [path, content] : stores.asKeyValueRange()) // anew, since a save mends them
             sys::writeFile(path, jsonWithValues(content, GetParam()));
+        ReadOptions();
         EXPECT_TRUE(visit(scene, pressMainButton));
     }
 }

@@ -125,7 +125,7 @@ TEST_F(Fields, TheClipboardKeysDoNotGetRoundTheFilter) {
     EXPECT_EQ(editor.name->Text(), "a");
 }
 
-TEST_F(Fields, ANumberIsEnteredWithFifteenWholeDigitsAtMost) {
+TEST_F(Fields, ANumberIsEnteredWithFifteenWholeDigitsAtMostOrThoseOfItsField) {
     auto& editor = openWindow<Editor>();
     editor.price->setValue(1e18); // a sum may be larger
     EXPECT_EQ(editor.price->value(), 1e18);
@@ -135,6 +135,10 @@ TEST_F(Fields, ANumberIsEnteredWithFifteenWholeDigitsAtMost) {
     editor.price->selectAll();
     editor.price->paste();
     EXPECT_EQ(editor.price->text(), "999,999,999,999,999.00");
+
+    HCText twoDigits(field::number(2));
+    twoDigits.insert("1e9");
+    EXPECT_EQ(twoDigits.Text(), "0");
 }
 
 TEST_F(Fields, TheLimitCountsBytes) {

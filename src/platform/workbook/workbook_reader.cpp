@@ -5,6 +5,7 @@
 #include "platform/workbook/biff_records.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/formula_results.h"
+#include "platform/workbook/record_check.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -109,10 +110,11 @@ std::optional<std::vector<Worksheet>> readSheets(const QString& path) {
 
 // Also the check that the file is whole, before FreeXL is trusted with it.
 std::optional<std::vector<FormulaResult>> formulaResultsOf(const QByteArray& file) {
-    if (startsWithRecords(file))
-        return std::vector<FormulaResult>();
-    const std::optional<QByteArray> records = unpackRecords(file);
-    return records ? readFormulaResults(*records) : std::nullopt;
+    const bool bare = startsWithRecords(file);
+    const std::optional<QByteArray> records = bare ? file : unpackRecords(file);
+    if (!records || !recordsFitSheets(*records))
+        return std::nullopt;
+    return bare ? std::vector<FormulaResult>() : readFormulaResults(*records);
 }
 
 } // namespace
