@@ -2,12 +2,14 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "platform/system/error.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include <map>
 
@@ -82,7 +84,7 @@ bool ucFindBox::handleKey(const QKeyEvent& key) {
     if (!ui::isEnter(key))
         return AutoTab && EnterToTab(key);
 
-    if ((!code().isEmpty() || find()) && AutoTab)
+    if ((!code().isEmpty() || (find() && !staysAfterFinding)) && AutoTab)
         moveOnFrom(m_name);
     return true;
 }
@@ -95,6 +97,22 @@ bool ucFindBox::find() {
         showRecord(*record);
     emit AfterFind(found);
     return found;
+}
+
+QPushButton* makeSearchButton(ucFindBox* finder, const QString& name) {
+    finder->dropsUnfoundName = finder->staysAfterFinding = true;
+    finder->setCodeShow(false);
+
+    auto* button = new QPushButton(ui::picture("search"), {});
+    button->setObjectName(name);
+    button->setFixedSize(ui::fieldHeight, ui::fieldHeight);
+    button->setFocusPolicy(Qt::NoFocus); // or the click would drop the word to look for; Enter does the same
+    ui::skipValidation(button);
+    QObject::connect(button, &QPushButton::clicked, finder, [finder, name] {
+        ui::commitComposition();
+        trap(name, [finder] { finder->find(); });
+    });
+    return button;
 }
 
 bool CheckRequired(ucFindBox* finder, const QString& caption) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 enum class FindKind { Customer, Product, Staff };
 
@@ -42,6 +43,8 @@ public:
     bool AutoTab = true;
     // Leaving the box empties a name that was not found, instead of being refused.
     bool dropsUnfoundName = false;
+    // The Enter that finds a record leaves the focus here; the next one moves on.
+    bool staysAfterFinding = false;
 
     QString Text() const { return m_name->text(); }
     // Empty unless a record has been found: any change of the text forgets it.
@@ -69,6 +72,10 @@ private:
     QLabel* m_code;
     HCText* m_name;
 };
+
+// Makes the finder a plain filter field, which shows no code, drops a name that was not found and stays after
+// finding, and gives the search button to put beside it.
+QPushButton* makeSearchButton(ucFindBox* finder, const QString& name);
 
 // True when the finder holds no found record: the user has then been told, and the finder has the focus.
 bool CheckRequired(ucFindBox* finder, const QString& caption);

@@ -63,11 +63,18 @@ void setColumns(Sheet& sheet, const std::vector<GridColumn>& columns) {
         applyColumn(sheet, column, columns[column - 1]);
 }
 
+QStringList columnFields(const CellTable& sheet) {
+    QStringList fields;
+    for (int column = 1; column <= sheet.columnCount(); ++column)
+        fields << sheet.columnRole(column).field;
+    return fields;
+}
+
 void fillSheet(Sheet& sheet, const db::Recordset& records,
                const std::function<void(int row, const db::Row& record)>& complete) {
     std::vector<int> fields; // for each column, its place in a record or -1
-    for (int column = 1; column <= sheet.columnCount(); ++column)
-        fields.push_back(records.columnIndex(sheet.columnRole(column).field));
+    for (const QString& field : columnFields(sheet))
+        fields.push_back(records.columnIndex(field));
 
     const CellAddress cursor = sheet.activeCell();
     const Sheet::Batch batch(sheet);

@@ -53,6 +53,9 @@ struct GridColumn {
 
 // Replaces the grid's rows and columns.
 void setColumns(Sheet& sheet, const std::vector<GridColumn>& columns);
+
+// The field that each column shows, from column 1 on.
+QStringList columnFields(const CellTable& sheet);
 // The same for one column that the grid has; its cells stay.
 void applyColumn(Sheet& sheet, int column, const GridColumn& design);
 

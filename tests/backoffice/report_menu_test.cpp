@@ -4,6 +4,26 @@
 
 using ReportMenu = BackOfficeTest;
 
+TEST_F(ReportMenu, EachTradeReportOpensFromTheMenuAndTheToolBar) {
+    const struct {
+        QString suffix, sales, purchases;
+    } reports[] = {
+        {"dtl", "일자별 판매현황", "일자별 매입현황"},  {"prod", "상품별 판매현황", "상품별 매입현황"},
+        {"cust", "고객별 판매현황", "업체별 매입현황"}, {"chrg", "담당별 판매현황", "담당별 매입현황"},
+        {"ea", "건별 판매현황", "건별 매입현황"},       {"pos", "POS별 판매현황", {}},
+    };
+    for (const auto& [suffix, sales, purchases] : reports) {
+        for (const auto& [prefix, title] :
+             {std::pair{"mnuSaleRPT_", sales}, {"mnuBuyRPT_", purchases}, {"sale_", sales}, {"buy_", purchases}}) {
+            if (title.isEmpty())
+                continue;
+            choose(prefix + suffix);
+            EXPECT_EQ(ui::loadedWindows().last()->windowTitle(), title);
+            ui::loadedWindows().last()->close();
+        }
+    }
+}
+
 TEST_F(ReportMenu, EachCommandOpensItsManagementReport) {
     const std::pair<const char*, const char*> commands[] = {
         {"mnuRPTs_Buy", "매입보고서"},          {"mnuRPTs_Sale", "판매보고서"},

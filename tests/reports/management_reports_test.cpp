@@ -108,6 +108,8 @@ TEST_F(ManagementReports, ProfitIsAtTodaysCostAndEveryRowHasItsOwnRate) {
                     testing::EndsWith("|11,700|3,800|32.48%"))
             << kind;
     }
+    EXPECT_THAT(shownRows(*report.spList),
+                testing::Contains("이서연|음료|콜라|캔||5|700|3,500|1,100|5,500|2,000|36.36%"));
     click(report, "chkVat");
     EXPECT_EQ(rowsWith(report, "cmbSumType", 2),
               (QStringList{"김민준|음료|콜라|캔||7|700|4,900|1,100|7,000|2,100|30.00%",
@@ -157,6 +159,11 @@ TEST_F(ManagementReports, TheMonthlyTotalCountsPaymentsOncePerSale) {
     auto& report = openReport<FrmRPT_sale_month>();
     EXPECT_EQ(rowsWith(report, "optOutType_1"), QStringList{"|합계|500|5,000|4,500|5,000"});
     EXPECT_EQ(rowsWith(report, "optOutType_2"), QStringList{"|합계|4,200|4,200"});
+}
+
+TEST_F(ManagementReports, TheMonthlyReportNamesSalesWithoutAStaffMember) {
+    db::exec({"UPDATE sale SET scode = 0 WHERE scode = ?", lee});
+    EXPECT_THAT(rowsWith(openReport<FrmRPT_sale_month>(), "optSUMType_1"), testing::Contains("|미지정|5,500|5,500"));
 }
 
 TEST_F(ManagementReports, PeriodTotalsSumEachSideByItself) {

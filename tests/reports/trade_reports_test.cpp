@@ -80,6 +80,32 @@ TEST_F(TradeReports, ModesShowTheirKeysAndSubtotals) {
     EXPECT_EQ(total(*ui::window<FrmRPT_sale_prod>().spList, "매출이익"), 9000 - 5 * 700 - 2 * 1500);
 }
 
+TEST_F(TradeReports, ProductsAreSummedAndOrderedUnderEverySecondKey) {
+    addSale({{cola, 1, 990}}, {{"scode", addStaff("이서연", {{"id", "LEE2"}})}, {"ccode", kim}});
+    db::exec({"DELETE FROM sale_detail WHERE code = ?", markerLineCode});
+    db::exec({"DELETE FROM product WHERE code = ?", bread});
+
+    const auto expectRows = [](const QStringList& rows, const QStringList& expected) {
+        EXPECT_EQ(rows.mid(0, expected.size()), expected);
+    };
+    // A deleted product has no class and comes first; namesakes among the staff share a row.
+    expectRows(rowsInMode<FrmRPT_sale_prod>(4),
+               {"|식빵|||관리자|2|4,000|0|4,000", "음료|콜라|캔||관리자|2|2,000|200|2,200",
+                "음료|콜라|캔||이서연|4|3,900|390|4,290"});
+    expectRows(rowsInMode<FrmRPT_sale_prod>(5),
+               {"|식빵|||2024-03|2|4,000|0|4,000", "음료|콜라|캔||2024-03|6|5,900|590|6,490"});
+    expectRows(rowsInMode<FrmRPT_sale_prod>(2), {"|식빵|||일반고객|1|2,000|0|2,000", "|식빵|||김민준|1|2,000|0|2,000"});
+    expectRows(rowsInMode<FrmRPT_sale_chrg>(3),
+               {"1|관리자||식빵|||2|4,000|0|4,000", "1|관리자|음료|콜라|캔||2|2,000|200|2,200",
+                "2|이서연|음료|콜라|캔||3|3,000|300|3,300", "3|이서연|음료|콜라|캔||1|900|90|990"});
+
+    EXPECT_EQ(rowsInMode<FrmRPT_sale_date>(1).value(4), "2024-03-15|음료|콜라|캔||4|990|3,900|390|0|4,290");
+    EXPECT_EQ(total(*ui::window<FrmRPT_sale_date>().spList, "수익가액"), 9900 - 6 * 700);
+    auto& purchases = openReport<FrmRPT_sale_date>(TradeKind::Purchase);
+    press(Qt::Key_F5);
+    EXPECT_EQ(total(*purchases.spList, "수익가액"), 10 * 1100 - 7000);
+}
+
 TEST_F(TradeReports, EachFilterNarrowsTheResult) {
     auto& report = openReport<FrmRPT_sale_cust>();
     const auto sold = [&] {

@@ -1,10 +1,9 @@
 #include "masterdata/sms/sms_window.h"
 
-#include "common/messages.h"
-#include "common/phrases.h"
 #include "controls/form_style.h"
 #include "grid/design.h"
 #include "masterdata/sms/sms_link.h"
+#include "platform/system/error.h"
 #include "platform/ui/application.h"
 
 #include <QRadioButton>
@@ -118,6 +117,6 @@ void FrmTool_SMS::Refresh_Sheet() {
             spList->appendRow({{}, recipient.name, recipient.phone, recipient.mobile, recipient.remark});
     });
     spList->setActiveCell(1, Name);
-    if (listed && spList->rowCount() == 0 && isVisible())
-        ShowFloatingNotice(phrase::nothingFound);
+    if (listed)
+        noticeIfEmpty();
 }

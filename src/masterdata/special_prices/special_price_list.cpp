@@ -11,8 +11,6 @@
 #include "grid/design.h"
 #include "grid/editing.h"
 #include "grid/ticks.h"
-#include "masterdata/customers/customer_lookup.h"
-#include "masterdata/products/product_lookup.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "platform/ui/application.h"
 
@@ -21,15 +19,6 @@ using namespace ui;
 namespace {
 
 enum { Tick = 1, Start, End, SalePrice = 10, Price, CustomerCode, ProductCode };
-
-std::optional<CodeName> findCustomer(const QString& word) {
-    return LookupCustomer(word, TradeKind::Sale);
-}
-
-std::optional<CodeName> findProduct(const QString& word) {
-    const std::optional<PickedProduct> product = LookupProduct(word);
-    return product ? std::optional(CodeName{product->code, product->name}) : std::nullopt;
-}
 
 GridReport report() {
     return {.headLeft = g_sOfficeName, .margins = {.left = 0.3, .right = 0.2}, .pageLine = false};
@@ -47,11 +36,13 @@ bool store(const QList<SpecialPrice>& prices) {
 
 } // namespace
 
-frmProd_Special::frmProd_Special()
-    : ListWindow("frmProd_Special", "특별단가관리", {1010, 580}),
-      m_customer(make<LookupField>("htField_3", findCustomer)),
-      m_product(make<LookupField>("htField_2", findProduct)) {
+frmProd_Special::frmProd_Special() : ListWindow("frmProd_Special", "특별단가관리", {1010, 580}) {
     DesignSpecialGrid();
+    m_customer->FilterVal = int(TradeKind::Sale);
+    m_product->FilterVal = 1; // the name alone
+    const auto searchField = [](ucFindBox* finder, const QString& button) {
+        return Row{sized(finder, 190), makeSearchButton(finder, button)}.spacing(2);
+    };
     cmbOffice->AutoShowItem = cmbField->AutoShowItem = false;
     m_page->setKeyboardTracking(false);
     m_page->setAlignment(Qt::AlignRight);
@@ -59,13 +50,15 @@ frmProd_Special::frmProd_Special()
                         "페이지(Ctrl+PgUp, Ctrl+PgDn) :", sized(m_page, 90), m_pageCount});
     m_pager->hide();
 
-    setList(Row{Form{{"사업장 :", sized(cmbOffice, 160), "고객 :", Row{sized(m_customer, 220), Stretch{}}},
-                     {"상품분류 :", sized(cmbField, 160), "상품 :", Row{sized(m_product, 220), Space(8), chkAll}}},
-                Stretch{},
-                Grid(3, {makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }),
-                         makeDeleteButton([this] { remove(); }), makeCloseButton(), makeQueryButton(),
-                         makePrintButton(report), makeExcelButton()})},
-            Column{grow(spList), m_pager});
+    setList(
+        Row{Form{{"사업장 :", sized(cmbOffice, 160), "고객 :", Row{searchField(m_customer, "btnCharge_3"), Stretch{}}},
+                 {"상품분류 :", sized(cmbField, 160),
+                  "상품 :", Row{searchField(m_product, "btnCharge_2"), Space(8), chkAll}}},
+            Stretch{},
+            Grid(3, {makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }),
+                     makeDeleteButton([this] { remove(); }), makeCloseButton(), makeQueryButton(),
+                     makePrintButton(report), makeExcelButton()})},
+        Column{grow(spList), m_pager});
 
     on(cmbOffice, &HCCombo::Click, [this] { fillClassCombo(); });
     on(cmbField, &HCCombo::Click, [this] {

@@ -1,8 +1,8 @@
 // Every pair of customer and product, with its special price typed straight into the row and saved at once.
 #pragma once
 
+#include "controls/find_box.h"
 #include "grid/frames/list_window.h"
-#include "masterdata/special_prices/lookup_field.h"
 #include "masterdata/special_prices/special_price_store.h"
 
 #include <QCheckBox>
@@ -34,8 +34,8 @@ private:
 
     HCCombo* cmbOffice = make<HCCombo>("cmbOffice");
     HCCombo* cmbField = make<HCCombo>("cmbField");
-    LookupField* m_customer;
-    LookupField* m_product;
+    ucFindBox* m_customer = make<ucFindBox>("htField_3", FindKind::Customer);
+    ucFindBox* m_product = make<ucFindBox>("htField_2", FindKind::Product);
     QCheckBox* chkAll = make<QCheckBox>("chkAll", "전체선택");
     QSpinBox* m_page = make<QSpinBox>("spnPage");
     QLabel* m_pageCount = make<QLabel>("lblPageCount");

@@ -12,6 +12,10 @@
 
 namespace db {
 
+static Error noSuchField(const QString& field) {
+    return Error(errors::noSuchField, "조회 결과에 없는 항목입니다: " + field);
+}
+
 // Sixteen bytes a cell, with all texts end to end in one buffer: a long report makes few allocations.
 struct ResultTable {
     struct Cell {
@@ -59,8 +63,14 @@ struct ResultTable {
         }
     }
 
+    const Cell& cellAt(int row, int column) const {
+        if (column < 0 || column >= names.size())
+            throw noSuchField(QString::number(column));
+        return cells[row * names.size() + column];
+    }
+
     Value at(int row, int column) const {
-        const Cell& cell = cells[row * names.size() + column];
+        const Cell& cell = cellAt(row, column);
         switch (cell.type) {
         case Value::Type::Integer:
             return cell.integer;
@@ -85,15 +95,9 @@ QByteArray withoutTableName(const QByteArray& name) {
     return match.hasMatch() ? match.captured(1).toUtf8() : name;
 }
 
-Error noSuchField(const QString& field) {
-    return Error(errors::noSuchField, "조회 결과에 없는 항목입니다: " + field);
-}
-
 } // namespace
 
 Value Row::operator[](int column) const {
-    if (column < 0 || column >= m_table->names.size())
-        throw noSuchField(QString::number(column));
     return m_table->at(m_index, column);
 }
 
@@ -106,6 +110,14 @@ Value Row::operator[](const char* name) const {
 
 Value Row::operator[](const QString& name) const {
     return (*this)[name.toUtf8().constData()];
+}
+
+QByteArrayView Row::bytes(int column) const {
+    const ResultTable::Cell& cell = m_table->cellAt(m_index, column);
+    if (cell.type == Value::Type::Text)
+        return {m_table->texts.data() + cell.textStart, cell.textSize};
+    return {reinterpret_cast<const char*>(&cell.integer),
+            cell.type == Value::Type::Null ? 0 : qsizetype(sizeof(qint64))};
 }
 
 Recordset::Recordset() : m_table(std::make_shared<ResultTable>()) {}

@@ -6,6 +6,7 @@
 
 #include "platform/db/value.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <memory>
@@ -23,6 +24,9 @@ public:
     Value operator[](int column) const;
     Value operator[](const char* name) const;
     Value operator[](const QString& name) const;
+
+    // The field as it was fetched, for telling values apart without the cost of making them. Valid while the row is.
+    QByteArrayView bytes(int column) const;
 
 private:
     friend class Recordset;

@@ -3,9 +3,11 @@
 #include "platform/db/db.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <memory_resource>
 #include <numeric>
+#include <ranges>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -17,9 +19,10 @@ std::vector<double> ranksOf(const ReportRows& rows, int position) {
             textRanks.insert(row[position].text(), 0);
     }
     QStringList texts = textRanks.keys();
-    texts.sort(); // settles the order of texts that differ only in case
-    std::ranges::stable_sort(texts,
-                             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::ranges::sort(texts, [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order == 0 ? a < b : order < 0;
+    });
     for (int rank = 0; rank < texts.size(); ++rank)
         textRanks[texts[rank]] = rank;
 
@@ -29,15 +32,32 @@ std::vector<double> ranksOf(const ReportRows& rows, int position) {
     return ranks;
 }
 
-// Spells a number by its bytes: writing out its digits would cost more than all the rest.
-void appendKeyPart(QString& key, const db::Value& part) {
-    if (part.type() == db::Value::Type::Real) {
-        const auto units = std::bit_cast<std::array<char16_t, 4>>(part.number());
-        key.append(QStringView(units.data(), units.size()));
-    } else {
-        key += part.text();
+std::vector<int> numbersBelow(size_t count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
+    std::vector<int> order = numbersBelow(rows.size());
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        const std::vector<double> ranks = ranksOf(rows, *position);
+        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
     }
-    key += QChar::Null;
+    return order;
+}
+
+// A counting sort, which keeps the order of records with the same value.
+std::vector<int> sortedByKey(const std::vector<int>& records, const GroupKey& key) {
+    std::vector<int> starts(key.values().size() + 1);
+    for (const int record : records)
+        ++starts[key.placeOf(record) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+
+    std::vector<int> sorted(records.size());
+    for (const int record : records)
+        sorted[starts[key.placeOf(record)]++] = record;
+    return sorted;
 }
 
 } // namespace
@@ -55,21 +75,14 @@ ReportRows readRows(const db::Sql& sql) {
 
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
-    ReportRows rows;
-    QHash<QString, size_t> places;
-    for (const db::Row& record : records) {
-        QString key;
-        for (int field = 0; field < keyCount; ++field)
-            appendKeyPart(key, record[field]);
+    const GroupKey key(records, 0, keyCount);
+    ReportRows rows = key.values();
+    for (ReportRow& row : rows)
+        row.resize(fieldCount);
 
-        auto place = places.constFind(key);
-        if (place == places.cend()) {
-            place = places.insert(key, rows.size());
-            ReportRow& row = rows.emplace_back(fieldCount);
-            for (int field = 0; field < keyCount; ++field)
-                row[field] = record[field];
-        }
-        ReportRow& row = rows[*place];
+    for (int number = 0; number < records.size(); ++number) {
+        const db::Row record = records[number];
+        ReportRow& row = rows[key.placeOf(number)];
         for (int field = keyCount; field < fieldCount; ++field) {
             if (const db::Value value = record[field]; !value.isNull())
                 row[field] = row[field].number() + value.number();
@@ -79,16 +92,9 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
 }
 
 void sortRows(ReportRows& rows, const std::vector<int>& positions) {
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        const std::vector<double> ranks = ranksOf(rows, *position);
-        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
-    }
-
     ReportRows sorted;
     sorted.reserve(rows.size());
-    for (const int row : order)
+    for (const int row : sortedOrder(rows, positions))
         sorted.push_back(std::move(rows[row]));
     rows = std::move(sorted);
 }
@@ -101,4 +107,74 @@ RecordsByCode::RecordsByCode(const db::Sql& sql) : m_records(db::query(sql)) {
 CellValue RecordsByCode::field(const QString& code, int position) const {
     const auto place = m_places.constFind(code);
     return place == m_places.cend() ? CellValue() : CellValue(m_records[*place][position]);
+}
+
+GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount) {
+    const auto fields = std::views::iota(firstField, firstField + fieldCount);
+    std::pmr::monotonic_buffer_resource memory; // keeps the entries close together
+    std::pmr::unordered_map<std::pmr::string, int> known(&memory);
+    std::pmr::string spelling;
+    m_places.reserve(records.size());
+    for (const db::Row& record : records) {
+        spelling.clear();
+        for (const int field : fields) {
+            const QByteArrayView bytes = record.bytes(field);
+            spelling.append(bytes.data(), bytes.size()).push_back('\0');
+        }
+
+        const auto [entry, isNew] = known.try_emplace(spelling, int(m_values.size()));
+        m_places.push_back(entry->second);
+        if (isNew) {
+            ReportRow& value = m_values.emplace_back();
+            value.reserve(fieldCount);
+            for (const int field : fields)
+                value.emplace_back(record[field]);
+        }
+    }
+}
+
+void GroupKey::lookUp(const RecordsByCode& table) {
+    for (ReportRow& value : m_values) {
+        const QString code = value.front().text();
+        value.reserve(value.size() + table.fieldCount());
+        for (int field = 0; field < table.fieldCount(); ++field)
+            value.push_back(table.field(code, field));
+    }
+}
+
+void GroupKey::sortBy(const std::vector<int>& positions) {
+    const auto agree = [&positions](const ReportRow& a, const ReportRow& b) {
+        return std::ranges::all_of(positions, [&](int position) { return a[position] == b[position]; });
+    };
+    ReportRows sorted;
+    std::vector<int> newPlaces(m_values.size());
+    for (const int place : sortedOrder(m_values, positions)) {
+        if (sorted.empty() || !agree(sorted.back(), m_values[place]))
+            sorted.push_back(std::move(m_values[place]));
+        newPlaces[place] = int(sorted.size()) - 1;
+    }
+    m_values = std::move(sorted);
+    for (int& place : m_places)
+        place = newPlaces[place];
+}
+
+Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
+    std::vector<int> sorted = numbersBelow(recordCount);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        sorted = sortedByKey(sorted, *key);
+
+    const auto differ = [keys](int a, int b) {
+        return std::ranges::any_of(keys, [=](const GroupKey& key) { return key.placeOf(a) != key.placeOf(b); });
+    };
+    Groups groups{.ofRecord = std::vector<int>(recordCount)};
+    for (const int record : sorted) {
+        if (groups.firstRecords.empty() || differ(groups.firstRecords.back(), record))
+            groups.firstRecords.push_back(record);
+        groups.ofRecord[record] = groups.count() - 1;
+    }
+    return groups;
+}
+
+Groups Groups::ofOneRecordEach(int recordCount) {
+    return {numbersBelow(recordCount), numbersBelow(recordCount)};
 }

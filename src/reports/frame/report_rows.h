@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <span>
 #include <vector>
 
 using ReportRow = std::vector<CellValue>;
@@ -30,8 +31,41 @@ public:
     bool contains(const QString& code) const { return m_places.contains(code); }
     // Empty when there is no such record.
     CellValue field(const QString& code, int position) const;
+    QStringList fieldNames() const { return m_records.columnNames(); }
+    int fieldCount() const { return m_records.columnCount(); }
 
 private:
     db::Recordset m_records;
     QHash<QString, int> m_places;
+};
+
+// Something that records are summed by: the different values of some adjacent fields. Half a million lines have far
+// fewer products or customers, so each of those is read, named and sorted only once.
+class GroupKey {
+public:
+    GroupKey(const db::Recordset& records, int firstField, int fieldCount);
+
+    // Extends each value by all fields of the record that its first cell finds.
+    void lookUp(const RecordsByCode& table);
+    // As sortRows(). Values that agree at these positions become one.
+    void sortBy(const std::vector<int>& positions);
+
+    const ReportRows& values() const { return m_values; }
+    int placeOf(int record) const { return m_places[record]; }
+    const ReportRow& valueOf(int record) const { return m_values[placeOf(record)]; }
+
+private:
+    ReportRows m_values;
+    std::vector<int> m_places; // for each record
+};
+
+// The records that share a value of every key. Groups count from 0, in the order of the keys and their values.
+struct Groups {
+    std::vector<int> ofRecord;
+    std::vector<int> firstRecords; // for each group
+
+    static Groups byKeys(int recordCount, std::span<const GroupKey> keys);
+    static Groups ofOneRecordEach(int recordCount);
+
+    int count() const { return int(firstRecords.size()); }
 };

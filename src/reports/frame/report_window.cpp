@@ -192,10 +192,10 @@ void ReportWindow::Refresh_Sheet() {
 void ReportWindow::fillRows(const std::function<ReportRows()>& read) {
     try {
         const WaitCursor hourglass;
-        ReportRows rows = read();
         const CellAddress cursor = spList->activeCell();
+        spList->clearRows(); // first, so that two long lists are never held at once
+        ReportRows rows = read();
         const Sheet::Batch batch(*spList);
-        spList->clearRows();
         for (ReportRow& row : rows)
             spList->appendRow(std::move(row));
         spList->setActiveCell(cursor.row <= spList->rowCount() ? cursor.row : 1, cursor.column);

@@ -30,7 +30,8 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     };
     switch (choices.grouping) {
     case Choices::Staff:
-        return groups("p.scode", "(SELECT name FROM staff WHERE code = d.code)");
+        return groups("nullif(p.scode, 0)",
+                      "CASE WHEN d.code IS NULL THEN '미지정' ELSE (SELECT name FROM staff WHERE code = d.code) END");
     case Choices::Customer:
         return groups("p.ccode", "(SELECT tname FROM customer WHERE code = d.code)");
     case Choices::Pos:

@@ -4,68 +4,96 @@
 
 namespace {
 
-// The positions in a row of lines(). The last two are looked up afterwards.
-enum Field { Group, Code, Name, Norm, Unit, Price, Quantity, Amount, Class, Person, FieldCount };
+// The fields of a line.
+enum { GroupField, FirstProductField, QuantityField = 6, AmountField };
+// The cells of a product's key: those of the line, then what productKey() looks up.
+enum { Code, Name, Norm, Unit, Price, Class = 6, UnitCost };
+// The cells of a customer's or staff member's key. Whatever the kind, the last cell is the one that is shown.
+enum { PersonCode, PersonName = 2, TradeName };
 
-struct KindSql {
-    db::Sql group;
-    std::vector<int> order;
-};
-
-KindSql sqlOf(ProfitKind kind) {
+db::Sql groupOf(ProfitKind kind) {
     switch (kind) {
     case ProfitKind::Detail:
         break;
     case ProfitKind::Product:
-        return {"''", {Class, Code, Name, Norm, Unit, Price}};
+        return "''";
     case ProfitKind::Customer:
-        return {"p.ccode", {Person, Group, Code, Name, Norm, Unit, Price}};
+        return "p.ccode";
     case ProfitKind::Pos:
-        return {"p.posno", {Group, Code, Name, Norm, Unit, Price}};
+        return "p.posno";
     case ProfitKind::Staff:
-        return {"(SELECT name FROM staff WHERE code = p.scode)", {Group, Class, Name, Norm, Unit, Price}};
+        return "p.scode";
     }
-    return {"p.dealdate", {}};
+    return "p.dealdate";
 }
 
-ReportRows lines(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
-    const db::Sql sql = "SELECT " + sqlOf(kind).group + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
-                        (withoutVat ? "t.tprice" : "t.tprice + t.tax") +
-                        fromFilteredLines(filter, TradeKind::Sale, isItemLine);
-    return kind == ProfitKind::Detail ? readRows(sql + " ORDER BY p.dealdate, p.code, t.code")
-                                      : sumByKeys(db::query(sql), Quantity);
+GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
+    GroupKey key(lines, GroupField, 1);
+    if (kind == ProfitKind::Customer) {
+        key.lookUp(RecordsByCode("SELECT code, cname, tname FROM customer"));
+        key.sortBy({PersonName, TradeName, PersonCode});
+    } else if (kind == ProfitKind::Staff) {
+        key.lookUp(RecordsByCode("SELECT code, name FROM staff"));
+        key.sortBy({PersonName});
+    } else {
+        key.sortBy({0});
+    }
+    return key;
 }
 
-void nameCustomers(ReportRows& rows) {
-    const RecordsByCode customers("SELECT code, cname, tname FROM customer");
-    for (ReportRow& row : rows) {
-        const QString code = row[Group].text();
-        const CellValue tradeName = customers.field(code, 2);
-        row[Person] = customers.field(code, 1);
-        row[Group] = tradeName.isEmpty() ? CellValue("일반고객") : tradeName;
+GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
+    GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
+    key.lookUp(RecordsByCode(
+        "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"));
+    if (kind == ProfitKind::Product)
+        key.sortBy({Class, Code, Name, Norm, Unit, Price});
+    else if (kind == ProfitKind::Staff)
+        key.sortBy({Class, Name, Norm, Unit, Price, Code});
+    else if (kind != ProfitKind::Detail)
+        key.sortBy({Code, Name, Norm, Unit, Price});
+    return key;
+}
+
+struct Sums {
+    double quantity = 0;
+    double amount = 0;
+};
+
+std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
+    std::vector<Sums> sums(groups.count());
+    for (int number = 0; const db::Row& line : lines) {
+        Sums& sum = sums[groups.ofRecord[number++]];
+        sum.quantity += line[QuantityField].number();
+        sum.amount += line[AmountField].number();
     }
+    return sums;
+}
+
+ReportRow rowOf(const CellValue& group, const ReportRow& product, const Sums& sums) {
+    const double unitCost = product[UnitCost].number();
+    const double cost = sums.quantity * unitCost;
+    return {group,         product[Class], product[Code], product[Name],  product[Norm], product[Unit],
+            sums.quantity, unitCost,       cost,          product[Price], sums.amount,   sums.amount - cost};
 }
 
 } // namespace
 
 ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
-    ReportRows rows = lines(filter, kind, withoutVat);
-    const RecordsByCode products(
-        "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode");
-    for (ReportRow& row : rows) {
-        row.resize(FieldCount);
-        row[Class] = products.field(row[Code].text(), 1);
-    }
-    if (kind == ProfitKind::Customer)
-        nameCustomers(rows);
-    if (kind != ProfitKind::Detail)
-        sortRows(rows, sqlOf(kind).order);
+    const db::Recordset lines = db::query(
+        "SELECT " + groupOf(kind) + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
+        (withoutVat ? "t.tprice" : "t.tprice + t.tax") + fromFilteredLines(filter, TradeKind::Sale, isItemLine) +
+        (kind == ProfitKind::Detail ? " ORDER BY p.dealdate, p.code, t.code" : ""));
+    const GroupKey keys[] = {groupKey(lines, kind), productKey(lines, kind)};
+    const Groups groups =
+        kind == ProfitKind::Detail ? Groups::ofOneRecordEach(lines.size()) : Groups::byKeys(lines.size(), keys);
+    const std::vector<Sums> sums = sumsOf(lines, groups);
 
-    for (ReportRow& row : rows) {
-        const double unitCost = products.field(row[Code].text(), 2).number();
-        const double cost = row[Quantity].number() * unitCost;
-        row = {row[Group],    row[Class], row[Code], row[Name],  row[Norm],   row[Unit],
-               row[Quantity], unitCost,   cost,      row[Price], row[Amount], row[Amount].number() - cost};
+    const CellValue nameless = kind == ProfitKind::Customer ? "일반고객" : "";
+    ReportRows rows;
+    for (int group = 0; group < groups.count(); ++group) {
+        const int line = groups.firstRecords[group];
+        const CellValue& name = keys[0].valueOf(line).back();
+        rows.push_back(rowOf(name.isEmpty() ? nameless : name, keys[1].valueOf(line), sums[group]));
     }
     return rows;
 }

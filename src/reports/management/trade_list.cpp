@@ -7,7 +7,6 @@
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
-#include "platform/ui/theme.h"
 
 using namespace ui;
 
@@ -71,25 +70,15 @@ frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
     spList->setColumnWidth(0, 6.5); // the strip has its label there
 
     setFilterRows({Row{"구분:", cmbBranch}.spacing(4), periodFilter(chkDate), timeFilter(), officeFilter()},
-                  {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(), makeLookupButton(fbUser, 1),
-                   productFilter(), makeLookupButton(fbProd, 2), customerFilter("고객:"), makeLookupButton(fbCust, 3)},
+                  {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(),
+                   makeSearchButton(fbUser, "btnCharge_1"), productFilter(), makeSearchButton(fbProd, "btnCharge_2"),
+                   customerFilter("고객:"), makeSearchButton(fbCust, "btnCharge_3")},
                   {}, Column{grow(spList), spSum}.spacing(2));
     fbProd->FilterVal = 1; // the name alone
 
     on(spList, &Sheet::columnResized, [this](int column) {
         settings::own().write("Config", widthKey(column), text::numberText(spList->columnWidth(column)));
     });
-}
-
-QPushButton* frmRPT_List::makeLookupButton(ucFindBox* finder, int number) {
-    finder->dropsUnfoundName = true;
-    finder->setCodeShow(false);
-    QPushButton* button = makeButton("btnCharge_" + QString::number(number), {}, [finder] { finder->find(); });
-    button->setIcon(picture("search"));
-    button->setFixedSize(fieldHeight, fieldHeight);
-    button->setFocusPolicy(Qt::NoFocus); // Enter in the box does the same
-    skipValidation(button);
-    return button;
 }
 
 void frmRPT_List::onLoad() {

@@ -20,7 +20,6 @@ public:
 private:
     void onLoad() override;
     void RefreshList() override;
-    QPushButton* makeLookupButton(ucFindBox* finder, int number);
     ReportFilter listFilter() const;
     QString widthKey(int column) const;
     void setUpColumns(ListGrouping grouping);

@@ -1,5 +1,7 @@
 #include "reports/trade/summary_report.h"
 
+#include "reports/trade/product_summary.h"
+
 using namespace ui;
 
 SummaryReport::SummaryReport(const QString& name, SummaryDesign design)
@@ -52,7 +54,12 @@ double SummaryReport::widthToShare() const {
 
 void SummaryReport::RefreshList() {
     const std::vector<TradeKey>& keys = mode().keys;
-    fillList(keys.empty() ? linesByCustomerQuery(filter(), busiMode()) : tradeSummaryQuery(filter(), busiMode(), keys));
+    if (keys.empty())
+        fillList(linesByCustomerQuery(filter(), busiMode()));
+    else if (std::ranges::count(keys, TradeKey::Product) == 0)
+        fillList(tradeSummaryQuery(filter(), busiMode(), keys));
+    else
+        fillRows([&] { return productSummaryRows(filter(), busiMode(), keys, columnFields(*spList)); });
     spList->setActiveCell(spList->activeRow(), m_design.cursorColumn);
     addTotals(m_design.totalLabelColumn, mode().subtotals);
 }

@@ -5,22 +5,11 @@
 #pragma once
 
 #include "reports/frame/report_filter.h"
+#include "reports/trade/trade_keys.h"
 
 #include <vector>
 
-// What lines are summed by, and the fields that each adds to the result.
-enum class TradeKey {
-    Date,             // sdate
-    Month,            // sdate
-    Pos,              // posno
-    Staff,            // scode, staffname
-    StaffName,        // staffname; namesakes share a row
-    Customer,         // ccode, tname
-    CustomerAsStored, // the same, but a missing name stays empty
-    Product,          // gname, pcode, pname, pnorm, pdany, margin (over the purchase price)
-};
-
-// One row for each combination of the keys, in their order.
+// One row for each combination of the keys, in their order. For keys with Product see product_summary.h.
 db::Sql tradeSummaryQuery(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys);
 
 // One row for each line, with gcode, code and the fields of every key.

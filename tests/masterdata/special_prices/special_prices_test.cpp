@@ -1,3 +1,5 @@
+#include "masterdata/customers/customer_lookup.h"
+#include "masterdata/products/product_lookup.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "masterdata/special_prices/special_price_list.h"
 #include "support/sheet_drivers.h"
@@ -9,6 +11,18 @@ enum { Tick = 1, Start, End, Customer, Product = 7, Price = 11 };
 
 class SpecialPrices : public ShopTest {
 protected:
+    SpecialPrices() {
+        setFinderLookup(FindKind::Product, productFinder());
+        setFinderLookup(FindKind::Customer, {.find = [](const FindRequest& request) {
+                            return LookupCustomer(request.text, TradeKind(request.FilterVal));
+                        }});
+    }
+
+    ~SpecialPrices() override {
+        for (const FindKind kind : {FindKind::Product, FindKind::Customer})
+            setFinderLookup(kind, {});
+    }
+
     // The three products of the class, for the one customer.
     frmProd_Special& openList() {
         auto& list = openWindow<frmProd_Special>();
@@ -106,10 +120,9 @@ TEST_F(SpecialPrices, AFilterFieldKeepsOnlyAChosenRecord) {
     auto& list = openWindow<frmProd_Special>();
     fill(list, "htField_3", "가람\t");
     fill(list, "htField_2", "사");
-    auto& product = control<LookupField>(list, "htField_2");
-    click(product, "btnCharge");
-    EXPECT_EQ(product.findChild<HCText*>()->Text(), "사과");
-    EXPECT_EQ(control(list, "htField_3").findChild<HCText*>()->Text(), "");
+    click(list, "btnCharge_2");
+    EXPECT_EQ(control<ucFindBox>(list, "htField_2").Text(), "사과");
+    EXPECT_EQ(control<ucFindBox>(list, "htField_3").Text(), "");
     press(Qt::Key_F5);
     EXPECT_EQ(columnText(*list.spList, Customer), "일반고객|가람");
 }

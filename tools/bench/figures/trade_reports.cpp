@@ -32,14 +32,23 @@ double slowestWithProducts() {
                      slowestOfYear<FrmRPT_sale_prod>({1, 2, 3, 4, 5})});
 }
 
-// What the engine alone takes to sum the year's lines by product, without names, order or grid.
-double bareProductSums() {
+// What the engine alone takes for the year's lines, without names, order or grid.
+double bareSql(const db::Sql& fields, const db::Sql& grouping = {}) {
     const ReportFilter filter{bench::lastDay.addDays(1 - year).toString(Qt::ISODate),
                               bench::lastDay.toString(Qt::ISODate)};
-    return bench::elapsedMs([&] {
-        db::query("SELECT sum(t.qty), min(t.price), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total)" +
-                  fromFilteredLines(filter, TradeKind::Sale) + " GROUP BY t.pcode, t.pname, t.pnorm, t.pdany");
-    });
+    return bench::elapsedMs(
+        [&] { db::query("SELECT " + fields + fromFilteredLines(filter, TradeKind::Sale) + grouping); });
+}
+
+const db::Sql product = "t.pcode, t.pname, t.pnorm, t.pdany";
+
+double bareSums(const db::Sql& keys) {
+    return bareSql(keys + ", sum(t.qty), min(t.price), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total)",
+                   " GROUP BY " + keys);
+}
+
+double bareReading() {
+    return bareSql("p.ccode, " + product + ", t.qty, t.price, t.tprice, t.tax, t.sale, t.total");
 }
 
 const bench::Figures figures{
@@ -48,8 +57,10 @@ const bench::Figures figures{
     {"report_month_by_slip", 1000, "ms", [] { return reportMs<FrmRPT_sale_ea>(month, 0, 3); }},
     {"report_year_slowest_mode_without_products", 2000, "ms", slowestWithoutProducts},
     {"report_year_by_product", 2000, "ms", [] { return reportMs<FrmRPT_sale_prod>(year); }},
-    {"report_year_by_product_bare_sql", 2000, "ms", bareProductSums},
+    {"report_year_by_product_bare_sql", 2000, "ms", [] { return bareSums(product); }},
     {"report_year_slowest_mode_with_products", 2000, "ms", slowestWithProducts},
+    {"report_year_by_customer_and_product_bare_sql", 2000, "ms", [] { return bareSums("p.ccode, " + product); }},
+    {"report_year_reading_the_lines_bare_sql", 2000, "ms", bareReading},
 };
 
 } // namespace

@@ -1,0 +1,34 @@
+// The keys of the sales and purchase summaries, and their SQL.
+#pragma once
+
+#include "core/records.h"
+#include "platform/db/sql.h"
+
+#include <vector>
+
+// What lines are summed by, and the fields that each adds to the result.
+enum class TradeKey {
+    Date,             // sdate
+    Month,            // sdate
+    Pos,              // posno
+    Staff,            // scode, staffname
+    StaffName,        // staffname; namesakes share a row
+    Customer,         // ccode, tname
+    CustomerAsStored, // the same, but a missing name stays empty
+    Product,          // gname, pcode, pname, pnorm, pdany, margin (over the purchase price)
+};
+
+// A summary is made in two steps, so that names are looked up once for each sum rather than once for each line.
+struct KeySql {
+    db::Sql source; // what the first step keeps of a document p or a line t
+    db::Sql join;   // the rest is over the first step's result t
+    db::Sql fields;
+    db::Sql order;
+};
+
+// Product has only its source.
+KeySql sqlOf(TradeKey key);
+db::Sql sourcesOf(const std::vector<TradeKey>& keys);
+
+// Today's price of product pr on the other side: the purchase price for a sale.
+db::Sql unitCost(TradeKind kind);
