@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <freexl.h>
 
@@ -86,9 +87,13 @@ std::optional<Worksheet> readSheet(const void* book, unsigned short index) {
     return sheet;
 }
 
-std::optional<std::vector<Worksheet>> readSheets(const QString& path) {
+std::optional<std::vector<Worksheet>> readSheets(const QByteArray& content) {
+    QTemporaryFile file; // FreeXL reads nothing else
+    if (!file.open() || file.write(content) != content.size() || !file.flush())
+        return std::nullopt;
+
     const void* book = nullptr;
-    const int status = freexl_open(QFile::encodeName(path).constData(), &book);
+    const int status = freexl_open(QFile::encodeName(file.fileName()).constData(), &book);
     const auto close = qScopeGuard([book] { freexl_close(book); });
 
     unsigned int protection = 0;
@@ -108,15 +113,6 @@ std::optional<std::vector<Worksheet>> readSheets(const QString& path) {
     return sheets;
 }
 
-// Also the check that the file is whole, before FreeXL is trusted with it.
-std::optional<std::vector<FormulaResult>> formulaResultsOf(const QByteArray& file) {
-    const bool bare = startsWithRecords(file);
-    const std::optional<QByteArray> records = bare ? file : unpackRecords(file);
-    if (!records || !recordsFitSheets(*records))
-        return std::nullopt;
-    return bare ? std::vector<FormulaResult>() : readFormulaResults(*records);
-}
-
 } // namespace
 
 FileKind probe(const QString& path) {
@@ -128,8 +124,15 @@ FileKind probe(const QString& path) {
 }
 
 std::optional<std::vector<Worksheet>> read(const QString& path) {
-    const auto formulas = formulaResultsOf(sys::readFile(path).value_or(QByteArray()));
-    auto sheets = formulas ? readSheets(path) : std::nullopt;
+    const QByteArray file = sys::readFile(path).value_or(QByteArray());
+    const bool bare = startsWithRecords(file);
+    const std::optional<QByteArray> records = bare ? file : unpackRecords(file);
+    if (!records || !recordsFitSheets(*records))
+        return std::nullopt;
+
+    // FreeXL does not survive a damaged container, so it gets the checked records in a new one.
+    const auto formulas = bare ? std::vector<FormulaResult>() : readFormulaResults(*records);
+    auto sheets = formulas ? readSheets(bare ? file : packRecords(*records)) : std::nullopt;
     if (!sheets)
         return std::nullopt;
 
