@@ -15,7 +15,8 @@ constexpr int entryHeight = 24;
 FrmSprRPTCol::FrmSprRPTCol() : Window("FrmSprRPTCol", "보고서용 컬럼설정") {
     List1->setMinimumSize(280, 300);
     ui::setTextColor(Label1, ui::color::mutedText);
-    setBody(ui::Column{chkAll, List1, Label1, ui::ButtonRow{cmdSave, cmdClose}});
+    setBody(ui::Column{chkAll, List1, Label1,
+                       ui::ButtonRow{ui::pictured(cmdSave, "save"), ui::pictured(cmdClose, "close")}});
     on(List1, &QListWidget::itemChanged, [this] { m_changed = true; });
     on(chkAll, &QCheckBox::toggled, [this](bool ticked) { tickAll(ticked); });
     bindKey(Qt::Key_Escape, cmdClose);

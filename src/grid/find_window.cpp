@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "platform/ui/input.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ FrmFindInSpread::FrmFindInSpread() : Window("FrmFindInSpread", "찾기") {
     setBody(ui::Column{
         ui::Form{{captionFor(txtFindWd, "찾을 내용(&F):"), txtFindWd},
                  {captionFor(cboFindDir, "검색 방향(&D):"), ui::Row{ui::grow(cboFindDir), chkSameAll}}},
-        ui::ButtonRow{cmdFind, cmdClose},
+        ui::ButtonRow{ui::pictured(cmdFind, "search"), ui::pictured(cmdClose, "close")},
     });
 
     ui::onFocusIn(txtFindWd, [this] { txtFindWd->selectAll(); });

@@ -2,6 +2,8 @@
 
 #include "grid/design.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 QString sumFormula(int column, int firstRow, int lastRow) {
@@ -16,6 +18,15 @@ void copyNumberFormats(const CellTable& list, CellTable& totals) {
         format.locked.reset();
         totals.formatColumn(column, format);
     }
+}
+
+// The sums of a large shop outgrow columns that suit its lines.
+void widenForSum(CellTable& list, const CellTable& totals, int row, int column) {
+    constexpr int margins = 8;
+    const QFontMetrics metrics(totals.cellStyle(row, column).font({}));
+    const double needed = metrics.horizontalAdvance(totals.displayText(row, column)) + margins;
+    if (list.isColumnShown(column) && needed > list.columnWidth(column) * Sheet::pixelsPerCharacter)
+        list.setColumnWidth(column, needed / Sheet::pixelsPerCharacter);
 }
 
 } // namespace
@@ -45,8 +56,10 @@ void InitSumSpread(Sheet& totals, Sheet& list, int labelColumn) {
     totals.setColors(colors);
 
     const auto showSums = [&totals, &list] {
-        for (const int column : summedColumns(list))
+        for (const int column : summedColumns(list)) {
             totals.setValue(1, column, list.sumOfDataRows(column));
+            widenForSum(list, totals, 1, column);
+        }
     };
     QObject::disconnect(&list, &Sheet::contentChanged, &totals, nullptr);
     QObject::connect(&list, &Sheet::contentChanged, &totals, showSums);
@@ -72,8 +85,10 @@ void appendTotals(CellTable& sheet, int labelColumn) {
         return;
     const CellTable::Batch batch(sheet);
     AddGrandTotalRow(sheet, labelColumn);
-    for (const int column : summedColumns(sheet))
+    for (const int column : summedColumns(sheet)) {
         SetColSumFormula2(sheet, column);
+        widenForSum(sheet, sheet, sheet.rowCount(), column);
+    }
 }
 
 void SetColSumFormula(CellTable& sheet, int column, std::optional<int> totalRow) {

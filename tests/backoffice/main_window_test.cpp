@@ -48,6 +48,17 @@ TEST_F(MainWindow, TheToolBarRunsMenuItemsAndHiddenOnesHaveNoShortcut) {
     EXPECT_EQ(settings::own().read("Config_Form", "sale"), "sale_prod");
 }
 
+TEST_F(MainWindow, AChildsAccessKeyGoesBeforeThatOfAMenu) {
+    choose("mnuUser");
+    auto& edit = control<QPushButton>(*ui::loaded<FrmOffice_admin>(), "btnRecEdit");
+    const QSignalBlocker noEditor(edit);
+    for (int time = 0; time < 2; ++time) { // keys that are left to Qt take turns
+        edit.setDown(false);
+        press(Qt::ALT | Qt::Key_E);
+        EXPECT_TRUE(edit.isDown());
+    }
+}
+
 TEST_F(MainWindow, ChildWindowsComeForwardAreListedAndCloseTogether) {
     choose("mnuUser");
     const auto* offices = ui::loaded<FrmOffice_admin>();

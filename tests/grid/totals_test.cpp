@@ -30,6 +30,14 @@ TEST_F(TotalsTest, AnEditUpdatesTheRowAndTheTotalsStripAtOnce) {
     EXPECT_EQ(rowText(*window.totals, 1), "[합 계]||0||0");
 }
 
+TEST_F(TotalsTest, AColumnGrowsToHoldItsSum) {
+    const double designed = list.columnWidth(W::Quantity);
+    list.setValue(1, W::Quantity, 12);
+    EXPECT_EQ(list.columnWidth(W::Quantity), designed);
+    list.setValue(1, W::Quantity, 987'654'321'000.0);
+    EXPECT_GT(list.columnWidth(W::Quantity), designed);
+}
+
 TEST_F(TotalsTest, TheStripStaysLinedUpWithItsList) {
     list.setRowCount(1000);
     list.setColumnHidden(W::Product, true);

@@ -165,6 +165,21 @@ TEST_F(SheetTest, TheStretchedColumnStaysStretchedWhenItMoves) {
     EXPECT_EQ(sheet.cellRect(1, Amount - 1).width(), width);
 }
 
+TEST_F(SheetTest, AWideWindowWidensEveryColumnAndAnEdgeStaysWhereItIsDropped) {
+    const int designed = sheet.cellRect(1, Tick).width();
+    sheet.setStretchColumn(Name);
+    window.resize(1000, 300);
+    settle();
+    const int widened = sheet.cellRect(1, Tick).width();
+    EXPECT_GT(widened, designed);
+
+    dragColumnEdge(sheet, Tick, 24);
+    window.resize(1000, 320);
+    settle();
+    EXPECT_NEAR(sheet.cellRect(1, Tick).width(), widened + 24, 1);
+    EXPECT_NEAR(sheet.cellRect(1, Amount).right(), sheet.width(), 4);
+}
+
 TEST_F(SheetTest, ADraggedEdgeIsAnnouncedOnceWhenItIsLetGo) {
     QList<double> widths;
     QObject::connect(&sheet, &Sheet::columnResized, [&](int column) { widths << sheet.columnWidth(column); });

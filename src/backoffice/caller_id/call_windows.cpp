@@ -45,7 +45,7 @@ FrmSeeIDStanbyList::FrmSeeIDStanbyList() : Window("FrmSeeIDStanbyList", "수신�
         showing(standbyCalls(), List1),
         Row{makeButton("btnAllList", "전체수신List", [] { ui::window<FrmSeeidList>().open(); }), cmdHelp, Stretch{},
             makeButton("btnDel", "삭제(&E)", [this] { removeSelected(); }),
-            makeButton("btnAllDel", "전체삭제(&A)", [] { standbyCalls().setStringList({}); })},
+            pictured(makeButton("btnAllDel", "전체삭제(&A)", [] { standbyCalls().setStringList({}); }), "delete")},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "platform/ui/theme.h"
 
 using namespace ui;
 
@@ -34,7 +35,7 @@ FrmSeeIDOptions::FrmSeeIDOptions() : Window("FrmSeeIDOptions", "발신번호 표
         onKey(list, EnterToTab);
         cmbCIDPortNo << list;
     }
-    QPushButton* cancel = makeCloseButton("cmdCancel", "취소(&C)");
+    QPushButton* cancel = pictured(makeCloseButton("cmdCancel", "취소(&C)"), "close");
     bindKey(Qt::Key_Escape, cancel);
 
     setBody(Column{
@@ -42,7 +43,7 @@ FrmSeeIDOptions::FrmSeeIDOptions() : Window("FrmSeeIDOptions", "발신번호 표
         Form{{"- 기본CID장치의 사용포트:", Row{"COM", cmbCIDPortNo[0], Stretch{}}},
              {"- 확장CID장치의 사용포트:", Row{"COM", cmbCIDPortNo[1], hint("(CID장치 2개 사용시)")}}},
         Group("원격설정", Row{m_remoteServer, m_remoteClient, Stretch{}}),
-        ButtonRow{makeButton("cmdOK", "확인(&O)", [this] { save(); }), cancel},
+        ButtonRow{pictured(makeButton("cmdOK", "확인(&O)", [this] { save(); }), "confirm"), cancel},
     });
 }
 

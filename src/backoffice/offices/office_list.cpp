@@ -28,11 +28,11 @@ FrmOffice_admin::FrmOffice_admin() : ListWindow("FrmOffice_admin", "사업장(�
                             {"사업자번호", 13, ColumnKind::Code},
                             {"대표자", 8},
                             {"연락처", 13},
-                            {"주소", 28},
-                            {"메모", 12, ColumnKind::Text, {}, Stretched},
+                            {"주소", 28, ColumnKind::Text, {}, Stretched},
+                            {"메모", 12},
                         });
     setList(Column{
-        Row{"전체 자료수:", m_count, Stretch{}, makeHelpButton(), makePrintButton(report), makeExcelButton(),
+        Row{"전체 자료수:", m_count, Stretch{}, makePrintButton(report), makeExcelButton(), makeHelpButton(),
             makeCloseButton()},
         Row{grow(m_search), makeQueryButton(), makeAddButton([this] { openDialog(EditMode::Add); }),
             makeEditButton([this] { edit(); }), makeDeleteButton([this] { remove(); })},

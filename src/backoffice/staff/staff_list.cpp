@@ -7,7 +7,10 @@
 #include "common/windows.h"
 #include "core/connection.h"
 #include "grid/design.h"
+#include "platform/sheet/cell_painting.h"
 #include "platform/ui/input.h"
+
+#include <QPainter>
 
 using namespace ui;
 
@@ -35,6 +38,12 @@ FrmStaff_admin::FrmStaff_admin() : ListWindow("FrmStaff_admin", "사용자(직�
                               {"메뉴명", 22.25, ColumnKind::Text, "menuname", Stretched},
                               {"CODE", 18, ColumnKind::Text, "menuid"},
                           });
+    m_rights->setCellPainter(2, [this](QPainter& painter, const QRect& cell, int row) {
+        const CellStyle style = m_rights->cellStyle(row, 2);
+        painter.setFont(style.font(font()));
+        // The stored name is the menu's caption, with the mark of its access key.
+        paintCellText(painter, cell, m_rights->text(row, 2).remove('&'), style);
+    });
     setList(Row{Stretch{}, makeAddButton([this] { openDialog(EditMode::Add); }), makeEditButton([this] { edit(); }),
                 makeDeleteButton([this] { remove(); }), makeCloseButton()},
             Row{grow(spList, 4), grow(Column{m_allRights, m_rights}, 3)});

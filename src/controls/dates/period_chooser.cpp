@@ -79,8 +79,8 @@ FrmEasyDate::FrmEasyDate() : Window("FrmEasyDate", "기간 간편설정") {
     m_start->ToDay();
     m_end->ToDay();
 
-    QPushButton* cmdOK = makeButton("cmdOK", "확인(&O)", [this] { confirm(); });
-    QPushButton* cmdClose = makeCloseButton("cmdClose");
+    QPushButton* cmdOK = ui::pictured(makeButton("cmdOK", "확인(&O)", [this] { confirm(); }), "confirm");
+    QPushButton* cmdClose = ui::pictured(makeCloseButton("cmdClose"), "close");
     setBody(ui::Column{ui::Row{m_start, "~", m_end, ui::Stretch{}, cmdOK, cmdClose}.spacing(4), separator(),
                        presetTable()});
     bindKey(Qt::Key_Escape, cmdClose);

@@ -115,7 +115,7 @@ void fPMsgBox::SetFormMode(const ui::Message& message) {
     ui::Row content(ui::Items{});
     if (const QIcon icon = pictureOf(message.icon); !icon.isNull()) {
         QLabel* imgInfo = make<QLabel>("imgInfo");
-        imgInfo->setPixmap(icon.pixmap(iconSize));
+        imgInfo->setPixmap(icon.pixmap(qRound(iconSize * ui::screenScale())));
         content.add(ui::Item(imgInfo).aligned(Qt::AlignTop));
     }
     content.add(ui::grow(lblMsg)).spacing(20).margin(12);
@@ -128,7 +128,12 @@ ui::Item fPMsgBox::answerButtons(ui::Buttons buttons) {
     for (const AnswerButton& each : allButtons) {
         if (!ui::answersOf(buttons).contains(each.answer))
             continue;
-        auto* button = make<ImageButton>(each.name, ButtonFace{.label = each.label, .color = each.color});
+        ButtonFace face{.label = each.label, .color = each.color};
+        const QSize plainSize = face.size;
+        face.size *= ui::screenScale();
+        face.points *= ui::screenScale();
+        auto* button = make<ImageButton>(each.name, face);
+        button->setFixedSize(plainSize); // the window enlarges it to its pictures
         on(button, &ImageButton::clicked, [this, answer = each.answer] {
             m_answer = answer;
             close();

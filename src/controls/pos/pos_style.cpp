@@ -51,7 +51,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, ui::touchSize});
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, ui::touchSize) * ui::screenScale());
     }
 };
 

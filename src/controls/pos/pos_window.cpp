@@ -2,6 +2,7 @@
 
 #include "controls/pictures.h"
 #include "platform/ui/input.h"
+#include "platform/ui/magnify.h"
 #include "platform/ui/theme.h"
 
 #include <QLayout>
@@ -28,6 +29,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(QRectF(rect()).center());
+        painter.scale(double(width()) / ui::touchSize, double(height()) / ui::touchSize);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(214, 69, 65).lighter(isDown() ? 80 : underMouse() ? 112 : 100));
         painter.drawEllipse(QPointF(), 13, 13);
@@ -53,6 +55,7 @@ void PosWindow::setBody(const ui::Item& body) {
     InitPosForm(this);
     if (titled)
         layout()->setMenuBar(makeTitleBar());
+    ui::magnify(*this, ui::screenScale());
 }
 
 QWidget* PosWindow::makeTitleBar() {

@@ -13,7 +13,7 @@ protected:
 
     PosWindow(const QString& name, const QString& title, Frame frame = Frame::Titled);
 
-    // Lays the controls out inside the frame and gives them the touch screens' look.
+    // Lays the controls out inside the frame and gives them the touch screens' look, on the scale of the sale screen.
     void setBody(const ui::Item& body);
 
     QPushButton* makeButton(const QString& name, const QString& caption, std::function<void()> action = {},

@@ -33,7 +33,7 @@ Item content() {
 
 frmIntroMsg::frmIntroMsg() : Window("frmIntroMsg", "안내 메시지") {
     auto* neverAgain = make<QCheckBox>("Check1", "더이상 보지않기");
-    QPushButton* closeButton = makeCloseButton();
+    QPushButton* closeButton = pictured(makeCloseButton(), "close");
     setBody(Column{content(), Row{neverAgain, Stretch(), closeButton}});
     closeButton->setFocus();
 

@@ -55,7 +55,7 @@ Item FrmOrd::makeBars() {
             Stretch{}, m_convert, makeButton("btnInput_1", "신규등록(&N)", [this] { startNew(); }),
             makePrintButton(printed), m_deleteAll, makeCloseButton()},
         Row{Form{{"주문일자", m_orderDate}, {m_plannedCaption, m_plannedDate}},
-            grow(Form{{m_customerCaption, Row{grow(fbCust), "전화번호:", sized(m_phone, 105), m_faxCaption,
+            grow(Form{{m_customerCaption, Row{grow(fbCust), Space(8), "전화번호:", sized(m_phone, 105), m_faxCaption,
                                               sized(m_fax, 105), m_balanceCaption, sized(m_balance, 95)}},
                       {"비    고", m_memo}})},
     };

@@ -50,12 +50,15 @@ frmTrade_Mst::frmTrade_Mst() : ListWindow("frmTrade_Mst", "매입등록관리", 
 
     m_customer->bAddNew = true;
     m_office->AutoShowItem = m_searchIn->AutoShowItem = false;
+    m_office->setMinimumWidth(90);
+    m_office->setMaximumWidth(200);
+    m_word->setMinimumWidth(90);
     setList(
         Column{
             Row{"기  간 :", m_period, "거래처 :", sized(m_customer, 200), Stretch{}, m_import, makePrintButton(report),
                 makeExcelButton(), makeCloseButton()},
-            Row{"사업장 :", sized(m_office, 100), "검색(F3) :", m_searchIn, sized(m_word, 100), m_walkInOnly,
-                m_withReturned, Stretch{}, makeQueryButton(), makeAddButton([this] { openEditor(EditMode::Add); }),
+            Row{"사업장 :", grow(m_office), "검색(F3) :", m_searchIn, grow(m_word), m_walkInOnly, m_withReturned,
+                makeQueryButton(), makeAddButton([this] { openEditor(EditMode::Add); }),
                 makeEditButton([this] { openEditor(EditMode::Edit); }),
                 makeDeleteButton([this] { DeleteSelectedTrade(); })},
         },

@@ -14,7 +14,34 @@
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 
-#include <QLayout>
+#include <QBoxLayout>
+
+namespace {
+
+// The caption that the line starts with, if it does.
+QLabel* leadingCaption(QLayoutItem* line) {
+    while (line && line->layout())
+        line = line->layout()->itemAt(0);
+    return line ? qobject_cast<QLabel*>(line->widget()) : nullptr;
+}
+
+// So that the first fields of the bars start one under the other.
+void alignLeadingCaptions(const QLayout* bars) {
+    if (!qobject_cast<const QVBoxLayout*>(bars))
+        return;
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (int line = 0; line < bars->count(); ++line) {
+        if (QLabel* caption = leadingCaption(bars->itemAt(line))) {
+            captions << caption;
+            widest = std::max(widest, caption->sizeHint().width());
+        }
+    }
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(std::max(widest, caption->minimumWidth()));
+}
+
+} // namespace
 
 ListWindow::ListWindow(const QString& name, const QString& title, QSize size, Kind kind, const QString& gridName)
     : Window(name, title, kind), spList(make<Sheet>(gridName)) {
@@ -24,6 +51,7 @@ ListWindow::ListWindow(const QString& name, const QString& title, QSize size, Ki
 
 void ListWindow::setList(const ui::Item& bars, const ui::Item& content) {
     m_bars = ui::card(bars);
+    alignLeadingCaptions(bars.layout());
     m_bars->setObjectName("pnlTop");
     setBody(ui::Column{m_bars, ui::grow(content)});
     layout()->setContentsMargins(6, 6, 6, 6);

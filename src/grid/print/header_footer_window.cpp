@@ -48,7 +48,7 @@ FrmSPPrint_HeaderFooter::FrmSPPrint_HeaderFooter()
         Group("Apply to",
               Column{Row{m_header, m_footer, Stretch{}, sized(m_save, 150), reset},
                      hint("Press the Save button before changing the 'Apply to' to avoid losing your changes")}),
-        InitSpread(), ButtonRow{ok, cancel}});
+        InitSpread(), ButtonRow{pictured(ok, "confirm"), pictured(cancel, "close")}});
 
     on(m_header, &QRadioButton::toggled, [this] { GetHeaderDetail(chosenCodes()); });
     setDefaultButton(ok);

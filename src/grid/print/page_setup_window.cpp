@@ -6,6 +6,7 @@
 #include "grid/print/print_state.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ FrmSPPrint_PageSetup::FrmSPPrint_PageSetup() : Window("FrmSPPrint_PageSetup", "S
                          Form{{"Left:", m_left, "Right:", m_right}, {"Top:", m_top, "Bottom:", m_bottom}}),
                    Group("출력 방향 - 페이지 맞춤시 적용안됨", Row{m_portrait, m_landscape}),
                    Group("미리보기 확대 설정", Form{{"Zoom:", m_zoom}}), Group("머릿말/꼬릿말 설정", design),
-                   ButtonRow{ok, cancel}});
+                   ButtonRow{pictured(ok, "confirm"), pictured(cancel, "close")}});
     setDefaultButton(ok);
     bindKey(Qt::Key_Escape, cancel);
 }

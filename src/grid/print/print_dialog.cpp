@@ -7,6 +7,7 @@
 #include "platform/text/number.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
+#include "platform/ui/theme.h"
 
 #include <QCheckBox>
 
@@ -29,8 +30,8 @@ FrmSPPrint_PrintDlg::FrmSPPrint_PrintDlg() : Window("FrmSPPrint_PrintDlg", "Prin
         makeButton("Command1", "세부설정", [this] { ui::window<FrmSPPrint_PageSetup>().showModal(this); });
     auto* printerSetup =
         makeButton("Command4", "프린터 설정", [this] { tryPrinting([this] { setUpGridPrinter(this); }); });
-    auto* print = makeButton("Command2", "인쇄", [this] { printAndClose(); });
-    auto* cancel = makeCloseButton("Command3", "닫기");
+    auto* print = ui::pictured(makeButton("Command2", "인쇄", [this] { printAndClose(); }), "print");
+    auto* cancel = ui::pictured(makeCloseButton("Command3", "닫기"), "close");
     m_all->setChecked(true);
     enablePageBoxes(false);
 

@@ -3,8 +3,7 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
-#include "grid/columns.h"
-#include "grid/design.h"
+#include "grid/touch_list.h"
 #include "masterdata/addresses/parcel_addresses.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
@@ -20,24 +19,25 @@ enum { PostalCode = 1, ProvinceName, District, Town };
 } // namespace
 
 fPZipcode::fPZipcode() : PosWindow("fPZipcode", "♣우편번호♣") {
-    setColumns(*m_list, {
-                            {"우편번호", 11, ColumnKind::Code, "ZIPCODE"},
-                            {"시/도", 10, ColumnKind::Text, "SIDO"},
-                            {"시/군/구", 17, ColumnKind::Text, "GUGUN"},
-                            {"읍/면/동", 22, ColumnKind::Text, "DONG", Stretched},
-                            {"번지", 12, ColumnKind::Text, "BUNJI"},
-                        });
-    PosSpreadDesign(*m_list);
-    m_list->setShowsScrollBars(true); // a finger has no other way down a long list
-    m_list->setMinimumSize(680, 380);
+    designTouchList(*m_list,
+                    {
+                        {"우편번호", 11, ColumnKind::Code, "ZIPCODE"},
+                        {"시/도", 10, ColumnKind::Text, "SIDO"},
+                        {"시/군/구", 17, ColumnKind::Text, "GUGUN"},
+                        {"읍/면/동", 22, ColumnKind::Text, "DONG", Stretched},
+                        {"번지", 12, ColumnKind::Text, "BUNJI"},
+                    },
+                    {700, 384});
+    m_list->setShowsScrollBars(true); // the whole country is too long to step through
     setBody(Column{
         Row{sized(makeLabel("pnlSearch", "우편번호검색", PosLabel::Caption), 124), grow(m_input)},
         makeLabel("pnlHelp", "읍/면/동으로 검색하세요. [전체검색 : 빈칸]"),
         grow(m_list),
-        ButtonRow{makeButton(
-                      "cmdSelect", "선택", [this] { PickCurrentRow(); }, PosButton::Blue),
-                  makeCloseButton("cmdEnd", "닫기")},
-    });
+        Row{rowStepButtons(*m_list), Stretch{},
+            sized(makeButton("cmdSelect", "선택", [this] { PickCurrentRow(); }), 120),
+            sized(makeCloseButton("cmdEnd", "닫기"), 120)},
+    }
+                .spacing(8));
 
     onKey(m_input, Qt::Key_Return, [this] { SearchAddress(); });
     bindKey(Qt::Key_F3, [this] { SafeSetFocus(m_input); });

@@ -13,6 +13,7 @@
 #include "grid/ticks.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "platform/ui/application.h"
+#include "platform/ui/theme.h"
 
 using namespace ui;
 
@@ -55,9 +56,11 @@ frmProd_Special::frmProd_Special() : ListWindow("frmProd_Special", "특별단가
                  {"상품분류 :", sized(cmbField, 160),
                   "상품 :", Row{searchField(m_product, "btnCharge_2"), Space(8), chkAll}}},
             Stretch{},
-            Grid(3, {makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }),
-                     makeDeleteButton([this] { remove(); }), makeCloseButton(), makeQueryButton(),
-                     makePrintButton(report), makeExcelButton()})},
+            Grid(3,
+                 {makePrintButton(report), makeExcelButton(), makeCloseButton(), makeQueryButton(),
+                  pictured(makeButton("btn_0", "일괄등록", [this] { openBatchDialog(); }), "add"),
+                  makeDeleteButton([this] { remove(); })},
+                 6)},
         Column{grow(spList), m_pager});
 
     on(cmbOffice, &HCCombo::Click, [this] { fillClassCombo(); });

@@ -90,7 +90,8 @@ public:
     // Look
     const Colors& colors() const { return m_colors; }
     void setColors(const Colors& colors);
-    void setStretchColumn(int column); // on screen it takes the width that is left over
+    // On screen it takes the width that is left over; where that is much, the other columns get a share.
+    void setStretchColumn(int column);
     // Paints the cells of a column in place of their text; an empty painter ends that.
     void setCellPainter(int column, CellPainter painter);
     // Makes this a strip under `leader`: as high as its rows, with the leader's columns and sideways scrolling.

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int rowNumberMargins = 8;
+constexpr int stretchAllowance = 160; // what the stretched column takes before the others get any
+constexpr double greatestWidening = 1.6;
 
 int pixelsOfPoints(double points) {
     return qRound(points * 96 / 72);
@@ -221,16 +223,28 @@ void SheetView::sizeRows() {
 
 void SheetView::sizeColumns() {
     const QScopedValueRollback sizing(m_isSizing, true);
+    chooseWidening();
+    const auto widened = [this](int column) { return qRound(pixelWidth(column) * m_widening); };
     int spare = viewport()->width();
     for (const int column : m_columns)
-        spare -= pixelWidth(column);
+        spare -= widened(column);
     for (int section = 0; section < std::ssize(m_columns); ++section) {
         const int column = m_columns[section];
-        int pixels = pixelWidth(column) + (column == m_stretchColumn ? std::max(spare, 0) : 0);
+        int pixels = widened(column) + (column == m_stretchColumn ? std::max(spare, 0) : 0);
         if (m_leader)
             pixels = m_leader->columnWidth(section);
         horizontalHeader()->resizeSection(section, pixels);
     }
+}
+
+// It stands still during a drag, or the edge would not follow the mouse.
+void SheetView::chooseWidening() {
+    if (m_stretchColumn == 0 || m_draggedColumn != 0)
+        return;
+    int total = 0;
+    for (const int column : m_columns)
+        total += pixelWidth(column);
+    m_widening = std::clamp(double(viewport()->width() - stretchAllowance) / std::max(total, 1), 1.0, greatestWidening);
 }
 
 void SheetView::takeDraggedWidth(int section, int pixels) {
@@ -239,7 +253,7 @@ void SheetView::takeDraggedWidth(int section, int pixels) {
     const int column = columnOf(section);
     {
         const QScopedValueRollback sizing(m_isSizing, true);
-        m_sheet.setColumnWidth(column, double(pixels) / Sheet::pixelsPerCharacter);
+        m_sheet.setColumnWidth(column, pixels / m_widening / Sheet::pixelsPerCharacter);
     }
     if (column == m_stretchColumn)
         m_stretchColumn = 0; // or it would spring back

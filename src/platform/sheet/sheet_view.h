@@ -58,6 +58,7 @@ private:
     void widenRowHeader();
     void sizeRows();
     void sizeColumns();
+    void chooseWidening();
     void takeDraggedWidth(int section, int pixels);
     void copyLeadersColumns();
     void scrollToCell(CellAddress cell);
@@ -82,6 +83,7 @@ private:
     std::vector<int> m_columns;
     std::optional<CellAddress> m_cellToReveal;
     int m_stretchColumn = 0;
+    double m_widening = 1; // of every column on screen, in a window that is much wider than they are
     int m_draggedColumn = 0;
     int m_widestRowNumber = 0; // in pixels
     bool m_isBehind = false;

@@ -31,6 +31,18 @@ bool mayGoTo(QWidget* widget) {
     return !target || mayLeaveFocus(window, target);
 }
 
+// The button of a child window that has this access key. It goes before a menu of the main window with the same one.
+QAbstractButton* childButtonFor(const QWidget* focused, const QKeyEvent& key) {
+    const Window* window = Window::of(focused);
+    if (!window || window->isWindow() || key.modifiers() != Qt::AltModifier)
+        return nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->shortcut() == QKeySequence(key.keyCombination()))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -93,6 +105,8 @@ bool Application::intercept(QWidget* widget, QEvent* event) {
         return interceptPress(widget);
     case QEvent::MouseButtonRelease:
         return std::exchange(m_clickCancelled, false);
+    case QEvent::ShortcutOverride:
+        return childButtonFor(widget, *static_cast<QKeyEvent*>(event)) != nullptr;
     case QEvent::Shortcut:
         return !mayGoTo(widget);
     default:
@@ -105,6 +119,11 @@ bool Application::interceptKey(QWidget* widget, QKeyEvent* event) {
         return false;
     m_offeredKey = event;
 
+    if (QAbstractButton* button = childButtonFor(widget, *event)) {
+        if (mayGoTo(button))
+            button->animateClick();
+        return true;
+    }
     if (isEnter(*event))
         commitComposition();
     Window* window = Window::of(widget);

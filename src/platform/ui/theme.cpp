@@ -1,11 +1,10 @@
 #include "platform/ui/theme.h"
 
+#include "platform/ui/flat_style.h"
+
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QPainter>
-#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
-#include <QStyleOption>
 
 // A static library's resources are linked only when something names them, and that outside any namespace.
 static void loadPictures() {
@@ -18,147 +17,7 @@ namespace {
 
 constexpr char textFamily[] = "NanumGothic";
 constexpr char fixedFamily[] = "NanumGothicCoding";
-constexpr char hoverColorProperty[] = "hoverColor";
 constexpr double standardPoints = 10;
-constexpr int buttonMinimumWidth = 80;
-constexpr double cornerRadius = 3;
-
-void drawRounded(QPainter& painter, const QRect& rect, const QBrush& fill, const QColor& outline, int lineWidth = 1) {
-    const double inset = lineWidth / 2.0;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, lineWidth));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), cornerRadius, cornerRadius);
-    painter.restore();
-}
-
-// Fusion without its gradients. It paints from the palette, so the colours a window sets are the ones shown.
-class FlatStyle : public QProxyStyle {
-public:
-    FlatStyle() : QProxyStyle("Fusion") {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        const bool focused = option->state & State_HasFocus;
-        switch (element) {
-        case PE_PanelButtonCommand:
-            return drawButton(*option, *painter, widget);
-        case PE_FrameLineEdit:
-            return drawRounded(*painter, option->rect, Qt::NoBrush, focused ? color::accent : color::border);
-        case PE_FrameGroupBox:
-            return drawRounded(*painter, option->rect, Qt::NoBrush, color::border);
-        case PE_Frame:
-            painter->save();
-            painter->setPen(color::border);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            return painter->restore();
-        case PE_FrameFocusRect:
-            if (widget && widget->inherits("QPushButton")) // its outline shows the focus
-                return;
-            break;
-        default:
-            break;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        switch (type) {
-        case CT_PushButton: {
-            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-            if (button && button->text.isEmpty())
-                return size;
-            return size.expandedTo({std::max(buttonMinimumWidth, contents.width() + 20), buttonHeight});
-        }
-        case CT_LineEdit:
-        case CT_ComboBox:
-        case CT_SpinBox:
-            return size.expandedTo({0, fieldHeight});
-        case CT_TabBarTab:
-            return size.expandedTo({0, widget ? widget->minimumHeight() : 0});
-        default:
-            return size;
-        }
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        // A group's title lines up with its content instead of touching the frame.
-        const bool isTitle = control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox);
-        return isTitle ? rect.translated(10, 5) : rect;
-    }
-
-    // A check box or option button that has been made tall for a finger takes a click at any height.
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
-        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
-            return {rect.left(), option->rect.top(), rect.width(), option->rect.height()};
-        return rect;
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        switch (metric) {
-        case PM_LayoutLeftMargin:
-        case PM_LayoutTopMargin:
-        case PM_LayoutRightMargin:
-        case PM_LayoutBottomMargin:
-            return 10;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
-        }
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* details) const override {
-        switch (hint) {
-        case SH_ComboBox_Popup:
-        case SH_DialogButtonBox_ButtonsHaveIcons:
-        case SH_EtchDisabledText:
-            return false;
-        case SH_LineEdit_PasswordCharacter:
-            return '*';
-        case SH_DialogButtonLayout:
-            return QDialogButtonBox::WinLayout;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, details);
-        }
-    }
-
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
-        switch (icon) {
-        case SP_MessageBoxInformation:
-            return picture("information");
-        case SP_MessageBoxQuestion:
-            return picture("question");
-        case SP_MessageBoxWarning:
-            return picture("warning");
-        case SP_MessageBoxCritical:
-            return picture("stop");
-        default:
-            return QProxyStyle::standardIcon(icon, option, widget);
-        }
-    }
-
-private:
-    static void drawButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
-        const QColor plain = option.palette.button().color();
-        const QColor hover = widget ? widget->property(hoverColorProperty).value<QColor>() : QColor();
-        QColor face = plain;
-        if (option.state & (State_Sunken | State_On))
-            face = plain.darker(118);
-        else if (option.state & State_MouseOver && option.state & State_Enabled)
-            face = hover.isValid() ? hover : plain.darker(105);
-
-        if (option.state & State_HasFocus)
-            drawRounded(painter, option.rect, face, color::accent, widget && widget->inherits("QPushButton") ? 2 : 1);
-        else
-            drawRounded(painter, option.rect, face, plain.saturation() < 16 ? color::border : plain.darker(122));
-    }
-};
 
 QPalette standardPalette() {
     QPalette palette(color::field, color::window);
@@ -198,10 +57,15 @@ void setEnabledColors(QWidget* widget, std::initializer_list<QPalette::ColorRole
 
 } // namespace
 
+double screenScale() {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return std::max(1.0, std::min(screen.width() / 1024.0, screen.height() / 768.0));
+}
+
 void applyTheme() {
     QFont::insertSubstitution("굴림", textFamily);
     QFont::insertSubstitution("굴림체", fixedFamily);
-    QApplication::setStyle(new FlatStyle);
+    QApplication::setStyle(makeFlatStyle());
     QApplication::setPalette(standardPalette());
     QApplication::setFont(textFont(standardPoints));
 }
@@ -217,6 +81,11 @@ QFont fixedFont(double points, bool bold) {
 QIcon picture(const QString& name) {
     loadPictures();
     return QIcon(":/icons/" + name + ".svg");
+}
+
+QPushButton* pictured(QPushButton* button, const QString& name) {
+    button->setIcon(picture(name));
+    return button;
 }
 
 void setColors(QWidget* widget, const QColor& background, const QColor& text) {

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -29,6 +30,9 @@ constexpr int touchSize = 44;
 // Only stored positions and sizes are in twips.
 constexpr int twipsPerPixel = 15;
 
+// 1 on the 1024 × 768 screen that everything is measured for, and more on a larger one.
+double screenScale();
+
 // Application does this when it is made.
 void applyTheme();
 
@@ -38,6 +42,9 @@ QFont fixedFont(double points, bool bold = false);
 
 // One of resources/icons/, by its file name without the ending: "save", "calendar".
 QIcon picture(const QString& name);
+
+// Gives the button that picture, and the button back.
+QPushButton* pictured(QPushButton* button, const QString& name);
 
 // Colours a field, button, label or panel; without `text` that colour stays.
 void setColors(QWidget* widget, const QColor& background, const QColor& text = {});

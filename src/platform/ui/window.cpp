@@ -57,8 +57,10 @@ Window* Window::of(const QWidget* widget) {
 
 void Window::load() {
     windowsLoaded << this;
+    const bool sized = testAttribute(Qt::WA_Resized);
+    if (sized && (m_kind == Kind::Sizable || m_kind == Kind::MdiChild) && !isMaximized())
+        resize(size() * screenScale());
     if (m_kind == Kind::MdiChild && workArea) {
-        const bool sized = testAttribute(Qt::WA_Resized);
         const QSize designed = size();
         m_mdiFrame = workArea->addSubWindow(this);
         m_mdiFrame->setAttribute(Qt::WA_DeleteOnClose, false);

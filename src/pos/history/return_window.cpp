@@ -4,7 +4,7 @@
 #include "controls/pos/message_box.h"
 #include "grid/design.h"
 #include "grid/form_ini.h"
-#include "pos/lookup/pick_window.h"
+#include "grid/touch_list.h"
 
 using namespace ui;
 

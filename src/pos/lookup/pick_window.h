@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/pos/pos_window.h"
-#include "grid/columns.h"
+#include "grid/touch_list.h"
 
 class PosPickWindow : public PosWindow {
 public:
@@ -18,12 +18,3 @@ protected:
     void layOut(const std::vector<GridColumn>& columns, const ui::Item& top = {}, const ui::Item& extras = {});
     void pick();
 };
-
-// A list of that size whose rows a finger can hit.
-void designTouchList(Sheet& sheet, const std::vector<GridColumn>& columns, QSize size);
-
-// Buttons of a finger's size that move the cursor of a grid without scroll bars. They never take the focus.
-ui::Item rowStepButtons(Sheet& sheet, double scale = 1);
-
-// Moves the cursor for Up, Down, Page Up and Page Down; false for any other key.
-bool stepRow(Sheet& sheet, const QKeyEvent& key);

@@ -4,6 +4,7 @@
 #include "controls/pos/message_box.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "platform/ui/theme.h"
 #include "pos/figure_label.h"
 #include "van/config.h"
 
@@ -20,8 +21,9 @@ CardWindow::CardWindow() : PosWindow("CardWindow", "♣카드승인♣") {
     onKey(m_instalments, Qt::Key_Return, [this] { confirm(); });
 
     constexpr int fieldWidth = 340;
+    boxed(m_amount, fieldWidth)->setMinimumHeight(touchSize);
     setBody(Column{
-        Form{{"승인금액", boxed(m_amount, fieldWidth)},
+        Form{{"승인금액", m_amount},
              {"카드번호", sized(m_number, fieldWidth)},
              {"유효기간", Row{sized(m_expiry, 80), hint("번호 입력시 년월(YYMM)"), Stretch{}}},
              {"할부개월", Row{sized(m_instalments, 80), hint("00은 일시불"), Stretch{}}}},

@@ -58,7 +58,7 @@ fPMain1024::fPMain1024() : Window("fPMain1024", "판매화면", Kind::Sizable) {
     setWindowIcon(programIcon());
     setColors(this, pos_color::background);
 
-    const int gap = qRound(8 * saleScreenScale());
+    const int gap = qRound(8 * screenScale());
     const Item left = Column{makeEntryRow(), grow(m_sheet), makeCustomerRow()}.spacing(gap);
     QWidget* right = panel(Column{grow(m_board), m_pad}.spacing(gap));
     right->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -84,8 +84,8 @@ fPMain1024::fPMain1024() : Window("fPMain1024", "판매화면", Kind::Sizable) {
 
 QPushButton* fPMain1024::makeSideButton(const QString& name, const QString& caption, std::function<void()> action) {
     QPushButton* button = styled(makeButton(name, caption, std::move(action)), PosButton::Blue);
-    button->setFont(textFont(11.5 * saleScreenScale(), true));
-    button->setMinimumSize(QSize(76, touchSize) * saleScreenScale());
+    button->setFont(textFont(11.5 * screenScale(), true));
+    button->setMinimumSize(QSize(76, touchSize) * screenScale());
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -93,8 +93,8 @@ QPushButton* fPMain1024::makeSideButton(const QString& name, const QString& capt
 
 Item fPMain1024::makeEntryRow() {
     m_entry->AutoTab = false;
-    m_entry->setFont(textFont(18 * saleScreenScale(), true));
-    m_entry->setFixedHeight(qRound(54 * saleScreenScale()));
+    m_entry->setFont(textFont(18 * screenScale(), true));
+    m_entry->setFixedHeight(qRound(54 * screenScale()));
     m_entry->setContextMenuPolicy(Qt::NoContextMenu);
     m_entry->setEdge({.EdgeWidth = 2, .EdgeColor = color::border, .EdgeFocusColor = color::accent});
     m_entry->setTextMargins(8, 0, 8, 0);
@@ -121,9 +121,9 @@ Item fPMain1024::makeCustomerRow() {
     };
     QPushButton* caller = makeSideButton("cmdCaller", "발신번호(&T)", [this] { InputFromSeeID({}); });
     const Item buttons =
-        Row{m_memberButtons[0], m_memberButtons[1], caller, Stretch{}, rowStepButtons(*m_sheet, saleScreenScale())}
-            .spacing(4);
-    return Column{m_member, buttons}.spacing(qRound(8 * saleScreenScale()));
+        Row{m_memberButtons[0], m_memberButtons[1], caller, Stretch{}, rowStepButtons(*m_sheet, screenScale())}.spacing(
+            4);
+    return Column{m_member, buttons}.spacing(qRound(8 * screenScale()));
 }
 
 void fPMain1024::onLoad() {

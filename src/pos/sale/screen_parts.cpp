@@ -13,8 +13,6 @@
 #include "platform/ui/theme.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,12 +22,12 @@ using namespace ui;
 namespace {
 
 int scaled(double pixels) {
-    return qRound(pixels * saleScreenScale());
+    return qRound(pixels * screenScale());
 }
 
 void fill(QWidget* part, const Item& content, QMargins margins = {}) {
     auto* layout = new QVBoxLayout(part);
-    layout->setContentsMargins(margins * saleScreenScale());
+    layout->setContentsMargins(margins * screenScale());
     content.addTo(*layout);
 }
 
@@ -37,7 +35,7 @@ QLabel* label(const QString& name, double points, const QColor& color, bool bold
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(textFont(points * saleScreenScale(), bold));
+    label->setFont(textFont(points * screenScale(), bold));
     setTextColor(label, color);
     return label;
 }
@@ -93,7 +91,7 @@ constexpr PadKey padKeys[]{
 };
 
 ButtonFace faceOf(const PadKey& key, const QString& keyName) {
-    const double scale = saleScreenScale();
+    const double scale = screenScale();
     const QString caption = QString(infoOf(key.function).caption).remove(' ');
     if (key.function != PosFunction::Pay)
         return {keyName.isEmpty() ? caption : caption + '\n' + keyName, keySize * scale, key.color, 11.5 * scale};
@@ -102,11 +100,6 @@ ButtonFace faceOf(const PadKey& key, const QString& keyName) {
 }
 
 } // namespace
-
-double saleScreenScale() {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    return std::max(1.0, std::min(screen.width() / 1024.0, screen.height() / 768.0));
-}
 
 TitleStrip::TitleStrip()
     : m_logo(yielding(label("lblLogo", 16, Qt::white))),
@@ -145,7 +138,7 @@ CartSheet::CartSheet() {
 }
 
 void CartSheet::design() {
-    const double scale = saleScreenScale();
+    const double scale = screenScale();
     setColumns(*this, {
                           {"No", 5 * scale, ColumnKind::Code},
                           {"상품명", 20 * scale, ColumnKind::Text, "pname", Stretched},
@@ -174,7 +167,7 @@ void CartSheet::showLines(const QList<SaleLine>& lines) {
 }
 
 TotalBoard::TotalBoard() {
-    const double scale = saleScreenScale();
+    const double scale = screenScale();
     for (size_t i = 0; i < m_figures.size(); ++i) {
         m_captions[i] = boardCaption({}, (i == 0 ? 15 : 12) * scale);
         m_figures[i] = new FigureLabel((i == 0 ? 50 : 16) * scale, board_color::figure);

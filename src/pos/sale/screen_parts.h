@@ -10,9 +10,6 @@
 #include <QMap>
 #include <QPushButton>
 
-// 1 on the 1024 × 768 screen that everything is measured for, and more on a larger one.
-double saleScreenScale();
-
 // Logo or shop name, cashier, POS number, the key to the back office and the clock.
 class TitleStrip : public QWidget {
 public:

@@ -99,7 +99,7 @@ Item fPOption::makeSwitch(const QString& name, const QStringList& captions, Swit
     Row row(Items{});
     for (const QString& text : captions) {
         choice.buttons << make<QRadioButton>(name + QString::number(choice.buttons.size()), text);
-        row.add(sized(choice.buttons.last(), captions.size() > 2 ? 84 : 110));
+        row.add(sized(choice.buttons.last(), 102));
     }
     m_switches << choice;
     return panel(row.add(Stretch{})); // a panel of its own makes them a group

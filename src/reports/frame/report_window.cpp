@@ -37,8 +37,10 @@ void ReportWindow::InitForm(TradeKind busiMode) {
 }
 
 void ReportWindow::onLoad() {
-    if (cmbOffice && cmbOffice->count() == 0)
+    if (cmbOffice && cmbOffice->count() == 0) {
         FillComboFromTable(cmbOffice, {"office", "tname"});
+        cmbOffice->setPlaceholderText("전체"); // which is what no choice means
+    }
     for (const auto& arrange : m_arrangements) // first, so that the widths the user saved win
         arrange();
     ListWindow::onLoad();
@@ -74,7 +76,14 @@ Item ReportWindow::officeFilter() {
     cmbOffice = make<HCCombo>("cmbOffice");
     cmbOffice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbOffice->setMinimumContentsLength(5);
-    return grow(Row{"사업장:", grow(cmbOffice)}.spacing(4));
+    cmbOffice->setMaximumWidth(240);
+    return grow(Row{"사업장:", grow(cmbOffice, 100), Stretch{}}.spacing(4), 2);
+}
+
+Item ReportWindow::officeFilter(int width) {
+    const Item filter = officeFilter();
+    cmbOffice->setFixedWidth(width);
+    return filter.grow(0);
 }
 
 void ReportWindow::offerOffices(bool all) {

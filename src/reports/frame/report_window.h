@@ -37,6 +37,7 @@ protected:
     ui::Item periodFilter(const ui::Item& caption = "기간:");
     ui::Item timeFilter();
     ui::Item officeFilter();
+    ui::Item officeFilter(int width); // for a row that has room to spare
     ui::Item customerFilter(const QString& caption = "고  객:");
     ui::Item staffFilter();
     ui::Item productFilter();

@@ -12,7 +12,7 @@ FrmRPT_sale_month::FrmRPT_sale_month() : ReportWindow("FrmRPT_sale_month", "월�
     using enum ColumnKind;
     setColumns(*spList, {
                             {"코드", 7, Code, {}, Merged},
-                            {"구분", 27.12, Text, {}, MergedWithin},
+                            {"구분", 27.12, Text, {}, MergedWithin | Stretched},
                             {"규격", 9, Text, {}, Hidden},
                             {"할인", 10, Amount, {}, Summed | Hidden},
                             {"합계", 12, Amount, {}, Summed},

@@ -32,7 +32,7 @@ std::vector<GridColumn> groupColumns(ListGrouping grouping, const SideTexts& tex
         break;
     case ListGrouping::Document:
         return {{texts.code, 12.25}, {"일자", 10},    {"시간", 7.75},  {"사업장", 8.75},
-                {"담당자", 6},       {"포스번호", 7}, {"고객명", 7.5}, {"상품명", 12}};
+                {"담당자", 6},       {"포스번호", 7}, {"고객명", 7.5}, {"상품명", 12, Text, {}, Stretched}};
     case ListGrouping::Product:
         return named("상품명");
     case ListGrouping::Customer:
@@ -57,6 +57,8 @@ std::vector<GridColumn> columnsOf(ListGrouping grouping, const SideTexts& texts)
     if (grouping != ListGrouping::Product)
         addSums(
             {{"현금", 10.5}, {"카드금액", 10.5}, {"할인", 7}, {"사용포인트", 9}, {texts.paid, 11}, {texts.open, 9.5}});
+    if (grouping == ListGrouping::All) // no name to take the spare width
+        columns.back().traits |= Stretched;
     return columns;
 }
 

@@ -26,7 +26,7 @@ FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 
     cmbHaveMoney->setListIndex(rememberedChoice("시재조회", cmbHaveMoney->count()));
 
     setFilterRows({periodFilter(), timeFilter(), ui::Stretch{}, ui::hint("[F4 시재내역 삭제]")},
-                  {officeFilter(), ui::Row{"시재구분:", cmbHaveMoney}.spacing(4), staffFilter(), ui::Stretch{}});
+                  {officeFilter(160), ui::Row{"시재구분:", cmbHaveMoney}.spacing(4), staffFilter(), ui::Stretch{}});
     ui::onKey(spList, Qt::Key_F4, [this] { deleteActiveRecord(); });
 }
 

@@ -30,7 +30,7 @@ FrmRPT_recv_cust::FrmRPT_recv_cust() : ReportWindow("FrmRPT_recv_cust", "업체�
                             {"코드", 8, Code, "code", Hidden},
                         });
     spList->setSortable(false);
-    setFilterRows({periodFilter(), officeFilter(), choicePanel(optSort), ui::Stretch{}},
+    setFilterRows({periodFilter(), officeFilter(160), choicePanel(optSort), ui::Stretch{}},
                   {customerFilter("거래처:"), staffFilter(), ui::Stretch{}});
     namedInPrint = {.customer = true, .staff = true};
     ui::onKey(spList, Qt::Key_F4, thenFocusGrid([this] { deleteActiveSlip(); }));

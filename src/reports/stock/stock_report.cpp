@@ -78,7 +78,7 @@ FrmRPT_invn::FrmRPT_invn() : ReportWindow("FrmRPT_invn", "기간별 재고현황
         SetColNumber(*spList, column, 0);
 
     QPushButton* adjust = makeButton("btnEditQnt", "재고 수정", [this] { adjustActiveProduct(); });
-    setFilterRows({periodFilter(), officeFilter(), ui::Stretch{}},
+    setFilterRows({periodFilter(), officeFilter(160), ui::Stretch{}},
                   {ui::Row{"상품분류:", ui::sized(cmbPCls, 200)}.spacing(4), productFilter(), ui::Stretch{}},
                   ui::Row{chkViewZero, chkViewNoP, chkEditShow, ui::Stretch{}, adjust,
                           makeButton("btnEditList", "수정 내역", showAdjustmentList)});

@@ -36,11 +36,19 @@ void SummaryReport::arrangeColumns() {
         spList->setColumnHidden(number, false);
         spList->setColumnWidth(number, share > 0 ? share * width : m_design.columns[number - 1].width);
     }
+    stretchWidestKey();
+}
+
+void SummaryReport::stretchWidestKey() {
+    std::vector<int> keys = spList->shownColumns();
+    std::erase_if(keys, [this](int column) { return spList->columnFormat(column).type == CellType::Number; });
+    spList->setStretchColumn(std::ranges::max(keys, {}, [this](int column) { return spList->columnWidth(column); }));
 }
 
 // What the design gives the mode columns, but not so much that the sums are pushed out of the window.
 double SummaryReport::widthToShare() const {
     constexpr double least = 14;
+    constexpr double most = 48; // the rest is kept for sums that outgrow their columns
     constexpr double edges = 9; // the row numbers, the margins and the scroll bar
 
     double designed = 0;
@@ -49,7 +57,7 @@ double SummaryReport::widthToShare() const {
     double room = double(width()) / Sheet::pixelsPerCharacter - edges;
     for (const int column : spList->shownColumns())
         room -= spList->columnWidth(column);
-    return std::min(designed, std::max(room, least));
+    return std::min(designed, std::clamp(room, least, most));
 }
 
 void SummaryReport::RefreshList() {

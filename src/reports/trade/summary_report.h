@@ -39,6 +39,7 @@ private:
     void RefreshList() override;
     const ReportMode& mode() const;
     void arrangeColumns();
+    void stretchWidestKey();
     double widthToShare() const;
 
     const SummaryDesign m_design;

@@ -36,7 +36,7 @@ SummaryDesign byStaff() {
                 {"담당별 집계", {Staff}},
                 {"일자별 집계", {Staff, Date}, {{10}}},
                 {"고객별 집계", {Staff, Customer}, {{4}}},
-                {"상품별 집계", {Staff, Product}, {{5, 0.3}, {7, 0.3}, {8, 0.3}, {9, 0.1}}},
+                {"상품별 집계", {Staff, Product}, {{5, 0.22}, {7, 0.48}, {8, 0.2}, {9, 0.1}}},
                 {"POS 별 집계", {Staff, Pos}, {{3}}},
                 {"월  별 집계", {Staff, Month}, {{10}}},
             },
@@ -81,7 +81,7 @@ SummaryDesign byDate() {
         .modes =
             {
                 {"상  세 내역", {}, {{4, 0}, {5, 0}, {7, 0}, {8, 0}, {10, 0}, {11, 0}, {12, 0}}, perCustomer},
-                {"상품별 집계", {Date, Product}, {{8, 0.3}, {10, 0.3}, {11, 0.3}, {12, 0.1}}, perDay},
+                {"상품별 집계", {Date, Product}, {{8, 0.22}, {10, 0.48}, {11, 0.2}, {12, 0.1}}, perDay},
                 {"고객별 집계", {Date, Customer}, {{7}}, perDay},
                 {"POS 별 집계", {Date, Pos}, {{4}}, perDay},
                 {"담당별 집계", {Date, StaffName}, {{5}}, perDay},
@@ -119,7 +119,7 @@ SummaryDesign byCustomer() {
             {
                 {"고객별 집계", {Customer}},
                 {"일자별 집계", {Customer, Date}, {{10}}},
-                {"상품별 집계", {CustomerAsStored, Product}, {{7, 0.4}, {8, 0.4}, {9, 0.2}}},
+                {"상품별 집계", {CustomerAsStored, Product}, {{7, 0.6}, {8, 0.25}, {9, 0.15}}},
                 {"POS 별 집계", {CustomerAsStored, Pos}, {{3}}},
                 {"담당별 집계", {CustomerAsStored, StaffName}, {{4}}},
                 {"월  별 집계", {Customer, Month}, {{10}}},
@@ -157,7 +157,7 @@ SummaryDesign byPos() {
                 {"POS 별 집계", {Pos}},
                 {"일자별 집계", {Pos, Date}, {{9}}},
                 {"고객별 집계", {Pos, CustomerAsStored}, {{3}}},
-                {"상품별 집계", {Pos, Product}, {{4, 0.3}, {6, 0.3}, {7, 0.3}, {8, 0.1}}},
+                {"상품별 집계", {Pos, Product}, {{4, 0.22}, {6, 0.48}, {7, 0.2}, {8, 0.1}}},
                 {"담당별 집계", {Pos, StaffName}, {{2}}},
                 {"월  별 집계", {Pos, Month}, {{9}}},
             },

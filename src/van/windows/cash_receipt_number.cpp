@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "controls/form_style.h"
 #include "platform/settings/store.h"
+#include "platform/ui/magnify.h"
 #include "platform/ui/theme.h"
 #include "van/card_number.h"
 #include "van/config.h"
@@ -45,6 +46,7 @@ FrmVan_CashNum::FrmVan_CashNum() : Window("FrmVan_CashNum", "현금영수증") {
         hint("※ 현금영수증 카드번호 입력시 소득공제용인지 지출증빙용인지를 선택하세요."),
         Row{btnVolunteer, btnReInput, Stretch{}, btnOK, btnCancel},
     });
+    magnify(*this, screenScale()); // it opens over the sale screen
     // Enter after the number leads straight to the confirmation.
     setTabOrder(htField, btnOK);
     setTabOrder(btnOK, btnCancel);

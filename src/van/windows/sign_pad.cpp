@@ -4,6 +4,7 @@
 #include "controls/form_style.h"
 #include "platform/system/clock.h"
 #include "platform/text/number.h"
+#include "platform/ui/magnify.h"
 #include "platform/ui/theme.h"
 #include "van/config.h"
 #include "van/plugin/ksnet_pad.h"
@@ -58,6 +59,7 @@ FrmVan_SignPad::FrmVan_SignPad() : Window("FrmVan_SignPad", "서명확인") {
     for (QPushButton* button : {btnRecEdit, btnOK})
         button->setMinimumSize(110, ui::touchSize);
     setBody(ui::Column{lblPad, lblMsg, pnlButtons});
+    ui::magnify(*this, ui::screenScale()); // it opens over the sale screen
 
     on(tmrStatus, &QTimer::timeout, [this] { pollKiccPad(); });
     on(tmrNumber, &QTimer::timeout, [this] { pollKeyedNumber(); });
