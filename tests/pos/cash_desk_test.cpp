@@ -63,6 +63,21 @@ protected:
     const QString member = addCustomer("김민준", {{"card", "77"}});
 };
 
+TEST_F(CashDesk, AReprintShowsTheChangeThatWasGiven) {
+    openWindow<fPMain1024>();
+    type("880100001\n");
+    prompts.expectWindow<fPAccount>([](fPAccount&) { type("5000\n"); });
+    press(Qt::Key_F1);
+
+    use<fPMBefore>("cmdBefore", [](fPMBefore&) {
+        press(Qt::Key_F7);
+        press(Qt::Key_Escape);
+    });
+    ASSERT_EQ(printers.printed.size(), 2u);
+    EXPECT_TRUE(printers.printed[1].lines().join('|').simplified().contains("거스름돈 3,900"));
+    EXPECT_EQ(printers.printed[1].lines(), printers.printed[0].lines());
+}
+
 TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
     openWindow<fPMain1024>();
     type("880100001\n880100002\n880100003\n\t\t77\n");

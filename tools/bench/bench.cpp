@@ -1,9 +1,11 @@
 #include "bench/bench.h"
 
+#include "platform/db/db.h"
 #include "platform/system/error.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <unistd.h>
@@ -36,6 +38,21 @@ double percentileMs(int percent, int runs, const std::function<void(int)>& work)
 
 double medianMs(int runs, const std::function<void(int)>& work) {
     return percentileMs(50, runs, work);
+}
+
+double ratioToBareSql(int runs, const std::function<void()>& work) {
+    QList<db::Sql> statements;
+    {
+        g_oConn.beforeEachStatement([&](const db::Sql& sql) { statements << sql; });
+        const auto stop = qScopeGuard([] { g_oConn.beforeEachStatement({}); });
+        work();
+    }
+    // In turns, so that both meet the same cache and the same load on the machine.
+    QList<double> ratios;
+    for (int run = 0; run < runs; ++run)
+        ratios << elapsedMs(work) / elapsedMs([&] { std::ranges::for_each(statements, db::query); });
+    std::ranges::sort(ratios);
+    return ratios[runs / 2];
 }
 
 double residentMegabytes() {

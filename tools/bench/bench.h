@@ -36,6 +36,9 @@ double elapsedMs(const std::function<void()>& work);
 double percentileMs(int percent, int runs, const std::function<void(int)>& work);
 double medianMs(int runs, const std::function<void(int)>& work);
 
+// How many times longer the work takes than the queries it makes, when those are run by themselves; a median.
+double ratioToBareSql(int runs, const std::function<void()>& work);
+
 // The process's resident memory now.
 double residentMegabytes();
 

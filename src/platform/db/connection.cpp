@@ -7,14 +7,16 @@
 #include <QCache>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sqlite3.h>
 
 namespace db {
 namespace {
 
-constexpr int busyTimeoutMs = 15'000;
+constexpr int busyTries = 15'000; // about a millisecond apart
 constexpr int cachedStatements = 256;
 
 struct Statement {
@@ -43,6 +45,13 @@ void requireExisting(const QString& file) {
     // The engine would take an empty file for a new database, whatever the password.
     if (info.size() == 0)
         throw engineError(SQLITE_CORRUPT, {});
+}
+
+// The engine's own handler pauses ever longer, up to 100 ms, so the till that has waited longest tries least often and
+// the others pass it for seconds. The pause varies, so that it cannot keep in step with another till's work.
+int waitWhileBusy(void*, int earlierTries) {
+    QThread::usleep(QRandomGenerator::system()->bounded(500, 1'500));
+    return earlierTries < busyTries;
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
@@ -111,7 +120,7 @@ Connection::Connection(const QString& file, const QString& password, Access acce
     const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
     m_state->check(
         sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
-    sqlite3_busy_timeout(m_state->handle, busyTimeoutMs);
+    sqlite3_busy_handler(m_state->handle, waitWhileBusy, nullptr);
     if (!password.isEmpty()) {
         run("PRAGMA key = " + literal(password));
         // Pinned, so that newer versions of the engine open the same file.

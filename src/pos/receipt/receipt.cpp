@@ -10,6 +10,8 @@
 #include "pos/receipt/van_slip.h"
 #include "pos/sale/refusal.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -166,7 +168,20 @@ private:
     const Words& m_words = m_english ? english : korean;
 };
 
+// The cash handed over at this till since it started, by sale code.
+QHash<QString, Payment> paymentsTaken;
+
+// Nothing when the sale has since been settled anew on another till.
+std::optional<Payment> paymentOf(const SaleRecord& sale) {
+    const auto taken = paymentsTaken.constFind(sale.code);
+    if (taken == paymentsTaken.cend() || roundMoney(taken->cashReceived - taken->change) != sale.tenders.cash)
+        return std::nullopt;
+    return *taken;
+}
+
 bool printReceipt(const QString& saleCode, const SalePrintout& printout) {
+    if (printout.payment)
+        paymentsTaken.insert(saleCode, *printout.payment);
     g_nBillCount = printout.copies ? *printout.copies : text::leadingInt(GetOption("영수증매수", "1"));
     if (g_nBillCount <= 0)
         return true;
@@ -176,7 +191,7 @@ bool printReceipt(const QString& saleCode, const SalePrintout& printout) {
         std::optional<SaleRecord> sale = loadSale(saleCode);
         if (!sale)
             throw Refusal("영수증을 출력할 판매 자료가 없습니다.");
-        receipt.emplace(std::move(*sale), printout.payment);
+        receipt.emplace(*sale, paymentOf(*sale));
     });
     return loaded && printSlip(g_nBillCount, [&](Slip& slip) { receipt->write(slip); });
 }

@@ -9,7 +9,7 @@
 struct SalePrintout {
     // Of the receipt and of each slip; without it, each has the count of its own option.
     std::optional<int> copies = {};
-    // The cash handed over and the change are not stored, so only the first printout can show them.
+    // The cash handed over and the change are not stored: a reprint has them only on this till and until it ends.
     std::optional<Payment> payment = {};
     // Those that have just been granted, which tell more than their stored rows.
     QList<van::Exchange> approvals = {};

@@ -9,11 +9,12 @@
 
 namespace {
 
-// What a record of movementsQuery() adds to. A line of the period is also in a Carried sum, and has to leave it.
+// What a record of these queries adds to. A line of the period is also in a Carried sum, and has to leave it.
 enum Part { Carried, Bought, Sold, Adjusted };
 
 // Looking up the header of every old line takes seconds. So all lines are summed from their index, and those are
-// taken out again that are not older than the period or belong to no completed sale.
+// taken out again that are not older than the period or belong to no completed sale. One statement, so that both
+// halves see the same documents.
 db::Sql sideQuery(const ReportFilter& filter, TradeKind kind) {
     const bool sales = kind == TradeKind::Sale;
     const db::Sql sign = sales ? "-" : "";
@@ -29,18 +30,15 @@ db::Sql sideQuery(const ReportFilter& filter, TradeKind kind) {
            " AS t ON t.gcode = p.code" + db::where({"NOT (" + isCarried + ")", lineCondition(filter, kind)});
 }
 
-// One statement, so that all of its parts see the same documents.
-db::Sql movementsQuery(const ReportFilter& filter) {
-    return sideQuery(filter, TradeKind::Purchase) + " UNION ALL " + sideQuery(filter, TradeKind::Sale) +
-           db::Sql(" UNION ALL SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END, qty FROM jego", filter.fromDate,
-                   Carried, Adjusted) +
+db::Sql adjustedQuery(const ReportFilter& filter) {
+    return db::Sql("SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END, qty FROM jego", filter.fromDate, Carried,
+                   Adjusted) +
            db::where({{"dealdate < ? OR dealdate <= ?", filter.fromDate, filter.toDate},
                       equalsUnlessEmpty("pcode", filter.product)});
 }
 
-QHash<QString, StockMovements> readMovements(const ReportFilter& filter) {
-    QHash<QString, StockMovements> byProduct;
-    for (const db::Row& record : db::query(movementsQuery(filter))) {
+void addMovements(QHash<QString, StockMovements>& byProduct, const db::Sql& sql) {
+    for (const db::Row& record : db::query(sql)) {
         StockMovements& movements = byProduct[record[0].text()];
         const double quantity = record[2].number();
         const auto addTo = [quantity](std::optional<double>& sum) { sum = sum.value_or(0) + quantity; };
@@ -60,6 +58,14 @@ QHash<QString, StockMovements> readMovements(const ReportFilter& filter) {
             addTo(movements.adjusted);
         }
     }
+}
+
+// A statement for each kind of document, so that the tills get their turn in between.
+QHash<QString, StockMovements> readMovements(const ReportFilter& filter) {
+    QHash<QString, StockMovements> byProduct;
+    addMovements(byProduct, sideQuery(filter, TradeKind::Purchase));
+    addMovements(byProduct, sideQuery(filter, TradeKind::Sale));
+    addMovements(byProduct, adjustedQuery(filter));
     return byProduct;
 }
 

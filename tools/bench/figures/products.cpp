@@ -45,6 +45,7 @@ void pick(int run) {
 const bench::Figures figures{
     {"product_list_with_stock", 1200, "ms",
      [] { return medianMs(3, [](int) { require(listWithStock({}) >= shop::largePlan.products, "every product"); }); }},
+    {"product_list_to_bare_sql", 3, "x", [] { return bench::ratioToBareSql(5, [] { listWithStock({}); }); }},
     {"product_search_with_stock", 800, "ms",
      [] { return medianMs(5, [](int run) { listWithStock(searchWord(run)); }); }},
     {"product_picker_search", 100, "ms", [] { return medianMs(15, pick); }},

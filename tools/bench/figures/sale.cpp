@@ -1,8 +1,10 @@
-// The sale screen, worked through its entry line and its payment window. Every time includes the painting.
+// The sale screen, worked through its entry line and its payment window. Times include the painting, but for
+// the comparison with the bare SQL.
 #include "bench/bench.h"
 #include "core/connection.h"
 #include "core/options.h"
 #include "core/schema/patch.h"
+#include "core/trades.h"
 #include "platform/system/paths.h"
 #include "pos/payment/payment_window.h"
 #include "pos/sale/sale_screen.h"
@@ -32,13 +34,19 @@ int scannedProduct(int scan) {
 void pressEnter(QWidget* field) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(field, &enter);
-    QApplication::processEvents();
 }
 
 void scan(fPMain1024& screen, int number) {
     auto* entry = screen.findChild<HCText*>("txtInput");
     entry->setText(shop::barcodeOf(scannedProduct(number)));
     pressEnter(entry);
+}
+
+double paintedMs(const std::function<void()>& work) {
+    return bench::elapsedMs([&] {
+        work();
+        QApplication::processEvents();
+    });
 }
 
 double percentile(int percent, QList<double> times) {
@@ -62,14 +70,14 @@ Times ringUp(const QString& customer) {
         screen.InitControl();
         QApplication::processEvents();
         for (int i = 0; i < scansPerSale; ++i)
-            times.scans << bench::elapsedMs([&] { scan(screen, sale * scansPerSale + i); });
+            times.scans << paintedMs([&] { scan(screen, sale * scansPerSale + i); });
         require(screen.cart().sale().sumOf(&SaleLine::quantity) == scansPerSale + 1, "every scan in the cart");
 
         auto& account = ui::window<fPAccount>();
         account.SetFormMode(screen.cart().sale().code);
         account.open();
         QApplication::processEvents();
-        times.payments << bench::elapsedMs([&] { pressEnter(account.findChild<HCText*>("htCash")); });
+        times.payments << paintedMs([&] { pressEnter(account.findChild<HCText*>("htCash")); });
         require(screen.cart().isEmpty(), "a completed sale");
         ui::destroyClosedWindows();
     }
@@ -98,8 +106,45 @@ Times ringUpInEmptyShop() {
     return ringUp(walkInCustomerCode);
 }
 
+// The least that a scan can ask of the engine: find the product, store the line, move the stock and add to the header.
+void bareScan(const QString& saleCode, int number) {
+    const db::Row product = db::query(
+        {"SELECT code, pname, sprice FROM product WHERE bcode1 = ?", shop::barcodeOf(scannedProduct(number))})[0];
+    db::Transaction transaction;
+    db::insert("sale_detail", {{"gcode", saleCode},
+                               {"code", QString::number(1000 + number)},
+                               {"pcode", product["code"]},
+                               {"pname", product["pname"]},
+                               {"qty", 1},
+                               {"total", product["sprice"]}});
+    db::exec({"UPDATE product SET nstock = nstock - 1 WHERE code = ?", product["code"]});
+    db::exec({"UPDATE sale SET total = total + ? WHERE code = ?", product["sprice"], saleCode});
+    transaction.commit();
+}
+
+// In turns, so that both meet the same load on the disk.
+double scanToBareSql() {
+    fPMain1024& screen = g_frmPosMain();
+    QList<double> whole, bare;
+    for (int first = 0; first < scans; first += scansPerSale) {
+        screen.InitControl();
+        Cart other;
+        other.add("000001");
+        for (int number = first; number < first + scansPerSale; ++number) {
+            QApplication::processEvents();
+            whole << bench::elapsedMs([&] { scan(screen, number); });
+            bare << bench::elapsedMs([&] { bareScan(other.sale().code, number); });
+        }
+        require(screen.cart().sale().sumOf(&SaleLine::quantity) == scansPerSale, "every scan in the cart");
+        deleteTrade(TradeKind::Sale, screen.cart().sale().code);
+        deleteTrade(TradeKind::Sale, other.sale().code);
+    }
+    return percentile(50, whole) / percentile(50, bare);
+}
+
 const bench::Figures figures{
     {"sale_scan_p99", 16, "ms", [] { return percentile(99, ringUp(walkInCustomerCode).scans); }},
+    {"sale_scan_to_bare_sql", 3, "x", scanToBareSql},
     {"sale_scan_large_to_empty", 1.5, "x",
      [] {
          const double large = percentile(50, ringUp(walkInCustomerCode).scans);

@@ -51,9 +51,15 @@ double bareReading() {
     return bareSql("p.ccode, " + product + ", t.qty, t.price, t.tprice, t.tax, t.sale, t.total");
 }
 
+double monthDetailToBareSql() {
+    ReportWindow& window = bench::openReport<FrmRPT_sale_date>(month);
+    return bench::ratioToBareSql(5, [&] { bench::queryAndPaint(window); });
+}
+
 const bench::Figures figures{
     {"report_day_detail", 100, "ms", [] { return reportMs<FrmRPT_sale_date>(1, 0, 5); }},
     {"report_month_detail", 1000, "ms", [] { return reportMs<FrmRPT_sale_date>(month, 0, 3); }},
+    {"report_month_detail_to_bare_sql", 3, "x", monthDetailToBareSql},
     {"report_month_by_slip", 1000, "ms", [] { return reportMs<FrmRPT_sale_ea>(month, 0, 3); }},
     {"report_year_slowest_mode_without_products", 2000, "ms", slowestWithoutProducts},
     {"report_year_by_product", 2000, "ms", [] { return reportMs<FrmRPT_sale_prod>(year); }},

@@ -1,0 +1,80 @@
+// How long a till is held up by other PCs: its commit waits for their writes, and for any query that is under way.
+#include "bench/report_timing.h"
+
+#include "pos/sale/cart.h"
+#include "reports/management/monthly_report.h"
+#include "reports/management/period_totals_report.h"
+#include "reports/management/profit_report.h"
+#include "reports/management/trade_list.h"
+#include "reports/stock/stock_report.h"
+#include "reports/trade/slip_report.h"
+#include "reports/trade/summary_reports.h"
+#include "shop/other_pc.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <list>
+
+namespace {
+
+using bench::require;
+
+constexpr int month = 30;
+
+shop::OtherPc::Work scanning(int pauseMs) {
+    return [pauseMs](shop::Progress& progress) {
+        Cart cart;
+        for (cart.refresh();; QThread::msleep(pauseMs))
+            progress.step([&] { cart.isEmpty() ? void(cart.add("000001")) : cart.cancel(); });
+    };
+}
+
+// The longest that a scan or a cancellation takes at one till, while this PC does the work.
+double longestWaitMs(const std::function<void()>& work) {
+    shop::OtherPc till("09", scanning(10)); // so often that it meets the start of every long statement
+    require(till.waitForNextStep(), "a working till");
+    work();
+    require(till.waitForNextStep(), "a till that goes on");
+    return till.progress().longestStepMs();
+}
+
+template <class T>
+void showMonth(int modes, const QString& chooser = "cmbSumType") {
+    for (int mode = 0; mode < modes; ++mode) {
+        bench::reportMs<T>(month, mode, 1, chooser);
+    }
+}
+
+void showSalesReports() {
+    showMonth<FrmRPT_sale_date>(5);
+    showMonth<FrmRPT_sale_ea>(2, "optSUMType");
+    showMonth<FrmRPT_sale_prod>(6);
+    showMonth<FrmRPT_sale_cust>(6);
+    showMonth<FrmRPT_sale_chrg>(6);
+    showMonth<FrmRPT_sale_pos>(6);
+}
+
+void showManagementReports() {
+    showMonth<frmRPT_List>(7, "cmbBranch");
+    showMonth<FrmRPT_profit>(5);
+    showMonth<FrmRPT_sale_month>(5, "optSUMType");
+    showMonth<FrmRPT_total_sum>(3);
+}
+
+void keepThreeTillsBusy() {
+    std::list<shop::OtherPc> tills;
+    for (const char* posNo : {"06", "07", "08"})
+        tills.emplace_back(posNo, scanning(0));
+    QThread::sleep(5);
+    require(std::ranges::all_of(tills, &shop::OtherPc::isRunning), "no lock error");
+}
+
+const bench::Figures figures{
+    {"till_wait_month_sales_reports", 500, "ms", [] { return longestWaitMs(showSalesReports); }},
+    {"till_wait_month_management_reports", 500, "ms", [] { return longestWaitMs(showManagementReports); }},
+    {"till_wait_month_stock_report", 500, "ms", [] { return longestWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
+    {"till_wait_three_busy_tills", 500, "ms", [] { return longestWaitMs(keepThreeTillsBusy); }},
+};
+
+} // namespace
