@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "app/wiring.h"
+#include "common/environment.h"
 #include "common/messages.h"
 #include "common/number_format.h"
-#include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "core/connection.h"
 #include "core/display_mode.h"

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <QButtonGroup>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,6 +66,18 @@ void CmbShowList(bool show) {
     const QWidget* window = QApplication::activeWindow();
     if (auto* combo = qobject_cast<QComboBox*>(window ? window->focusWidget() : nullptr))
         show ? combo->showPopup() : combo->hidePopup();
+}
+
+QList<QRadioButton*> makeOptionButtons(QWidget* window, const QString& name, const QStringList& captions) {
+    auto* group = new QButtonGroup(window);
+    group->setObjectName(name);
+    QList<QRadioButton*> buttons;
+    for (int index = 0; index < captions.size(); ++index) {
+        buttons << new QRadioButton(captions[index], window);
+        buttons.last()->setObjectName(name + '_' + QString::number(index));
+        group->addButton(buttons.last(), index);
+    }
+    return buttons;
 }
 
 int GetSelOptionIdx(const QList<QRadioButton*>& group) {

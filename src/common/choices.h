@@ -3,9 +3,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QRadioButton;
+class QWidget;
 
 // An item's code as a whole number, halves to the even one; 0 when it is no number or too large.
 int itemNumber(const QComboBox* combo, int position);
@@ -31,6 +33,10 @@ int CmbFindItem(QComboBox* combo, const QString& text, ComboSearch search = {});
 void CmbSetSize(QComboBox* combo, int width, int height);
 // Drops or closes the list of the focused combo box, if there is one.
 void CmbShowList(bool show = true);
+
+// Buttons `name`_0, `name`_1, … of the window, none chosen yet. Their group() is called `name`,
+// and its ids are their positions.
+QList<QRadioButton*> makeOptionButtons(QWidget* window, const QString& name, const QStringList& captions);
 
 // The position of the chosen button; 0 when there is none.
 int GetSelOptionIdx(const QList<QRadioButton*>& group);

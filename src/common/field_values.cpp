@@ -16,3 +16,7 @@ double ToNumber(const QString& text) {
 QString ValueOrDefault(const QString& value, const QString& fallback) {
     return text::leadingNumber(value) > 0 ? value : fallback;
 }
+
+QString JoinNameNorm(const QString& name, const QString& norm) {
+    return norm.isEmpty() ? name : name + '(' + norm + ')';
+}

@@ -1,4 +1,4 @@
-// Reading what fields and pick lists hand back.
+// The texts of fields and pick lists: reading them, and putting them together.
 #pragma once
 
 #include "platform/db/value.h"
@@ -27,3 +27,6 @@ double ToNumber(const QString& text);
 
 // The value if it starts with a number above 0.
 QString ValueOrDefault(const QString& value, const QString& fallback);
+
+// "콜라(500ml)", or the name alone when there is no norm.
+QString JoinNameNorm(const QString& name, const QString& norm);

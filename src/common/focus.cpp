@@ -5,6 +5,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 

@@ -52,7 +52,3 @@ double RoundUp(double x, int digits) {
 double RoundDown(double x, int digits) {
     return roundWithBias(x, digits, 0);
 }
-
-QString JoinNameNorm(const QString& name, const QString& norm) {
-    return norm.isEmpty() ? name : name + '(' + norm + ')';
-}

@@ -19,6 +19,3 @@ double RoundHalf(double x, int digits = 0);
 // Away from zero, unless the dropped part is below a tenth of the last kept digit.
 double RoundUp(double x, int digits = 0);
 double RoundDown(double x, int digits = 0);
-
-// "콜라(500ml)", or the name alone when there is no norm.
-QString JoinNameNorm(const QString& name, const QString& norm);

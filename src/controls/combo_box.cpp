@@ -3,6 +3,7 @@
 #include "common/choices.h"
 #include "common/focus.h"
 #include "core/connection.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/input.h"
@@ -141,20 +142,28 @@ int GetComboData(const HCCombo* combo, int fallback) {
     return CmbGetItemData(combo, fallback);
 }
 
+ComboSource everyOffice(AllEntry all) {
+    return {"office", "tname", all, isRealOffice};
+}
+
+ComboSource ownOffice() {
+    return {"office", "tname", AllEntry::Without, {"code = ?", g_nOfficeCode}};
+}
+
 ComboSource officesInView(AllEntry all) {
-    return {"office", "tname", all,
-            IsHeadOffice() ? db::Sql("code <> 0") : db::Sql("code IN (?, ?)", headOfficeCode, g_nOfficeCode)};
+    return {"office", "tname", all, db::allOf({isRealOffice, commonOrOwnOffice("code")})};
 }
 
 void FillComboFromTable(QComboBox* combo, const ComboSource& source) {
-    const auto rows = OpenRecordset("SELECT " + source.field + ", code FROM " + source.table +
-                                    db::where({source.condition}) + " ORDER BY " + db::join({source.order, "code"}));
+    const db::Recordset rows =
+        rowsOrNone("SELECT " + source.field + ", code FROM " + source.table + db::where({source.condition}) +
+                   " ORDER BY " + db::join({source.order, "code"}));
     const QSignalBlocker silence(combo);
     combo->clear();
     if (source.all == AllEntry::With)
         combo->addItem("전체");
     combo->addItems(source.extraItems);
-    for (const db::Row& row : rows.value_or(db::Recordset()))
+    for (const db::Row& row : rows)
         combo->addItem(row[0].text(), row[1].text());
     combo->setCurrentIndex(-1);
 }

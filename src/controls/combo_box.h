@@ -83,8 +83,11 @@ struct ComboSource {
     QStringList extraItems = {}; // before the rows; like "전체" they have code 0
 };
 
+ComboSource everyOffice(AllEntry all = AllEntry::Without);
+ComboSource ownOffice();
+
 // Every office for the head office; for a branch, itself and the head office.
 ComboSource officesInView(AllEntry all = AllEntry::Without);
 
-// FillComboFromTable(cmbOffice, {"office", "tname", AllEntry::With, "code <> 0"}). Nothing is selected afterwards.
+// FillComboFromTable(cmbOffice, everyOffice(AllEntry::With)). Nothing is selected afterwards.
 void FillComboFromTable(QComboBox* combo, const ComboSource& source);

@@ -1,6 +1,6 @@
 #include "controls/form_style.h"
 
-#include "common/system_helpers.h"
+#include "common/environment.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
 #include "controls/text_box.h"

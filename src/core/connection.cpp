@@ -89,6 +89,10 @@ std::optional<db::Recordset> OpenRecordset(const db::Sql& sql) {
     }
 }
 
+db::Recordset rowsOrNone(const db::Sql& sql) {
+    return OpenRecordset(sql).value_or(db::Recordset());
+}
+
 std::optional<int> ExecSQL(const db::Sql& sql) {
     try {
         return db::exec(withoutTruncate(sql));

@@ -26,6 +26,9 @@ bool OpenDB(const QString& file, const QString& password);
 std::optional<db::Recordset> OpenRecordset(const db::Sql& sql);
 std::optional<int> ExecSQL(const db::Sql& sql);
 
+// OpenRecordset for a list that is simply empty after a failure.
+db::Recordset rowsOrNone(const db::Sql& sql);
+
 // Runs the work as one transaction; false after rolling back and showing the failure as ExecSQL does.
 bool execTogether(const std::function<void()>& work);
 

@@ -1,8 +1,6 @@
 #include "core/lookups.h"
 
 #include "common/field_values.h"
-#include "common/messages.h"
-#include "common/number_format.h"
 #include "core/connection.h"
 #include "core/session.h"
 #include "platform/system/clock.h"

@@ -1,12 +1,10 @@
 #include "core/main_background.h"
 
+#include "common/desktop.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "common/text_files.h"
-#include "core/startup/server_addresses.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
-#include "platform/system/program.h"
 #include "platform/ui/theme.h"
 
 #include <QImageReader>
@@ -142,10 +140,4 @@ void EditMainBGOptions(BackgroundCommand command, QMdiArea& area) {
             changeColor(defaultColor, area);
         return;
     }
-}
-
-QString GetVersionCaption() {
-    const QString caption = "제트케이소프트 " + g_sAppName + " Ver." ZKSHOPX_VERSION;
-    const QString host = makerWebHost();
-    return host.isEmpty() ? caption : caption + "           홈페이지 - " + host;
 }

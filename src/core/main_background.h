@@ -1,7 +1,5 @@
-// The main window's title, and its background: a colour under a logo that is tiled or centred.
+// The main window's background: a colour under a logo that is tiled or centred.
 #pragma once
-
-#include <QString>
 
 class QMdiArea;
 
@@ -26,5 +24,3 @@ void FreeMainBG();
 
 void SetMainBGPlacement(LogoPlacement placement, QMdiArea& area);
 void EditMainBGOptions(BackgroundCommand command, QMdiArea& area);
-
-QString GetVersionCaption();

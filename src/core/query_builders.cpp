@@ -1,7 +1,6 @@
 #include "core/query_builders.h"
 
 #include "core/options.h"
-#include "core/session.h"
 #include "platform/text/cp949.h"
 
 db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix) {
@@ -15,8 +14,16 @@ db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix) {
     return condition;
 }
 
-db::Sql commonOrOwnOffice(const db::Sql& officeColumn) {
-    return IsHeadOffice() ? db::Sql() : db::in(officeColumn, {headOfficeCode, g_nOfficeCode});
+db::Sql commonOrOwnOffice(const db::Sql& officeColumn, int office) {
+    return office == headOfficeCode ? db::Sql() : db::in(officeColumn, {headOfficeCode, office});
+}
+
+db::Sql ownOfficeUnlessHead(const db::Sql& officeColumn) {
+    return IsHeadOffice() ? db::Sql() : officeColumn + db::Sql(" = ?", g_nOfficeCode);
+}
+
+db::Sql ofChosenOffice(const db::Sql& officeColumn, int office) {
+    return office == 0 ? db::Sql() : officeColumn + db::Sql(" = ?", office);
 }
 
 db::Sql productsOfClass(const QString& classCode) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "core/session.h"
 #include "platform/db/sql.h"
 
 #include <QString>
@@ -12,8 +13,17 @@ enum class Scope { Office = 0, Pos = 1, Staff = 2, Everything = 3 };
 // The rows of this session's office, POS and staff member. `prefix` is a table alias with its dot, such as "s.".
 db::Sql BuildScopeWhere(Scope scope, const db::Sql& prefix = {});
 
-// The rows that are common to all offices or the user's own. Empty for the head office, which sees every row.
-db::Sql commonOrOwnOffice(const db::Sql& officeColumn);
+// The rows that are common to all offices or that office's own. Empty for the head office, which sees every row.
+db::Sql commonOrOwnOffice(const db::Sql& officeColumn, int office = g_nOfficeCode);
+
+// The rows of the user's office; empty for the head office likewise.
+db::Sql ownOfficeUnlessHead(const db::Sql& officeColumn);
+
+// The rows of an office that was chosen from a list, where 0 stands for all.
+db::Sql ofChosenOffice(const db::Sql& officeColumn, int office);
+
+// Row 0 of the table office only stands for "all offices".
+inline constexpr char isRealOffice[] = "code <> 0";
 
 // The products p of that class, or all of them for an empty code.
 db::Sql productsOfClass(const QString& classCode);

@@ -10,6 +10,10 @@ db::Sql lineTable(TradeKind kind) {
     return headerTable(kind) + "_detail";
 }
 
+db::Sql isLine(const QString& documentCode, const QString& lineCode) {
+    return {"gcode = ? AND code = ?", documentCode, lineCode};
+}
+
 QString changeStamp() {
     return sys::now().toString("yyyyMMdd HHmmss");
 }

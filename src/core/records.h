@@ -22,5 +22,8 @@ enum class VatMode { None = 0, Included = 1, Added = 2 };
 db::Sql headerTable(TradeKind kind); // buy or sale
 db::Sql lineTable(TradeKind kind);   // buy_detail or sale_detail
 
+// The condition that finds one line of a sale, a purchase or a reservation.
+db::Sql isLine(const QString& documentCode, const QString& lineCode);
+
 // Now, as update_chk holds it: "YYYYMMDD HHMMSS".
 QString changeStamp();

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/number_format.h"
 #include "core/connection.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "platform/system/error.h"
 #include "platform/text/number.h"
@@ -18,7 +19,7 @@ double roundAddedVat(double vat) {
     case VatRounding::Up:
         return RoundUp(vat, g_nAmtDec);
     case VatRounding::AsDisplayed:
-        return text::leadingNumber(FormatAmount(vat, g_nAmtDec).remove(','));
+        return text::leadingNumber(moneyText(vat).remove(','));
     }
     if (db::inTransaction())
         throw Error(Error::InvalidArgument, "fixme");
@@ -47,11 +48,11 @@ VatSplit SplitVAT(const QString& customerCode, const QString& productCode, doubl
 }
 
 VatSplit SplitVAT(VatMode mode, double quantity, double unitPrice) {
-    const double amount = RoundHalf(quantity * unitPrice, g_nAmtDec);
+    const double amount = roundMoney(quantity * unitPrice);
     const double rate = g_nVatRate / 100.0;
     switch (mode) {
     case VatMode::Included: {
-        const double supply = RoundHalf(amount / (1 + rate), g_nAmtDec);
+        const double supply = roundMoney(amount / (1 + rate));
         return {supply, amount - supply};
     }
     case VatMode::Added:

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString section = "VAN정보";
-const QString codeKey = "VAN구분";
 constexpr double signatureFreeLimit = 50000;
 
 struct Company {
@@ -34,7 +32,7 @@ const std::map<VanCode, Company> companies{
 };
 
 void saveCode(VanCode code) {
-    settings::shared().write(section, codeKey, int(code));
+    settings::shared().write(van::settingsSection, van::codeKey, int(code));
 }
 
 void completeCashReceipt(VanRequest& request, const Company& company) {
@@ -83,11 +81,11 @@ bool LoadVanConfig(bool test) {
 namespace van {
 
 QString setting(const QString& key, const QString& fallback) {
-    return settings::shared().read(section, key, fallback);
+    return settings::shared().read(settingsSection, key, fallback);
 }
 
 void saveSetting(const QString& key, const QString& value) {
-    settings::shared().write(section, key, value);
+    settings::shared().write(settingsSection, key, value);
 }
 
 VanCode configuredCode() {

@@ -10,10 +10,12 @@ bool LoadVanConfig(bool test);
 
 namespace van {
 
-// A value of section "VAN정보" of the shared settings.
+// A value of `settingsSection` in the shared settings.
 QString setting(const QString& key, const QString& fallback = {});
 void saveSetting(const QString& key, const QString& value);
 
+inline const QString settingsSection = QStringLiteral("VAN정보");
+inline const QString codeKey = QStringLiteral("VAN구분");
 inline const QString signPadPortKey = QStringLiteral("SIGNPAD_PORT");
 
 VanCode configuredCode();

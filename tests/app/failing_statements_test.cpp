@@ -10,8 +10,8 @@
 #include "platform/db/errors.h"
 #include "pos/payment/settlement.h"
 #include "pos/sale/cart.h"
-#include "reports/money/money_queries.h"
-#include "reports/stock/stock_queries.h"
+#include "reports/money/money_slips.h"
+#include "reports/stock/adjustments.h"
 #include "unattended_prompts.h"
 
 using testing::IsEmpty;

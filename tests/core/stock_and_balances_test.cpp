@@ -7,10 +7,6 @@ namespace {
 
 class TradingTest : public ShopTest {
 protected:
-    static double runningStock(const QString& code) {
-        return db::value({"SELECT nstock FROM product WHERE code = ?", code}).number();
-    }
-
     const QString cola = addProduct("콜라", 1100, {{"bprice", 770}});
     const QString member = addCustomer("김민준");
 };

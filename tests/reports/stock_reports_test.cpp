@@ -13,8 +13,6 @@ namespace {
 
 class StockReports : public ReportTest {
 protected:
-    double runningStock() const { return db::value({"SELECT nstock FROM product WHERE code = ?", cola}).number(); }
-
     const QString drinks = addProductClass("음료");
     const db::Fields alike{{"gcode", drinks}, {"bprice", 700}, {"pices", 2}, {"bstock", 10}, {"nstock", 10}};
     const QString cola = addProduct("콜라", 1100, alike);
@@ -107,14 +105,14 @@ TEST_F(StockReports, DeletingAnAdjustmentRestoresTheStockOrChangesNothing) {
     prompts.expectYes("정말로 삭제");
     prompts.expectNotice("삭제하였습니다");
     press(Qt::Key_F4);
-    EXPECT_EQ(runningStock(), 7);
+    EXPECT_EQ(runningStock(cola), 7);
     EXPECT_EQ(total(*list.spList, "수량"), -3);
 
     db::exec("DELETE FROM jego");
     prompts.expectYes("정말로 삭제");
     prompts.expectMessage("이미 삭제되었거나");
     press(Qt::Key_F4);
-    EXPECT_EQ(runningStock(), 7);
+    EXPECT_EQ(runningStock(cola), 7);
 
     list.spList->setActiveRow(2);
     prompts.expectMessage("삭제할 자료를 선택하세요");

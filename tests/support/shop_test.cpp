@@ -180,6 +180,14 @@ void ShopTest::logInAs(int staffCode) {
     EXPECT_TRUE(GetLoginUserInfo(staffCode));
 }
 
+void ShopTest::logInAtNewBranch() {
+    logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}}));
+}
+
+double ShopTest::runningStock(const QString& productCode) {
+    return db::value({"SELECT nstock FROM product WHERE code = ?", productCode}).number();
+}
+
 QStringList ShopTest::rowsOf(const db::Sql& sql) {
     const db::Recordset rows = db::query(sql);
     QStringList lines;

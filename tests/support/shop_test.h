@@ -44,6 +44,9 @@ protected:
 
     // Fills the session from that staff member and their office, and reads the options.
     static void logInAs(int staffCode);
+    static void logInAtNewBranch();
+
+    static double runningStock(const QString& productCode); // nstock
 
     // Each row's fields joined by "|".
     static QStringList rowsOf(const db::Sql& sql);

@@ -20,8 +20,7 @@ settings::Store backupSettings() {
 }
 
 ShopFile takeShopFile() {
-    const QString lastUsed = settings::own().read("Config", "DB경로", localDatabaseFolder());
-    const QString folder = backupSettings().read("DB경로", "경로", lastUsed);
+    const QString folder = backupSettings().read("DB경로", "경로", storedDatabaseFolder());
     backupSettings().remove("DB경로", "경로"); // by the next run this PC may work in another folder
     return {QDir::cleanPath(shares::localPath(folder) + "/dbMain.mdb"), configuredDatabasePassword()};
 }

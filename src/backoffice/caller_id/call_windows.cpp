@@ -1,7 +1,7 @@
 #include "backoffice/caller_id/call_windows.h"
 
+#include "common/desktop.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
 #include "core/calls.h"

@@ -1,8 +1,10 @@
 #include "backoffice/caller_id/port_window.h"
 
+#include "backoffice/caller_id/device.h"
 #include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/stored_tick.h"
 #include "controls/form_style.h"
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
@@ -15,15 +17,16 @@ namespace {
 
 constexpr char section[] = "환경설정";
 constexpr int highestListedPort = 20;
+const StoredTick remoteServer{"RemoteCIDSvr"};
+const StoredTick remoteClient{"RemoteCIDCli"};
 
 } // namespace
 
 FrmSeeIDOptions::FrmSeeIDOptions() : Window("FrmSeeIDOptions", "발신번호 표시기 포트설정") {
+    optPort = makeOptionButtons(this, "optPort", {"배달정보(1회선, B05)", "배달정보(2,4회선)", "포스피아(일체)"});
     Column kinds{};
-    for (const char* caption : {"배달정보(1회선, B05)", "배달정보(2,4회선)", "포스피아(일체)"}) {
-        optPort << make<QRadioButton>(QString("optPort_%1").arg(optPort.size()), caption);
-        kinds.add(optPort.last());
-    }
+    for (QRadioButton* kind : optPort)
+        kinds.add(kind);
     for (int slot = 0; slot < callerIdSlots; ++slot) {
         auto* list = sized(make<QComboBox>(QString("cmbCIDPortNo_%1").arg(slot)), 100);
         list->setEditable(true);
@@ -57,8 +60,8 @@ void FrmSeeIDOptions::onLoad() {
         else
             cmbCIDPortNo[slot]->setEditText(QString::number(port));
     }
-    m_remoteServer->setChecked(store.readInt("Config", "RemoteCIDSvr") != 0);
-    m_remoteClient->setChecked(store.readInt("Config", "RemoteCIDCli") != 0);
+    m_remoteServer->setChecked(remoteServer.read());
+    m_remoteClient->setChecked(remoteClient.read());
     if (QRadioButton* kind = optPort.value(store.readInt(section, "SeeIDType")))
         kind->setChecked(true);
 }
@@ -68,8 +71,8 @@ void FrmSeeIDOptions::save() {
     const settings::Store store = settings::own();
     for (int slot = 0; slot < callerIdSlots; ++slot)
         store.write(section, callerIdPortKey(slot), text::leadingInt(cmbCIDPortNo[slot]->currentText()));
-    store.write("Config", "RemoteCIDSvr", m_remoteServer->isChecked());
-    store.write("Config", "RemoteCIDCli", m_remoteClient->isChecked());
+    remoteServer.write(m_remoteServer->isChecked());
+    remoteClient.write(m_remoteClient->isChecked());
     store.write(section, "SeeIDType", GetSelOptionIdx(optPort));
     MsgPlain("발신기TYPE을 바꾸셨다면 프로그램을 다시 시작해 주십시요");
     close();

@@ -1,7 +1,6 @@
 // Chooses the kind of caller-ID unit and its ports.
 #pragma once
 
-#include "backoffice/caller_id/device.h"
 #include "platform/ui/window.h"
 
 #include <QCheckBox>

@@ -2,11 +2,12 @@
 
 #include "backoffice/backup/hand_over.h"
 #include "backoffice/main/user_switch.h"
+#include "backoffice/main/version_caption.h"
 #include "backoffice/maintenance/reinstall.h"
 #include "backoffice/maintenance/settings_export.h"
+#include "common/environment.h"
 #include "common/messages.h"
 #include "common/phrases.h"
-#include "common/system_helpers.h"
 #include "common/windows.h"
 #include "controls/pictures.h"
 #include "core/connection.h"

@@ -3,8 +3,8 @@
 
 #include "backoffice/caller_id/call_windows.h"
 #include "backoffice/caller_id/port_window.h"
+#include "common/environment.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "core/calls.h"
 #include "platform/settings/store.h"
 #include "platform/ui/input.h"

@@ -8,7 +8,7 @@
 #include "backoffice/options/options_window.h"
 #include "backoffice/staff/staff_list.h"
 #include "backoffice/support/remote_support.h"
-#include "common/system_helpers.h"
+#include "common/environment.h"
 #include "common/windows.h"
 #include "core/connection.h"
 #include "core/main_background.h"

@@ -1,5 +1,7 @@
 #include "backoffice/maintenance/registry.h"
 
+#include "platform/settings/store.h"
+
 using settings::Store;
 
 Registry Registry::openedAt(const QString& path) {

@@ -1,7 +1,7 @@
 // The settings store seen as a tree of keys: an application, and below it "application\section" with the values.
 #pragma once
 
-#include "platform/settings/store.h"
+#include <QStringList>
 
 // A key exists for as long as there is a value in or below it.
 class Registry {

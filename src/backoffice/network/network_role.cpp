@@ -1,19 +1,14 @@
 #include "backoffice/network/network_role.h"
 
-#include "core/startup/database_folder.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
 #include "platform/system/shares.h"
 
 namespace {
 
-constexpr char section[] = "환경설정";
-constexpr char pathKey[] = "네트웍경로";
-constexpr char driveKey[] = "네트웍드라이브";
-
 void saveRole(int role, const QString& databaseFolder) {
     SetDBPath(databaseFolder);
-    settings::own().write(section, "CSType", role);
+    settings::own().write("환경설정", "CSType", role);
     g_nCSType = role;
 }
 
@@ -41,16 +36,11 @@ QStringList sharesNamed(const QString& shareName) {
     return paths;
 }
 
-ServerLink storedServerLink() {
-    return {settings::own().read(section, pathKey), settings::own().read(section, driveKey)};
-}
-
 void saveServerRole() {
     saveRole(0, localDatabaseFolder());
 }
 
 void saveClientRole(const ServerLink& server) {
-    settings::own().write(section, pathKey, server.path);
-    settings::own().write(section, driveKey, server.drive);
+    storeServerLink(server);
     saveRole(1, server.drive + "\\DBS");
 }

@@ -1,6 +1,8 @@
 // Whether this PC keeps the shop's data or reaches it on a server, and the shares in which a server may be found.
 #pragma once
 
+#include "core/startup/database_folder.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,13 +20,6 @@ QList<NetResource> NetResources();
 // A server shares its program folder under the name that this PC's has.
 QString serverShareName();
 QStringList sharesNamed(const QString& shareName);
-
-struct ServerLink {
-    QString path;
-    QString drive; // "H:"
-};
-
-ServerLink storedServerLink();
 
 // These take effect at the next start, and throw when the settings cannot be written.
 void saveServerRole();

@@ -85,21 +85,6 @@ void FrmOffice_admin::remove() {
     if (code == headOfficeCode)
         return refuseDeletingSystemRecord();
 
-    const std::vector<Usage> usages{
-        {"options", "환경설정"},
-        {"gproduct", "상품"},
-        {"card", "카드"},
-        {"priv_menu", "권한설정"},
-        {"havemoney", "시재 입출금"},
-        {"staff", "직원"},
-        {"customer", "고객"},
-        {"coupon", "쿠폰"},
-        {"jego", "제고수정"},
-        {"orders", "주문"},
-        {"inout_price", "현금입출금"},
-        {"sale", "매출"},
-        {"buy", "매입"},
-    };
-    if (deleteActiveRow({usages, "ocode", code, [code] { return deleteOffice(code); }, notDeletedText}))
+    if (deleteActiveRow({officeUsages, "ocode", code, [code] { return deleteOffice(code); }, notDeletedText}))
         DispRecCount();
 }

@@ -1,7 +1,6 @@
 #include "backoffice/offices/office_store.h"
 
-#include "core/codes.h"
-#include "core/session.h"
+#include "core/query_builders.h"
 #include "platform/db/record_map.h"
 
 namespace {
@@ -23,9 +22,6 @@ const db::RecordMap<Office> columns{
     {"bigo", &Office::memo},
 };
 
-// Row 0 only stands for "all offices".
-constexpr char isRealOffice[] = "code <> 0";
-
 } // namespace
 
 QString Office::contact() const {
@@ -45,8 +41,8 @@ int officeCount() {
 }
 
 db::Sql officeListQuery(const db::Sql& condition) {
-    const db::Sql visible = IsHeadOffice() ? db::Sql() : db::Sql("code = ?", g_nOfficeCode);
-    return "SELECT * FROM office" + db::where({isRealOffice, visible, condition}) + " ORDER BY code";
+    return "SELECT * FROM office" + db::where({isRealOffice, ownOfficeUnlessHead("code"), condition}) +
+           " ORDER BY code";
 }
 
 bool insertOffice(const Office& office) {

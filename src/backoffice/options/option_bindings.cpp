@@ -6,6 +6,7 @@
 #include "core/options.h"
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
+#include "van/config.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ OptionScope scopeOf(const OptionBinding& option) {
 
 std::pair<settings::Store, QString> sectionOf(const OptionBinding& option) {
     if (option.store == OptionStore::Van)
-        return {settings::shared(), "VAN정보"};
+        return {settings::shared(), van::settingsSection};
     return {settings::own(), "Config"};
 }
 

@@ -1,5 +1,6 @@
 #include "backoffice/options/options_window.h"
 
+#include "common/choices.h"
 #include "common/focus.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
@@ -48,10 +49,7 @@ frmOptions::frmOptions() : Window("frmOptions", "환경 설정") {
 }
 
 QButtonGroup* frmOptions::makeChoices(const QString& name, const QStringList& captions) {
-    auto* group = make<QButtonGroup>(name);
-    for (int index = 0; index < captions.size(); ++index)
-        group->addButton(make<QRadioButton>(name + '_' + QString::number(index), captions[index]), index);
-    return group;
+    return makeOptionButtons(this, name, captions).first()->group();
 }
 
 QComboBox* frmOptions::makeDecimalsList(const QString& name) {

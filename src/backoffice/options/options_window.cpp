@@ -1,24 +1,29 @@
 #include "backoffice/options/options_window.h"
 
 #include "common/byte_text.h"
+#include "common/desktop.h"
+#include "common/environment.h"
 #include "common/messages.h"
 #include "common/phrases.h"
-#include "common/system_helpers.h"
+#include "common/stored_tick.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
-#include "core/connection.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/till_state.h"
 #include "grid/print/printer_chooser.h"
+#include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
+#include "pos/receipt/receipt.h"
+#include "van/config.h"
 #include "van/windows/first_data_download.h"
 #include "van/windows/terminal_opening.h"
 
 namespace {
 
 constexpr int longestLogoPath = 250;
+const StoredTick cardCautionConfirmed{"VAN_OK"};
 
 bool askTwice(const QString& first, const QString& second) {
     const auto ask = [](const QString& text) {
@@ -32,10 +37,6 @@ bool isStarPosOpened() {
     return std::ranges::any_of(QStringList{"StarPos.ini", "StarPosTest.ini"}, [](const QString& name) {
         return FileExists(name) || FileExists(sys::programPath(name));
     });
-}
-
-std::optional<int> setMileageOfAllProducts(double percent) {
-    return ExecSQL({"UPDATE product SET mpointper = ?", percent});
 }
 
 } // namespace
@@ -52,11 +53,11 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "신용카드매수", htPaperqnt[1], "2"},
         {Office, "현금영수증매수", htPaperqnt[2], "2"},
         {Office, "카드취소매수", htPaperqnt[3], "1"},
-        {Office, "영수증인사말0", txtMessage[0], "정성을 다하겠습니다. "},
-        {Office, "영수증인사말1", txtMessage[1], "결제취소시 반드시 영수증을 지침해 "},
-        {Office, "영수증인사말2", txtMessage[2], "주시기 바랍니다."},
-        {Office, "영수증인사말3", txtMessage[3], ""},
-        {Office, "영수증인사말4", txtMessage[4], ""},
+        {Office, "영수증인사말0", txtMessage[0], standardGreetings[0]},
+        {Office, "영수증인사말1", txtMessage[1], standardGreetings[1]},
+        {Office, "영수증인사말2", txtMessage[2], standardGreetings[2]},
+        {Office, "영수증인사말3", txtMessage[3], standardGreetings[3]},
+        {Office, "영수증인사말4", txtMessage[4], standardGreetings[4]},
         {Office, "상품단가변경", chkPriceChg, "0"},
         {Office, "판매화면현재고보임", chkStockView, "1"},
         {Office, "수량자리수", m_quantityDigits, "3"},
@@ -72,8 +73,8 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "부가세율", OptionControl::number(m_vatRate), "10"},
         {Common, "pointstock", opStockKind, "0"},
         {Common, "마일리지", m_fixedMileage, "0"},
-        {Van, "VAN구분", opCardCom, "0"},
-        {Van, "SIGNPAD_PORT", OptionControl::number(txtSignPort), "1"},
+        {Van, van::codeKey, opCardCom, "0"},
+        {Van, van::signPadPortKey, OptionControl::number(txtSignPort), "1"},
         {Pc, "EBALANCE_CODE", m_scalePrefix, ""},
         {Pc, "TRADE_BARCODE", chkTradeBarCode, "0"},
         {Pc, "BILL_HEADER", htBillHeader, "영 수 증"},
@@ -99,11 +100,11 @@ void frmOptions::onLoad() {
 void frmOptions::showImmediateSettings() {
     m_cameraViewer->setText(settings::own().read("환경설정", "DoRoze", R"(C:\Program Files\DoRoze\DoRoze.exe)"));
     htPrintName->setText(documentPrinter(PrnKind::Receipt));
-    chkInfo->setChecked(settings::own().readInt("Config", "VAN_OK") != 0);
+    chkInfo->setChecked(cardCautionConfirmed.read());
 }
 
 void frmOptions::confirmCardCaution(bool confirmed) {
-    settings::own().write("Config", "VAN_OK", confirmed);
+    cardCautionConfirmed.write(confirmed);
     m_terminalNumber->setEnabled(confirmed);
     if (confirmed)
         return;
@@ -149,9 +150,7 @@ void frmOptions::chooseCameraViewer() {
 }
 
 void frmOptions::choosePrinter() {
-    auto& chooser = ui::window<FrmPrn_selPRT>();
-    chooser.InitForm(PrnKind::Receipt);
-    chooser.showModal(this);
+    chooseDocumentPrinter(PrnKind::Receipt, this);
     showImmediateSettings();
 }
 
@@ -160,7 +159,7 @@ void frmOptions::changeAllMileage() {
         return MsgInfo("관리자만 사용가능한 기능입니다.");
     if (askTwice("상품에 지정된 포인트 적용 %를 일괄 수정하는 기능입니다.",
                  "수정후에는 되돌릴수 없으며 기존 설정된 %는 모두 삭제됩니다.") &&
-        setMileageOfAllProducts(m_bulkMileage->value()) > 0)
+        setPointPercentOfAllProducts(m_bulkMileage->value()) > 0)
         ShowFloatingNotice("일괄 수정이 완료되었습니다.");
 }
 

@@ -1,7 +1,6 @@
 #include "backoffice/staff/staff_dialog.h"
 
 #include "backoffice/main/main_window.h"
-#include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/codes.h"
@@ -43,7 +42,7 @@ FrmStaff_save::FrmStaff_save() : EditDialog("FrmStaff_save", "사용자(직원) 
 }
 
 void FrmStaff_save::onLoad() {
-    FillComboFromTable(m_office, {.table = "office", .field = "tname", .condition = "code <> 0"});
+    FillComboFromTable(m_office, everyOffice());
     m_authorities[int(Authority::Both)]->setEnabled(g_nAuth == Authority::Both);
     m_authorities[int(Authority::Seller)]->setChecked(true);
     m_joinDate->ToDay();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backoffice/staff/staff_store.h"
+#include "common/choices.h"
 #include "controls/combo_box.h"
 #include "controls/dates/date_box.h"
 #include "controls/edit_dialog.h"
@@ -38,7 +39,6 @@ private:
     hcDate* m_joinDate = make<hcDate>("hdField_0");
     hcDate* m_leaveDate = make<hcDate>("hdField_1");
     HCCombo* m_office = make<HCCombo>("cmbOffice");
-    QList<QRadioButton*> m_authorities{make<QRadioButton>("optAuth_0", "판매"), make<QRadioButton>("optAuth_1", "관리"),
-                                       make<QRadioButton>("optAuth_2", "전체")};
+    QList<QRadioButton*> m_authorities = makeOptionButtons(this, "optAuth", {"판매", "관리", "전체"});
     bool m_passwordChanged = false;
 };

@@ -91,11 +91,7 @@ void FrmStaff_admin::remove() {
     if (code == adminStaffCode)
         return refuseDeletingSystemRecord();
 
-    const std::vector<Usage> usages{
-        {"buy", "매입"},      {"sale", "매출"},          {"havemoney", "시재입출금"},   {"orders", "주문"},
-        {"jego", "재고조정"}, {"priv_menu", "사용권한"}, {"inout_price", "입출금관리"},
-    };
-    if (deleteActiveRow({usages, "scode", code, [code] { return deleteStaff(code); }}))
+    if (deleteActiveRow({staffUsages, "scode", code, [code] { return deleteStaff(code); }}))
         RefreshRights();
 }
 
@@ -125,7 +121,7 @@ void FrmStaff_admin::RefreshRights() {
     m_rightsOwner = GetSelCode();
     m_allRights->setChecked(false);
     m_allRights->setEnabled(g_nStaffCode == adminStaffCode && m_rightsOwner > adminStaffCode);
-    fillSheet(*m_rights, OpenRecordset(menuRightsQuery(m_rightsOwner)).value_or(db::Recordset()),
+    fillSheet(*m_rights, rowsOrNone(menuRightsQuery(m_rightsOwner)),
               [this](int row, const db::Row& record) { showRight(row, record["granted"].integer() != 0); });
 }
 

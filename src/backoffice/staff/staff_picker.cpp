@@ -3,6 +3,7 @@
 #include "backoffice/staff/staff_dialog.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
+#include "core/query_builders.h"
 #include "grid/find_result.h"
 #include "grid/form_ini.h"
 #include "platform/ui/input.h"
@@ -30,8 +31,7 @@ void FrmStaff_sel::onLoad() {
 }
 
 void FrmStaff_sel::Refresh_Sheet() {
-    const QString name = txtInput->Text();
-    fillList(staffPickQuery(name.isEmpty() ? db::Sql() : db::Sql("name = ?", name)));
+    fillList(staffPickQuery(equalsUnlessEmpty("name", txtInput->Text())));
     spList->setActiveCell(spList->activeRow(), ColName);
 }
 

@@ -1,6 +1,6 @@
 #include "backoffice/staff/staff_store.h"
 
-#include "core/codes.h"
+#include "core/query_builders.h"
 #include "platform/db/record_map.h"
 
 namespace {
@@ -46,7 +46,7 @@ bool hasPassword(int code) {
 
 db::Sql staffListQuery() {
     return "SELECT s.code, o.tname, s.name, s.hno, s.id FROM staff AS s JOIN office AS o ON o.code = s.ocode" +
-           db::where({IsHeadOffice() ? db::Sql() : db::Sql("s.ocode = ?", g_nOfficeCode)}) + " ORDER BY s.code";
+           db::where({ownOfficeUnlessHead("s.ocode")}) + " ORDER BY s.code";
 }
 
 db::Sql staffPickQuery(const db::Sql& condition) {

@@ -1,6 +1,7 @@
 // The people who log in, and their menu rights. Failures are thrown.
 #pragma once
 
+#include "core/codes.h"
 #include "core/session.h"
 #include "platform/db/db.h"
 
@@ -35,6 +36,12 @@ db::Sql staffListQuery();
 db::Sql staffPickQuery(const db::Sql& condition);
 // The IDs of those who have not left.
 QStringList activeStaffIds();
+
+// The tables whose `scode` keeps a staff member from being deleted.
+inline const std::vector<Usage> staffUsages{
+    {"buy", "매입"},      {"sale", "매출"},          {"havemoney", "시재입출금"},   {"orders", "주문"},
+    {"jego", "재고조정"}, {"priv_menu", "사용권한"}, {"inout_price", "입출금관리"},
+};
 
 // Each gives whether it changed a row. The password comes as its hash; without one, the stored password stays.
 bool insertStaff(const Staff& staff, const QString& passwordHash);

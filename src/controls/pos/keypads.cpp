@@ -1,8 +1,8 @@
 #include "controls/pos/keypads.h"
 
 #include "common/field_values.h"
-#include "common/number_format.h"
 #include "common/windows.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
@@ -105,7 +105,7 @@ void fPKeyPad::onClose() {
     m_field->setAcceptType(m_fieldType);
     if (m_fieldType == InputType::Number) {
         m_field->setDecPlace(g_nAmtDec);
-        m_field->setText(FormatAmount(value, g_nAmtDec));
+        m_field->setText(moneyText(value));
     }
 }
 

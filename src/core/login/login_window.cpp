@@ -3,6 +3,7 @@
 #include "common/focus.h"
 #include "common/messages.h"
 #include "common/phrases.h"
+#include "common/stored_tick.h"
 #include "core/login/intro_window.h"
 #include "core/login/login.h"
 #include "core/login/login_prompts.h"
@@ -20,13 +21,10 @@ using namespace ui;
 namespace {
 
 constexpr char placeholder[] = "엔터를 치세요"; // stands for an empty password
-
-bool isPasswordRemembered() {
-    return settings::own().readInt("Config", "SavePWD") != 0;
-}
+const StoredTick remembersPassword{"SavePWD"};
 
 QString rememberedPassword() {
-    return isPasswordRemembered() ? sys::unsealSecret(settings::own().read("Config", "passwd")) : QString();
+    return remembersPassword.read() ? sys::unsealSecret(settings::own().read("Config", "passwd")) : QString();
 }
 
 QLabel* bannerLine(const QString& text, const QFont& font) {
@@ -122,7 +120,7 @@ void FrmLogin::onLoad() {
 
     m_user->setText(isFirstStart ? "CHIEF" : recentId.toUpper());
     m_password->setText(isFirstStart || PasswordIsEmpty(recentId) ? placeholder : rememberedPassword());
-    m_savePassword->setChecked(isPasswordRemembered());
+    m_savePassword->setChecked(remembersPassword.read());
     (store.readInt("환경설정", "초기화면") == int(LoginMode::Manager) ? m_manager : m_seller)->setChecked(true);
     m_password->setFocus();
     m_password->selectAll();
@@ -168,14 +166,14 @@ void FrmLogin::rememberUser() {
     if (m_user->text() != settings::own().read("Config", "RecentID").toUpper())
         settings::own().write("Config", "RecentID", m_user->text());
     const bool wanted = m_savePassword->isChecked();
-    if (wanted != isPasswordRemembered() || (wanted && password() != rememberedPassword()))
+    if (wanted != remembersPassword.read() || (wanted && password() != rememberedPassword()))
         rememberPassword();
 }
 
 void FrmLogin::rememberPassword() {
     const bool wanted = m_savePassword->isChecked();
     settings::own().write("Config", "passwd", wanted ? sys::sealSecret(password()) : "");
-    settings::own().write("Config", "SavePWD", int(wanted));
+    remembersPassword.write(wanted);
 }
 
 void FrmLogin::enter() {

@@ -10,6 +10,11 @@
 
 namespace {
 
+constexpr char folderKey[] = "DB경로";
+constexpr char linkSection[] = "환경설정";
+constexpr char pathKey[] = "네트웍경로";
+constexpr char driveKey[] = "네트웍드라이브";
+
 constexpr char serverMissing[] = "서버 컴퓨터를 찾을 수 없습니다.\r\n"
                                  "다음 사항을 확인바랍니다.\r\n"
                                  "\r\n"
@@ -53,14 +58,12 @@ bool findLocalFolder() {
 }
 
 bool findServerFolder() {
-    const settings::Store store = settings::own();
-    QString folder = store.read("Config", "DB경로", localDatabaseFolder());
+    QString folder = storedDatabaseFolder();
     if (folder.isEmpty())
         SetDBPath(folder = localDatabaseFolder());
     g_sDBPath = shares::localPath(folder);
 
-    const QString remotePath = store.read("환경설정", "네트웍경로");
-    const QString storedDrive = store.read("환경설정", "네트웍드라이브");
+    const auto [remotePath, storedDrive] = storedServerLink();
     if (databaseFolderExists() || remotePath.isEmpty() || storedDrive.isEmpty())
         return true; // opening the database will report a missing file
 
@@ -73,7 +76,7 @@ bool findServerFolder() {
         return false;
     }
     SetDBPath(isOnDrive && drive == storedDrive ? folder : drive + "\\DBS");
-    store.write("환경설정", "네트웍드라이브", drive);
+    settings::own().write(linkSection, driveKey, drive);
     return true;
 }
 
@@ -85,7 +88,20 @@ QString localDatabaseFolder() {
 
 void SetDBPath(const QString& folder) {
     g_sDBPath = shares::localPath(folder);
-    settings::own().write("Config", "DB경로", folder);
+    settings::own().write("Config", folderKey, folder);
+}
+
+QString storedDatabaseFolder() {
+    return settings::own().read("Config", folderKey, localDatabaseFolder());
+}
+
+ServerLink storedServerLink() {
+    return {settings::own().read(linkSection, pathKey), settings::own().read(linkSection, driveKey)};
+}
+
+void storeServerLink(const ServerLink& server) {
+    settings::own().write(linkSection, pathKey, server.path);
+    settings::own().write(linkSection, driveKey, server.drive);
 }
 
 bool findDatabaseFolder() {

@@ -14,6 +14,17 @@ QString localDatabaseFolder();
 // Stores the folder as given, such as "H:\DBS". g_sDBPath gets the path that it stands for on this machine.
 void SetDBPath(const QString& folder);
 
+// As SetDBPath() was last given it; at first the local one.
+QString storedDatabaseFolder();
+
+// How a client reaches its server.
+struct ServerLink {
+    QString path;
+    QString drive; // "H:"
+};
+ServerLink storedServerLink();
+void storeServerLink(const ServerLink& server);
+
 // Sets g_sDBPath for this PC's role, mapping a client's drive anew when its folder is missing.
 // False after a message.
 bool findDatabaseFolder();

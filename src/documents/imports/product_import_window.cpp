@@ -36,7 +36,7 @@ FrmTool_ImpData::FrmTool_ImpData() : ImportWindow("FrmTool_ImpData", "자료 가
 }
 
 void FrmTool_ImpData::onLoad() {
-    cmbEditMode->setListIndex(settings::own().readInt(settingsSection, editModeSetting) == 1 ? 1 : 0);
+    cmbEditMode->setListIndex(settings::own().readPosition(settingsSection, editModeSetting, cmbEditMode->count()));
     showEditMode();
     on(cmbEditMode, &HCCombo::Click, [this] {
         showEditMode();

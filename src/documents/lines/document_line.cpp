@@ -28,7 +28,3 @@ DocumentLine lineOf(const db::Row& row) {
     line.piecesPerBox = row["pices"].number();
     return line;
 }
-
-db::Sql isLine(const QString& documentCode, const QString& lineCode) {
-    return {"gcode = ? AND code = ?", documentCode, lineCode};
-}

@@ -30,6 +30,3 @@ struct DocumentLine {
 // The columns that every line table has. Reading also needs the product's `pices` in the row.
 db::Fields lineFields(const DocumentLine& line);
 DocumentLine lineOf(const db::Row& row);
-
-// The condition that finds one line in any of those tables.
-db::Sql isLine(const QString& documentCode, const QString& lineCode);

@@ -1,8 +1,8 @@
 #include "documents/money/money_slip_dialog.h"
 
 #include "common/focus.h"
-#include "common/number_format.h"
 #include "core/balances.h"
+#include "core/money.h"
 #include "platform/ui/theme.h"
 
 #include <QKeyEvent>
@@ -68,15 +68,15 @@ void FrmSlip_recv::NewRec() {
 
 void FrmSlip_recv::ShowPrevBalance(const QString& customerCode) {
     const bool hasAccount = !customerCode.isEmpty() && customerCode != walkInCustomerCode;
-    m_balanceBefore = hasAccount ? RoundHalf(GetCustBalance(customerCode, m_direction), g_nAmtDec) : 0;
+    m_balanceBefore = hasAccount ? roundMoney(GetCustBalance(customerCode, m_direction)) : 0;
     showBalances();
 }
 
 void FrmSlip_recv::showBalances() {
     const MoneySlip entered = slip();
-    m_before->setText(FormatAmount(m_balanceBefore, g_nAmtDec));
-    m_total->setText(FormatAmount(entered.amount + entered.discount, g_nAmtDec));
-    m_after->setText(FormatAmount(entered.balanceAfter, g_nAmtDec));
+    m_before->setText(moneyText(m_balanceBefore));
+    m_total->setText(moneyText(entered.amount + entered.discount));
+    m_after->setText(moneyText(entered.balanceAfter));
 }
 
 MoneySlip FrmSlip_recv::slip() const {
@@ -84,7 +84,7 @@ MoneySlip FrmSlip_recv::slip() const {
     entered.direction = m_direction;
     entered.date = m_date->Text();
     entered.customer = m_customer->code();
-    entered.balanceAfter = RoundHalf(m_balanceBefore - entered.amount - entered.discount, g_nAmtDec);
+    entered.balanceAfter = roundMoney(m_balanceBefore - entered.amount - entered.discount);
     return entered;
 }
 

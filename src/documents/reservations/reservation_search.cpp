@@ -8,7 +8,6 @@
 #include "documents/reservations/reservation_store.h"
 #include "grid/design.h"
 #include "grid/totals.h"
-#include "platform/settings/store.h"
 
 using namespace ui;
 
@@ -17,14 +16,6 @@ namespace {
 enum { Date = 1, Vat = 6, Total, Count, Code = 10 };
 
 } // namespace
-
-bool showsConverted() {
-    return settings::own().readInt("환경설정", "주문등록") != 0;
-}
-
-void setShowsConverted(bool shown) {
-    settings::own().write("환경설정", "주문등록", shown ? 1 : 0);
-}
 
 FrmEsti_sel::FrmEsti_sel() : ListWindow("FrmEsti_sel", "매입내역 검색", {880, 460}, Kind::Sizable) {
     setColumns(*spList, {
@@ -54,7 +45,7 @@ FrmEsti_sel::FrmEsti_sel() : ListWindow("FrmEsti_sel", "매입내역 검색", {8
             choose();
     });
     on(m_withConverted, &QCheckBox::clicked, [this](bool checked) {
-        setShowsConverted(checked);
+        showsConverted.write(checked);
         Refresh_Sheet();
     });
 }
@@ -73,7 +64,7 @@ void FrmEsti_sel::DoReport(TradeKind kind) {
     m_kind = kind;
     setWindowTitle(kind == TradeKind::Sale ? "수주검색" : "발주검색");
     m_customer->FilterVal = static_cast<int>(kind);
-    m_withConverted->setChecked(showsConverted());
+    m_withConverted->setChecked(showsConverted.read());
     if (m_withConverted->isChecked())
         Refresh_Sheet();
 }

@@ -1,14 +1,14 @@
 // Finds an earlier reservation by period and customer.
 #pragma once
 
+#include "common/stored_tick.h"
 #include "controls/dates/period_box.h"
 #include "controls/find_box.h"
 #include "core/records.h"
 #include "grid/frames/list_window.h"
 
 // The setting behind "전환내용보기", which this window shares with the reservation window.
-bool showsConverted();
-void setShowsConverted(bool shown);
+inline const StoredTick showsConverted{.key = "주문등록", .section = "환경설정"};
 
 class FrmEsti_sel : public ListWindow {
 public:

@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "core/codes.h"
 #include "core/options.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "documents/write_failure.h"
 #include "platform/db/record_map.h"
@@ -140,7 +141,7 @@ db::Sql reservationListQuery(const ReservationFilter& filter) {
            " FROM orders AS t LEFT JOIN customer AS c ON c.code = t.ccode" +
            db::where({{"t.orddate BETWEEN ? AND ?", filter.period.first, filter.period.last},
                       {"t.ordtype = ?", filter.kind},
-                      filter.customer.isEmpty() ? db::Sql() : db::Sql("t.ccode = ?", filter.customer),
+                      equalsUnlessEmpty("t.ccode", filter.customer),
                       filter.withConverted ? db::Sql() : db::Sql("t.chg = ?", LineState::Open)}) +
            " ORDER BY t.code";
 }

@@ -29,7 +29,7 @@ FrmOrd::FrmOrd() : LineEntryWindow("FrmOrd", "매입예약", {1010, 610}, Kind::
             takeCustomer();
     });
     on(m_converted, &QCheckBox::clicked, [this](bool checked) {
-        setShowsConverted(checked);
+        showsConverted.write(checked);
         DispDetail();
     });
     for (QWidget* field : std::initializer_list<QWidget*>{m_orderDate, m_plannedDate, m_memo})
@@ -90,7 +90,7 @@ void FrmOrd::onLoad() {
     InitFormStyle(this);
     LimitFormMinSize(*this);
     rememberLayout(*this);
-    m_converted->setChecked(showsConverted());
+    m_converted->setChecked(showsConverted.read());
 }
 
 void FrmOrd::onClose() {
@@ -135,8 +135,8 @@ void FrmOrd::find() {
     ShowPopupBelow(search, findChild<QPushButton*>("btnFind"), Across::Left);
     ShowModal(search, this);
 
-    const bool viewChanged = m_converted->isChecked() != showsConverted();
-    m_converted->setChecked(showsConverted());
+    const bool viewChanged = m_converted->isChecked() != showsConverted.read();
+    m_converted->setChecked(showsConverted.read());
     if (!search.Result().isEmpty())
         DispRecord(search.Result());
     else if (viewChanged)

@@ -71,10 +71,7 @@ frmTrade_Mst::frmTrade_Mst() : ListWindow("frmTrade_Mst", "매입등록관리", 
 void frmTrade_Mst::onLoad() {
     InitFormStyle(this);
     LimitFormMinSize(*this);
-    if (IsAdminUser())
-        FillComboFromTable(m_office, {"office", "tname", AllEntry::With, "code <> 0"});
-    else
-        FillComboFromTable(m_office, {"office", "tname", AllEntry::Without, {"code = ?", g_nOfficeCode}});
+    FillComboFromTable(m_office, IsAdminUser() ? everyOffice(AllEntry::With) : ownOffice());
     m_office->setListIndex(0);
     m_searchIn->setListIndex(0);
 }
@@ -100,9 +97,9 @@ void frmTrade_Mst::SetFormMode(TradeKind eMode) {
 
 SlipFilter frmTrade_Mst::filter() const {
     const int office = CmbGetItemData(m_office, -1);
-    const bool everyOffice = IsAdminUser() && office == 0;
+    const bool unlimited = IsAdminUser() && office == 0;
     return {.period = m_period->period(),
-            .office = everyOffice ? std::nullopt : std::optional(office),
+            .office = unlimited ? std::nullopt : std::optional(office),
             .customer = m_customer->code(),
             .walkInOnly = m_walkInOnly->isChecked(),
             .withReturned = m_withReturned->isChecked(),

@@ -1,5 +1,7 @@
 #include "documents/slips/slip_query.h"
 
+#include "core/query_builders.h"
+
 namespace {
 
 db::Sql slipsWhere(TradeKind kind, const QList<db::Sql>& conditions) {
@@ -39,8 +41,7 @@ db::Sql slipListQuery(TradeKind kind, const SlipFilter& filter) {
         conditions << db::Sql("b.ocode = ?", *filter.office);
     if (filter.walkInOnly) // the plus keeps the engine from reading all of this customer's sales by their index
         conditions << db::Sql("+b.ccode = ?", walkInCustomerCode);
-    if (!filter.customer.isEmpty())
-        conditions << db::Sql("b.ccode = ?", filter.customer);
+    conditions << equalsUnlessEmpty("b.ccode", filter.customer);
     return slipsWhere(kind, conditions);
 }
 

@@ -2,16 +2,14 @@
 
 #include "core/query_builders.h"
 #include "core/records.h"
-#include "core/session.h"
 #include "platform/db/db.h"
 
 db::Sql openingStockQuery(int office, const QString& classCode, const db::Sql& search) {
-    const db::Sql seenByOffice = office == headOfficeCode ? db::Sql() : db::in("g.ocode", {headOfficeCode, office});
     return db::Sql("SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bigo, ifnull(b.qnt, 0) AS qnt, p.bprice"
                    " FROM product AS p CROSS JOIN gproduct AS g ON g.code = p.gcode"
                    " LEFT JOIN invn_base AS b ON b.c_product = p.code AND b.c_office = ?",
                    office) +
-           db::where({"p.hidden = 1", seenByOffice, productsOfClass(classCode), search}) +
+           db::where({"p.hidden = 1", commonOrOwnOffice("g.ocode", office), productsOfClass(classCode), search}) +
            " ORDER BY +p.pname, p.pnorm, p.code";
 }
 

@@ -48,9 +48,7 @@ FrmInvnBase_spr::FrmInvnBase_spr() : ListWindow("FrmInvnBase_spr", "기초재고
 void FrmInvnBase_spr::onLoad() {
     ListWindow::onLoad();
     FillProdGroupCombo(hcmbPCls, AllEntry::With);
-    FillComboFromTable(cmbOffice, {.table = "office",
-                                   .field = "tname",
-                                   .condition = IsHeadOffice() ? "code <> 0" : db::Sql("code = ?", g_nOfficeCode)});
+    FillComboFromTable(cmbOffice, IsHeadOffice() ? everyOffice() : ownOffice());
     cmbOffice->setListIndex(0);
     askBeforeStoring.keepIn(chkEditLock);
     viewCurrentStock.keepIn(chkViewCurJego);

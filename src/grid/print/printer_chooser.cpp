@@ -51,3 +51,9 @@ void FrmPrn_selPRT::choose(const QString& deviceName) {
     saveDocumentPrinter(deviceName, m_kind, m_ownName);
     close();
 }
+
+void chooseDocumentPrinter(PrnKind kind, QWidget* owner) {
+    auto& chooser = ui::window<FrmPrn_selPRT>();
+    chooser.InitForm(kind);
+    chooser.showModal(owner);
+}

@@ -24,3 +24,6 @@ private:
     PrnKind m_kind = PrnKind::Own;
     QString m_ownName;
 };
+
+// Shows that window and waits.
+void chooseDocumentPrinter(PrnKind kind, QWidget* owner);

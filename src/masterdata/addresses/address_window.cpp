@@ -1,8 +1,8 @@
 #include "masterdata/addresses/address_window.h"
 
+#include "common/desktop.h"
 #include "common/focus.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "controls/form_style.h"
 #include "controls/pictures.h"
 #include "core/connection.h"
@@ -149,7 +149,7 @@ Item frmZipcode::makeSiteNote() {
 
 void frmZipcode::onLoad() {
     InitFormStyle(this);
-    m_tabs->setCurrentIndex(settings::own().readInt(section, tabKey) == 1 ? 1 : 0);
+    m_tabs->setCurrentIndex(settings::own().readPosition(section, tabKey, m_tabs->count()));
     on(m_tabs, &QTabWidget::currentChanged, [this] { changeTab(); });
     FillSiDoData();
     sys::makeFolder(addressFolder());
@@ -185,8 +185,7 @@ void frmZipcode::FillSiDoData() {
     m_province->AddItem("전체");
     for (const Province& province : provinces())
         m_province->AddItem(province.caption);
-    const int stored = settings::own().readInt(section, provinceKey);
-    m_province->setListIndex(stored > 0 && stored < m_province->ListCount() ? stored : 0);
+    m_province->setListIndex(settings::own().readPosition(section, provinceKey, m_province->ListCount()));
 }
 
 void frmZipcode::FillSiGunGuData() {

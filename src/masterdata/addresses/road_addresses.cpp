@@ -63,7 +63,7 @@ db::Sql addressQuery(const AddressFilter& filter) {
     const bool byRoad = filter.form == AddressForm::Road;
     const NumberParts number = partsOf(filter);
     const db::Sql conditions = db::where({
-        filter.district.isEmpty() ? db::Sql() : db::Sql("시군구 = ?", filter.district),
+        equalsUnlessEmpty("시군구", filter.district),
         nameCondition(filter),
         numberIs(byRoad ? "건물번호본번" : "지번본번", number.main),
         numberIs(byRoad ? "건물번호부번" : "지번부번", number.sub),

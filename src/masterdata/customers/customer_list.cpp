@@ -5,6 +5,7 @@
 #include "common/phrases.h"
 #include "common/stored_tick.h"
 #include "core/balances.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/system/program.h"
 
@@ -56,8 +57,7 @@ void FrmCust_admin::onLoad() {
 }
 
 db::Sql FrmCust_admin::condition() const {
-    const db::Sql office = m_office->ListIndex() > 0 ? db::Sql("c.ocode = ?", CmbGetItemData(m_office)) : db::Sql();
-    return db::allOf({office, m_search->condition()});
+    return db::allOf({ofChosenOffice("c.ocode", CmbGetItemData(m_office)), m_search->condition()});
 }
 
 void FrmCust_admin::Refresh_Sheet() {

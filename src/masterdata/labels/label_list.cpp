@@ -65,10 +65,11 @@ FrmProd_prnbar::FrmProd_prnbar() : Window("FrmProd_prnbar", "바코드 인쇄", 
     bindKey(Qt::Key_F7, btnPrint);
     bindKey(Qt::Key_F4, btnRecDel);
     setBody(Column{
-        card(Column{Row{"프린터종류:", cmbPrinter, Stretch{}, chkPrnPrice, lblLabelPos, sized(cmbStartPos, 64)},
-                    Row{makeButton("btnSetup", "인쇄설정", [this] { setUp(); }),
-                        makeButton("btnPrinter", "프린터선택", [this] { choosePrinter(); }), Stretch{}, btnPrint,
-                        btnRecDel, makeCloseButton()}}),
+        card(Column{
+            Row{"프린터종류:", cmbPrinter, Stretch{}, chkPrnPrice, lblLabelPos, sized(cmbStartPos, 64)},
+            Row{makeButton("btnSetup", "인쇄설정", [this] { setUp(); }),
+                makeButton("btnPrinter", "프린터선택", [this] { chooseDocumentPrinter(PrnKind::PlainA4, this); }),
+                Stretch{}, btnPrint, btnRecDel, makeCloseButton()}}),
         grow(spList),
     });
     layout()->setContentsMargins(6, 6, 6, 6);
@@ -150,7 +151,7 @@ void FrmProd_prnbar::showProduct(int row, const PickedProduct& product, double c
 }
 
 void FrmProd_prnbar::AddRowData(const QString& PCode, double fQnt, bool bPrintPCode2, double fEndPrice) {
-    const std::optional<db::Row> found = OpenRecordset(olderProductQuery(PCode)).value_or(db::Recordset()).first();
+    const std::optional<db::Row> found = rowsOrNone(olderProductQuery(PCode)).first();
     if (!found)
         return;
     const db::Row& product = *found;
@@ -231,10 +232,4 @@ void FrmProd_prnbar::setUp() {
         return ui::window<FrmBarcodeSetup>().showModal(this);
     ui::window<frmBarCodePrintSet>().showModal(this);
     FillStartPosList(cmbStartPos);
-}
-
-void FrmProd_prnbar::choosePrinter() {
-    auto& chooser = ui::window<FrmPrn_selPRT>();
-    chooser.InitForm(PrnKind::PlainA4);
-    chooser.showModal(this);
 }

@@ -35,7 +35,6 @@ private:
     void print();
     void printSheets(const QList<Label>& labels);
     void setUp();
-    void choosePrinter();
 
     HCCombo* cmbPrinter =
         make<HCCombo>("cmbPrinter", QStringList{"일반 프린터기 (레이저, 잉크젯) ", "전용 프린터기 (TTP-243)"});

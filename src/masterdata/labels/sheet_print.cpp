@@ -1,7 +1,7 @@
 #include "masterdata/labels/sheet_print.h"
 
-#include "common/number_format.h"
-#include "core/options.h"
+#include "common/field_values.h"
+#include "core/money.h"
 #include "masterdata/labels/sheet_settings.h"
 #include "platform/print/code128.h"
 #include "platform/print/printer.h"
@@ -42,7 +42,7 @@ QString FormatLabelField(FieldKind kind, const Label& label) {
     case FieldKind::Barcode:
         return label.barcode;
     case FieldKind::Price:
-        return "₩" + FormatAmount(label.price, g_nAmtDec);
+        return "₩" + moneyText(label.price);
     case FieldKind::None:
         break;
     }

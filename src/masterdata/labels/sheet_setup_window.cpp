@@ -160,9 +160,7 @@ void frmBarCodePrintSet::DispDestPrinter() {
 }
 
 void frmBarCodePrintSet::choosePrinter() {
-    auto& chooser = ui::window<FrmPrn_selPRT>();
-    chooser.InitForm(PrnKind::BarcodeLabel);
-    chooser.showModal(this);
+    chooseDocumentPrinter(PrnKind::BarcodeLabel, this);
     DispDestPrinter();
 }
 

@@ -52,7 +52,7 @@ void ClassList::allowEditing() {
 }
 
 void ClassList::FillClassList() {
-    const db::Recordset classes = OpenRecordset(classListQuery()).value_or(db::Recordset());
+    const db::Recordset classes = rowsOrNone(classListQuery());
     const QSignalBlocker silence(this);
     const int row = activeRow();
     fillSheet(*this, classes);

@@ -121,9 +121,7 @@ void frmProd_admin::restoreSettings() {
     on(chkStock, &QCheckBox::clicked, [this] { Refresh_Sheet(); });
 
     HCCombo* key = m_search->cmbFindKey;
-    const int stored = settings::own().readInt("Config", searchKeySetting, key->ListIndex());
-    if (stored >= 0 && stored < key->ListCount())
-        key->setListIndex(stored);
+    key->setListIndex(settings::own().readPosition("Config", searchKeySetting, key->ListCount(), key->ListIndex()));
     on(key, &HCCombo::Click, [key] { settings::own().write("Config", searchKeySetting, key->ListIndex()); });
 }
 

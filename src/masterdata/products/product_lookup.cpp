@@ -1,7 +1,7 @@
 #include "masterdata/products/product_lookup.h"
 
+#include "common/field_values.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "core/lookups.h"
 #include "masterdata/products/product_editor.h"
 #include "masterdata/products/product_picker.h"

@@ -1,6 +1,7 @@
 #include "masterdata/products/product_store.h"
 
-#include "common/number_format.h"
+#include "common/field_values.h"
+#include "core/connection.h"
 #include "core/query_builders.h"
 #include "core/session.h"
 #include "core/stock.h"
@@ -120,6 +121,10 @@ void replaceOpeningStock(const QString& code, double quantity) {
     UpdateStock(TradeKind::Purchase, code, code, before, quantity);
     SaveInvnBase(code, quantity);
     transaction.commit();
+}
+
+std::optional<int> setPointPercentOfAllProducts(double percent) {
+    return ExecSQL({"UPDATE product SET mpointper = ?", percent});
 }
 
 bool mayChangeProduct(const QString& code) {

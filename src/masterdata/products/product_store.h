@@ -39,6 +39,9 @@ ProductSave updateProduct(const Product& product);
 db::Fields productFields(Product product);
 void replaceOpeningStock(const QString& code, double quantity);
 
+// Gives the number of products changed; nothing after a failure, which has been shown.
+std::optional<int> setPointPercentOfAllProducts(double percent);
+
 // Only the office that owns a product's class may change or delete it; any office may when the class is missing.
 bool mayChangeProduct(const QString& code);
 

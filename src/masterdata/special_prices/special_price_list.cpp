@@ -7,6 +7,7 @@
 #include "common/number_format.h"
 #include "common/phrases.h"
 #include "core/connection.h"
+#include "core/query_builders.h"
 #include "core/session.h"
 #include "grid/design.h"
 #include "grid/editing.h"
@@ -103,8 +104,7 @@ void frmProd_Special::onLoad() {
 }
 
 void frmProd_Special::fillClassCombo() {
-    const int office = cmbOffice->ItemData();
-    const db::Sql offered = office == headOfficeCode ? db::Sql() : db::Sql("ocode IN (?, ?)", headOfficeCode, office);
+    const db::Sql offered = commonOrOwnOffice("ocode", cmbOffice->ItemData());
     FillComboFromTable(cmbField, {"gproduct", "name", AllEntry::With, offered});
     cmbField->setListIndex(0);
 }

@@ -1,7 +1,6 @@
 #include "masterdata/special_prices/special_price_store.h"
 
-#include "common/number_format.h"
-#include "core/options.h"
+#include "core/money.h"
 #include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/db.h"
@@ -53,7 +52,7 @@ PriceDeletion deleteSpecialPrices(const QList<PriceKey>& keys) {
 }
 
 PriceTerms PriceBatch::termsFor(double salePrice) const {
-    return {start, end, RoundHalf(isDiscount ? salePrice - salePrice / 100 * value : value, g_nAmtDec)};
+    return {start, end, roundMoney(isDiscount ? salePrice - salePrice / 100 * value : value)};
 }
 
 PricePairs::PricePairs(const PairFilter& filter, int pageSize)

@@ -76,6 +76,11 @@ int Store::readInt(const QString& section, const QString& key, int fallback) con
     return value ? text::leadingInt(*value) : fallback;
 }
 
+int Store::readPosition(const QString& section, const QString& key, qsizetype count, int fallback) const {
+    const int position = readInt(section, key, fallback);
+    return position >= 0 && position < count ? position : fallback;
+}
+
 void Store::write(const QString& section, const QString& key, const QString& value) const {
     changeSection(path(), section, [&](QJsonObject& values) { values.insert(storedSpelling(values, key), value); });
 }

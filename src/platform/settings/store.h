@@ -19,6 +19,8 @@ public:
     QString read(const QString& section, const QString& key, const QString& fallback = {}) const;
     // A stored text that is no number reads as 0.
     int readInt(const QString& section, const QString& key, int fallback = 0) const;
+    // A remembered position in a list of `count` entries; `fallback` also when the list has no such entry.
+    int readPosition(const QString& section, const QString& key, qsizetype count, int fallback = 0) const;
 
     void write(const QString& section, const QString& key, const QString& value) const;
     void write(const QString& section, const QString& key, int value) const;

@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <sodium.h>

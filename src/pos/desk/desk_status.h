@@ -2,6 +2,7 @@
 // Only completed sales and their valid lines count. Every call throws on failure.
 #pragma once
 
+#include "core/money.h"
 #include "pos/sale/sale_record.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "pos/desk/status_sheet.h"
 
+#include "core/money.h"
 #include "grid/print/direct_print.h"
 #include "grid/print/try_printing.h"
 

@@ -1,6 +1,7 @@
 #include "pos/desk/status_window.h"
 
 #include "common/number_format.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "platform/system/clock.h"

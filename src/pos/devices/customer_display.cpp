@@ -7,6 +7,7 @@
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
 #include "platform/text/cp949.h"
+#include "pos/settings/till_settings.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ QByteArray outputOf(const DisplayLine& first, const DisplayLine& second) {
 } // namespace
 
 DisplaySetup storedDisplaySetup() {
-    return {.port = settings::own().readInt("환경설정", "DisPort"),
+    return {.port = settings::own().readInt(tillSection, "DisPort"),
             .width = g_nDispCharLen,
             .lines = g_nDispLine,
             .countsBytes = g_nDispHanByte != 0,

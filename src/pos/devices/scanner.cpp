@@ -6,6 +6,7 @@
 #include "platform/text/cp949.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "pos/settings/till_settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,8 +32,7 @@ bool isInMessageBox(const QObject* receiver) {
 } // namespace
 
 int ScannerLineChoice::storedIndex() const {
-    const int index = settings::own().readInt(lineSection, setting, defaultIndex);
-    return index >= 0 && index < values.size() ? index : defaultIndex;
+    return settings::own().readPosition(lineSection, setting, values.size(), defaultIndex);
 }
 
 void ScannerLineChoice::storeIndex(int index) const {
@@ -77,7 +77,7 @@ SerialScanner::SerialScanner() {
 
 void SerialScanner::open() {
     close();
-    const int number = settings::own().readInt("환경설정", "SCANPORT");
+    const int number = settings::own().readInt(tillSection, "SCANPORT");
     if (number <= 0)
         return;
     m_retry.start();

@@ -6,10 +6,6 @@
 
 namespace {
 
-db::Recordset rowsOf(const db::Sql& sql) {
-    return OpenRecordset(sql).value_or(db::Recordset());
-}
-
 db::Sql conditionOf(const SaleSearch& search) {
     if (!search.code.isEmpty())
         return {"s.code = ?", search.code};
@@ -26,27 +22,28 @@ bool markReturned(const db::Sql& table, const db::Sql& condition) {
 } // namespace
 
 db::Recordset completedSales(const SaleSearch& search) {
-    return rowsOf(db::Sql("SELECT s.code, s.dealdate, s.dealtime, c.tname, total(sd.tprice + sd.tax) AS total,"
-                          " count(sd.code) AS cnt, max(sd.pname) AS mname FROM sale AS s"
-                          " LEFT JOIN sale_detail AS sd ON sd.gcode = s.code AND sd.now_state = 0 AND sd.code <> ?"
-                          " LEFT JOIN customer AS c ON c.code = s.ccode WHERE s.now_state = 0 AND ",
-                          markerLineCode) +
-                  conditionOf(search) + " GROUP BY s.code ORDER BY s.code DESC");
+    return rowsOrNone(db::Sql("SELECT s.code, s.dealdate, s.dealtime, c.tname, total(sd.tprice + sd.tax) AS total,"
+                              " count(sd.code) AS cnt, max(sd.pname) AS mname FROM sale AS s"
+                              " LEFT JOIN sale_detail AS sd ON sd.gcode = s.code AND sd.now_state = 0 AND sd.code <> ?"
+                              " LEFT JOIN customer AS c ON c.code = s.ccode WHERE s.now_state = 0 AND ",
+                              markerLineCode) +
+                      conditionOf(search) + " GROUP BY s.code ORDER BY s.code DESC");
 }
 
 db::Recordset linesOfSale(const QString& saleCode) {
-    return rowsOf({"SELECT a.code, a.pcode, p.bcode1, p.bcode2, a.pname, a.pnorm, a.pdany, a.price, a.qty, a.tprice,"
-                   " a.tax, a.sale, a.mpoint, a.total, a.now_state FROM sale_detail AS a"
-                   " JOIN product AS p ON p.code = a.pcode WHERE a.gcode = ? AND a.code <> ? ORDER BY a.code",
-                   saleCode, markerLineCode});
+    return rowsOrNone(
+        {"SELECT a.code, a.pcode, p.bcode1, p.bcode2, a.pname, a.pnorm, a.pdany, a.price, a.qty, a.tprice,"
+         " a.tax, a.sale, a.mpoint, a.total, a.now_state FROM sale_detail AS a"
+         " JOIN product AS p ON p.code = a.pcode WHERE a.gcode = ? AND a.code <> ? ORDER BY a.code",
+         saleCode, markerLineCode});
 }
 
 db::Recordset headerOfSale(const QString& saleCode) {
-    return rowsOf({"SELECT a.dealdate, a.dealtime, s.name, c.tname, a.cash_price, a.card_price,"
-                   " a.cash_price + a.sale + a.mpoint_m + a.coupon + a.card_price AS sum1 FROM sale AS a"
-                   " LEFT JOIN staff AS s ON s.code = a.scode LEFT JOIN customer AS c ON c.code = a.ccode"
-                   " WHERE a.code = ?",
-                   saleCode});
+    return rowsOrNone({"SELECT a.dealdate, a.dealtime, s.name, c.tname, a.cash_price, a.card_price,"
+                       " a.cash_price + a.sale + a.mpoint_m + a.coupon + a.card_price AS sum1 FROM sale AS a"
+                       " LEFT JOIN staff AS s ON s.code = a.scode LEFT JOIN customer AS c ON c.code = a.ccode"
+                       " WHERE a.code = ?",
+                       saleCode});
 }
 
 bool returnSale(const QString& saleCode) {
@@ -54,5 +51,5 @@ bool returnSale(const QString& saleCode) {
 }
 
 bool returnLine(const QString& saleCode, const QString& lineCode) {
-    return markReturned("sale_detail", {"gcode = ? AND code = ?", saleCode, lineCode});
+    return markReturned("sale_detail", isLine(saleCode, lineCode));
 }

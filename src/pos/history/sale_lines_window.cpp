@@ -1,5 +1,6 @@
 #include "pos/history/sale_lines_window.h"
 
+#include "core/money.h"
 #include "pos/figure_label.h"
 #include "pos/history/earlier_sales.h"
 #include "pos/sale/sale_record.h"

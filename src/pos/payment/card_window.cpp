@@ -2,6 +2,7 @@
 
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
+#include "core/money.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"

@@ -4,6 +4,7 @@
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"
@@ -148,8 +149,8 @@ Item fPAccount::makeMoneyButtons() {
 }
 
 void fPAccount::onLoad() {
-    const int remembered = g_bPrintBaseOption ? 0 : settings::own().readInt("Config", copiesSetting);
-    m_copies->setListIndex(remembered >= 0 && remembered < m_copies->count() ? remembered : 0);
+    m_copies->setListIndex(
+        g_bPrintBaseOption ? 0 : settings::own().readPosition("Config", copiesSetting, m_copies->count()));
     readTerminalNumber();
     readCashBoxSetting();
     if (g_bUseCashBox)

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "core/balances.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "platform/db/db.h"

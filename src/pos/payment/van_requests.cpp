@@ -1,7 +1,7 @@
 #include "pos/payment/van_requests.h"
 
+#include "common/environment.h"
 #include "common/number_format.h"
-#include "common/system_helpers.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "core/till_state.h"

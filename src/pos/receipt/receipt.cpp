@@ -1,7 +1,9 @@
 #include "pos/receipt/receipt.h"
 
 #include "common/byte_text.h"
+#include "common/field_values.h"
 #include "common/number_format.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/till_state.h"
 #include "grid/print/barcode_print.h"
@@ -33,7 +35,7 @@ constexpr Words korean{
     "면세물품가액", "과세물품가액", "부 가 세", "합계금액",
     "할    인", "포인트사용", "쿠    폰", "신용카드", "현    금", "외    상", "받은현금", "거스름돈",
     "회 원 명 : ", "연 락 처 : ", "주    소 : ", "적립포인트", "누적포인트", "외상잔액",
-    {"정성을 다하겠습니다. ", "결제취소시 반드시 영수증을 지침해 ", "주시기 바랍니다.", "", ""}};
+    standardGreetings};
 
 constexpr Words english{
     "No.  : ", "Date : ", "*** RETURNED ***",

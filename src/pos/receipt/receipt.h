@@ -4,7 +4,12 @@
 #include "pos/payment/settlement.h"
 #include "van/store.h"
 
+#include <array>
 #include <optional>
+
+// The last lines of a Korean receipt, until the shop has stored its own.
+inline constexpr std::array<const char*, 5> standardGreetings{
+    "정성을 다하겠습니다. ", "결제취소시 반드시 영수증을 지침해 ", "주시기 바랍니다.", "", ""};
 
 struct SalePrintout {
     // Of the receipt and of each slip; without it, each has the count of its own option.

@@ -1,6 +1,7 @@
 #include "pos/receipt/van_slip.h"
 
 #include "common/byte_text.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/till_state.h"
 #include "platform/text/number.h"

@@ -22,10 +22,6 @@ namespace {
 // The option "pointstock".
 enum class PointRule { ProductPercent = 0, ProductPoints = 1, ShopPercent = 2 };
 
-db::Sql lineKey(const SaleRecord& sale, const SaleLine& line) {
-    return {"gcode = ? AND code = ?", sale.code, line.code};
-}
-
 db::Value productField(const db::Sql& field, const QString& productCode) {
     return db::value("SELECT " + field + db::Sql(" FROM product WHERE code = ?", productCode));
 }
@@ -63,12 +59,12 @@ void rewriteLine(const SaleRecord& sale, SaleLine line, double quantity, double 
     moveStock(line, line.quantity, quantity);
     line.quantity = quantity;
     line.price = price;
-    db::update("sale_detail", figuresOf(sale, line), lineKey(sale, line));
+    db::update("sale_detail", figuresOf(sale, line), isLine(sale.code, line.code));
 }
 
 void deleteLine(const SaleRecord& sale, const SaleLine& line) {
     moveStock(line, line.quantity, 0);
-    db::exec("DELETE FROM sale_detail WHERE " + lineKey(sale, line));
+    db::exec("DELETE FROM sale_detail WHERE " + isLine(sale.code, line.code));
 }
 
 void createHeader(SaleRecord& sale) {

@@ -4,6 +4,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
 #include "pos/sale/refusal.h"
+#include "pos/settings/till_settings.h"
 
 #include <QRegularExpression>
 
@@ -20,8 +21,7 @@ bool isThirteenDigits(const QString& text) {
 } // namespace
 
 EntryMode startingEntryMode() {
-    const auto mode = static_cast<EntryMode>(settings::own().readInt("환경설정", "검색필드"));
-    return mode == EntryMode::ProductName || mode == EntryMode::Member ? mode : EntryMode::Barcode;
+    return EntryMode(settings::own().readPosition(tillSection, "검색필드", int(EntryMode::Member) + 1));
 }
 
 std::optional<double> shortQuantity(const QString& text) {

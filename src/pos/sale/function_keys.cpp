@@ -3,6 +3,7 @@
 #include "platform/settings/store.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "pos/settings/till_settings.h"
 
 #include <QKeyEvent>
 #include <QStringList>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr char section[] = "환경설정";
 
 constexpr int escapeCode = 27;
 constexpr int firstPadDigitCode = 96;
@@ -136,12 +135,12 @@ const PosFunctionInfo& infoOf(PosFunction function) {
 
 PosKey storedKey(PosFunction function) {
     const PosFunctionInfo& info = infoOf(function);
-    const std::optional<QString> stored = settings::own().find(section, info.setting);
+    const std::optional<QString> stored = settings::own().find(tillSection, info.setting);
     return stored ? PosKey::parse(*stored) : info.defaultKey;
 }
 
 void storeKey(PosFunction function, PosKey key) {
-    settings::own().write(section, infoOf(function).setting, key.storedText());
+    settings::own().write(tillSection, infoOf(function).setting, key.storedText());
 }
 
 FunctionKeys::FunctionKeys() {

@@ -1,9 +1,10 @@
 #include "pos/sale/sale_screen.h"
 
+#include "common/environment.h"
 #include "common/phrases.h"
-#include "common/system_helpers.h"
 #include "controls/pos/message_box.h"
 #include "core/cash_drawer.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/rights.h"
 #include "core/session.h"

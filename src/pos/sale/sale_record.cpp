@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "core/balances.h"
-#include "core/options.h"
+#include "core/money.h"
 #include "platform/db/db.h"
 
 namespace {
@@ -92,12 +92,4 @@ std::optional<Member> loadMember(const QString& customerCode, const QString& sal
 
 QString itemSummary(const QString& name, int lineCount) {
     return lineCount > 1 ? name + QString(" 외 %1건").arg(lineCount - 1) : name;
-}
-
-QString moneyText(double amount) {
-    return FormatAmount(amount, g_nAmtDec);
-}
-
-double roundMoney(double amount) {
-    return RoundHalf(amount, g_nAmtDec);
 }

@@ -77,7 +77,3 @@ std::optional<Member> loadMember(const QString& customerCode, const QString& sal
 
 // "콜라 외 2건" for three lines.
 QString itemSummary(const QString& name, int lineCount);
-
-// An amount with the shop's decimal places, and rounded to them.
-QString moneyText(double amount);
-double roundMoney(double amount);

@@ -4,6 +4,7 @@
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
 #include "core/display_mode.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/stock.h"
 #include "core/till_state.h"
@@ -16,6 +17,7 @@
 #include "pos/payment/payment_window.h"
 #include "pos/payment/van_requests.h"
 #include "pos/sale/refusal.h"
+#include "pos/settings/till_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,7 +44,7 @@ void switchSmallScreenTo(int width) {
 void startCameraViewer() {
     if (GetOption("디스플레이설정", "0") != "1")
         return;
-    const QString program = settings::own().read("환경설정", "DoRoze");
+    const QString program = settings::own().read(tillSection, "DoRoze");
     if (program.isEmpty() || !sys::launcher().start(program))
         PosMsgInfo("캠View 프로그램을 실행할 수 없습니다.\r\n환경 설정에서 프로그램 위치를 확인하세요.\r\n" + program);
 }

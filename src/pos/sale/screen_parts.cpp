@@ -4,6 +4,7 @@
 #include "common/checks.h"
 #include "common/number_format.h"
 #include "controls/pos/pos_style.h"
+#include "core/money.h"
 #include "core/options.h"
 #include "core/session.h"
 #include "grid/columns.h"

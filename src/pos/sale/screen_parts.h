@@ -8,7 +8,6 @@
 #include "pos/sale/function_keys.h"
 
 #include <QMap>
-#include <QPushButton>
 
 // Logo or shop name, cashier, POS number, the key to the back office and the clock.
 class TitleStrip : public QWidget {

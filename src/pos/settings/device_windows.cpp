@@ -50,8 +50,7 @@ void fPOption_Serial::save() {
 
 fPOption_Dis::fPOption_Dis() : PosWindow("fPOption_Dis", "♣Display 설정♣") {
     m_kind->addItems({"기본", "CDP-2532"});
-    const int kind = settings::own().readInt(displaySection, kindSetting);
-    m_kind->setCurrentIndex(kind >= 0 && kind < m_kind->count() ? kind : 0);
+    m_kind->setCurrentIndex(settings::own().readPosition(displaySection, kindSetting, m_kind->count()));
 
     QPushButton* btnSave =
         makeButton("btnSave", "저장 F2", [this] { trap("RecSave of Form fPOption_Dis", [this] { RecSave(); }); });

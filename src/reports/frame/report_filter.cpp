@@ -1,5 +1,7 @@
 #include "reports/frame/report_filter.h"
 
+#include "core/query_builders.h"
+
 namespace {
 
 db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
@@ -24,7 +26,7 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
 db::Sql documentCondition(const ReportFilter& filter, TradeKind kind) {
     return db::allOf({periodCondition(filter), isCompleted(kind, "p."), equalsUnlessEmpty("p.ccode", filter.customer),
                       equalsUnlessEmpty("p.scode", filter.staff), equalsUnlessEmpty("p.posno", filter.pos),
-                      filter.office == 0 ? db::Sql() : db::Sql("p.ocode = ?", filter.office)});
+                      ofChosenOffice("p.ocode", filter.office)});
 }
 
 db::Sql lineCondition(const ReportFilter& filter, TradeKind kind) {

@@ -1,10 +1,10 @@
 #include "reports/frame/report_window.h"
 
 #include "common/checks.h"
+#include "common/choices.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
-#include "core/session.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
 #include "platform/system/program.h"
@@ -87,8 +87,7 @@ Item ReportWindow::officeFilter(int width) {
 }
 
 void ReportWindow::offerOffices(bool all) {
-    FillComboFromTable(cmbOffice, {"office", "tname", all ? AllEntry::With : AllEntry::Without,
-                                   all ? db::Sql("code <> 0") : db::Sql("code = ?", g_nOfficeCode)});
+    FillComboFromTable(cmbOffice, all ? everyOffice(AllEntry::With) : ownOffice());
     cmbOffice->setListIndex(0);
 }
 
@@ -123,8 +122,7 @@ void ReportWindow::setFilterRows(Row first, Row second, const Item& third, const
 }
 
 int ReportWindow::rememberedChoice(const QString& settingKey, qsizetype choices, int atFirst) {
-    const int index = settingKey.isEmpty() ? atFirst : settings::own().readInt("Config", settingKey, atFirst);
-    return index >= 0 && index < choices ? index : atFirst;
+    return settingKey.isEmpty() ? atFirst : settings::own().readPosition("Config", settingKey, choices, atFirst);
 }
 
 std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, std::function<void()> arrange) {
@@ -153,17 +151,11 @@ HCCombo* ReportWindow::makeChoiceList(const QString& name, const QStringList& ca
 QList<QRadioButton*> ReportWindow::makeChoiceButtons(const QString& name, const QStringList& captions,
                                                      const QString& settingKey, std::function<void()> arrange) {
     const auto changed = choiceHandler(settingKey, std::move(arrange));
-    const int chosen = rememberedChoice(settingKey, captions.size());
-    auto* group = new QButtonGroup(this);
-    QList<QRadioButton*> buttons;
-    for (int index = 0; index < captions.size(); ++index) {
-        buttons << make<QRadioButton>(name + '_' + QString::number(index), captions[index]);
-        buttons.last()->setChecked(index == chosen);
-        group->addButton(buttons.last(), index);
-        onKey(buttons.last(), Qt::Key_Return, focusNext);
-    }
-    group->setObjectName(name);
-    on(group, &QButtonGroup::idToggled, [changed](int index, bool checked) {
+    const QList<QRadioButton*> buttons = makeOptionButtons(this, name, captions);
+    buttons[rememberedChoice(settingKey, captions.size())]->setChecked(true);
+    for (QRadioButton* button : buttons)
+        onKey(button, Qt::Key_Return, focusNext);
+    on(buttons.first()->group(), &QButtonGroup::idToggled, [changed](int index, bool checked) {
         if (checked)
             changed(index);
     });

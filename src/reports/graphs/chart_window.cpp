@@ -1,7 +1,7 @@
 #include "reports/graphs/chart_window.h"
 
+#include "common/desktop.h"
 #include "common/messages.h"
-#include "common/system_helpers.h"
 #include "controls/form_style.h"
 #include "grid/print/try_printing.h"
 #include "platform/settings/store.h"
@@ -71,8 +71,7 @@ HCCombo* FrmZKGraph::makeList(const QString& name, const QString& key, void (*fi
                               std::function<void(int)> apply) {
     auto* list = make<HCCombo>(name);
     fill(list);
-    const int stored = GetGraphSetting(key, 0);
-    list->setListIndex(stored >= 0 && stored < list->count() ? stored : 0);
+    list->setListIndex(graphSettings.readPosition("Config", key, list->count()));
     apply(list->ListIndex());
     on(list, &HCCombo::Click, [this, list, key, apply] {
         SaveGraphSetting(key, list->ListIndex());

@@ -1,6 +1,6 @@
 #include "reports/graphs/trade_graph_query.h"
 
-#include "common/number_format.h"
+#include "common/field_values.h"
 #include "platform/db/db.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "platform/ui/input.h"
-#include "reports/money/money_queries.h"
+#include "reports/money/cash_records.h"
 
 FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 시재입출금 현황") {
     using enum ColumnKind;
@@ -31,14 +31,14 @@ FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 
 }
 
 void FrmRPT_total_hm::onLoad() {
-    FillComboFromTable(cmbOffice, {"office", "tname", AllEntry::Without, "code <> 0"});
+    FillComboFromTable(cmbOffice, everyOffice());
     cmbOffice->setListIndex(0);
     ReportWindow::onLoad();
 }
 
 void FrmRPT_total_hm::RefreshList() {
     const bool oneKind = cmbHaveMoney->ListIndex() > 0;
-    fillList(cashRecordsQuery(filter(), oneKind ? std::optional(cmbHaveMoney->ItemData()) : std::nullopt));
+    fillList(cashRecordsQuery(filter(), oneKind ? std::optional(CashEvent(cmbHaveMoney->ItemData())) : std::nullopt));
 }
 
 void FrmRPT_total_hm::deleteActiveRecord() {

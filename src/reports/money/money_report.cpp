@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "grid/design.h"
 #include "platform/ui/input.h"
-#include "reports/money/money_queries.h"
+#include "reports/money/money_slips.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/phrases.h"
 #include "grid/editing.h"
 #include "grid/totals.h"
-#include "reports/stock/stock_queries.h"
+#include "reports/stock/adjustments.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/design.h"
-#include "reports/stock/stock_queries.h"
+#include "reports/stock/short_stock.h"
 
 using namespace ui;
 

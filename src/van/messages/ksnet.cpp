@@ -1,8 +1,7 @@
 #include "van/messages/requests.h"
 
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "core/options.h"
+#include "core/money.h"
 #include "platform/text/number.h"
 #include "van/config.h"
 #include "van/messages/fields.h"
@@ -51,7 +50,7 @@ QString signatureBlock() {
     if (!pluginProblem().isEmpty())
         return {}; // the driver says so
 
-    takeSignatureData(FormatAmount(text::leadingNumber(g_tVanReq.sPrice), g_nAmtDec));
+    takeSignatureData(moneyText(text::leadingNumber(g_tVanReq.sPrice)));
     if (g_sSignData.isEmpty()) {
         MsgInfo("잘못된 서명입니다.");
         return {};

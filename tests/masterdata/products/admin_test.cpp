@@ -17,7 +17,6 @@ protected:
 
     static frmProd_admin& admin() { return ui::window<frmProd_admin>(); }
     static Sheet& openList() { return *openWindow<frmProd_admin>().spList; }
-    static void logInAtBranch() { logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}})); }
 
     void save() {
         prompts.expectNotice("자료가 저장되었습니다.");
@@ -186,7 +185,7 @@ TEST_F(ProductAdmin, ClassesAreAddedRenamedAndDeletedInTheirGrid) {
 
 TEST_F(ProductAdmin, ABranchCannotChangeWhatIsCommonNorAnyoneWhenTheOwnerIsUnknown) {
     addProduct("콜라");
-    logInAtBranch();
+    logInAtNewBranch();
     openList();
     prompts.expectMessage("내역을 수정할 권한이 없습니다.");
     press(Qt::Key_Return);

@@ -104,7 +104,7 @@ TEST_F(ProductLookup, TicksPickSeveralAndDoNotOutliveTheirLookup) {
 TEST_F(ProductLookup, ABranchDoesNotFindAnotherBranchsProducts) {
     addProduct("환타", 1000, {{"gcode", addProductClass("남의 분류", {{"ocode", addOffice("다른 지점")}})}});
     EXPECT_TRUE(LookupProduct("환타"));
-    logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}}));
+    logInAtNewBranch();
     prompts.expectMessage("등록되어 있지 않습니다.");
     EXPECT_FALSE(LookupProduct("환타"));
 }

@@ -37,7 +37,7 @@ TEST_F(ProductStore, ASavedProductReadsBackUnchanged) {
     EXPECT_THAT(rowsOf("SELECT nstock, hidden, hidden2, idate, mdate FROM product WHERE code = '000001'"),
                 ElementsAre("2.5|0|1|2024-03-15|2024-03-15 10:30:00"));
 
-    logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}}));
+    logInAtNewBranch();
     EXPECT_EQ(loadProduct("000001")->openingStock, 0);
 }
 

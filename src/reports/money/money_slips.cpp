@@ -1,7 +1,8 @@
-#include "reports/money/money_queries.h"
+#include "reports/money/money_slips.h"
 
-#include "core/connection.h"
+#include "core/query_builders.h"
 #include "documents/money/money_slip.h"
+#include "platform/db/db.h"
 
 db::Sql moneySlipsQuery(const ReportFilter& filter, TradeKind direction, bool byName) {
     return "SELECT i.ccode, c.tname, i.dealdate, i.tprice, i.sale, i.tprice + i.sale AS amount, i.bigo, i.gu, i.code"
@@ -9,7 +10,7 @@ db::Sql moneySlipsQuery(const ReportFilter& filter, TradeKind direction, bool by
            db::where({{"i.dealdate BETWEEN ? AND ? AND i.gu = ?", filter.fromDate, filter.toDate, direction},
                       equalsUnlessEmpty("i.ccode", filter.customer),
                       equalsUnlessEmpty("i.scode", filter.staff),
-                      filter.office == 0 ? db::Sql() : db::Sql("i.ocode = ?", filter.office)}) +
+                      ofChosenOffice("i.ocode", filter.office)}) +
            (byName ? " ORDER BY c.tname, " : " ORDER BY ") + "i.ccode, i.dealdate, i.code";
 }
 
@@ -23,20 +24,4 @@ Removal removeMoneySlip(int code, const QString& date, TradeKind direction) {
         return Removal::NotFound;
     transaction.commit();
     return (*customer)[0].isNull() ? Removal::OwnerMissing : Removal::Done;
-}
-
-db::Sql cashRecordsQuery(const ReportFilter& filter, std::optional<int> kind) {
-    return "SELECT h.code, h.dealdate, h.dealtime, h.posno, h.scode, s.name, h.inout10, h.bigo,"
-           " CASE h.inoutgu WHEN 0 THEN '마감(최초)' WHEN 1 THEN '시재입금' WHEN 2 THEN '시재출금'"
-           " WHEN 3 THEN '마감(최종)' END AS kind"
-           " FROM havemoney AS h LEFT JOIN staff AS s ON s.code = h.scode" +
-           db::where({periodCondition(filter, "h."),
-                      equalsUnlessEmpty("h.scode", filter.staff),
-                      {"h.ocode = ?", filter.office},
-                      kind ? db::Sql("h.inoutgu = ?", *kind) : db::Sql()}) +
-           " ORDER BY h.dealdate, h.dealtime, h.code";
-}
-
-bool deleteCashRecord(const QString& code) {
-    return ExecSQL({"DELETE FROM havemoney WHERE code = ?", code}).value_or(0) > 0;
 }

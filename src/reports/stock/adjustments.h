@@ -1,4 +1,4 @@
-// The stock adjustments of a period, and the products that are short of their proper stock.
+// The stock adjustments of a period, and the deletion of one.
 #pragma once
 
 #include "reports/frame/removal.h"
@@ -11,8 +11,3 @@ db::Sql adjustmentsQuery(const ReportFilter& filter, AdjustmentDirection directi
 
 // Also takes the stored quantity out of the running stock. Throws when it fails, with nothing changed.
 Removal DeleteAdjustment(int code);
-
-enum class ShortStockKind { All, WithProperStock, Short };
-
-// Over the older product tables. The filter's customer is the supplier; `shortage` is Null unless something is missing.
-db::Sql shortStockQuery(const ReportFilter& filter, const QString& productClass, ShortStockKind kind);

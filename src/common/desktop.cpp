@@ -1,4 +1,4 @@
-#include "common/system_helpers.h"
+#include "common/desktop.h"
 
 #include "platform/system/launcher.h"
 #include "platform/system/paths.h"
@@ -6,20 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSysInfo>
-
-int GetOSTypeCode() {
-    constexpr int currentSystem = 110;
-    return currentSystem;
-}
-
-bool IsHost64Bit() {
-    return QSysInfo::currentCpuArchitecture().contains("64");
-}
-
-bool IsInIDE() {
-    return ZKSHOPX_DEVELOPER;
-}
 
 void OpenWithShell(const QString& path) {
     sys::launcher().openDocument(path);
