@@ -15,24 +15,33 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr QColor disabledColor{224, 224, 224};
 
+double numberLimit(const TextFormat& format) {
+    return format.MaxLength > 0 ? std::min(std::pow(10.0, format.MaxLength), text::entryLimit) : text::entryLimit;
+}
+
 // Sees each change before it is announced, so that nobody hears of a text that is not yet formatted.
 class LiveFormat : public QValidator {
 public:
-    explicit LiveFormat(HCText* box) : QValidator(box), m_format(box->format()) {}
+    explicit LiveFormat(HCText* box) : QValidator(box), m_box(*box), m_format(box->format()) {}
 
     State validate(QString& text, int& caret) const override {
         text = text::untilNul(text);
+        const bool isEnteredNumber = m_format.AcceptType == InputType::Number && m_box.isModified();
+        if (isEnteredNumber && std::abs(ToNumber(text)) >= numberLimit(m_format))
+            return Invalid; // the key or the paste is taken back
         if (m_format.isAmount())
             formatTypedAmount(text, caret, m_format.DecPlace);
         return Acceptable;
     }
 
 private:
+    const HCText& m_box;
     const TextFormat& m_format;
 };
 
@@ -69,6 +78,7 @@ HCText::HCText(const TextFormat& format) : m_format(format) {
         m_finished = false;
         emit Change();
     });
+    connect(this, &QLineEdit::inputRejected, this, &QApplication::beep);
     SelectAllOnFocus(this);
     applyFocusEffectTo(this);
     ui::onFocusIn(this, [this] { enter(); });

@@ -1,7 +1,7 @@
 #include "controls/text_format.h"
 
 #include "common/checks.h"
-#include "platform/system/error.h"
+#include "common/messages.h"
 #include "platform/text/number.h"
 
 #include <QRegularExpression>
@@ -87,7 +87,7 @@ QString FormatTelNo(const QString& text) {
     const QString digits = digitsOf(text);
     const auto number = dashedTelNo(digits, areaCodeLength(digits));
     if (!number)
-        reportError(Error::invalidArgument(), "FormatTelNo of User Control HCText");
+        MsgInfo("[" + digits + "]는 전화번호의 자릿수가 모자랍니다.");
     return number.value_or(digits);
 }
 

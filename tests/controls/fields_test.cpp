@@ -92,7 +92,7 @@ TEST_F(Fields, LeavingFinishesTheText) {
     press(Qt::Key_Up);
     EXPECT_EQ(editor.time->Text(), "");
 
-    prompts.expectMessage("FormatTelNo of User Control HCText");
+    prompts.expectMessage("[0505123]는 전화번호의 자릿수가 모자랍니다.");
     type("0505123\n");
     EXPECT_EQ(editor.phone->Text(), "0505123");
 
@@ -123,6 +123,22 @@ TEST_F(Fields, TheClipboardKeysDoNotGetRoundTheFilter) {
     fill(*editor.name, "a");
     press(Qt::CTRL | Qt::Key_V);
     EXPECT_EQ(editor.name->Text(), "a");
+}
+
+TEST_F(Fields, ANumberIsEnteredWithFifteenWholeDigitsAtMostOrThoseOfItsField) {
+    auto& editor = openWindow<Editor>();
+    editor.price->setValue(1e18); // a sum may be larger
+    EXPECT_EQ(editor.price->value(), 1e18);
+    fill(*editor.price, QString(20, '9'));
+    EXPECT_EQ(editor.price->text(), "999,999,999,999,999.00");
+    QApplication::clipboard()->setText("-1e308");
+    editor.price->selectAll();
+    editor.price->paste();
+    EXPECT_EQ(editor.price->text(), "999,999,999,999,999.00");
+
+    HCText twoDigits(field::number(2));
+    twoDigits.insert("1e9");
+    EXPECT_EQ(twoDigits.Text(), "0");
 }
 
 TEST_F(Fields, TheLimitCountsBytes) {

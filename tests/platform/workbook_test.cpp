@@ -75,6 +75,16 @@ TEST_F(WorkbookTest, FormulasGiveTheirLastResult) {
     EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대");
 }
 
+TEST_F(WorkbookTest, WhatIsNoFiniteNumberIsReadAsText) {
+    Writer writer({});
+    writer.addRow({{.number = 1320}, {.number = -1320}});
+    QByteArray records = unpackRecords(saved(writer)).value();
+    records.replace(QByteArray::fromHex("a09440"), QByteArray::fromHex("00f07f")); // infinity
+    records.replace(QByteArray::fromHex("a094c0"), QByteArray::fromHex("00f87f")); // not a number
+    sys::writeFile(path, packRecords(records));
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "#NUM!|#NUM!");
+}
+
 TEST_F(WorkbookTest, DamagedFilesAreRefused) {
     EXPECT_EQ(probe(path), FileKind::CannotOpen);
     EXPECT_FALSE(read(path));
@@ -98,6 +108,16 @@ TEST_F(WorkbookTest, DamagedFilesAreRefused) {
     EXPECT_FALSE(read(path));
     sys::writeFile(path, whole.left(512) + noise);
     EXPECT_FALSE(read(path));
+}
+
+TEST_F(WorkbookTest, ASheetThatClaimsMoreCellsThanThereCanBeIsRefused) {
+    const auto sheetOf = [&](const QByteArray& rows, const QByteArray& columns) {
+        sys::writeFile(path, QByteArray::fromHex("09040600 0000 1000 0000 42000200 b503 00020a00 0000" + rows + "0000" +
+                                                 columns + "0000 04020b00 0000 0000 0f00 0300 616263 0a000000"));
+        return read(path);
+    };
+    EXPECT_EQ(rowText(sheetOf("0100", "0100").value().at(0).rows.at(0)), "abc");
+    EXPECT_FALSE(sheetOf("ffff", "ffff"));
 }
 
 TEST_F(WorkbookTest, WhatCannotBeWrittenIsAnError) {

@@ -5,6 +5,7 @@
 #include "platform/text/number.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +58,14 @@ QString ImportPass::text(int row, int field) const {
 
 double ImportPass::number(int row, int field) const {
     return text::leadingNumber(text(row, field).remove(','));
+}
+
+bool ImportPass::numbersFit(int row, const QList<int>& fields) {
+    const bool fit =
+        std::ranges::all_of(fields, [&](int field) { return std::abs(number(row, field)) < text::entryLimit; });
+    if (!fit)
+        log(QString("%1행의 숫자가 너무 커서 가져오기 작업이 중단됩니다.(최대 15자리)").arg(row));
+    return fit;
 }
 
 QString ImportPass::CutToByteLength(const QString& text, int bytes, const QString& subject) {

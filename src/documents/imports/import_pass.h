@@ -45,6 +45,8 @@ public:
     // Trimmed; empty or 0 for a field that is not mapped.
     QString text(int row, int field) const;
     double number(int row, int field) const; // "1,500원" is 1500
+    // False, with a line in the log, when one of them holds a number that no field would take.
+    bool numbersFit(int row, const QList<int>& fields);
 
     // Logs a text that is too long, in a line that starts with `subject`, and gives what fits of it.
     QString CutToByteLength(const QString& text, int bytes, const QString& subject);

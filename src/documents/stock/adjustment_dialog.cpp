@@ -1,11 +1,14 @@
 #include "documents/stock/adjustment_dialog.h"
 
 #include "common/focus.h"
+#include "common/messages.h"
 #include "core/lookups.h"
 #include "core/session.h"
 #include "core/stock.h"
 #include "platform/text/number.h"
 #include "platform/ui/theme.h"
+
+#include <cmath>
 
 using namespace ui;
 
@@ -42,6 +45,11 @@ std::optional<StockAdjustment> FrmSlip_invn::SaveRec() {
         m_quantity->reset();
     if (CheckRequired(m_quantity, "조정수량") || !hdField->check())
         return std::nullopt;
+    if (std::abs(entry.quantity) >= text::entryLimit) {
+        MsgInfo("조정수량이 너무 큽니다.");
+        SafeSetFocus(m_quantity);
+        return std::nullopt;
+    }
     if (!store([&] { return InsertJego(entry.product, g_nStaffCode, entry.date, entry.quantity, entry.reason); }))
         return std::nullopt;
     return entry;

@@ -31,6 +31,11 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
         if (file.write(chunk.constData(), size) != size)
             throw Error::fileAccess(target, file.errorString());
     }
+    // An entry whose stored length is damaged can end at once, with no checksum compared.
+    zip_stat_t stated;
+    if (zip_stat(zip.get(), entryName.toUtf8().constData(), ZIP_FL_NOCASE, &stated) != 0 ||
+        stated.size != zip_uint64_t(file.pos()))
+        throw Error::fileAccess(archive, "the entry is cut off");
     if (!file.commit())
         throw Error::fileAccess(target, file.errorString());
 }

@@ -7,6 +7,9 @@
 
 namespace text {
 
+// What is entered or imported stays below this: its digits are exact, and no sum or product of it is infinite.
+constexpr double entryLimit = 1e15;
+
 // The number the text starts with, blanks ignored; 0 when there is none. "12abc" is 12 and "1,500" is 1.
 double leadingNumber(QStringView text);
 

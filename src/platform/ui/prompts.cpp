@@ -64,6 +64,17 @@ void holdKeysUntil(const std::function<bool()>& keyboardHasMoved) {
     }
 }
 
+// A message may quote whatever was pasted, and its buttons must stay on the screen.
+QString withShortLines(const QString& text) {
+    constexpr qsizetype keptAtEachEnd = 200;
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        if (line.size() > 3 * keptAtEachEnd)
+            line = line.first(keptAtEachEnd) + " … " + line.last(keptAtEachEnd);
+    }
+    return lines.join('\n');
+}
+
 class DesktopPrompts : public Prompts {
 public:
     Answer message(const Message& message) override {
@@ -157,6 +168,7 @@ Prompts& prompts() {
 Answer showMessage(Message message) {
     if (message.title.isEmpty())
         message.title = g_sAppName;
+    message.text = withShortLines(message.text);
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     QApplication::setOverrideCursor(Qt::ArrowCursor); // a long job may ask from under its hourglass

@@ -1,11 +1,13 @@
 // The record numbers of the Excel 97-2003 file format (BIFF8) that we write or look at.
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArrayView>
+#include <QtEndian>
 
 namespace workbook {
 
 enum class RecordId : quint16 {
+    EarlyDimensions = 0x0000, // Excel 2
     Formula = 0x0006,
     End = 0x000A,
     Font = 0x0031,
@@ -19,6 +21,7 @@ enum class RecordId : quint16 {
     TextCell = 0x00FD,
     Dimensions = 0x0200,
     NumberCell = 0x0203,
+    InlineTextCell = 0x0204,
     FormulaText = 0x0207,
     SheetWindow = 0x023E,
     Style = 0x0293,
@@ -31,5 +34,10 @@ constexpr qsizetype recordHeaderSize = 4;
 constexpr quint16 biff8Version = 0x0600;
 constexpr int maxSheetRows = 65536;
 constexpr int maxSheetColumns = 256;
+
+// 0 beyond the end.
+inline quint16 wordAt(QByteArrayView bytes, qsizetype offset) {
+    return offset + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.data() + offset) : 0;
+}
 
 } // namespace workbook

@@ -11,10 +11,6 @@ namespace {
 constexpr qsizetype resultOffset = 6;
 constexpr qsizetype resultSize = 8;
 
-quint16 wordAt(QByteArrayView bytes, qsizetype offset) {
-    return offset + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.data() + offset) : 0;
-}
-
 FormulaResult readFormula(QByteArrayView body, int sheet) {
     constexpr quint16 notANumber = 0xFFFF;
     FormulaResult result{.sheet = sheet, .row = wordAt(body, 0), .column = wordAt(body, 2)};

@@ -5,9 +5,11 @@
 #include "platform/workbook/biff_records.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/formula_results.h"
+#include "platform/workbook/record_check.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <freexl.h>
 
@@ -45,6 +47,8 @@ Cell toCell(const FreeXL_CellValue& value) {
 }
 
 void place(Worksheet& sheet, std::size_t row, std::size_t column, Cell cell) {
+    if (cell.number && !std::isfinite(*cell.number))
+        cell = {.text = "#NUM!"}; // as Excel shows it
     if (cell.number)
         cell.text = plainDigits(*cell.number);
     if (cell.text.isEmpty() || column >= maxSheetColumns)
@@ -83,9 +87,13 @@ std::optional<Worksheet> readSheet(const void* book, unsigned short index) {
     return sheet;
 }
 
-std::optional<std::vector<Worksheet>> readSheets(const QString& path) {
+std::optional<std::vector<Worksheet>> readSheets(const QByteArray& content) {
+    QTemporaryFile file; // FreeXL reads nothing else
+    if (!file.open() || file.write(content) != content.size() || !file.flush())
+        return std::nullopt;
+
     const void* book = nullptr;
-    const int status = freexl_open(QFile::encodeName(path).constData(), &book);
+    const int status = freexl_open(QFile::encodeName(file.fileName()).constData(), &book);
     const auto close = qScopeGuard([book] { freexl_close(book); });
 
     unsigned int protection = 0;
@@ -105,14 +113,6 @@ std::optional<std::vector<Worksheet>> readSheets(const QString& path) {
     return sheets;
 }
 
-// Also the check that the file is whole, before FreeXL is trusted with it.
-std::optional<std::vector<FormulaResult>> formulaResultsOf(const QByteArray& file) {
-    if (startsWithRecords(file))
-        return std::vector<FormulaResult>();
-    const std::optional<QByteArray> records = unpackRecords(file);
-    return records ? readFormulaResults(*records) : std::nullopt;
-}
-
 } // namespace
 
 FileKind probe(const QString& path) {
@@ -124,8 +124,15 @@ FileKind probe(const QString& path) {
 }
 
 std::optional<std::vector<Worksheet>> read(const QString& path) {
-    const auto formulas = formulaResultsOf(sys::readFile(path).value_or(QByteArray()));
-    auto sheets = formulas ? readSheets(path) : std::nullopt;
+    const QByteArray file = sys::readFile(path).value_or(QByteArray());
+    const bool bare = startsWithRecords(file);
+    const std::optional<QByteArray> records = bare ? file : unpackRecords(file);
+    if (!records || !recordsFitSheets(*records))
+        return std::nullopt;
+
+    // FreeXL does not survive a damaged container, so it gets the checked records in a new one.
+    const auto formulas = bare ? std::vector<FormulaResult>() : readFormulaResults(*records);
+    auto sheets = formulas ? readSheets(bare ? file : packRecords(*records)) : std::nullopt;
     if (!sheets)
         return std::nullopt;
 

@@ -101,6 +101,16 @@ TEST_F(ProductImportTest, EveryNoLeavesTheDatabaseUntouched) {
     EXPECT_EQ(products("pname").last(), longName.chopped(1));
 }
 
+TEST_F(ProductImportTest, AHugeNumberEndsTheRun) {
+    choose(window, workbookOf({"상품명|기초재고", "가|1", "나|1e308"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    prompts.expectMessage("");
+    click(window, "btnImport");
+    EXPECT_THAT(logOf(window).toStdString(), HasSubstr("2행의 숫자가 너무 커서"));
+    EXPECT_EQ(products("pname"), QStringList{"가"});
+}
+
 TEST_F(ProductImportTest, AFailedRowIsLeftOutWholeAndALongCodeEndsTheRun) {
     choose(window, workbookOf({"상품코드|상품명|기초재고", "1|가|1", "||", "2|나|1", "가나다라|다|1", "4|라|1"}));
     fill(window, "txtStartRow", "0");

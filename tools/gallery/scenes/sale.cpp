@@ -1,5 +1,6 @@
 #include "gallery/scene.h"
 
+#include "platform/ui/prompts.h"
 #include "pos/lookup/quick_customer.h"
 #include "pos/lookup/quick_product.h"
 #include "pos/lookup/search_windows.h"
@@ -7,21 +8,21 @@
 #include "pos/sale/held_sales_window.h"
 #include "pos/sale/sale_screen.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 const QString member = "000003";
 
-// The sale is cancelled afterwards, so that other scenes do not find it.
+// The sale is cancelled once the window has gone, so that other scenes do not find it.
 void withOpenSale(const std::function<void(Cart&)>& show) {
     Cart cart;
-    const auto cancel = qScopeGuard([&] { cart.cancel(); });
     cart.setCustomer(member);
     for (const char* product : {"000001", "000014", "000027", "000001", "000052", "000083", "000110"})
         cart.add(product);
     cart.setQuantity(2, 12);
     show(cart);
+    ui::prompts().waitFor(*ui::loadedWindows().last());
+    cart.refresh();
+    cart.cancel();
 }
 
 template <class Search>
