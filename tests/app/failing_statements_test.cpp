@@ -8,6 +8,7 @@
 #include "documents/slips/purchase_payment.h"
 #include "documents/slips/slip_entry.h"
 #include "platform/db/errors.h"
+#include "pos/history/earlier_sales.h"
 #include "pos/payment/settlement.h"
 #include "pos/sale/cart.h"
 #include "reports/money/money_slips.h"
@@ -133,6 +134,8 @@ TEST_F(FailingStatements, OfASale) {
         again.offer({.cash = 3500, .card = 2000});
         again.complete();
     });
+    sweep("line returned", [&] { returnLine(code, "0001"); });
+    sweep("sale returned", [&] { returnSale(code); });
     sweep("deletion", [&] { DeleteTradeAndRestock(TradeKind::Sale, code); });
     EXPECT_EQ(stock(), (QStringList{"0", "0"}));
 }

@@ -64,11 +64,11 @@ TEST_F(DamagedFiles, AWorkbooksRecords) {
 }
 
 TEST_F(DamagedFiles, AWorkbookWithoutAContainer) {
-    const QByteArray good = QByteArray::fromHex("09040600 0000 1000 0000"                        // Excel 4
-                                                "42000200 b503"                                  // code page
-                                                "00020a00 0000 0200 0000 0200 0000"              // two by two cells
-                                                "04020b00 0000 0000 0f00 0300 616263"            // abc
-                                                "03020e00 0100 0100 0f00 0000000000a09440"       // 1320
+    const QByteArray good = QByteArray::fromHex("09040600 0000 1000 0000"                  // Excel 4
+                                                "42000200 b503"                            // code page
+                                                "00020a00 0000 0200 0000 0200 0000"        // two by two cells
+                                                "04020b00 0000 0000 0f00 0300 616263"      // abc
+                                                "03020e00 0100 0100 0f00 0000000000a09440" // 1320
                                                 "0a000000");
     readWorkbooks([&] { return fuzzer.damaged(good); });
 }
@@ -81,27 +81,34 @@ TEST_F(DamagedFiles, AnArchiveGivesItsEntryWholeOrNothing) {
     const QByteArray good = sys::readFile(path).value();
 
     const QString target = scratchPath("roads.mdb");
+    int extracted = 0;
     for (int round = 0; round < 1000 && !HasFailure(); ++round) {
         put(fuzzer.damaged(good));
         try {
             sys::extractZipEntry(path, "roads.mdb", target);
             EXPECT_EQ(sys::readFile(target), content) << round;
             QFile::remove(target);
+            ++extracted;
         } catch (const Error&) {
             EXPECT_FALSE(QFile::exists(target)) << round;
         }
     }
+    EXPECT_THAT(extracted, testing::AllOf(testing::Gt(0), testing::Lt(1000)));
 }
 
 TEST_F(DamagedFiles, JsonThatIsReadWithoutComplaintCanBeWrittenAndReadAgain) {
-    const QByteArray good = R"({"list": [{ip: '10.0.0.1', "port": 8080}, -1.5e3, true, null], /* c */ "이름": "\uAC00\n"})";
+    const QByteArray good =
+        R"({"list": [{ip: '10.0.0.1', "port": 8080}, -1.5e3, true, null], /* c */ "이름": "\uAC00\n"})";
+    int accepted = 0;
     for (int round = 0; round < 2000 && !HasFailure(); ++round) {
         const auto value = ParseJson(QString::fromUtf8(fuzzer.damaged(good)));
         if (value && g_sJsonErrors.isEmpty()) {
             const QString written = JsonToStr(*value);
             EXPECT_EQ(JsonToStr(ParseJson(written).value()), written) << round;
+            ++accepted;
         }
     }
+    EXPECT_THAT(accepted, testing::AllOf(testing::Gt(0), testing::Lt(2000)));
 }
 
 } // namespace

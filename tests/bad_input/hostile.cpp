@@ -7,7 +7,7 @@ const QStringList& hostileTexts() {
         QString("😀👩‍🍳") + QChar(0xD83D), // and half of a third
         QString("가A").repeated(5000),
         QString(308, '9'), // twice this is infinite
-        "-99999999999", // a fair amount, but no int
+        "-99999999999",    // a fair amount, but no int
         "2147483647",
         "999999999999999",
         "-1e308",
