@@ -52,6 +52,10 @@ QString unlessUsedUp(const QString& code, int length, const QString& message) {
     return {};
 }
 
+QString nextCodeOfDay(const db::Sql& table, const db::Sql& field, QDate date, const QString& posNo) {
+    return GetNextCode(table, field, 12, date.toString("yyMMdd") + posNo);
+}
+
 } // namespace
 
 int GetCount(const db::Sql& table, const db::Sql& condition) {
@@ -93,11 +97,15 @@ QString GetNextCodeLike(const db::Sql& table, const db::Sql& field, int length, 
 }
 
 QString nextDocumentCode(const db::Sql& table, QDate date, const QString& posNo) {
-    const QString prefix = date.toString("yyMMdd") + posNo;
-    const QString code = GetNextCode(table, "code", 12, prefix);
+    return nextCodeOfDay(table, "code", date, posNo);
+}
+
+QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo) {
+    const QString code = nextDocumentCode(headerTable(kind), date, posNo);
+    if (kind == TradeKind::Purchase || code.isEmpty())
+        return code;
     // Approvals outlive a deleted sale, and a new sale with its code would count them as its own.
-    const bool mayHaveApprovals = table.text() == "sale" && !code.isEmpty();
-    return mayHaveApprovals ? std::max(code, GetNextCode("vanindata", "fcode", 12, prefix)) : code;
+    return std::max(code, nextCodeOfDay("vanindata", "fcode", date, posNo));
 }
 
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {

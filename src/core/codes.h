@@ -2,6 +2,7 @@
 // A failing statement is thrown. `condition` has no WHERE and may be empty.
 #pragma once
 
+#include "core/records.h"
 #include "platform/db/sql.h"
 
 #include <QDate>
@@ -28,8 +29,10 @@ QString GetNextCode(const db::Sql& table, const db::Sql& field, int length, cons
 QString GetNextCodeLike(const db::Sql& table, const db::Sql& field, int length, const QString& prefix,
                         const db::Sql& condition = {});
 
-// The next code of a sale, purchase, order or cash record: YYMMDD, the POS number and a sequence.
+// The next code of an order or cash record: YYMMDD, the POS number and a sequence.
 QString nextDocumentCode(const db::Sql& table, QDate date, const QString& posNo);
+// The same for a sale or purchase.
+QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo);
 // The next line code within a document, from "0001".
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode);
 

@@ -36,8 +36,8 @@ TEST_F(CodesTest, DocumentsAreNumberedByDayAndPos) {
     const QString code = addSale({});
     EXPECT_EQ(code, "240315010001");
     EXPECT_EQ(nextLineCode("sale_detail", code), "0001");
-    EXPECT_EQ(nextDocumentCode("sale", sys::today(), "01"), "240315010002");
-    EXPECT_EQ(nextDocumentCode("sale", sys::today(), "02"), "240315020001");
+    EXPECT_EQ(nextTradeCode(TradeKind::Sale, sys::today(), "01"), "240315010002");
+    EXPECT_EQ(nextTradeCode(TradeKind::Sale, sys::today(), "02"), "240315020001");
     EXPECT_EQ(GetNextCodeLike("sale", "code", 12, "24031501"), "240315010002");
 }
 

@@ -135,8 +135,7 @@ QString ShopTest::addDocument(TradeKind kind, const QList<Line>& lines, const db
                                                      {"ccode", walkInCustomerCode}});
     const auto given = [&](const char* column) { return valueOf(heading, column); };
     const QString code =
-        valueOf(header, "code",
-                nextDocumentCode(headerTable(kind), text::parseDate(given("dealdate").text()), given("posno").text()))
+        valueOf(header, "code", nextTradeCode(kind, text::parseDate(given("dealdate").text()), given("posno").text()))
             .text();
 
     InsertDummyDetail(kind, code);

@@ -27,7 +27,6 @@
 using namespace ui;
 
 frmMain::frmMain() : Window("frmMain", GetVersionCaption(), Kind::Sizable) {
-    setWindowIcon(programIcon());
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setIconSize({32, 32});
     m_workArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

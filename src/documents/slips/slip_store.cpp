@@ -62,7 +62,7 @@ QString insertSlip(TradeKind kind, const SlipHeader& header) {
     stored.customer = customerOf(header);
 
     db::Transaction transaction;
-    const QString code = nextDocumentCode(headerTable(kind), sys::today(), g_sPosNo);
+    const QString code = nextTradeCode(kind, sys::today(), g_sPosNo);
     db::insert(headerTable(kind), db::Fields{{"code", code}, {"ocode", g_nOfficeCode}, {"scode", g_nStaffCode}} +
                                       headerColumns.fields(stored));
     InsertDummyDetail(kind, code);

@@ -69,7 +69,7 @@ void deleteLine(const SaleRecord& sale, const SaleLine& line) {
 
 void createHeader(SaleRecord& sale) {
     const QDateTime now = sys::now();
-    sale.code = nextDocumentCode("sale", now.date(), g_sPosNo);
+    sale.code = nextTradeCode(TradeKind::Sale, now.date(), g_sPosNo);
     db::insert("sale", {{"code", sale.code},
                         {"ocode", g_nOfficeCode},
                         {"scode", g_nStaffCode},

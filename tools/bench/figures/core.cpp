@@ -26,7 +26,8 @@ const bench::Figures figures{
     {"next_code", 1, "ms",
      [] {
          return medianMs(200, [](int run) {
-             require(!nextDocumentCode("sale", bench::lastDay.addDays(-run), "01").endsWith("0001"), "a later sale");
+             require(!nextTradeCode(TradeKind::Sale, bench::lastDay.addDays(-run), "01").endsWith("0001"),
+                     "a later sale");
          });
      }},
     {"product_stock", 10, "ms",
