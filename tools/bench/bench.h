@@ -16,9 +16,12 @@
 
 namespace bench {
 
+// The limit of a figure that is only there to compare the program's own with, such as the bare SQL's time.
+inline constexpr double reference = -1;
+
 struct Figure {
     const char* name;
-    double limit; // the most that is ok
+    double limit; // the most that is ok, or `reference`
     const char* unit;
     std::function<double()> measure;
 };

@@ -84,8 +84,11 @@ bool measure(const bench::Figure& figure) {
         qWarning().noquote() << figure.name << "failed:" << messages.value(0);
         return false;
     }
-    std::printf("%s %.*f %s %g %s\n", figure.name, *value < 10 ? 3 : 0, *value, figure.unit, figure.limit,
-                *value <= figure.limit ? "ok" : "SHORT");
+    std::printf("%s %.*f %s ", figure.name, *value < 10 ? 3 : 0, *value, figure.unit);
+    if (figure.limit == bench::reference)
+        std::printf("ref\n");
+    else
+        std::printf("%g %s\n", figure.limit, *value <= figure.limit ? "ok" : "SHORT");
     std::fflush(stdout);
     return true;
 }

@@ -73,7 +73,7 @@ const bench::Figures figures{
      [] {
          return profit(year, {2, 3, 4});
      }},
-    {"management_profit_year_by_customer_bare_sql", 3000, "ms", bareProfitSums},
+    {"management_profit_year_by_customer_bare_sql", bench::reference, "ms", bareProfitSums},
     {"management_monthly_month", 1000, "ms", [] { return monthly(month); }},
     {"management_monthly_year", 3000, "ms", [] { return monthly(year); }},
     {"management_totals_month", 1000, "ms", [] { return periodTotals(month); }},

@@ -1,7 +1,7 @@
 // How long a till is held up by other PCs: its commit waits for their writes, and for any query that is under way.
 #include "bench/report_timing.h"
+#include "bench/till_wait.h"
 
-#include "pos/sale/cart.h"
 #include "reports/management/monthly_report.h"
 #include "reports/management/period_totals_report.h"
 #include "reports/management/profit_report.h"
@@ -21,23 +21,6 @@ namespace {
 using bench::require;
 
 constexpr int month = 30;
-
-shop::OtherPc::Work scanning(int pauseMs) {
-    return [pauseMs](shop::Progress& progress) {
-        Cart cart;
-        for (cart.refresh();; QThread::msleep(pauseMs))
-            progress.step([&] { cart.isEmpty() ? void(cart.add("000001")) : cart.cancel(); });
-    };
-}
-
-// The longest that a scan or a cancellation takes at one till, while this PC does the work.
-double longestWaitMs(const std::function<void()>& work) {
-    shop::OtherPc till("09", scanning(10)); // so often that it meets the start of every long statement
-    require(till.waitForNextStep(), "a working till");
-    work();
-    require(till.waitForNextStep(), "a till that goes on");
-    return till.progress().longestStepMs();
-}
 
 template <class T>
 void showMonth(int modes, const QString& chooser = "cmbSumType") {
@@ -65,16 +48,16 @@ void showManagementReports() {
 void keepThreeTillsBusy() {
     std::list<shop::OtherPc> tills;
     for (const char* posNo : {"06", "07", "08"})
-        tills.emplace_back(posNo, scanning(0));
+        tills.emplace_back(posNo, bench::scanning(0));
     QThread::sleep(5);
     require(std::ranges::all_of(tills, &shop::OtherPc::isRunning), "no lock error");
 }
 
 const bench::Figures figures{
-    {"till_wait_month_sales_reports", 500, "ms", [] { return longestWaitMs(showSalesReports); }},
-    {"till_wait_month_management_reports", 500, "ms", [] { return longestWaitMs(showManagementReports); }},
-    {"till_wait_month_stock_report", 500, "ms", [] { return longestWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
-    {"till_wait_three_busy_tills", 500, "ms", [] { return longestWaitMs(keepThreeTillsBusy); }},
+    {"till_wait_month_sales_reports", 500, "ms", [] { return bench::tillWaitMs(showSalesReports); }},
+    {"till_wait_month_management_reports", 500, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
+    {"till_wait_month_stock_report", 500, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
+    {"till_wait_three_busy_tills", 500, "ms", [] { return bench::tillWaitMs(keepThreeTillsBusy); }},
 };
 
 } // namespace

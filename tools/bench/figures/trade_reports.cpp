@@ -63,10 +63,11 @@ const bench::Figures figures{
     {"report_month_by_slip", 1000, "ms", [] { return reportMs<FrmRPT_sale_ea>(month, 0, 3); }},
     {"report_year_slowest_mode_without_products", 2000, "ms", slowestWithoutProducts},
     {"report_year_by_product", 2000, "ms", [] { return reportMs<FrmRPT_sale_prod>(year); }},
-    {"report_year_by_product_bare_sql", 2000, "ms", [] { return bareSums(product); }},
+    {"report_year_by_product_bare_sql", bench::reference, "ms", [] { return bareSums(product); }},
     {"report_year_slowest_mode_with_products", 2000, "ms", slowestWithProducts},
-    {"report_year_by_customer_and_product_bare_sql", 2000, "ms", [] { return bareSums("p.ccode, " + product); }},
-    {"report_year_reading_the_lines_bare_sql", 2000, "ms", bareReading},
+    {"report_year_by_customer_and_product_bare_sql", bench::reference, "ms",
+     [] { return bareSums("p.ccode, " + product); }},
+    {"report_year_reading_the_lines_bare_sql", bench::reference, "ms", bareReading},
 };
 
 } // namespace
