@@ -55,8 +55,8 @@ void keepThreeTillsBusy() {
 
 const bench::Figures figures{
     {"till_wait_month_sales_reports", 500, "ms", [] { return bench::tillWaitMs(showSalesReports); }},
-    {"till_wait_month_management_reports", 500, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
-    {"till_wait_month_stock_report", 500, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
+    {"till_wait_month_management_reports", 100, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
+    {"till_wait_month_stock_report", 100, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
     {"till_wait_three_busy_tills", 500, "ms", [] { return bench::tillWaitMs(keepThreeTillsBusy); }},
 };
 
