@@ -18,10 +18,19 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind) {
 }
 
 // The payments belong to the marker line, so a list of one product's lines is not credited with whole documents'.
-const db::Sql groupSums =
-    "sum(qty), sum(tprice), sum(tax), sum(tprice + tax), sum(marker * cash), sum(marker * d.card),"
-    " sum(marker * discount), sum(marker * points), sum(marker * paid),"
-    " sum(tprice + tax - marker * paid)";
+const db::Sql documentFigures =
+    "qty, tprice, tax, tprice + tax, marker * cash, marker * d.card, marker * discount, marker * points,"
+    " marker * paid, tprice + tax - marker * paid";
+
+// The engine would sort a year's documents to group them; a hash sums them as they come.
+ReportRows groupRows(const db::Sql& from, const db::Sql& key, const db::Sql& name) {
+    ReportRows rows =
+        sumByKeys(db::query("SELECT " + key + ", " + name + ", lines - marker, " + documentFigures + from), 2);
+    sortRows(rows, {0});
+    for (ReportRow& row : rows)
+        row.erase(row.begin());
+    return rows;
+}
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
     const db::Sql condition = db::allOf({{"t.pcode <> ?", blankProductCode},
@@ -43,28 +52,31 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
 
 ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
     const db::Sql from = fromDocuments(filter, kind);
-    const auto groups = [&](const db::Sql& name, const db::Sql& key) {
-        return readRows("SELECT " + name + ", sum(lines - marker), " + groupSums + from + " GROUP BY " + key +
-                        " ORDER BY " + key);
-    };
     switch (grouping) {
     case ListGrouping::All:
         break;
-    case ListGrouping::Document:
-        return readRows("SELECT d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
-                        " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount, points, paid,"
-                        " tprice + tax - paid" +
-                        from + " ORDER BY d.code");
+    case ListGrouping::Document: {
+        ReportRows rows = readRows("SELECT d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
+                                   " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount, points,"
+                                   " paid, tprice + tax - paid" +
+                                   from);
+        sortRows(rows, {0});
+        return rows;
+    }
     case ListGrouping::Product:
         return productRows(filter, kind);
     case ListGrouping::Customer:
-        return groups("c.cname", "d.ccode");
+        return groupRows(from, "d.ccode", "c.cname");
     case ListGrouping::Pos:
-        return groups("d.posno", "d.posno");
+        return groupRows(from, "d.posno", "d.posno");
     case ListGrouping::Staff:
-        return groups("s.name", "d.scode");
+        return groupRows(from, "d.scode", "s.name");
     case ListGrouping::Office:
-        return groups("o.tname", "d.ocode");
+        return groupRows(from, "d.ocode", "o.tname");
     }
-    return readRows("SELECT sum(marker), " + groupSums + from);
+    const db::Recordset documents = db::query("SELECT marker, " + documentFigures + from);
+    ReportRows rows = sumByKeys(documents, 0);
+    if (rows.empty())
+        rows.emplace_back(documents.columnCount());
+    return rows;
 }
