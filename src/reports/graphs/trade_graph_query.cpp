@@ -11,8 +11,12 @@ const db::Sql weekdayName = "substr('일월화수목금토', strftime('%w', day)
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql& measure) {
     enum { Code, Name, Norm, Total };
-    ReportRows rows = sumByKeys(
-        db::query("SELECT t.pcode, t.pname, t.pnorm, " + measure + fromFilteredLines(filter, kind, isItemLine)), Total);
+    ReportRows rows = sumByKeys(queryByDays(filter,
+                                            [&](const ReportFilter& days) {
+                                                return "SELECT t.pcode, t.pname, t.pnorm, " + measure +
+                                                       fromFilteredLines(days, kind, isItemLine);
+                                            }),
+                                Total);
     sortRows(rows, {Name, Norm, Code});
     for (ReportRow& row : rows)
         row = {row[Code], JoinNameNorm(row[Name].text(), row[Norm].text()), row[Total]};
@@ -23,12 +27,13 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql
 
 ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey key, GraphData data) {
     const db::Sql measure = data == GraphData::Quantity ? "t.qty" : "t.tprice + t.tax";
-    const db::Sql from = fromDocumentSums(
-        "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value", filter, kind);
+    const db::Sql fields = "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value";
     // One record a document, summed and ordered here: the engine would sort a year's documents to group them.
-    const auto groups = [&from](const db::Sql& order, int orderCount, const db::Sql& labels, const db::Sql& join = {}) {
-        ReportRows rows =
-            sumByKeys(db::query("SELECT " + order + ", " + labels + ", value" + from + join), orderCount + 2);
+    const auto groups = [&](const db::Sql& order, int orderCount, const db::Sql& labels, const db::Sql& join = {}) {
+        const db::Recordset documents = queryByDays(filter, [&](const ReportFilter& days) {
+            return "SELECT " + order + ", " + labels + ", value" + fromDocumentSums(fields, days, kind) + join;
+        });
+        ReportRows rows = sumByKeys(documents, orderCount + 2);
         std::vector<int> positions(orderCount);
         std::iota(positions.begin(), positions.end(), 0);
         sortRows(rows, positions);

@@ -64,7 +64,10 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
 
     ReportRows rows;
     QHash<QString, size_t> places;
-    for (const db::Row& record : db::query(recordsQuery(filter, kind, choices))) {
+    // A few days at a time, in the order of the days.
+    const db::Recordset records =
+        queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
+    for (const db::Row& record : records) {
         const QString code = record[0].text();
         if (!places.contains(code)) {
             places.insert(code, rows.size());

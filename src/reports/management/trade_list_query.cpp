@@ -23,9 +23,9 @@ const db::Sql documentFigures =
     " marker * paid, tprice + tax - marker * paid";
 
 // The engine would sort a year's documents to group them; a hash sums them as they come.
-ReportRows groupRows(const db::Sql& from, const db::Sql& key, const db::Sql& name) {
-    ReportRows rows =
-        sumByKeys(db::query("SELECT " + key + ", " + name + ", lines - marker, " + documentFigures + from), 2);
+ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& documents, const db::Sql& key,
+                     const db::Sql& name) {
+    ReportRows rows = sumByKeys(documents(key + ", " + name + ", lines - marker, " + documentFigures), 2);
     sortRows(rows, {0});
     for (ReportRow& row : rows)
         row.erase(row.begin());
@@ -37,8 +37,12 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
                                          "EXISTS (SELECT 1 FROM customer WHERE code = p.ccode)",
                                          "EXISTS (SELECT 1 FROM office WHERE code = p.ocode)",
                                          "EXISTS (SELECT 1 FROM staff WHERE code = p.scode)"});
-    ReportRows rows = sumByKeys(db::query("SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax, t.tprice + t.tax" +
-                                          fromFilteredLines(filter, kind, condition)),
+    ReportRows rows = sumByKeys(queryByDays(filter,
+                                            [&](const ReportFilter& days) {
+                                                return "SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax,"
+                                                       " t.tprice + t.tax" +
+                                                       fromFilteredLines(days, kind, condition);
+                                            }),
                                 2);
     const RecordsByCode products("SELECT code FROM product");
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
@@ -51,32 +55,35 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
 } // namespace
 
 ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
-    const db::Sql from = fromDocuments(filter, kind);
+    // A few days at a time, so that the tills get their turn in between.
+    const auto documents = [&](const db::Sql& fields) {
+        return queryByDays(filter,
+                           [&](const ReportFilter& days) { return "SELECT " + fields + fromDocuments(days, kind); });
+    };
     switch (grouping) {
     case ListGrouping::All:
         break;
     case ListGrouping::Document: {
-        ReportRows rows = readRows("SELECT d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
-                                   " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount, points,"
-                                   " paid, tprice + tax - paid" +
-                                   from);
+        ReportRows rows = readRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
+                                             " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount,"
+                                             " points, paid, tprice + tax - paid"));
         sortRows(rows, {0});
         return rows;
     }
     case ListGrouping::Product:
         return productRows(filter, kind);
     case ListGrouping::Customer:
-        return groupRows(from, "d.ccode", "c.cname");
+        return groupRows(documents, "d.ccode", "c.cname");
     case ListGrouping::Pos:
-        return groupRows(from, "d.posno", "d.posno");
+        return groupRows(documents, "d.posno", "d.posno");
     case ListGrouping::Staff:
-        return groupRows(from, "d.scode", "s.name");
+        return groupRows(documents, "d.scode", "s.name");
     case ListGrouping::Office:
-        return groupRows(from, "d.ocode", "o.tname");
+        return groupRows(documents, "d.ocode", "o.tname");
     }
-    const db::Recordset documents = db::query("SELECT marker, " + documentFigures + from);
-    ReportRows rows = sumByKeys(documents, 0);
+    const db::Recordset all = documents("marker, " + documentFigures);
+    ReportRows rows = sumByKeys(all, 0);
     if (rows.empty())
-        rows.emplace_back(documents.columnCount());
+        rows.emplace_back(all.columnCount());
     return rows;
 }
