@@ -42,4 +42,36 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
     return rows;
 }
 
+int compareWithoutCase(QByteArrayView a, QByteArrayView b) {
+    const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const auto x = uchar(folded(a[at])), y = uchar(folded(b[at]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+QList<Value> codeBounds(const QStringList& codes) {
+    std::vector<QByteArray> spellings;
+    spellings.reserve(codes.size());
+    for (const QString& code : codes)
+        spellings.push_back(code.toUtf8());
+    const auto less = [](const QByteArray& a, const QByteArray& b) { return compareWithoutCase(a, b) < 0; };
+    std::ranges::sort(spellings, less);
+    const auto same = [](const QByteArray& a, const QByteArray& b) { return compareWithoutCase(a, b) == 0; };
+    spellings.erase(std::unique(spellings.begin(), spellings.end(), same), spellings.end());
+
+    QList<Value> bounds;
+    bounds.reserve(qsizetype(spellings.size()) + 1);
+    for (const QByteArray& spelling : spellings)
+        bounds << QString::fromUtf8(spelling);
+    return bounds << Value();
+}
+
+Sql fromTo(const Sql& column, const Value& from, const Value& to) {
+    return to.isNull() ? column + Sql(" >= ?", from) : column + Sql(" >= ? AND ", from) + column + Sql(" < ?", to);
+}
+
 } // namespace db

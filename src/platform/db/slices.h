@@ -38,4 +38,13 @@ using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
 Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
 
+// How a column declared without regard to case orders its texts: as bytes, with only A to Z folded, a prefix first.
+int compareWithoutCase(QByteArrayView a, QByteArrayView b);
+
+// Bounds for querySliced() over the rows of some codes, such as the products that a report's lines name: the
+// different codes in the column's order, and last a Null. A slice to the Null is bounded below alone, which
+// fromTo() writes.
+QList<Value> codeBounds(const QStringList& codes);
+Sql fromTo(const Sql& column, const Value& from, const Value& to); // from <= column < to
+
 } // namespace db

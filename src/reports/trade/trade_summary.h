@@ -11,3 +11,7 @@
 // trade_queries.h; any other stays empty.
 ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys,
                             const QStringList& fields);
+
+// One row for each line, ordered by day, the customer's name, the document and the line, with a cell for each of
+// `fields`: those of linesByCustomerQuery() (trade_queries.h); any other stays empty.
+ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields);
