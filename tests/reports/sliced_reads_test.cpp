@@ -140,21 +140,26 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
                              "gname",  "",           "pname",   "pnorm", "pdany",     "sqty",   "cost",
                              "mprice", "costamount", "stprice", "stax",  "ssale",     "stotal", "profit"};
     const ReportFilter periods[] = {{date(1), date(5)}, {date(2), date(4), "09:00", "18:00"}};
-    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
-        for (const ReportFilter& period : periods) {
-            const db::Recordset whole = db::query(linesByCustomerQuery(period, kind));
-            QStringList expected;
-            for (const db::Row& row : whole) {
-                QStringList cells;
-                for (const QString& field : fields)
-                    cells << (field.isEmpty() ? QString() : CellValue(row[field]).text());
-                expected << cells.join('|');
-            }
-            ASSERT_GT(expected.size(), 40);
-            for (const int steps : {1, 2, 100}) {
-                db::Slicing slicing{.fixedSteps = steps};
-                const sys::Override<db::Slicing> width(slicing);
-                EXPECT_EQ(spelled(tradeLineRows(period, kind, fields)), expected) << int(kind) << " by " << steps;
+    const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
+        {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
+    for (const auto& [order, query] : orders) {
+        for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+            for (const ReportFilter& period : periods) {
+                const db::Recordset whole = db::query(query(period, kind));
+                QStringList expected;
+                for (const db::Row& row : whole) {
+                    QStringList cells;
+                    for (const QString& field : fields)
+                        cells << (field.isEmpty() ? QString() : CellValue(row[field]).text());
+                    expected << cells.join('|');
+                }
+                ASSERT_GT(expected.size(), 20);
+                for (const int steps : {1, 2, 100}) {
+                    db::Slicing slicing{.fixedSteps = steps};
+                    const sys::Override<db::Slicing> width(slicing);
+                    EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected)
+                        << int(order) << ' ' << int(kind) << " by " << steps;
+                }
             }
         }
     }

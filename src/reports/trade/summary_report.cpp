@@ -63,7 +63,7 @@ double SummaryReport::widthToShare() const {
 void SummaryReport::RefreshList() {
     const std::vector<TradeKey>& keys = mode().keys;
     fillRows([&] {
-        return keys.empty() ? tradeLineRows(filter(), busiMode(), columnFields(*spList))
+        return keys.empty() ? tradeLineRows(filter(), busiMode(), columnFields(*spList), LineOrder::ByCustomer)
                             : tradeSummaryRows(filter(), busiMode(), keys, columnFields(*spList));
     });
     spList->setActiveCell(spList->activeRow(), m_design.cursorColumn);

@@ -200,16 +200,18 @@ RecordsByCode staffNames() {
 
 } // namespace
 
-ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields) {
+ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder lineOrder) {
+    const bool bySlip = lineOrder == LineOrder::BySlip;
     const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT " + lineFigures + ", " + lineSources + fromFilteredLines(days, kind);
+        return "SELECT " + lineFigures + ", " + lineSources +
+               fromFilteredLines(days, kind, bySlip ? isItemLine : db::Sql());
     });
     const GroupKey products = namedProducts(lines, LineProduct, kind);
     const NamedCustomers customers = namedCustomers(lines);
     GroupKey staff(lines, LineStaff, 1);
     staff.lookUp(staffNames());
 
-    // By day, then the customer's name, the document and the line, as the engine would order them.
+    // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
     GroupKey dates(lines, LineDate, 1);
     dates.sortBy({0});
     struct Order {
@@ -221,7 +223,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     order.reserve(lines.size());
     for (int line = 0; line < lines.size(); ++line) {
         const db::Row record = lines[line];
-        const int customer = customers.ranks[customers.key.placeOf(line)];
+        const int customer = bySlip ? 0 : customers.ranks[customers.key.placeOf(line)];
         order.push_back(
             {qint64(dates.placeOf(line)) << 32 | customer, record.bytes(DocumentCode), record.bytes(LineCode), line});
     }
