@@ -19,7 +19,7 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
         date + db::Sql(" > ? OR ", filter.fromDate) + time +
             db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
         date + db::Sql(" < ? OR ", filter.toDate) + time +
-            db::Sql(" <= ?", filter.toTime.isEmpty() ? QString() : filter.toTime + ":59"),
+            db::Sql(" <= ?", filter.toTime.isEmpty() || !filter.wholeEndMinute ? filter.toTime : filter.toTime + ":59"),
     });
 }
 
