@@ -52,6 +52,32 @@ TEST_F(Chart, AHundredAndOnePointsMakeThreePagesOnScreenAndPaper) {
     EXPECT_EQ(page(), "0/0");
 }
 
+TEST_F(Chart, ThePageButtonsFollowTheirTableInEveryState) {
+    // A step is a new series of that many points, or a press of "<" (-1) or ">" (+1).
+    const struct {
+        int points, move;
+        const char* page;
+        bool previous, next;
+    } steps[] = {
+        {10, 0, "1/1", false, false}, {101, 0, "1/3", false, true}, {0, 1, "2/3", true, true},
+        {0, 1, "3/3", true, false},   {10, 0, "1/1", true, false},  {0, -1, "1/1", false, true},
+        {0, 1, "1/1", true, false},   {0, 0, "0/0", true, false},   {0, -1, "1/0", false, true},
+        {0, 1, "0/0", true, false},
+    };
+    for (int step = 0; step < int(std::size(steps)); ++step) {
+        const auto& [points, move, shown, previous, next] = steps[step];
+        if (move == 0)
+            openChart(points);
+        else
+            click(ui::window<FrmZKGraph>(), move < 0 ? "cmdMovePage_0" : "cmdMovePage_1");
+        const FrmZKGraph& window = ui::window<FrmZKGraph>();
+        EXPECT_EQ(std::tuple(page(), control(window, "cmdMovePage_0").isEnabled(),
+                             control(window, "cmdMovePage_1").isEnabled()),
+                  std::tuple(QString(shown), previous, next))
+            << "step " << step;
+    }
+}
+
 TEST_F(Chart, SettingsAreCheckedAndKept) {
     settings::Store("제콘GraphOCX").write("Config", "DataUnit", 99);
     FrmZKGraph& window = openChart(10);
