@@ -317,6 +317,26 @@ TEST_F(CashDesk, AShiftChangeCarriesTheFloatOver) {
     EXPECT_EQ(deskStatus().openingFloat, 0);
 }
 
+TEST_F(CashDesk, TheSwitchRefusesWhoHasLeftAndClosesAfterThreeWrongPasswords) {
+    addStaff("KIM", {{"passwd", sys::hashPassword("pw")}});
+    addStaff("LEE", {{"leavedate", "2024-03-01"}, {"hidden", 1}});
+    for (int opening = 0; opening < 2; ++opening) { // each opening has its three tries
+        use<fPLoginChg>("cmdEnd", [&](fPLoginChg&) {
+            for (const auto& [id, refusal] : {std::pair{"kim", "ID와 PW가 일치하지 않습니다."},
+                                              {"lee", "ID와 PW가 일치하지 않습니다."},
+                                              {" ", "사용자 ID를 입력하세요."},
+                                              {"kim", "암호입력 제한 횟수를 초과하여, 로그인 화면이 닫힙니다."}}) {
+                prompts.expectMessage(refusal);
+                type(id + QString("\n\n\n"));
+            }
+        });
+        EXPECT_FALSE(ui::loaded<fPLoginChg>());
+        EXPECT_EQ(g_nStaffCode, adminStaffCode);
+        EXPECT_FALSE(g_bEndWork);
+    }
+    EXPECT_EQ(rowsOf("SELECT code FROM havemoney"), QStringList{});
+}
+
 TEST_F(CashDesk, AClosingIsNotStoredWithoutItsOpening) {
     failStatements("INSERT INTO havemoney", 1);
     prompts.expectMessage(statementFailure);

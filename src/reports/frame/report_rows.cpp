@@ -99,7 +99,9 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
     rows = std::move(sorted);
 }
 
-RecordsByCode::RecordsByCode(const db::Sql& sql) : m_records(db::query(sql)) {
+RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
+
+RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
     for (int place = 0; place < m_records.size(); ++place)
         m_places.insert(m_records[place][0].text(), place);
 }

@@ -27,6 +27,7 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions);
 class RecordsByCode {
 public:
     explicit RecordsByCode(const db::Sql& sql);
+    explicit RecordsByCode(db::Recordset records); // of which the last record of a code counts
 
     bool contains(const QString& code) const { return m_places.contains(code); }
     // Empty when there is no such record.
