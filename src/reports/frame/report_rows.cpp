@@ -63,7 +63,10 @@ std::vector<int> sortedByKey(const std::vector<int>& records, const GroupKey& ke
 } // namespace
 
 ReportRows readRows(const db::Sql& sql) {
-    const db::Recordset records = db::query(sql);
+    return readRows(db::query(sql));
+}
+
+ReportRows readRows(const db::Recordset& records) {
     ReportRows rows;
     for (const db::Row& record : records) {
         ReportRow& row = rows.emplace_back(records.columnCount());

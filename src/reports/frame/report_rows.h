@@ -15,6 +15,7 @@ using ReportRow = std::vector<CellValue>;
 using ReportRows = std::vector<ReportRow>;
 
 ReportRows readRows(const db::Sql& sql);
+ReportRows readRows(const db::Recordset& records);
 
 // One row for each combination of the first `keyCount` fields, with the sums of the others. A sum of nothing but Nulls
 // is empty.

@@ -82,8 +82,8 @@ const bench::Figures figures{
     {"till_wait_year_by_staff", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_chrg>(6); }},
     {"till_wait_year_by_pos", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_pos>(6); }},
     {"till_wait_year_detail_export", 100, "ms", tillWaitOverYearDetailExport},
-    {"till_wait_month_management_reports", 500, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
-    {"till_wait_month_stock_report", 500, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
+    {"till_wait_month_management_reports", 100, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
+    {"till_wait_month_stock_report", 100, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
     {"till_wait_three_busy_tills", 500, "ms", [] { return bench::tillWaitMs(keepThreeTillsBusy); }},
 };
 
