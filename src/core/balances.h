@@ -16,6 +16,8 @@ double GetCustPoint(const QString& customerCode, const QString& saleLeftOut = {}
 struct CustomerAccount {
     double balance = 0;
     double points = 0; // of this office alone
+
+    bool operator==(const CustomerAccount&) const = default;
 };
 
 CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, const QString& documentLeftOut = {});

@@ -38,40 +38,49 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
             steps = std::max(1, int(std::floor((to - from) * scale)));
         }
         from = to;
+        if (from < last && slicing.betweenSlices)
+            slicing.betweenSlices();
     }
     return rows;
 }
 
-int compareWithoutCase(QByteArrayView a, QByteArrayView b) {
-    const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype at = 0; at < common; ++at) {
-        const auto x = uchar(folded(a[at])), y = uchar(folded(b[at]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+QList<Value> boundsOfKeys(const Sql& keysInOrder) {
+    QList<Value> bounds;
+    for (const Row& row : query(keysInOrder))
+        bounds << row[0];
+    bounds << aboveEveryText();
+    return bounds;
 }
 
-QList<Value> codeBounds(const QStringList& codes) {
+QList<Value> boundsOfCodes(const QStringList& codes) {
     std::vector<QByteArray> spellings;
     spellings.reserve(codes.size());
     for (const QString& code : codes)
         spellings.push_back(code.toUtf8());
-    const auto less = [](const QByteArray& a, const QByteArray& b) { return compareWithoutCase(a, b) < 0; };
-    std::ranges::sort(spellings, less);
-    const auto same = [](const QByteArray& a, const QByteArray& b) { return compareWithoutCase(a, b) == 0; };
+    std::ranges::sort(spellings, [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) < 0; });
+    const auto same = [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) == 0; };
     spellings.erase(std::unique(spellings.begin(), spellings.end(), same), spellings.end());
 
     QList<Value> bounds;
     bounds.reserve(qsizetype(spellings.size()) + 1);
     for (const QByteArray& spelling : spellings)
         bounds << QString::fromUtf8(spelling);
-    return bounds << Value();
+    return spellings.empty() ? bounds : bounds << aboveEveryText();
 }
 
-Sql fromTo(const Sql& column, const Value& from, const Value& to) {
-    return to.isNull() ? column + Sql(" >= ?", from) : column + Sql(" >= ? AND ", from) + column + Sql(" < ?", to);
+Value aboveEveryText() {
+    const char32_t highest = QChar::LastValidCodePoint;
+    return QString::fromUcs4(&highest, 1);
+}
+
+int compareNoCase(QByteArrayView a, QByteArrayView b) {
+    const auto folded = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace db

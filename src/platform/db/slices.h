@@ -22,8 +22,9 @@ struct Slicing {
     // What each statement aims to take. After another PC has written, the engine reads the file afresh at the next
     // statement, so a slice costs more than its share of one statement; too narrow a slice pays that too often.
     double aimMs = 15;
-    int firstSteps = 1; // the width of the first slice, in steps of the key
-    int fixedSteps = 0; // above 0: every slice is this wide, however fast
+    int firstSteps = 1;                  // the width of the first slice, in steps of the key
+    int fixedSteps = 0;                  // above 0: every slice is this wide, however fast
+    std::function<void()> betweenSlices; // for tests: what another PC does after each slice but the last
 
     static const Slicing& current();
 };
@@ -38,13 +39,14 @@ using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
 Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
 
-// How a column declared without regard to case orders its texts: as bytes, with only A to Z folded, a prefix first.
-int compareWithoutCase(QByteArrayView a, QByteArrayView b);
+// For a key that has no steps of its own, such as a code: each of its values, as the statement gives them in
+// ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
+QList<Value> boundsOfKeys(const Sql& keysInOrder);
+Value aboveEveryText();
+// The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
+QList<Value> boundsOfCodes(const QStringList& codes);
 
-// Bounds for querySliced() over the rows of some codes, such as the products that a report's lines name: the
-// different codes in the column's order, and last a Null. A slice to the Null is bounded below alone, which
-// fromTo() writes.
-QList<Value> codeBounds(const QStringList& codes);
-Sql fromTo(const Sql& column, const Value& from, const Value& to); // from <= column < to
+// Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
+int compareNoCase(QByteArrayView a, QByteArrayView b);
 
 } // namespace db

@@ -117,8 +117,8 @@ CellValue RecordsByCode::field(const QString& code, int position) const {
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement) {
-    return RecordsByCode(db::querySliced(db::codeBounds(codes), [&](const db::Value& from, const db::Value& to) {
-        return statement(db::fromTo(codeColumn, from, to));
+    return RecordsByCode(db::querySliced(db::boundsOfCodes(codes), [&](const db::Value& from, const db::Value& to) {
+        return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
     }));
 }
 

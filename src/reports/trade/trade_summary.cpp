@@ -182,12 +182,12 @@ NamedCustomers namedCustomers(const db::Recordset& lines) {
     std::ranges::stable_sort(order, [&](int a, int b) {
         if (known(a) != known(b))
             return !known(a);
-        return db::compareWithoutCase(names[a], names[b]) < 0;
+        return db::compareNoCase(names[a], names[b]) < 0;
     });
     named.ranks.resize(order.size());
     for (int rank = 0, place = 0; place < int(order.size()); ++place) {
         const bool tied = place > 0 && known(order[place]) == known(order[place - 1]) &&
-                          db::compareWithoutCase(names[order[place]], names[order[place - 1]]) == 0;
+                          db::compareNoCase(names[order[place]], names[order[place - 1]]) == 0;
         rank += place > 0 && !tied;
         named.ranks[order[place]] = rank;
     }
@@ -230,9 +230,9 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     std::ranges::sort(order, [](const Order& x, const Order& y) {
         if (x.dayAndCustomer != y.dayAndCustomer)
             return x.dayAndCustomer < y.dayAndCustomer;
-        if (const int document = db::compareWithoutCase(x.document, y.document))
+        if (const int document = db::compareNoCase(x.document, y.document))
             return document < 0;
-        return db::compareWithoutCase(x.line, y.line) < 0;
+        return db::compareNoCase(x.line, y.line) < 0;
     });
 
     // Texts that repeat are made once and shared.
