@@ -1,10 +1,13 @@
 #include "platform/sheet/cell_table.h"
 
+#include "platform/db/value.h"
 #include "platform/system/error.h"
 #include "support/printers.h"
 #include "support/sheet_drivers.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,28 @@ TEST_F(CellTableTest, NumbersAreShownFormattedAndReadPlain) {
     EXPECT_EQ(table.text(1, 1), "-1234567.555");
     EXPECT_EQ(table.cellStyle(1, 1).fore, QColor(Qt::red));
     EXPECT_EQ(table.text(2, 1) + table.text(1, 9) + table.text(-1, -1), "");
+}
+
+// A cell tells a number from a text and from nothing by itself; zero, NaN and "0" are none of the others.
+TEST(CellValueTest, TellsNumbersTextsAndNothingApart) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<CellValue> cells{CellValue(), CellValue(""),         0, -0.0, 0.5, "0", "abc",
+                                       nan,         CellValue(db::Value())};
+    const std::vector<bool> numbers{false, false, true, true, true, false, false, true, false};
+    const std::vector<bool> empties{true, true, false, false, false, false, false, false, true};
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(cells[cell].isNumber(), numbers[cell]);
+        EXPECT_EQ(cells[cell].isEmpty(), empties[cell]);
+    }
+    EXPECT_EQ(CellValue(), CellValue(""));
+    EXPECT_EQ(CellValue(0), CellValue(-0.0));
+    EXPECT_NE(CellValue(0), CellValue());
+    EXPECT_NE(CellValue(0), CellValue("0"));
+    EXPECT_NE(CellValue(nan), CellValue(nan));
+    EXPECT_EQ(CellValue(db::Value(2.5)).wholeTextAsNumber(), 2.5);
+    EXPECT_EQ(CellValue("").wholeTextAsNumber(), std::nullopt);
+    EXPECT_EQ(CellValue("1,200").number(), 1200);
 }
 
 TEST_F(CellTableTest, FormatsAreLayeredAndThoseOfColumnsOutliveTheRows) {

@@ -20,7 +20,7 @@ CellValue::CellValue(const db::Value& value) {
 }
 
 QString CellValue::text() const {
-    return m_number ? text::numberText(*m_number) : m_text;
+    return isNumber() ? text::numberText(m_number) : m_text;
 }
 
 double CellValue::number() const {
@@ -32,7 +32,10 @@ double CellValue::number() const {
 }
 
 std::optional<double> CellValue::wholeTextAsNumber() const {
-    if (m_number || m_text.isEmpty())
+    if (isNumber())
         return m_number;
+    if (m_text.isEmpty())
+        return std::nullopt;
     return text::parseNumber(m_text);
 }
+static_assert(sizeof(CellValue) == 32);

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include <bit>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 
 namespace db {
@@ -19,8 +21,8 @@ public:
     CellValue(double number) : m_number(number) {}
     CellValue(std::integral auto number) : m_number(static_cast<double>(number)) {}
 
-    bool isEmpty() const { return !m_number && m_text.isEmpty(); }
-    bool isNumber() const { return m_number.has_value(); }
+    bool isEmpty() const { return !isNumber() && m_text.isEmpty(); }
+    bool isNumber() const { return std::bit_cast<std::uint64_t>(m_number) != noNumber; }
 
     // A number is written without thousands separators.
     QString text() const;
@@ -29,9 +31,16 @@ public:
     // The number, also when it is held as a text such as "1,200"; nothing for any other text.
     std::optional<double> wholeTextAsNumber() const;
 
-    bool operator==(const CellValue&) const = default;
+    bool operator==(const CellValue& other) const {
+        return isNumber() ? other.isNumber() && m_number == other.m_number
+                          : !other.isNumber() && m_text == other.m_text;
+    }
 
 private:
+    // A NaN that no arithmetic makes marks a cell without a number, which keeps a cell at 32 bytes: a year's report
+    // has millions of them.
+    static constexpr std::uint64_t noNumber = 0x7ff4'2a2a'2a2a'2a2aULL;
+
     QString m_text;
-    std::optional<double> m_number;
+    double m_number = std::bit_cast<double>(noNumber);
 };

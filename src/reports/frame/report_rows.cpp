@@ -126,7 +126,7 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     const auto fields = std::views::iota(firstField, firstField + fieldCount);
     std::pmr::monotonic_buffer_resource memory; // keeps the entries close together
     std::pmr::unordered_map<std::pmr::string, int> known(&memory);
-    std::pmr::string spelling;
+    std::pmr::string spelling, previous;
     m_places.reserve(records.size());
     for (const db::Row& record : records) {
         spelling.clear();
@@ -134,8 +134,14 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
             const QByteArrayView bytes = record.bytes(field);
             spelling.append(bytes.data(), bytes.size()).push_back('\0');
         }
+        // The lines of a document, and the documents of a day, come one after the other.
+        if (!m_places.empty() && spelling == previous) {
+            m_places.push_back(m_places.back());
+            continue;
+        }
+        std::swap(spelling, previous);
 
-        const auto [entry, isNew] = known.try_emplace(spelling, int(m_values.size()));
+        const auto [entry, isNew] = known.try_emplace(previous, int(m_values.size()));
         m_places.push_back(entry->second);
         if (isNew) {
             ReportRow& value = m_values.emplace_back();

@@ -237,6 +237,8 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
 
     // Texts that repeat are made once and shared.
     const GroupKey posNumbers(lines, LinePos, 1);
+    const GroupKey documents(lines, DocumentCode, 1);
+    const GroupKey lineCodes(lines, LineCode, 1);
     std::vector<qsizetype> places;
     for (const QString& field : fields)
         places.push_back(lineFields.indexOf(field));
@@ -254,9 +256,9 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             case 0:
                 return dates.valueOf(line).front();
             case 1:
-                return record[DocumentCode];
+                return documents.valueOf(line).front();
             case 2:
-                return record[LineCode];
+                return lineCodes.valueOf(line).front();
             case 3:
                 return posNumbers.valueOf(line).front();
             case 4:
