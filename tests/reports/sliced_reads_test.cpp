@@ -197,4 +197,24 @@ TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     EXPECT_EQ(withoutTheLate, before);
 }
 
+// A key's value that repeats the record before is found without a search, so runs, returns to an earlier value and
+// values that differ in letter case or in where one field ends must all keep their own places.
+TEST_F(SlicedReads, AKeyGivesEachDifferentValueOnePlaceWhereverItRecurs) {
+    const db::Recordset records = db::query("SELECT 'a', 'x' UNION ALL SELECT 'a', 'x' UNION ALL SELECT 'b', 'x' "
+                                            "UNION ALL SELECT 'a', 'x' UNION ALL SELECT 'a', 'y' UNION ALL SELECT 'A', "
+                                            "'x' UNION ALL SELECT 'ax', '' UNION ALL SELECT 'a', 'x'");
+    const GroupKey both(records, 0, 2);
+    std::vector<int> places;
+    for (int record = 0; record < records.size(); ++record)
+        places.push_back(both.placeOf(record));
+    EXPECT_EQ(places, (std::vector<int>{0, 0, 1, 0, 2, 3, 4, 0}));
+    EXPECT_EQ(both.codes(), (QStringList{"a", "b", "a", "A", "ax"}));
+
+    const GroupKey second(records, 1, 1);
+    places.clear();
+    for (int record = 0; record < records.size(); ++record)
+        places.push_back(second.placeOf(record));
+    EXPECT_EQ(places, (std::vector<int>{0, 0, 0, 0, 1, 0, 2, 0}));
+}
+
 } // namespace
