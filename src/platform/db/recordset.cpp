@@ -7,8 +7,8 @@
 
 #include <sqlite3.h>
 
-#include <deque>
 #include <string>
+#include <vector>
 
 namespace db {
 
@@ -28,9 +28,29 @@ struct ResultTable {
         };
     };
 
+    // Cells in blocks of 64 KB: a scan down a column reads memory in order, which the processor fetches ahead, and a
+    // growing table never moves what it has.
+    class Cells {
+    public:
+        Cell& emplace_back() {
+            if (m_blocks.empty() || m_blocks.back().size() == blockSize) {
+                m_blocks.emplace_back();
+                if (m_blocks.size() > 1)
+                    m_blocks.back().reserve(blockSize);
+            }
+            return m_blocks.back().emplace_back();
+        }
+        const Cell& operator[](size_t index) const { return m_blocks[index >> blockBits][index & (blockSize - 1)]; }
+
+    private:
+        static constexpr size_t blockBits = 12;
+        static constexpr size_t blockSize = size_t(1) << blockBits;
+        std::vector<std::vector<Cell>> m_blocks;
+    };
+
     QByteArrayList names;
     int rowCount = 0;
-    std::deque<Cell> cells;
+    Cells cells;
     std::string texts;
 
     int find(const char* name) const {
@@ -66,7 +86,7 @@ struct ResultTable {
     const Cell& cellAt(int row, int column) const {
         if (column < 0 || column >= names.size())
             throw noSuchField(QString::number(column));
-        return cells[row * names.size() + column];
+        return cells[size_t(row) * size_t(names.size()) + size_t(column)];
     }
 
     Value at(int row, int column) const {

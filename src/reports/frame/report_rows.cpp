@@ -4,11 +4,10 @@
 #include "platform/db/slices.h"
 
 #include <algorithm>
-#include <memory_resource>
 #include <numeric>
 #include <ranges>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace {
 
@@ -123,14 +122,25 @@ RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn
 }
 
 GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount) {
-    const auto fields = std::views::iota(firstField, firstField + fieldCount);
-    std::pmr::monotonic_buffer_resource memory; // keeps the entries close together
-    std::pmr::unordered_map<std::pmr::string, int> known(&memory);
-    std::pmr::string spelling, previous;
+    // Each value is spelled as the bytes of its fields, each ended by a zero, and the different spellings are kept end
+    // to end in one buffer, which an open table finds by their hashes: a lookup reads memory that is close together.
+    std::string spelling, previous, spellings;
+    std::vector<std::pair<size_t, size_t>> spelled; // where each value's spelling starts, and its size
+    std::vector<size_t> hashes;                     // of each value
+    std::vector<int> table(64, -1);
+    const auto slotOf = [&](size_t hash, std::string_view spelling) {
+        for (size_t slot = hash & (table.size() - 1);; slot = (slot + 1) & (table.size() - 1)) {
+            const int value = table[slot];
+            if (value < 0 || (hashes[value] == hash && std::string_view(spellings).substr(
+                                                           spelled[value].first, spelled[value].second) == spelling))
+                return slot;
+        }
+    };
+
     m_places.reserve(records.size());
     for (const db::Row& record : records) {
         spelling.clear();
-        for (const int field : fields) {
+        for (int field = firstField; field < firstField + fieldCount; ++field) {
             const QByteArrayView bytes = record.bytes(field);
             spelling.append(bytes.data(), bytes.size()).push_back('\0');
         }
@@ -141,13 +151,30 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
         }
         std::swap(spelling, previous);
 
-        const auto [entry, isNew] = known.try_emplace(previous, int(m_values.size()));
-        m_places.push_back(entry->second);
-        if (isNew) {
-            ReportRow& value = m_values.emplace_back();
-            value.reserve(fieldCount);
-            for (const int field : fields)
-                value.emplace_back(record[field]);
+        const size_t hash = qHash(QByteArrayView(previous));
+        const size_t slot = slotOf(hash, previous);
+        if (table[slot] >= 0) {
+            m_places.push_back(table[slot]);
+            continue;
+        }
+
+        const int place = int(m_values.size());
+        m_places.push_back(place);
+        table[slot] = place;
+        hashes.push_back(hash);
+        spelled.emplace_back(spellings.size(), previous.size());
+        spellings += previous;
+        ReportRow& value = m_values.emplace_back();
+        value.reserve(fieldCount);
+        for (int field = firstField; field < firstField + fieldCount; ++field)
+            value.emplace_back(record[field]);
+
+        if (2 * m_values.size() > table.size()) {
+            table.assign(2 * table.size(), -1);
+            for (int known = 0; known < int(hashes.size()); ++known) {
+                const auto [start, size] = spelled[known];
+                table[slotOf(hashes[known], std::string_view(spellings).substr(start, size))] = known;
+            }
         }
     }
 }
