@@ -157,6 +157,28 @@ const QStringList lineFields{"sdate", "gcode", "code",   "posno", "staffname",  
                              "gname", "pname", "pnorm",  "pdany", "sqty",       "mprice", "stprice",
                              "stax",  "ssale", "stotal", "cost",  "costamount", "profit"};
 
+// For each text a rank that orders them as a column that ignores letter case does; texts it finds equal share one.
+std::vector<int> ranksNoCase(const std::vector<QByteArray>& texts) {
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](int a, int b) { return db::compareNoCase(texts[a], texts[b]) < 0; });
+    std::vector<int> ranks(texts.size());
+    for (int rank = 0, place = 0; place < int(order.size()); ++place) {
+        rank += place > 0 && db::compareNoCase(texts[order[place]], texts[order[place - 1]]) != 0;
+        ranks[order[place]] = rank;
+    }
+    return ranks;
+}
+
+// The same for the texts of a key of one field.
+std::vector<int> ranksNoCase(const GroupKey& key) {
+    std::vector<QByteArray> texts;
+    texts.reserve(key.values().size());
+    for (const ReportRow& value : key.values())
+        texts.push_back(value.front().text().toUtf8());
+    return ranksNoCase(texts);
+}
+
 // The customers that the lines name: their codes, their names as the report shows them, and how those names order.
 struct NamedCustomers {
     GroupKey key;
@@ -170,27 +192,17 @@ NamedCustomers namedCustomers(const db::Recordset& lines) {
         return "SELECT code, tname FROM customer WHERE " + range;
     });
     std::vector<QByteArray> names;
+    std::vector<int> unknown; // those first
     for (const ReportRow& value : named.key.values()) {
         const QString code = value.front().text();
         const QString name = customers.field(code, 1).text();
         named.shownNames.push_back(name.isEmpty() ? CellValue("일반고객") : CellValue(name));
-        names.push_back(customers.contains(code) ? name.toUtf8() : QByteArray());
+        names.push_back(name.toUtf8());
+        unknown.push_back(customers.contains(code) ? 1 : 0);
     }
-    std::vector<int> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto known = [&](int value) { return customers.contains(named.key.values()[value].front().text()); };
-    std::ranges::stable_sort(order, [&](int a, int b) {
-        if (known(a) != known(b))
-            return !known(a);
-        return db::compareNoCase(names[a], names[b]) < 0;
-    });
-    named.ranks.resize(order.size());
-    for (int rank = 0, place = 0; place < int(order.size()); ++place) {
-        const bool tied = place > 0 && known(order[place]) == known(order[place - 1]) &&
-                          db::compareNoCase(names[order[place]], names[order[place - 1]]) == 0;
-        rank += place > 0 && !tied;
-        named.ranks[order[place]] = rank;
-    }
+    named.ranks = ranksNoCase(names);
+    for (size_t value = 0; value < names.size(); ++value)
+        named.ranks[value] = unknown[value] ? named.ranks[value] + 1 : 0;
     return named;
 }
 
@@ -214,31 +226,26 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
     GroupKey dates(lines, LineDate, 1);
     dates.sortBy({0});
+    const GroupKey documents(lines, DocumentCode, 1);
+    const GroupKey lineCodes(lines, LineCode, 1);
+    const std::vector<int> documentRanks = ranksNoCase(documents);
+    const std::vector<int> lineRanks = ranksNoCase(lineCodes);
     struct Order {
-        qint64 dayAndCustomer;
-        QByteArrayView document, line;
+        qint64 dayAndCustomer, documentAndLine;
         int number;
     };
     std::vector<Order> order;
     order.reserve(lines.size());
     for (int line = 0; line < lines.size(); ++line) {
-        const db::Row record = lines[line];
         const int customer = bySlip ? 0 : customers.ranks[customers.key.placeOf(line)];
-        order.push_back(
-            {qint64(dates.placeOf(line)) << 32 | customer, record.bytes(DocumentCode), record.bytes(LineCode), line});
+        order.push_back({qint64(dates.placeOf(line)) << 32 | customer,
+                         qint64(documentRanks[documents.placeOf(line)]) << 32 | lineRanks[lineCodes.placeOf(line)],
+                         line});
     }
-    std::ranges::sort(order, [](const Order& x, const Order& y) {
-        if (x.dayAndCustomer != y.dayAndCustomer)
-            return x.dayAndCustomer < y.dayAndCustomer;
-        if (const int document = db::compareNoCase(x.document, y.document))
-            return document < 0;
-        return db::compareNoCase(x.line, y.line) < 0;
-    });
+    std::ranges::sort(order, {}, [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); });
 
     // Texts that repeat are made once and shared.
     const GroupKey posNumbers(lines, LinePos, 1);
-    const GroupKey documents(lines, DocumentCode, 1);
-    const GroupKey lineCodes(lines, LineCode, 1);
     std::vector<qsizetype> places;
     for (const QString& field : fields)
         places.push_back(lineFields.indexOf(field));
