@@ -31,6 +31,9 @@ public:
     // The number, also when it is held as a text such as "1,200"; nothing for any other text.
     std::optional<double> wholeTextAsNumber() const;
 
+    // Asks the processor to fetch the text ahead of its use, for a loop that reads cells in no order.
+    void prefetch() const { __builtin_prefetch(m_text.constData()); }
+
     bool operator==(const CellValue& other) const {
         return isNumber() ? other.isNumber() && m_number == other.m_number
                           : !other.isNumber() && m_text == other.m_text;

@@ -251,8 +251,18 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         places.push_back(lineFields.indexOf(field));
     ReportRows rows;
     rows.reserve(order.size());
-    for (const Order& sorted : order) {
-        const int line = sorted.number;
+    // The lines name their products in no order, so each row would wait for memory: fetch those of later rows ahead.
+    const auto productAhead = [&](size_t row) -> const ReportRow* {
+        return row < order.size() ? &products.valueOf(order[row].number) : nullptr;
+    };
+    for (size_t number = 0; number < order.size(); ++number) {
+        if (const ReportRow* ahead = productAhead(number + 16))
+            __builtin_prefetch(ahead->data());
+        if (const ReportRow* ahead = productAhead(number + 8)) {
+            for (const CellValue& cell : *ahead)
+                cell.prefetch();
+        }
+        const int line = order[number].number;
         const db::Row record = lines[line];
         const ReportRow& product = products.valueOf(line);
         const double quantity = record[Quantity].number();
