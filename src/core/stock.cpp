@@ -9,6 +9,8 @@
 #include "platform/text/number.h"
 
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -22,34 +24,36 @@ db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts
            ")";
 }
 
-// By product, what the lines of other offices and of returned sales would add to the stock. Read in ranges of
-// whole documents; the few open and held sales are taken out beside each product instead, since a till's cart
-// changes them between the ranges.
-QHash<QString, double> uncountedMovements() {
-    QHash<QString, double> movements;
-    const auto addUp = [&](TradeKind kind, const db::Sql& uncounted, double sign) {
-        const db::Recordset rows =
-            db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
-                return "SELECT d.pcode, total(d.qty) FROM " + headerTable(kind) + " AS m CROSS JOIN " +
-                       lineTable(kind) + " AS d ON d.gcode = m.code" +
-                       db::where({{"m.code >= ? AND m.code < ?", from, to}, uncounted}) + " GROUP BY d.pcode";
-            });
-        for (const db::Row& row : rows)
-            movements[row[0].text()] += sign * row[1].number();
-    };
-    addUp(TradeKind::Purchase, {"m.ocode <> ?", g_nOfficeCode}, 1);
-    addUp(TradeKind::Sale,
-          {"(m.ocode <> ? OR m.now_state <> 0) AND NOT (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0",
-           g_nOfficeCode},
-          -1);
-    return movements;
+// By product, what the lines of the documents that count add to the stock. Read in slices of whole days of
+// documents, so that a slip committed meanwhile counts in every product's row or in none. Looking up the header of
+// every line takes seconds and the engine's grouping sorts, so all lines are read by their documents' key, those of
+// the few headers that do not count are taken out again in the same statement, and they are summed here. A line of
+// no quantity, such as a document's marker line, changes nothing.
+void addDocumentLines(QHash<QString, double>& movements, TradeKind kind, const db::Sql& headerUncounted,
+                      const db::Sql& lineCounts, double sign) {
+    const db::Recordset lines = db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
+        const db::Sql counts = db::allOf({"d.qty <> 0", lineCounts});
+        return "SELECT d.pcode, d.qty FROM " + lineTable(kind) + " AS d" +
+               db::where({{"d.gcode >= ? AND d.gcode < ?", from, to}, counts}) +
+               " UNION ALL SELECT d.pcode, -d.qty FROM " + headerTable(kind) + " AS m CROSS JOIN " + lineTable(kind) +
+               " AS d ON d.gcode = m.code" +
+               db::where({{"m.code >= ? AND m.code < ?", from, to}, headerUncounted, counts});
+    });
+    std::unordered_map<std::string_view, double> sums; // told apart as fetched, made texts once each
+    for (const db::Row& line : lines) {
+        const QByteArrayView code = line.bytes(0);
+        sums[std::string_view(code.data(), code.size())] += line[1].number();
+    }
+    for (const auto& [code, sum] : sums)
+        movements[QString::fromUtf8(code.data(), qsizetype(code.size()))] += sign * sum;
 }
 
-// By product, what the lines of open and held sales of a range of products would take out of the stock.
-db::Sql unfinishedSales(const db::Sql& products) {
-    return "SELECT d.pcode, total(d.qty) AS qty FROM sale AS m CROSS JOIN sale_detail AS d ON d.gcode = m.code"
-           " WHERE (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0 AND " +
-           products + " GROUP BY d.pcode";
+QHash<QString, double> documentMovements() {
+    QHash<QString, double> movements;
+    addDocumentLines(movements, TradeKind::Purchase, {"m.ocode <> ?", g_nOfficeCode}, {}, 1);
+    addDocumentLines(movements, TradeKind::Sale, {"NOT (m.ocode = ? AND m.now_state = 0)", g_nOfficeCode},
+                     "d.now_state = 0", -1);
+    return movements;
 }
 
 bool addToRunningStock(const QString& productCode, double change) {
@@ -74,19 +78,19 @@ double GetProdStock(const QString& productCode) {
 }
 
 StockTable stockOfAllProducts(const QString& classCode) {
-    // Looking up the header of every line takes seconds, so all lines are summed from their index and the few that
-    // do not count are taken out again.
-    const QHash<QString, double> uncounted = uncountedMovements();
+    const QHash<QString, double> moved = documentMovements();
+    // Each opening stock and adjustment is a record of its own, so these may go in ranges of products.
     const db::Recordset rows = db::querySliced(
         db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return "SELECT p.code, " + stockExpression({}, {}) + " + ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" +
-                   unfinishedSales({"d.pcode >= ? AND d.pcode < ?", from, to}) + ") AS u ON u.pcode = p.code" +
+            return db::Sql("SELECT p.code, (SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code)"
+                           " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code) FROM product AS p",
+                           g_nOfficeCode, g_nOfficeCode) +
                    db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
         });
     StockTable table;
     for (const db::Row& row : rows) {
         const QString code = row[0].text();
-        table.insert(code, withoutDust(row[1].number() - uncounted.value(code)));
+        table.insert(code, withoutDust(row[1].number() + moved.value(code)));
     }
     return table;
 }

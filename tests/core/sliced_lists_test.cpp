@@ -21,6 +21,7 @@ protected:
         for (int day = 0; day < 3; ++day) {
             const QString date = first.addDays(day).toString(Qt::ISODate);
             addPurchase({{cola, 30}, {cider, 20}}, {{"dealdate", date}, {"ccode", supplier}, {"cash_price", 100}});
+            addPurchase({{cola, 50}}, {{"dealdate", date}, {"ccode", supplier}, {"ocode", branch}});
             addSale({{cola, 2, {}, {{"mpoint", 5}}}, {cider, 1}},
                     {{"dealdate", date}, {"ccode", member}, {"cash_price", 500}, {"mpoint_m", 3}});
             addSale({{cola, 4}}, {{"dealdate", date}, {"ccode", other}, {"cash_price", 0}});
@@ -84,6 +85,33 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
         EXPECT_EQ(seen == after, daysBack == 0);
         db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
         db::exec({"DELETE FROM sale WHERE code = ?", sale});
+    }
+
+    // A slip of both products, committed after each slice in turn, dated on a day read already or still to come.
+    for (const TradeKind kind : {TradeKind::Purchase, TradeKind::Sale}) {
+        int counted = 0;
+        for (const int daysBack : {2, 0}) {
+            for (int commitAfter = 1;; ++commitAfter) {
+                QString slip;
+                int slices = 0;
+                db::Slicing slicing = tiny();
+                slicing.betweenSlices = [&] {
+                    if (++slices == commitAfter)
+                        slip = (kind == TradeKind::Sale ? addSale : addPurchase)(
+                            {{cola, 10}, {cider, 10}},
+                            {{"dealdate", sys::today().addDays(-daysBack).toString(Qt::ISODate)}});
+                };
+                const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
+                if (slip.isEmpty())
+                    break;
+                const StockTable after = readWith(whole(), [] { return stockOfAllProducts(); });
+                EXPECT_TRUE(seen == stockBefore || seen == after) << int(kind) << daysBack << commitAfter;
+                counted += seen == after;
+                db::exec("DELETE FROM " + lineTable(kind) + db::Sql(" WHERE gcode = ?", slip));
+                db::exec("DELETE FROM " + headerTable(kind) + db::Sql(" WHERE code = ?", slip));
+            }
+        }
+        EXPECT_GT(counted, 0) << int(kind);
     }
 
     // A till's cart takes the product out only once its sale is completed.
