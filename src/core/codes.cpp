@@ -118,6 +118,21 @@ QList<db::Value> tradeCodeBounds(TradeKind kind) {
     return bounds << db::aboveEveryText();
 }
 
+QList<db::Value> productCodeBounds() {
+    return db::boundsOfKeys("SELECT code FROM product ORDER BY code");
+}
+
+QList<db::Value> customerCodeBounds() {
+    return db::boundsOfKeys("SELECT code FROM customer ORDER BY code");
+}
+
+QList<db::Value> dayBounds(QDate first, QDate last) {
+    QList<db::Value> bounds;
+    for (QDate day = first; first.isValid() && day <= last.addDays(1); day = day.addDays(1))
+        bounds << day.toString(Qt::ISODate);
+    return bounds.size() > 1 ? bounds : QList<db::Value>();
+}
+
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {
     return GetNextCode(lineTable, "code", 4, {}, {"gcode = ?", documentCode});
 }

@@ -80,13 +80,12 @@ double GetProdStock(const QString& productCode) {
 StockTable stockOfAllProducts(const QString& classCode) {
     const QHash<QString, double> moved = documentMovements();
     // Each opening stock and adjustment is a record of its own, so these may go in ranges of products.
-    const db::Recordset rows = db::querySliced(
-        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return db::Sql("SELECT p.code, (SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code)"
-                           " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code) FROM product AS p",
-                           g_nOfficeCode, g_nOfficeCode) +
-                   db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
-        });
+    const db::Recordset rows = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+        return db::Sql("SELECT p.code, (SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code)"
+                       " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code) FROM product AS p",
+                       g_nOfficeCode, g_nOfficeCode) +
+               db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
+    });
     StockTable table;
     for (const db::Row& row : rows) {
         const QString code = row[0].text();

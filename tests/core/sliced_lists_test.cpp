@@ -2,9 +2,8 @@
 // two of them whole or not at all.
 #include "core/balances.h"
 #include "core/stock.h"
-#include "platform/db/slices.h"
-#include "platform/system/seam.h"
 #include "support/shop_test.h"
+#include "support/slicing.h"
 
 namespace {
 
@@ -31,16 +30,6 @@ protected:
         }
     }
 
-    // Each slice a step of the key wide, or one slice for the whole.
-    static db::Slicing tiny() { return {.fixedSteps = 1}; }
-    static db::Slicing whole() { return {.fixedSteps = 1'000'000}; }
-
-    template <typename Read>
-    static auto readWith(db::Slicing slicing, const Read& read) {
-        const sys::Override<db::Slicing> width(slicing);
-        return read();
-    }
-
     const QString cola = addProduct("콜라", 1100);
     const QString cider = addProduct("사이다", 900);
     const QString member = addCustomer("김민준");
@@ -49,29 +38,29 @@ protected:
 
 TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
-        const BalanceTable whole = readWith(SlicedListsTest::whole(), [&] { return balancesOfAllCustomers(kind); });
-        EXPECT_EQ(readWith(tiny(), [&] { return balancesOfAllCustomers(kind); }), whole);
-        EXPECT_EQ(readWith(tiny(), [&] { return balanceMovementsOfAllOffices(kind); }),
-                  readWith(SlicedListsTest::whole(), [&] { return balanceMovementsOfAllOffices(kind); }));
+        const BalanceTable whole = readWith(oneSlice(), [&] { return balancesOfAllCustomers(kind); });
+        EXPECT_EQ(readWith(eachStep(), [&] { return balancesOfAllCustomers(kind); }), whole);
+        EXPECT_EQ(readWith(eachStep(), [&] { return balanceMovementsOfAllOffices(kind); }),
+                  readWith(oneSlice(), [&] { return balanceMovementsOfAllOffices(kind); }));
     }
-    const StockTable stock = readWith(whole(), [] { return stockOfAllProducts(); });
+    const StockTable stock = readWith(oneSlice(), [] { return stockOfAllProducts(); });
     EXPECT_EQ(stock, (StockTable{{cola, 5 + 90 - 18}, {cider, 2 + 60 - 3}}));
-    EXPECT_EQ(readWith(tiny(), [] { return stockOfAllProducts(); }), stock);
+    EXPECT_EQ(readWith(eachStep(), [] { return stockOfAllProducts(); }), stock);
 
     const CustomerAccount account =
-        FindInCalcCache2(readWith(tiny(), [] { return balancesOfAllCustomers(TradeKind::Sale); }), member);
+        FindInCalcCache2(readWith(eachStep(), [] { return balancesOfAllCustomers(TradeKind::Sale); }), member);
     EXPECT_EQ(account.balance, 1000 + 3 * (2 * 1100 + 900 - 500 - 3));
     EXPECT_EQ(account.points, 10 + 3 * (5 - 3));
 }
 
 TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
-    const BalanceTable before = readWith(whole(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
-    const StockTable stockBefore = readWith(whole(), [] { return stockOfAllProducts(); });
+    const BalanceTable before = readWith(oneSlice(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
+    const StockTable stockBefore = readWith(oneSlice(), [] { return stockOfAllProducts(); });
 
     // A sale of two products on credit, dated on the first day (read already) or today (still to come).
     for (const int daysBack : {2, 0}) {
         QString sale;
-        db::Slicing slicing = tiny();
+        db::Slicing slicing = eachStep();
         slicing.betweenSlices = [&] {
             if (sale.isEmpty())
                 sale = addSale({{cola, 1}, {cider, 1}},
@@ -80,7 +69,7 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
                                 {"cash_price", 0}});
         };
         const BalanceTable seen = readWith(slicing, [] { return balancesOfAllCustomers(TradeKind::Sale); });
-        const BalanceTable after = readWith(whole(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
+        const BalanceTable after = readWith(oneSlice(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
         EXPECT_TRUE(seen == before || seen == after) << daysBack;
         EXPECT_EQ(seen == after, daysBack == 0);
         db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
@@ -94,7 +83,7 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
             for (int commitAfter = 1;; ++commitAfter) {
                 QString slip;
                 int slices = 0;
-                db::Slicing slicing = tiny();
+                db::Slicing slicing = eachStep();
                 slicing.betweenSlices = [&] {
                     if (++slices == commitAfter)
                         slip = (kind == TradeKind::Sale ? addSale : addPurchase)(
@@ -104,7 +93,7 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
                 const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
                 if (slip.isEmpty())
                     break;
-                const StockTable after = readWith(whole(), [] { return stockOfAllProducts(); });
+                const StockTable after = readWith(oneSlice(), [] { return stockOfAllProducts(); });
                 EXPECT_TRUE(seen == stockBefore || seen == after) << int(kind) << daysBack << commitAfter;
                 counted += seen == after;
                 db::exec("DELETE FROM " + lineTable(kind) + db::Sql(" WHERE gcode = ?", slip));
@@ -117,7 +106,7 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
     // A till's cart takes the product out only once its sale is completed.
     for (const QString& product : {cola, cider}) {
         QString sale;
-        db::Slicing slicing = tiny();
+        db::Slicing slicing = eachStep();
         slicing.betweenSlices = [&] {
             if (sale.isEmpty())
                 sale = addSale({{product, 1}}, {{"now_state", SaleState::Open}});
