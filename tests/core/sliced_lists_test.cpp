@@ -2,8 +2,13 @@
 // two of them whole or not at all.
 #include "core/balances.h"
 #include "core/stock.h"
+
+#include <QThread>
+
+#include "shop/other_pc.h"
 #include "support/shop_test.h"
 #include "support/slicing.h"
+#include <utility>
 
 namespace {
 
@@ -36,6 +41,14 @@ protected:
     const QString other = addCustomer("이서연");
 };
 
+// Whatever another PC commits meanwhile.
+void elsewhere(const std::function<void()>& work) {
+    shop::OtherPc till("09", [&](shop::Progress& progress) { progress.step(work); });
+    while (till.isRunning())
+        QThread::msleep(1);
+    EXPECT_EQ(till.failure(), "");
+}
+
 TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
         const BalanceTable whole = readWith(oneSlice(), [&] { return balancesOfAllCustomers(kind); });
@@ -46,6 +59,15 @@ TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     const StockTable stock = readWith(oneSlice(), [] { return stockOfAllProducts(); });
     EXPECT_EQ(stock, (StockTable{{cola, 5 + 90 - 18}, {cider, 2 + 60 - 3}}));
     EXPECT_EQ(readWith(eachStep(), [] { return stockOfAllProducts(); }), stock);
+    // Once another PC has written anything meanwhile, the stock is read by whole documents instead.
+    bool written = false;
+    db::Slicing slicing = eachStep();
+    slicing.betweenSlices = [&] {
+        if (!std::exchange(written, true))
+            elsewhere([] { db::insert("userlog", {{"ucode", 1}, {"bigo", "meanwhile"}}); });
+    };
+    EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), stock);
+    EXPECT_TRUE(written);
 
     const CustomerAccount account =
         FindInCalcCache2(readWith(eachStep(), [] { return balancesOfAllCustomers(TradeKind::Sale); }), member);
@@ -75,45 +97,40 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
         db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
         db::exec({"DELETE FROM sale WHERE code = ?", sale});
     }
+}
 
-    // A slip of both products, committed after each slice in turn, dated on a day read already or still to come.
-    for (const TradeKind kind : {TradeKind::Purchase, TradeKind::Sale}) {
-        int counted = 0;
-        for (const int daysBack : {2, 0}) {
-            for (int commitAfter = 1;; ++commitAfter) {
-                QString slip;
-                int slices = 0;
-                db::Slicing slicing = eachStep();
-                slicing.betweenSlices = [&] {
-                    if (++slices == commitAfter)
-                        slip = (kind == TradeKind::Sale ? addSale : addPurchase)(
-                            {{cola, 10}, {cider, 10}},
-                            {{"dealdate", sys::today().addDays(-daysBack).toString(Qt::ISODate)}});
-                };
-                const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
-                if (slip.isEmpty())
-                    break;
-                const StockTable after = readWith(oneSlice(), [] { return stockOfAllProducts(); });
-                EXPECT_TRUE(seen == stockBefore || seen == after) << int(kind) << daysBack << commitAfter;
-                counted += seen == after;
-                db::exec("DELETE FROM " + lineTable(kind) + db::Sql(" WHERE gcode = ?", slip));
-                db::exec("DELETE FROM " + headerTable(kind) + db::Sql(" WHERE code = ?", slip));
-            }
-        }
-        EXPECT_GT(counted, 0) << int(kind);
-    }
+TEST_F(SlicedListsTest, StockCountsWhatAnotherPcCommitsMeanwhileWholeOrNotAtAll) {
+    const StockTable before = readWith(oneSlice(), [] { return stockOfAllProducts(); });
+
+    // After each of the first slices another PC stores a slip of both products, of 2^n of one and three times as much
+    // of the other, dated on a day read already or still to come. Any slip counted in part would break the ratio.
+    int slips = 0;
+    db::Slicing slicing = eachStep();
+    slicing.betweenSlices = [&] {
+        if (slips == 12)
+            return;
+        const double quantity = 1 << slips;
+        const QString date = sys::today().addDays(slips % 3 ? 0 : -2).toString(Qt::ISODate);
+        const auto add = slips % 2 ? addSale : addPurchase;
+        elsewhere([&] { add({{cola, quantity}, {cider, 3 * quantity}}, {{"dealdate", date}}); });
+        ++slips;
+    };
+    const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
+    const double colaMoved = seen[cola] - before[cola];
+    EXPECT_NE(colaMoved, 0);
+    EXPECT_EQ(seen[cider] - before[cider], 3 * colaMoved);
+    EXPECT_EQ(seen.size(), before.size());
 
     // A till's cart takes the product out only once its sale is completed.
+    const StockTable settled = readWith(oneSlice(), [] { return stockOfAllProducts(); });
     for (const QString& product : {cola, cider}) {
-        QString sale;
-        db::Slicing slicing = eachStep();
+        bool added = false;
         slicing.betweenSlices = [&] {
-            if (sale.isEmpty())
-                sale = addSale({{product, 1}}, {{"now_state", SaleState::Open}});
+            if (!std::exchange(added, true))
+                elsewhere([&] { addSale({{product, 1}}, {{"now_state", SaleState::Open}}); });
         };
-        EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), stockBefore);
-        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
-        db::exec({"DELETE FROM sale WHERE code = ?", sale});
+        EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), settled);
+        EXPECT_TRUE(added);
     }
 }
 
