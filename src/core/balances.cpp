@@ -81,6 +81,14 @@ BalanceTable balanceMovementsOfAllOffices(TradeKind kind) {
     return sumByCustomer({documentEntries(kind, {}), moneySlipEntries(kind, {})});
 }
 
+BalanceTable documentMovements(TradeKind kind, const db::Sql& documents) {
+    return sumByCustomer({documentEntries(kind, {documents})});
+}
+
+BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips) {
+    return sumByCustomer({moneySlipEntries(kind, {slips})});
+}
+
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode) {
     return table.value(customerCode);
 }

@@ -2,69 +2,106 @@
 
 #include "core/balances.h"
 #include "platform/db/db.h"
-
-#include <vector>
+#include "platform/db/short_transactions.h"
 
 namespace {
 
-struct Figure {
-    QString code;
-    double value;
-};
-using Figures = std::vector<Figure>;
+// A few milliseconds of work each.
+constexpr int productsPerRange = 250;
+constexpr int customersPerRange = 250;
+constexpr int documentsPerRange = 500;
 
-Figures figuresOf(const db::Sql& codesAndValues) {
-    Figures figures;
-    for (const db::Row& row : db::query(codesAndValues))
-        figures.push_back({row[0].text(), row[1].number()});
-    return figures;
+using Progress = std::function<void(int done, int total)>;
+
+int countOf(const char* table) {
+    return db::value("SELECT count(*) FROM " + db::Sql::raw(table)).integer();
 }
 
-Figures balances() {
-    Figures figures;
-    for (const TradeKind side : {TradeKind::Purchase, TradeKind::Sale}) {
-        const BalanceTable movements = balanceMovementsOfAllOffices(side);
-        for (const auto& [code, opening] : figuresOf({"SELECT code, basicprice FROM customer WHERE chk = ?", side}))
-            figures.push_back({code, opening + FindInCalcCache2(movements, code).balance});
+// Each row of `figures` is a code and its value. Only what differs is written, so a second run writes nothing.
+void store(const char* table, const char* column, const db::Sql& figures) {
+    for (const db::Row& row : db::query(figures))
+        db::update(db::Sql::raw(table), {{column, row[1]}},
+                   db::Sql::raw(column) + db::Sql(" <> ? AND code = ?", row[1], row[0]));
+}
+
+void rebuildProducts(const char* column, const db::Sql& figures, const Progress& progress) {
+    const int total = countOf("product");
+    db::forCodeRanges(
+        "product", productsPerRange,
+        [&](const db::CodeRange& range) { store("product", column, figures + " AND " + range.of("p.code")); },
+        [&](int done) { progress(done, total); });
+}
+
+// Open, held and returned sales count too: every stored line has moved nstock. Summed in the same transaction as it
+// is stored, since every sale moves it.
+void rebuildStock(const Progress& progress) {
+    rebuildProducts("nstock",
+                    "SELECT code, round(bstock + (SELECT total(qty) FROM buy_detail WHERE pcode = p.code)"
+                    " - (SELECT total(qty) FROM sale_detail WHERE pcode = p.code)"
+                    " + (SELECT total(qty) FROM jego WHERE pcode = p.code), 6) FROM product AS p WHERE 1",
+                    progress);
+}
+
+void rebuildPointPercents(const Progress& progress) {
+    rebuildProducts("mpointper",
+                    "SELECT code, mpoint * 100 / sprice FROM product AS p WHERE mpoint <> 0 AND sprice <> 0", progress);
+}
+
+// The walk-in customer alone has too many documents for one short transaction, so the documents are summed first, a
+// range of them at a time; sales do not move nowprice. Money slips do as they are stored, so they are summed in the
+// transaction that stores the balances.
+void rebuildBalances(const Progress& progress) {
+    struct Side {
+        TradeKind kind;
+        const char* documents;
+        int count;
+        BalanceTable movements;
+    };
+    Side sides[] = {{TradeKind::Purchase, "buy", countOf("buy"), {}}, {TradeKind::Sale, "sale", countOf("sale"), {}}};
+    const int total = sides[0].count + sides[1].count + countOf("customer");
+    int before = 0;
+    const auto report = [&](int done) { progress(before + done, total); };
+
+    for (Side& side : sides) {
+        db::forCodeRanges(
+            side.documents, documentsPerRange,
+            [&](const db::CodeRange& range) {
+                const BalanceTable some = documentMovements(side.kind, range.of("m.code"));
+                for (auto entry = some.cbegin(); entry != some.cend(); ++entry)
+                    side.movements[entry.key()].balance += entry->balance;
+            },
+            report);
+        before += side.count;
     }
-    return figures;
+
+    db::forCodeRanges(
+        "customer", customersPerRange,
+        [&](const db::CodeRange& range) {
+            for (const Side& side : sides) {
+                const BalanceTable slips = moneySlipMovements(side.kind, range.of("ccode"));
+                for (const db::Row& customer :
+                     db::query(db::Sql("SELECT code, basicprice FROM customer WHERE chk = ? AND ", side.kind) +
+                               range.of("code"))) {
+                    const QString code = customer[0].text();
+                    const double balance = customer[1].number() + FindInCalcCache2(side.movements, code).balance +
+                                           FindInCalcCache2(slips, code).balance;
+                    db::update("customer", {{"nowprice", balance}}, {"nowprice <> ? AND code = ?", balance, code});
+                }
+            }
+        },
+        report);
 }
-
-// Open, held and returned sales count too: every stored line has moved nstock.
-Figures stock() {
-    return figuresOf("SELECT code, round(bstock + (SELECT total(qty) FROM buy_detail WHERE pcode = p.code)"
-                     " - (SELECT total(qty) FROM sale_detail WHERE pcode = p.code)"
-                     " + (SELECT total(qty) FROM jego WHERE pcode = p.code), 6) FROM product AS p");
-}
-
-Figures pointPercents() {
-    return figuresOf("SELECT code, mpoint * 100 / sprice FROM product WHERE mpoint <> 0 AND sprice <> 0");
-}
-
-struct Rebuild {
-    const char* table;
-    const char* column;
-    Figures (*compute)();
-};
-
-// In the order of CleanUpItem.
-constexpr Rebuild rebuilds[] = {
-    {"customer", "nowprice", balances},
-    {"product", "nstock", stock},
-    {"product", "mpointper", pointPercents},
-};
 
 } // namespace
 
 void RegulateItem(CleanUpItem item, const std::function<void(int, int)>& showProgress) {
-    const auto& [table, column, compute] = rebuilds[static_cast<int>(item)];
-    db::Transaction transaction;
-    const Figures figures = compute();
-    int done = 0;
-    for (const auto& [code, value] : figures) {
-        db::update(table, {{column, value}}, column + db::Sql(" <> ? AND code = ?", value, code));
-        if (showProgress)
-            showProgress(++done, static_cast<int>(figures.size()));
+    const Progress progress = showProgress ? showProgress : [](int, int) {};
+    switch (item) {
+    case CleanUpItem::Balances:
+        return rebuildBalances(progress);
+    case CleanUpItem::Stock:
+        return rebuildStock(progress);
+    case CleanUpItem::PointPercent:
+        return rebuildPointPercents(progress);
     }
-    transaction.commit();
 }
