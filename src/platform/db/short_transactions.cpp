@@ -4,6 +4,7 @@
 #include "platform/system/seam.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ void inShortTransactions(const std::function<Step()>& step, const std::function<
         transaction.commit();
         if (afterCommit)
             afterCommit();
+        if (last == Step::More)
+            QThread::msleep(size().pauseMs);
     }
 }
 

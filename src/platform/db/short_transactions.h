@@ -22,6 +22,9 @@ enum class Step { More, Done };
 struct TransactionSize {
     qint64 milliseconds = 20; // long enough that the commits' waits for the disk do not outweigh the work
     int perStep = std::numeric_limits<int>::max(); // codes or rows at most, whatever the caller asks for
+    // Between two transactions. The engine gives the file to no waiting till in particular, and one that begins at
+    // once would take it again and again.
+    unsigned long pauseMs = 3;
 };
 
 // The codes or rows that a step takes where its caller would take `wanted`.

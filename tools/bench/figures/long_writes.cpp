@@ -13,6 +13,7 @@
 #include "shop/generator.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -27,36 +28,41 @@ double clearDocuments() {
     const QString shop = g_sDBFile;
     const QString copy = sys::programPath("DBS/cleared.mdb");
     g_oConn = db::Connection();
+    const auto backToTheShop = qScopeGuard([&] {
+        shop::openAsAdministrator(shop, g_sDBPassword);
+        QFile::remove(copy);
+    });
     require(QFile::copy(shop, copy), "room for a copy of the shop");
     shop::openAsAdministrator(copy, g_sDBPassword);
     const double wait = tillWaitMs([] { clearData(Clearing::Documents, [] {}); });
     require(GetCount("sale_detail") == 0 && GetCount("inout_price") == 0, "no document left");
-    shop::openAsAdministrator(shop, g_sDBPassword);
-    QFile::remove(copy);
     return wait;
 }
 
 // One customer's price for every product, as the batch of the special-price list gives them; deleted afterwards.
 double priceAllProducts() {
-    const QString customer = db::value("SELECT max(code) FROM customer").text();
+    const QString customer =
+        db::value("SELECT max(code) FROM customer WHERE code NOT IN (SELECT c_customer FROM special_price)").text();
     QList<SpecialPrice> prices;
     PricePairs({.office = 1, .customer = customer}).visitPage(1, [&](const db::Row&, const db::Row& product, auto) {
         prices.append({{1, customer, product["code"].text()}, {.price = 100}});
     });
     require(prices.size() >= 50'000, "every product");
+    const auto deleted = qScopeGuard([&] { db::exec({"DELETE FROM special_price WHERE c_customer = ?", customer}); });
     const double wait = tillWaitMs([&] { saveSpecialPrices(prices); });
-    require(db::exec({"DELETE FROM special_price WHERE c_customer = ? AND price = 100", customer}) == prices.size(),
-            "every price");
+    require(GetCount("special_price", {"c_customer = ? AND price = 100", customer}) == prices.size(), "every price");
     return wait;
 }
 
 // The percentages are put back afterwards.
 double changeAllMileage() {
     db::exec("CREATE TEMP TABLE kept AS SELECT code, mpointper FROM product");
+    const auto putBack = qScopeGuard([] {
+        db::exec("UPDATE product SET mpointper = (SELECT mpointper FROM kept WHERE kept.code = product.code)");
+        db::exec("DROP TABLE kept");
+    });
     const double wait = tillWaitMs([] { require(setPointPercentOfAllProducts(1.25) > 0, "changed products"); });
     require(GetCount("product", {"mpointper <> 1.25"}) == 0, "every product");
-    db::exec("UPDATE product SET mpointper = (SELECT mpointper FROM kept WHERE kept.code = product.code)");
-    db::exec("DROP TABLE kept");
     return wait;
 }
 
