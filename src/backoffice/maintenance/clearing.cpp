@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int codesPerRange = 200;
+// Deleting a line changes pages all over the indexes, which the commit then writes.
+constexpr int codesPerRange = 50;
 
 struct Kind {
     const char* headers;

@@ -24,14 +24,17 @@ int perStep(int wanted) {
 }
 
 void inShortTransactions(const std::function<Step()>& step, const std::function<void()>& afterCommit) {
+    qint64 commitMs = 0; // the last one's; a commit that writes many pages waits for the disk for long
     for (Step last = Step::More; last == Step::More;) {
         Transaction transaction;
         QElapsedTimer timer;
         timer.start();
         do
             last = step();
-        while (last == Step::More && timer.elapsed() < size().milliseconds);
+        while (last == Step::More && timer.elapsed() + commitMs < size().milliseconds);
+        const qint64 worked = timer.elapsed();
         transaction.commit();
+        commitMs = timer.elapsed() - worked;
         if (afterCommit)
             afterCommit();
         if (last == Step::More)

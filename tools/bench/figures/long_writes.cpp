@@ -35,7 +35,8 @@ double clearDocuments() {
     require(QFile::copy(shop, copy), "room for a copy of the shop");
     shop::openAsAdministrator(copy, g_sDBPassword);
     const double wait = tillWaitMs([] { clearData(Clearing::Documents, [] {}); });
-    require(GetCount("sale_detail") == 0 && GetCount("inout_price") == 0, "no document left");
+    require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
+            "no document left but the till's open sale");
     return wait;
 }
 
