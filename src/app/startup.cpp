@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/file_checks.h"
 #include "app/wiring.h"
 #include "common/environment.h"
 #include "common/messages.h"
@@ -76,6 +77,8 @@ bool StartApp() {
     g_nOfficeCode = headOfficeCode;
     if (!InitApp())
         return false;
+    sayWhenReadOnly();
+    checkFileInBackground();
     ui::window<FrmLogin>().open();
     return true;
 }
@@ -114,5 +117,6 @@ bool Main(const sys::InstanceLock& lock) {
 }
 
 void DestroyApp() {
+    waitForFileCheck();
     FreeMainBG();
 }

@@ -67,3 +67,8 @@ QString rpad(const QString& text, int width, QChar pad) {
 QString RPad2(const QString& text, int width, QChar pad) {
     return acceptsWidth(width, "RPad2") ? text.leftJustified(width, pad, true) : QString();
 }
+
+QString withoutControls(QString text) {
+    text.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    return text;
+}

@@ -23,3 +23,6 @@ QString LPad(const QString& text, int width, QChar pad = u' ');
 QString rpad(const QString& text, int width, QChar pad = u' ');
 // The same, counted in characters.
 QString RPad2(const QString& text, int width, QChar pad = u' ');
+
+// For a device that takes text and commands on one line: what would be a command is dropped.
+QString withoutControls(QString text);

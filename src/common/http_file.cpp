@@ -15,10 +15,6 @@ const QRegularExpression& notInFileNames() {
     return characters;
 }
 
-std::shared_ptr<http::Stream> openStream(const QUrl& url, qint64 firstByte = 0) {
-    return std::make_shared<http::Stream>(http::Request{.url = url, .firstByte = firstByte, .agent = "cHTTPFile"});
-}
-
 QString fileNameOf(const http::Stream& reply) {
     const QString address = reply.url().toString(QUrl::RemoveUserInfo);
     QString name = address.section(u'/', -1);
@@ -59,10 +55,15 @@ bool cHTTPFile::Download(bool overwrite, const QString& url, const QString& loca
         return fail(Result::Busy);
     if (!m_hasSession)
         return fail(Result::NotConnected);
+    m_deadline = QDeadlineTimer(m_limits.maxDuration);
     if (!openAddress(QUrl(url))) {
+        if (m_deadline.hasExpired())
+            return fail(Result::TooSlow);
         Disconnect();
         return false;
     }
+    if (m_size > m_limits.maxSize)
+        return fail(Result::TooLarge);
     m_cancelRequested = false;
     m_stillReceiving = true;
 
@@ -116,6 +117,11 @@ cHTTPFile::Result cHTTPFile::openTarget(QFile& file, bool overwrite) {
     return QDir(m_local.folder).exists() ? Result::CannotWrite : Result::FolderGone;
 }
 
+std::shared_ptr<http::Stream> cHTTPFile::openStream(const QUrl& url, qint64 firstByte) const {
+    return std::make_shared<http::Stream>(
+        http::Request{.url = url, .deadline = m_deadline, .firstByte = firstByte, .agent = "cHTTPFile"});
+}
+
 cHTTPFile::Result cHTTPFile::resumeAt(qint64 length) {
     if (length == m_size)
         return Result::AlreadyComplete;
@@ -131,6 +137,8 @@ bool cHTTPFile::receive(QFile& file) {
         const QByteArray chunk = request->read(chunkSize);
         if (chunk.isEmpty())
             break;
+        if (file.size() + chunk.size() > m_limits.maxSize) // a server that gave no length, or a wrong one
+            return fail(Result::TooLarge);
         if (file.write(chunk) != chunk.size())
             return fail(Result::CannotWrite);
         QCoreApplication::processEvents();
@@ -144,7 +152,7 @@ bool cHTTPFile::receive(QFile& file) {
         return false;
     }
     if (m_size == unknownSize ? request->isBroken() : file.size() != m_size)
-        return fail(Result::ServerUnreachable);
+        return fail(m_deadline.hasExpired() ? Result::TooSlow : Result::ServerUnreachable);
     emit DownloadCompleted();
     m_stillReceiving = false;
     return true;

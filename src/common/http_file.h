@@ -26,6 +26,8 @@ public:
         CannotWrite = 2048,
         CannotResume = 4096,
         AlreadyComplete = 8192,
+        TooLarge = 16384,
+        TooSlow = 32768,
     };
     Q_ENUM(Result)
 
@@ -35,6 +37,12 @@ public:
     };
 
     static constexpr qint64 unknownSize = -1;
+
+    // Bounds of one download, well above what the files we fetch need; past them it fails and says which.
+    struct Limits {
+        qint64 maxSize = qint64(4) << 30;
+        std::chrono::seconds maxDuration = std::chrono::hours(2); // from the request to the last byte
+    };
 
     // Of the last request, after redirections.
     QString Url() const { return m_url.toString(); }
@@ -52,6 +60,8 @@ public:
     // Pending events run after every chunk, so a button can Cancel.
     bool Download(bool overwrite, const QString& url, const QString& localPathName, const QString& localFileName = {});
     void Cancel() { m_cancelRequested = true; }
+    void setLimits(const Limits& limits) { m_limits = limits; }
+    const Limits& limits() const { return m_limits; }
 
 signals:
     void ConnectResult(cHTTPFile::Result state);
@@ -69,12 +79,15 @@ private:
     Result resumeAt(qint64 length);
     bool receive(QFile& file);
     bool fail(Result error);
+    std::shared_ptr<http::Stream> openStream(const QUrl& url, qint64 firstByte = 0) const;
 
     QUrl m_url;
     QString m_name;
     qint64 m_size = 0;
     int m_statusCode = 0;
     LocalPath m_local;
+    Limits m_limits;
+    QDeadlineTimer m_deadline;
     std::shared_ptr<http::Stream> m_request; // shared with a read under way, during which a timer may disconnect
     bool m_hasSession = false;
     bool m_stillReceiving = false;

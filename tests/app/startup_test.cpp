@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/file_checks.h"
+
 #include "core/login/login_window.h"
 #include "core/startup/database_folder.h"
 #include "core/startup/helpdesk.h"
@@ -9,6 +11,8 @@
 #include "platform/system/paths.h"
 #include "support/shop_test.h"
 #include "support/web_server.h"
+
+#include <QRandomGenerator>
 
 namespace {
 
@@ -102,4 +106,59 @@ TEST_F(Startup, AClientEndsWhileItsServerIsAwayAndStartsWhenItIsBack) {
     EXPECT_FALSE(start());
     QDir().rename(server + ".away", server);
     EXPECT_TRUE(start());
+}
+
+TEST_F(Startup, AFileThatTakesNoWritesIsToldBeforeAnyScreenOpens) {
+    ASSERT_TRUE(start());
+    const QByteArray before = *sys::readFile(g_sDBFile);
+    EXPECT_TRUE(sayWhenReadOnly());
+    EXPECT_EQ(sys::readFile(g_sDBFile), before) << "the probe writes nothing";
+    EXPECT_FALSE(QFile::exists(g_sDBFile + "-journal"));
+
+    g_oConn = db::Connection(g_sDBFile, g_sDBPassword, db::Access::ReadOnly); // as a read-only share opens it
+    prompts.expectMessage("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다.\r\n" + g_sDBFile);
+    EXPECT_FALSE(sayWhenReadOnly());
+}
+
+TEST_F(Startup, ADamagedFileIsToldAtEveryStartUntilItIsSoundAgain) {
+    const auto startAndCheck = [this] {
+        EXPECT_TRUE(start()) << "nobody waits for the check";
+        waitForFileCheck();
+        QCoreApplication::processEvents();
+    };
+    const QString checkedOn = "DBCheckedOn";
+    ASSERT_TRUE(OpenDB(localDatabaseFolder() + "/dbMain.mdb", configuredDatabasePassword()));
+    {
+        db::Transaction transaction;
+        db::exec("CREATE TABLE filler (t TEXT)");
+        for (int i = 0; i < 3000; ++i)
+            db::exec({"INSERT INTO filler VALUES (?)", QString(300, QChar(u'가' + i % 100))});
+        transaction.commit();
+    }
+    g_oConn.close();
+    startAndCheck();
+    EXPECT_EQ(store.read("Config", checkedOn), "2024-03-15");
+
+    const QString file = g_sDBFile;
+    const QByteArray sound = *sys::readFile(file);
+    QByteArray damaged = sound;
+    for (qsizetype i = 0; i < 4096; ++i)
+        damaged[sound.size() / 2 + i] = char(QRandomGenerator::global()->bounded(256));
+    g_oConn.close();
+    sys::writeFile(file, damaged);
+    startAndCheck(); // once a day
+
+    store.write("Config", checkedOn, "2024-03-14");
+    for (int start = 0; start < 2; ++start) {
+        prompts.expectMessage("DB 파일이 손상되었습니다. 백업 자료로 복구해 주세요.\r\n" + file +
+                              "\r\n\r\n관리자 화면의 [보조관리 > 데이터 가져오기]");
+        startAndCheck();
+        EXPECT_EQ(store.read("Config", checkedOn), "2024-03-14");
+    }
+    EXPECT_EQ(sys::readFile(file), damaged) << "nothing is repaired behind the shop's back";
+
+    g_oConn.close();
+    sys::writeFile(file, sound);
+    startAndCheck();
+    EXPECT_EQ(store.read("Config", checkedOn), "2024-03-15");
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 
 namespace {
@@ -153,6 +154,26 @@ TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
     EXPECT_EQ(program.exitCode(), 0);
     ASSERT_EQ(filesIn(folder).size(), 1);
     EXPECT_EQ(salesIn(folder + '/' + filesIn(folder).first()), 3);
+}
+
+TEST_F(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeftAndNothingElse) {
+    QStringList kept{"dbMain_20240301_090000.mdb", "notes.part", "abc.part.mdb", "Zx98Yw.part"};
+    sys::makeFolder(folder);
+    for (const QString& name : kept)
+        sys::writeFile(folder + '/' + name, "kept");
+    sys::writeFile(folder + "/Ab12Cd.part", *sys::readFile(g_sDBFile)); // as a job killed while verifying leaves it
+    QFile running(folder + "/Zx98Yw.part"); // the draft of a backup under way on another till
+    ASSERT_TRUE(running.open(QIODevice::ReadWrite));
+    struct flock first = {};
+    first.l_type = F_WRLCK;
+    first.l_len = 1;
+    ASSERT_EQ(::fcntl(running.handle(), F_OFD_SETLK, &first), 0);
+
+    kept << QFileInfo(backUp()).fileName();
+    QStringList left = filesIn(folder);
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
 }
 
 TEST_F(BackupCommands, EachStartsTheProgramWithItsSwitchAndEndsThisOne) {

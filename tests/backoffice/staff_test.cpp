@@ -156,9 +156,41 @@ TEST_F(StaffWindows, TheAdministratorKeepsTheIdAndASecondChiefIsAnOrdinaryMember
         prompts.expectMessage("반드시 메모하여");
     });
     EXPECT_EQ(rowsOf({"SELECT hidden FROM staff WHERE code = ?", other}), QStringList{"1"});
+    EXPECT_EQ(CheckPassword("CHIEF", "own"), std::nullopt) << "a member who has left";
+    db::exec({"UPDATE staff SET hidden = 0 WHERE code = ?", other});
     logInAs(*CheckPassword("CHIEF", "own"));
     EXPECT_EQ(g_nStaffCode, other);
     EXPECT_FALSE(IsAdminUser());
+}
+
+TEST_F(StaffWindows, OnlyTheAdministratorChangesTheAdministrator) {
+    const int manager = addStaff("BOSS", {{"auth", Authority::Both}});
+    const int clerk = addStaff("KIM", {{"passwd", sys::hashPassword("old")}});
+    db::insert("priv_menu", {{"menuid", "MNUSTAFF"}, {"scode", manager}});
+    logInAs(manager);
+    Sheet& list = openList();
+
+    prompts.expectMessage("내역을 수정할 권한이 없습니다.");
+    press(Qt::Key_Return);
+    list.setActiveRow(3);
+    editAndSave([this](FrmStaff_save& dialog) {
+        control(dialog, "htField_4").setFocus();
+        press(Qt::Key_End);
+        type("new");
+        prompts.expectMessage("반드시 메모하여");
+    });
+    EXPECT_TRUE(isPasswordOf(clerk, "new")) << "a manager still sets another member's password";
+
+    auto& dialog = ui::window<FrmStaff_save>(); // however it is reached
+    dialog.SetFormMode(EditMode::Edit, {}, adminStaffCode);
+    prompts.expectWindow<FrmStaff_save>([this](FrmStaff_save& shown) {
+        fill(shown, "htField_4", "taken");
+        prompts.expectMessage("내역을 수정할 권한이 없습니다.");
+        press(Qt::Key_F2);
+        click(shown, "btnClose");
+    });
+    dialog.showModal();
+    EXPECT_TRUE(isPasswordOf(adminStaffCode, ""));
 }
 
 TEST_F(StaffWindows, TheLookupTakesOneMatchAtOnceAndAsksAmongSeveral) {

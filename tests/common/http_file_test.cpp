@@ -93,3 +93,23 @@ TEST_F(HttpFile, RefusesBadTargetsAndAddresses) {
     EXPECT_EQ(download(true, folder.path()), "disconnected");
     EXPECT_EQ(http.StatusCode(), 404);
 }
+
+TEST_F(HttpFile, StopsPastItsBoundsOfSizeAndTime) {
+    const QByteArray withoutLength = "HTTP/1.1 200 -\r\nConnection: close\r\n\r\n" + content;
+    const struct {
+        QByteArray reply;
+        cHTTPFile::Limits limits;
+        QString events;
+    } cases[] = {
+        {WebServer::reply(content), {.maxSize = 299'999}, "failed 16384, disconnected"},
+        {withoutLength, {.maxSize = 200'000}, "131072, failed 16384, disconnected"},
+        {withoutLength, {.maxSize = 300'000}, "131072, 262144, 300000, completed"},
+        {{}, {.maxDuration = std::chrono::seconds(1)}, "failed 32768, disconnected"}, // a server that says nothing
+    };
+    for (const auto& [reply, limits, expected] : cases) {
+        server.always(reply);
+        http.setLimits(limits);
+        EXPECT_EQ(download(true, folder.path()), expected);
+    }
+    EXPECT_GE(cHTTPFile::Limits().maxSize, qint64(2) << 30) << "above any address file";
+}

@@ -35,12 +35,15 @@ TEST_F(Login, ThePasswordChoosesAmongRowsOfOneId) {
     EXPECT_TRUE(isPasswordOf(7, "Pw'1"));
 }
 
-TEST_F(Login, HiddenStaffPassOnlyWhereAllowedAndAFailedQueryNowhere) {
+TEST_F(Login, StaffWhoHaveLeftAndAFailedQueryPassNowhere) {
     hire(7, "KIM", "", 1, true);
-    EXPECT_EQ(CheckPassword("KIM", ""), 7);
-    EXPECT_FALSE(CheckPassword("KIM", "", HiddenStaff::Refused));
-    g_oConn.close();
+    hire(8, "KIM", "pw", 1, false);
     EXPECT_FALSE(CheckPassword("KIM", ""));
+    EXPECT_EQ(CheckPassword("kim", "pw"), 8);
+    db::exec("UPDATE staff SET hidden = 1 WHERE code = 1");
+    EXPECT_EQ(CheckPassword("CHIEF", ""), adminStaffCode) << "nobody else could give the administrator access back";
+    g_oConn.close();
+    EXPECT_FALSE(CheckPassword("KIM", "pw"));
 }
 
 TEST_F(Login, FillsTheSessionWhollyOrNotAtAll) {

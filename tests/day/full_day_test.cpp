@@ -244,6 +244,7 @@ protected:
         app->press(Qt::Key_F6);
         EXPECT_EQ(app->text("lblChange"), "1,100") << "to give back";
         app->type("\n");
+        app->answer("돌려줄 현금은 1,100원입니다.");
         closeWindow();
     }
 

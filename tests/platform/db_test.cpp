@@ -1,6 +1,8 @@
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/slices.h"
 #include "platform/system/files.h"
+#include "platform/system/seam.h"
 #include "support/app_test.h"
 
 namespace {
@@ -90,6 +92,68 @@ TEST_F(DatabaseTest, TellsFailuresApart) {
     EXPECT_EQ(errorNumberOf([&] { connection.query("SELECT name FROM item")[0]["amount"]; }), db::errors::noSuchField);
     EXPECT_EQ(errorNumberOf([&] { connection.query("SELECT name FROM item")[1]; }), db::errors::noSuchRow);
     EXPECT_EQ(errorNumberOf([] { db::Connection().query("SELECT 1"); }), db::errors::notOpen);
+}
+
+TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
+    for (int row = 0; row < 40; ++row)
+        add(QString::number(row), row % 20);
+    const auto inSlice = [](const db::Value& from, const db::Value& to) {
+        return db::Sql("SELECT name, amount FROM item WHERE amount >= ? AND amount < ? ORDER BY amount, name", from,
+                       to);
+    };
+    const auto spelled = [](const db::Recordset& rows) {
+        QStringList spelled;
+        for (const db::Row& row : rows)
+            spelled << row[0].text() + '|' + row[1].text();
+        return spelled;
+    };
+    const QStringList whole = spelled(connection.query(inSlice(0, 20)));
+    QList<db::Value> bounds;
+    for (int bound = 0; bound <= 20; ++bound)
+        bounds << bound;
+
+    // Slices a step wide, three wide with a short last one, and ever wider ones: 1 + 4 + 16 steps.
+    const std::pair<db::Slicing, int> cases[] = {
+        {{.fixedSteps = 1}, 20}, {{.fixedSteps = 3}, 7}, {{.aimMs = 1e9}, 3}, {{.aimMs = 0}, 20}};
+    for (auto [slicing, statements] : cases) {
+        const sys::Override<db::Slicing> width(slicing);
+        int run = 0;
+        connection.afterEachStatement([&](const db::Timing&) { ++run; });
+        EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole) << statements;
+        EXPECT_EQ(run, statements);
+    }
+}
+
+TEST_F(DatabaseTest, ASlicedReadSeesWhatOthersCommitBetweenSlicesOnceOrNotAtAll) {
+    for (int row = 0; row < 6; ++row)
+        add(QString::number(row), row);
+    db::Connection otherPc(file, password);
+    db::Slicing oneStep{.fixedSteps = 1};
+    const sys::Override<db::Slicing> width(oneStep);
+    const db::Recordset rows =
+        db::querySliced(connection, {0, 1, 2, 3, 4, 5, 6}, [&](const db::Value& from, const db::Value& to) {
+            if (from == 3) {
+                otherPc.exec("INSERT INTO item VALUES ('late', 1), ('early', 4)");
+                otherPc.exec("DELETE FROM item WHERE amount = 5");
+            }
+            return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ? ORDER BY name", from, to);
+        });
+    QStringList names;
+    for (const db::Row& row : rows)
+        names << row[0].text();
+    EXPECT_EQ(names, (QStringList{"0", "1", "2", "3", "4", "early"}));
+}
+
+TEST_F(DatabaseTest, RowsAreAppendedOnlyToTheirOwnRecordset) {
+    add("a", 1);
+    db::Recordset rows = connection.query("SELECT name, amount FROM item");
+    const db::Recordset before = rows;
+    connection.queryInto("SELECT 'b' AS name, 2 AS amount", rows);
+    EXPECT_EQ(before.size(), 1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1][0], "b");
+    EXPECT_EQ(rows[0]["amount"], 1);
+    EXPECT_EQ(errorNumberOf([&] { connection.queryInto("SELECT 'c'", rows); }), db::errors::badStatement);
 }
 
 TEST_F(DatabaseTest, InnerTransactionsJoinTheOuter) {

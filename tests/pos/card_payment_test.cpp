@@ -2,6 +2,7 @@
 #include "pos/payment/card_window.h"
 #include "pos/payment/payment_window.h"
 #include "pos/receipt/receipt.h"
+#include "pos/receipt/van_slip.h"
 #include "pos/sale/refusal.h"
 #include "pos/sale/sale_screen.h"
 #include "support/shop_test.h"
@@ -243,6 +244,17 @@ TEST_F(CardPayment, ThePayKeyOnAnEmptyCartCancelsACard) {
     ASSERT_EQ(printers.printed.size(), 1u);
     EXPECT_THAT(slip(0), IsSupersetOf({"카드번호 : 9410-12**-****-9012", "유효기간 : 27년 12월", "취소금액 : 10,000",
                                        "할부개월 : 일시불", "취소승인번호 : 30000001"}));
+}
+
+TEST_F(CardPayment, ACancelledCardShowsAnExpiryOnlyWhenItHasOne) {
+    for (const auto& [data, expiry] : {std::pair{track, QStringList{"유효기간 : 27년 12월"}}, {cardNumber, {}}}) {
+        const auto cancelled = cancelApproval({VanKind::CardCancel, data, "30000009", "2024-03-15", 10'000, 0});
+        ASSERT_TRUE(cancelled);
+        printers.printed.clear();
+        printVanSlip(*cancelled, 1);
+        EXPECT_EQ(slip(0).filter("유효기간"), expiry) << data;
+        EXPECT_THAT(slip(0), Contains("카드번호 : 9410-12**-****-9012"));
+    }
 }
 
 TEST_F(CardPayment, ACashReceiptIsCancelledWithTheNumberLastTyped) {

@@ -51,10 +51,32 @@ protected:
         return texts.join('|');
     }
 
-    void confirmReturn(const QString& code) {
+    void confirmReturn(const QString& code, const QString& refund = {}) {
         prompts.expectYes("주문번호 [" + code + "]를 정말로");
         prompts.expectNotice("반품처리 되었습니다.");
+        if (!refund.isEmpty())
+            prompts.expectMessage(refund);
         press(Qt::Key_F4);
+    }
+
+    // In the earlier sales: the change is shown, and told once the sale is settled.
+    void settleAgainHandingBack(const QString& change) {
+        prompts.expectWindow<fPAccount>([&](fPAccount& account) {
+            EXPECT_EQ(control<QLabel>(account, "lblChange").text(), change);
+            prompts.expectMessage("돌려줄 현금은 " + change + "원입니다.");
+            type("\n");
+        });
+        press(Qt::Key_F6);
+    }
+
+    // The drawer's block and the sales block of the status, as the cashier sees them.
+    void expectStatus(const QString& drawer, const QString& sales, const QString& counts) {
+        use<fPSaleStatus>("cmdSaleShow", [&](fPSaleStatus& status) {
+            EXPECT_EQ(figures(status, "lblHaveMoney", 5), drawer);
+            EXPECT_EQ(figures(status, "lblSaleMoney", 7), sales);
+            EXPECT_EQ(figures(status, "lblTotalcnt", 3), counts);
+            press(Qt::Key_Escape);
+        });
     }
 
     const QString cola = addProduct("콜라", 1100, {{"bcode1", "880100001"}});
@@ -118,7 +140,7 @@ TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
         press(Qt::Key_F6);
         EXPECT_EQ(deskStatus().balance(), 24'200);
 
-        confirmReturn("240315010001");
+        confirmReturn("240315010001", "돌려줄 현금은 24,200원입니다.");
         prompts.expectMessage("먼저 그리드에서 반품할 자료를 선택하세요.");
         press(Qt::Key_F4);
         press(Qt::Key_Escape);
@@ -127,6 +149,58 @@ TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
     EXPECT_EQ(GetCustBalance(member, TradeKind::Sale), 0);
     EXPECT_EQ(deskStatus().all().sales, 0);
     EXPECT_EQ(deskStatus().balance(), 0);
+}
+
+// Cash, credit and balance: 현금|신용카드|외상|할인|쿠폰|마일리지|매출총합 and 전 잔 액|시재입금|시재출금|받은현금|현
+// 잔 액.
+TEST_F(CashDesk, ReturningASaleLineByLineKeepsTheStatusWithTheDrawer) {
+    addCashRow(CashEvent::Opening, 10'000, "09:00:00");
+    openWindow<fPMain1024>();
+    type("880100001\n880100003\n");
+    prompts.expectWindow<fPAccount>([](fPAccount&) { type("5000\n"); });
+    press(Qt::Key_F1);
+    // The drawer by hand: 10,000 + 5,000 taken - 1,700 change.
+    expectStatus("10,000|0|0|3,300|13,300", "3,300|0|0|0|0|0|3,300", "1|0|1");
+
+    const auto returnLineOf = [&](int row, const QString& line, const QString& refund = {}) {
+        prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
+            lines.spList->setActiveRow(row);
+            confirmReturn(line, refund);
+            press(Qt::Key_Escape);
+        });
+        type("\n");
+    };
+    setNow("2024-03-15 11:00:00");
+    use<fPMBefore>("cmdBefore", [&](fPMBefore&) {
+        returnLineOf(1, "0001");
+        settleAgainHandingBack("1,100");
+        press(Qt::Key_Escape);
+    });
+    // 13,300 - 1,100 handed back for the cola.
+    expectStatus("10,000|0|0|2,200|12,200", "2,200|0|0|0|0|0|2,200", "1|0|1");
+
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        returnLineOf(2, "0002", "남은 품목이 없어 거래 전체가 반품되었습니다.\r\n돌려줄 현금은 2,200원입니다.");
+        EXPECT_EQ(sales.spList->rowCount(), 0);
+        press(Qt::Key_F6);
+        press(Qt::Key_Escape);
+    });
+    // 12,200 - 2,200 handed back for the soap.
+    expectStatus("10,000|0|0|0|10,000", "0|0|0|0|0|0|0", "0|0|0");
+    EXPECT_EQ(rowsOf("SELECT now_state, dealdate, dealtime, scode, cash_price, total FROM sale"),
+              QStringList{"3|2024-03-15|10:30:00|1|2200|2200"});
+    EXPECT_EQ(GetProdStock(cola) + GetProdStock(soap), 0);
+}
+
+TEST_F(CashDesk, ASaleWithNothingLeftIsSettledToZero) {
+    const QString sale = addSale({{cola}}, {{"cash_price", 1100}});
+    db::exec({"UPDATE sale_detail SET now_state = ? WHERE code <> '0000'", SaleState::Returned});
+    use<fPMBefore>("cmdBefore", [&](fPMBefore&) {
+        settleAgainHandingBack("1,100");
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(rowsOf("SELECT code, now_state, cash_price, credit FROM sale"), QStringList{sale + "|0|0|0"});
+    expectStatus("0|0|0|0|0", "0|0|0|0|0|0|0", "1|0|1");
 }
 
 TEST_F(CashDesk, TheListCoversWholeHoursOfThisPosOrOneCode) {
@@ -226,6 +300,26 @@ TEST_F(CashDesk, AShiftChangeCarriesTheFloatOver) {
     });
     EXPECT_FALSE(ui::loaded<fPMain1024>());
     EXPECT_EQ(deskStatus().openingFloat, 0);
+}
+
+TEST_F(CashDesk, TheSwitchRefusesWhoHasLeftAndClosesAfterThreeWrongPasswords) {
+    addStaff("KIM", {{"passwd", sys::hashPassword("pw")}});
+    addStaff("LEE", {{"leavedate", "2024-03-01"}, {"hidden", 1}});
+    for (int opening = 0; opening < 2; ++opening) { // each opening has its three tries
+        use<fPLoginChg>("cmdEnd", [&](fPLoginChg&) {
+            for (const auto& [id, refusal] : {std::pair{"kim", "ID와 PW가 일치하지 않습니다."},
+                                              {"lee", "ID와 PW가 일치하지 않습니다."},
+                                              {" ", "사용자 ID를 입력하세요."},
+                                              {"kim", "암호입력 제한 횟수를 초과하여, 로그인 화면이 닫힙니다."}}) {
+                prompts.expectMessage(refusal);
+                type(id + QString("\n\n\n"));
+            }
+        });
+        EXPECT_FALSE(ui::loaded<fPLoginChg>());
+        EXPECT_EQ(g_nStaffCode, adminStaffCode);
+        EXPECT_FALSE(g_bEndWork);
+    }
+    EXPECT_EQ(rowsOf("SELECT code FROM havemoney"), QStringList{});
 }
 
 TEST_F(CashDesk, AClosingIsNotStoredWithoutItsOpening) {

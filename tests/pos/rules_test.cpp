@@ -229,6 +229,20 @@ TEST_F(SaleRules, TheDisplayGetsTheBytesOfItsKind) {
     DisplayerInit({});
 }
 
+TEST_F(SaleRules, NoTextCanCommandTheDisplay) {
+    FakePorts ports;
+    FakePorts::Device& display = ports.plugIn("COM2");
+    for (const DisplayKind kind : {DisplayKind::Basic, DisplayKind::Cdp2532}) {
+        DisplayerInit({.port = 2, .width = 16, .kind = kind});
+        DisplayerShow({"\x1b\x40콜라\f", "1,100\x7f"}, {"감사\r\n\x1b"});
+        const QByteArray own = kind == DisplayKind::Basic ? "\v" : "\f";
+        const QByteArray between = kind == DisplayKind::Basic ? "" : "\n\r";
+        EXPECT_EQ(text::fromCp949(std::exchange(display.written, {})),
+                  own + "@콜라      1,100" + between + "      감사      ");
+    }
+    DisplayerInit({});
+}
+
 TEST_F(SaleRules, FunctionKeysAreTestedInTheirOrder) {
     settings::own().write("환경설정", "보류", "0 112");
     settings::own().write("환경설정", "삭제", "");

@@ -250,6 +250,33 @@ TEST_F(SaleScreen, PayingTwiceCompletesOneSaleThoughEveryDeviceIsDead) {
     EXPECT_EQ(shownLines(), QStringList{});
 }
 
+TEST_F(SaleScreen, ATillWithoutAPrinterSaysSoOnce) {
+    const auto sell = [&](const QString& message = {}) {
+        type(colaBarcode + "\n");
+        payWith([&](fPAccount&) {
+            if (!message.isEmpty())
+                prompts.expectMessage(message);
+            type("\n");
+        });
+    };
+    printers.installed.clear();
+    SaveOption("영수증매수", "0");
+    screen();
+    sell();
+    SaveOption("영수증매수", "1");
+    sell("다시 알리지 않습니다.\r\n영수증이 필요 없으면 환경 설정 › 판매화면의 매수설정에서 영수증 매수를 0으로");
+    sell();
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM sale WHERE now_state = 0"), QStringList{"3"});
+
+    printers.installed = {"Receipt"};
+    sell();
+    EXPECT_EQ(printers.printed.size(), 1u);
+    printers.installed.clear();
+    sell("설치된 프린터가 없어");
+    sell();
+    EXPECT_EQ(printers.printed.size(), 1u);
+}
+
 TEST_F(SaleScreen, CardsAreConfirmedOrApprovedOnce) {
     SaveOption("영수증매수", "0");
     screen();

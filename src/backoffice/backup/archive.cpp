@@ -6,10 +6,13 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -21,12 +24,36 @@ void move(const QString& from, const QString& to) {
         throw Error::fileAccess(to, file.errorString());
 }
 
-// A copy in the making. It has no database's name, and disappears, unless it is kept.
+constexpr char draftTemplate[] = "/XXXXXX.part";
+
+// The system frees the lock however the process ends, so a draft that nobody holds was left by a job that was killed.
+// It takes the first byte, which the engine never locks when it verifies the draft as a database.
+bool lockDraft(int handle) {
+    struct flock first = {};
+    first.l_type = F_WRLCK;
+    first.l_len = 1;
+    return ::fcntl(handle, F_OFD_SETLK, &first) == 0;
+}
+
+// Only names that a draft gets, so a finished backup or anybody else's file stays.
+void removeAbandonedDrafts(const QString& folder) {
+    static const QRegularExpression draftName(R"(^[A-Za-z0-9]{6}\.part$)");
+    for (const QString& name : QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden)) {
+        QFile draft(folder + '/' + name);
+        if (draftName.match(name).hasMatch() && draft.open(QIODevice::ReadWrite) && lockDraft(draft.handle()))
+            draft.remove();
+    }
+}
+
+// A copy in the making. It has no database's name, and disappears, unless it is kept; what a killed job left behind
+// is removed by the next.
 class Draft {
 public:
-    explicit Draft(const QString& folder) : m_file(folder + "/XXXXXX.part") {
+    explicit Draft(const QString& folder) : m_file(folder + draftTemplate) {
+        removeAbandonedDrafts(folder);
         if (!m_file.open())
             throw Error::fileAccess(folder, m_file.errorString());
+        lockDraft(m_file.handle()); // not every drive has locks, and then a leftover stays
     }
 
     void fillFrom(const QString& path) {

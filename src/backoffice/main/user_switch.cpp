@@ -39,10 +39,10 @@ void FrmReLogin::trySwitch() {
     if (!acceptsId(id.trimmed()))
         return;
 
-    ++m_tries;
+    m_tries.count();
     const std::optional<int> staffCode = [&] {
         const WaitCursor hourglass;
-        return CheckPassword(id, m_password->Text(), HiddenStaff::Refused);
+        return CheckPassword(id, m_password->Text());
     }();
     if (staffCode)
         switchTo(*staffCode);
@@ -72,8 +72,8 @@ void FrmReLogin::switchTo(int staffCode) {
 }
 
 void FrmReLogin::refusePassword() {
-    if (m_tries >= maxLoginTries) {
-        MsgInfo("암호입력 제한 횟수를 초과하여, 로그인 화면이 닫힙니다.");
+    if (m_tries.areUsedUp()) {
+        MsgInfo(switchTriesUsedUp);
         close();
         return;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/text_box.h"
+#include "core/login/login_prompts.h"
 #include "platform/ui/window.h"
 
 #include <QComboBox>
@@ -19,5 +20,5 @@ private:
 
     QComboBox* m_user = make<QComboBox>("cmbUser");
     HCText* m_password = make<HCText>("txtPass", field::password());
-    int m_tries = 0;
+    LoginTries m_tries;
 };

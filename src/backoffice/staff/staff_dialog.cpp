@@ -3,7 +3,9 @@
 #include "backoffice/main/main_window.h"
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/codes.h"
+#include "core/session.h"
 #include "masterdata/addresses/address_lookup.h"
 #include "platform/system/secrets.h"
 #include "platform/ui/input.h"
@@ -103,6 +105,10 @@ Staff FrmStaff_save::typedRecord() const {
 bool FrmStaff_save::accepts(const Staff& staff) {
     if (CheckRequired(m_id, "ID") || CheckRequired(m_office, "사업장"))
         return false;
+    if (staff.code == adminStaffCode && !IsAdminUser()) { // its password would open every menu
+        MsgInfo(phrase::mayNotEdit);
+        return false;
+    }
     if (staff.code == adminStaffCode && staff.id.trimmed().toUpper() != "CHIEF") {
         MsgInfo("시스템 관리자의 아이디는 \r\n시스템 기본 자료이므로 수정할수 없습니다");
         return false;

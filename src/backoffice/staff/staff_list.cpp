@@ -78,7 +78,7 @@ void FrmStaff_admin::openDialog(EditMode mode, int code) {
 void FrmStaff_admin::edit() {
     if (!codeToEdit())
         return;
-    if (GetSelCode() == adminStaffCode && g_nAuth != Authority::Both)
+    if (GetSelCode() == adminStaffCode && !IsAdminUser()) // whoever edits it may set its password
         MsgInfo(phrase::mayNotEdit);
     else
         openDialog(EditMode::Edit, GetSelCode());

@@ -42,8 +42,8 @@ void fillSession(const db::Row& row) {
 
 } // namespace
 
-std::optional<int> CheckPassword(const QString& id, const QString& password, HiddenStaff hidden) {
-    return firstWithPassword(hasId(id) + (hidden == HiddenStaff::Refused ? " AND hidden = 0" : ""), password);
+std::optional<int> CheckPassword(const QString& id, const QString& password) {
+    return firstWithPassword(hasId(id) + db::Sql(" AND (hidden = 0 OR code = ?)", adminStaffCode), password);
 }
 
 bool isPasswordOf(int staffCode, const QString& password) {

@@ -8,11 +8,10 @@
 
 #include <optional>
 
-enum class HiddenStaff { Allowed, Refused };
-
 // The code of the staff member with this ID, in any letter case, and exactly this password. IDs need not be unique,
-// so it is this code, never the ID, that says who logged in. A failed query counts as a wrong password.
-std::optional<int> CheckPassword(const QString& id, const QString& password, HiddenStaff hidden = HiddenStaff::Allowed);
+// so it is this code, never the ID, that says who logged in. Staff who have left (`hidden`) are refused like a wrong
+// password, the administrator aside, whom nobody else may edit. A failed query counts as a wrong password.
+std::optional<int> CheckPassword(const QString& id, const QString& password);
 
 // The same for one staff member, such as the administrator.
 bool isPasswordOf(int staffCode, const QString& password);

@@ -139,7 +139,7 @@ void FrmLogin::tryLogin() {
         return;
     }
 
-    ++m_tries;
+    m_tries.count();
     const std::optional<int> staffCode = [this] {
         const WaitCursor hourglass;
         return CheckPassword(m_user->text(), password());
@@ -151,7 +151,7 @@ void FrmLogin::tryLogin() {
 }
 
 void FrmLogin::refuse(bool passwordWasWrong) {
-    if (m_tries >= maxLoginTries) {
+    if (m_tries.areUsedUp()) {
         MsgInfo("암호입력 제한 횟수를 초과하여, 프로그램이 종료됩니다.");
         close();
         return;

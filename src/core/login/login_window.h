@@ -2,6 +2,7 @@
 // it has opened a screen.
 #pragma once
 
+#include "core/login/login_prompts.h"
 #include "platform/ui/window.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ private:
     QRadioButton* m_seller = make<QRadioButton>("optMode_0", "판매자 화면");
     QRadioButton* m_manager = make<QRadioButton>("optMode_1", "관리자 화면");
     QPushButton* m_login = makeButton("cmdLogin", "로그인", [this] { tryLogin(); });
-    int m_tries = 0;
+    LoginTries m_tries;
 };
 
 // Puts Image/loginbg.jpg, stretched, behind the window. False when there is no such picture.

@@ -6,6 +6,7 @@
 #include "masterdata/addresses/road_addresses.h"
 #include "platform/db/connection.h"
 #include "platform/system/error.h"
+#include "platform/system/files.h"
 #include "platform/system/zip.h"
 
 #include <QDate>
@@ -24,11 +25,28 @@ QDate versionDate(QString version) {
     return QDate::fromString(version, version.contains(u'-') ? u"yyyy-M-d" : u"yyyyMMdd");
 }
 
-bool fetch(const Province& province, const QString& folder) {
+// Nothing when the archive came; otherwise the failure of the transfer.
+std::optional<cHTTPFile::Result> fetch(cHTTPFile& transfer, const Province& province, const QString& folder) {
     const QString url = "http://" + makerWebHost() + "/download/zipcode2/db/" + province.archiveName();
-    cHTTPFile transfer;
-    return transfer.Connect(url) == cHTTPFile::Result::Success &&
-           transfer.Download(true, url, folder, province.archiveName());
+    std::optional<cHTTPFile::Result> failure;
+    QObject::connect(&transfer, &cHTTPFile::DownloadFailed, [&](cHTTPFile::Result error) { failure = error; });
+    if (const cHTTPFile::Result connected = transfer.Connect(url); connected != cHTTPFile::Result::Success)
+        return connected;
+    if (transfer.Download(true, url, folder, province.archiveName()))
+        return std::nullopt;
+    return failure.value_or(cHTTPFile::Result::BadAddress);
+}
+
+QString refusalOf(const cHTTPFile& transfer, const Province& province, cHTTPFile::Result failure) {
+    using enum cHTTPFile::Result;
+    if (failure == TooLarge)
+        return province.archiveName() + " 파일이 " + sys::sizeInWords(transfer.limits().maxSize) +
+               "보다 커서 받지 않았습니다.";
+    if (failure == TooSlow)
+        return province.archiveName() + " 파일을 " +
+               QString::number(std::chrono::ceil<std::chrono::minutes>(transfer.limits().maxDuration).count()) +
+               "분 안에 다 받지 못해 그만두었습니다. 인터넷 연결을 확인해 주세요.";
+    return {};
 }
 
 void install(const Province& province, const QDir& folder) {
@@ -72,18 +90,21 @@ bool IsOldAreaDB(const Province& province) {
     }
 }
 
-Download downloadProvince(const Province& province) {
+DownloadResult downloadProvince(const Province& province) {
     // Beside the old file, so that one rename replaces it.
     const QTemporaryDir folder(addressFilePath("download-XXXXXX"));
     if (!folder.isValid())
-        return Download::Unusable;
-    if (!fetch(province, folder.path()))
-        return Download::NotFetched;
+        return {Download::Unusable};
+    cHTTPFile transfer;
+    if (const auto failure = fetch(transfer, province, folder.path())) {
+        const QString refusal = refusalOf(transfer, province, *failure);
+        return {refusal.isEmpty() ? Download::NotFetched : Download::Unusable, refusal};
+    }
     try {
         install(province, folder.path());
-        return Download::Installed;
+        return {Download::Installed};
     } catch (const Error& error) {
         qWarning("%s: %s", qUtf8Printable(province.archiveName()), error.what());
-        return Download::Unusable;
+        return {Download::Unusable, error.number() == Error::DiskFull ? error.description() : QString()};
     }
 }

@@ -22,5 +22,10 @@ bool IsOldAreaDB(const Province& province);
 
 enum class Download { Installed, NotFetched, Unusable };
 
+struct DownloadResult {
+    Download outcome;
+    QString refusal = {}; // for the user, when a bound of the download or of the unpacking made it Unusable
+};
+
 // Fetches the province's archive from the maker's web host. Unless the result is Installed, no file has changed.
-Download downloadProvince(const Province& province);
+DownloadResult downloadProvince(const Province& province);

@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ui;
 
 namespace {
@@ -125,30 +127,36 @@ void AddressUpdatePanel::DownloadAreaFiles() {
         return;
 
     const bool stopsWhenNotFetched = !m_all->isChecked();
-    const QList<Download> results = fetch(chosen, stopsWhenNotFetched);
-    if (stopsWhenNotFetched && results.last() == Download::NotFetched)
+    const QList<DownloadResult> results = fetch(chosen, stopsWhenNotFetched);
+    if (stopsWhenNotFetched && results.last().outcome == Download::NotFetched)
         return MsgWarn(chosen[results.size() - 1].archiveName() +
                        " 파일이 존재하지 않습니다.\r\n\r\n제트케이소프트에 연락을 주세요!");
 
-    if (results.count(Download::Installed) == chosen.size())
+    QStringList refusals;
+    for (const DownloadResult& result : results) {
+        if (!result.refusal.isEmpty())
+            refusals.append(result.refusal);
+    }
+    if (std::ranges::all_of(results,
+                            [](const DownloadResult& result) { return result.outcome == Download::Installed; }))
         MsgInfo("우편번호 최신 업데이트가 정상적으로 완료 되었습니다.");
     else
-        MsgWarn(failedText);
+        MsgWarn(refusals.isEmpty() ? failedText : failedText + "\r\n\r\n" + refusals.join("\r\n"));
     emit downloaded();
 }
 
-QList<Download> AddressUpdatePanel::fetch(const QList<Province>& chosen, bool stopsWhenNotFetched) {
+QList<DownloadResult> AddressUpdatePanel::fetch(const QList<Province>& chosen, bool stopsWhenNotFetched) {
     const WaitCursor hourglass;
     setDownloading(true);
     const auto ending = qScopeGuard([this] { setDownloading(false); });
     m_progress->setRange(0, static_cast<int>(chosen.size()));
     m_progress->setValue(0);
 
-    QList<Download> results;
+    QList<DownloadResult> results;
     for (const Province& province : chosen) {
         repaintNow();
         results.append(downloadProvince(province));
-        if (results.last() != Download::NotFetched)
+        if (results.last().outcome != Download::NotFetched)
             m_progress->setValue(static_cast<int>(results.size()));
         else if (stopsWhenNotFetched)
             break;

@@ -32,7 +32,7 @@ private:
     QList<Province> chosenProvinces() const;
     bool confirm(const QList<Province>& chosen) const;
     void DownloadAreaFiles();
-    QList<Download> fetch(const QList<Province>& chosen, bool stopsWhenNotFetched);
+    QList<DownloadResult> fetch(const QList<Province>& chosen, bool stopsWhenNotFetched);
     void setDownloading(bool downloading);
 
     QList<QCheckBox*> m_provinces;

@@ -12,9 +12,8 @@ const QString clearImage = "CLS \r\n";
 const QString printStrip = "PRINT 1,1\r\n";
 
 // Nothing in the text can end the string or the command.
-QString quoted(QString text) {
-    text.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-    return '"' + text.replace('"', R"(\["])") + '"';
+QString quoted(const QString& text) {
+    return '"' + withoutControls(text).replace('"', R"(\["])") + '"';
 }
 
 QString fitted(const QString& text) {

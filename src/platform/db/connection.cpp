@@ -143,11 +143,16 @@ bool Connection::inTransaction() const {
 
 Recordset Connection::query(const Sql& sql) {
     Recordset rows;
-    timed(Timing::Call::Query, sql, [&] {
-        rows = run(sql);
-        return rows.size();
-    });
+    queryInto(sql, rows);
     return rows;
+}
+
+void Connection::queryInto(const Sql& sql, Recordset& rows) {
+    timed(Timing::Call::Query, sql, [&] {
+        const int before = rows.size();
+        run(sql, rows);
+        return rows.size() - before;
+    });
 }
 
 Value Connection::value(const Sql& sql) {
@@ -186,6 +191,12 @@ Connection::State& Connection::state() const {
 }
 
 Recordset Connection::run(const Sql& sql) {
+    Recordset rows;
+    run(sql, rows);
+    return rows;
+}
+
+void Connection::run(const Sql& sql, Recordset& rows) {
     State& open = state();
     if (open.before)
         open.before(sql);
@@ -202,9 +213,8 @@ Recordset Connection::run(const Sql& sql) {
         open.check(bindValue(statement, ++position, value));
 
     int status = SQLITE_OK;
-    Recordset rows = Recordset::fetch(statement, status);
+    Recordset::fetch(statement, status, rows);
     open.check(status);
-    return rows;
 }
 
 Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work) {

@@ -43,6 +43,8 @@ public:
     bool inTransaction() const;
 
     Recordset query(const Sql& sql);
+    // Appends the rows to those of `rows`, which must have the same columns or none.
+    void queryInto(const Sql& sql, Recordset& rows);
     Value value(const Sql& sql); // the first field of the first row; Null without a row
     int exec(const Sql& sql);    // the number of rows changed
     qint64 lastInsertId() const;
@@ -57,6 +59,7 @@ private:
 
     State& state() const;
     Recordset run(const Sql& sql);
+    void run(const Sql& sql, Recordset& rows);
     Value timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work);
 
     std::unique_ptr<State> m_state;

@@ -151,21 +151,31 @@ int Recordset::columnIndex(const QString& name) const {
     return m_table->find(name.toUtf8().constData());
 }
 
-Recordset Recordset::fetch(sqlite3_stmt* statement, int& status) {
+void Recordset::fetch(sqlite3_stmt* statement, int& status, Recordset& into) {
     // The first step may compile the statement anew, so its columns are asked for afterwards.
     status = sqlite3_step(statement);
-    const auto table = std::make_shared<ResultTable>();
+    QByteArrayList names;
     const int columns = sqlite3_column_count(statement);
     for (int column = 0; column < columns; ++column)
-        table->names << withoutTableName(sqlite3_column_name(statement, column));
+        names << withoutTableName(sqlite3_column_name(statement, column));
+
+    // Rows are appended in place; a copy of the recordset taken before keeps what it had.
+    std::shared_ptr<ResultTable> table;
+    if (into.m_table.use_count() == 1)
+        table = std::const_pointer_cast<ResultTable>(into.m_table);
+    else
+        table = std::make_shared<ResultTable>(*into.m_table);
+    if (table->names.isEmpty() && table->rowCount == 0)
+        table->names = names;
+    else if (table->names != names)
+        throw Error(errors::badStatement, "the rows to append have other columns");
+    into.m_table = table;
+
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
         for (int column = 0; column < columns; ++column)
             table->append(statement, column);
         ++table->rowCount;
     }
-    Recordset rows;
-    rows.m_table = table;
-    return rows;
 }
 
 } // namespace db

@@ -70,8 +70,9 @@ public:
 
 private:
     friend class Connection;
-    // Steps the statement until it gives no more rows, and leaves the engine's last answer in `status`.
-    static Recordset fetch(sqlite3_stmt* statement, int& status);
+    // Steps the statement until it gives no more rows, and leaves the engine's last answer in `status`. The rows go
+    // after those of `into`, which must have the same columns or none.
+    static void fetch(sqlite3_stmt* statement, int& status, Recordset& into);
 
     std::shared_ptr<const ResultTable> m_table;
 };

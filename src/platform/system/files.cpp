@@ -32,4 +32,12 @@ void makeFolder(const QString& path) {
         throw Error(Error::FileAccess, "폴더를 만들 수 없습니다: " + path);
 }
 
+QString sizeInWords(qint64 bytes) {
+    constexpr qint64 megabyte = 1 << 20;
+    constexpr qint64 gigabyte = 1 << 30;
+    return bytes >= gigabyte && bytes % gigabyte == 0 ? QString::number(bytes / gigabyte) + "GB"
+           : bytes >= megabyte                        ? QString::number(bytes / megabyte) + "MB"
+                                                      : QString::number(bytes) + "바이트";
+}
+
 } // namespace sys

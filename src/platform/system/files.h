@@ -19,4 +19,7 @@ void appendToFile(const QString& path, const QByteArray& content);
 // Makes the folder and those above it, where missing.
 void makeFolder(const QString& path);
 
+// A size as people read it, such as "4GB".
+QString sizeInWords(qint64 bytes);
+
 } // namespace sys

@@ -62,6 +62,7 @@ bool Stream::isBroken() const {
 void Stream::waitUntil(const std::function<bool()>& isReady) {
     QEventLoop loop;
     QTimer patience;
+    patience.setTimerType(Qt::PreciseTimer); // a coarse one may end the wait before its deadline has passed
     QObject::connect(&patience, &QTimer::timeout, m_reply, &QNetworkReply::abort);
     QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
     QObject::connect(m_reply, &QNetworkReply::readyRead, &loop, &QEventLoop::quit);

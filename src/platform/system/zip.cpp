@@ -1,6 +1,7 @@
 #include "platform/system/zip.h"
 
 #include "platform/system/error.h"
+#include "platform/system/files.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -10,7 +11,7 @@
 
 namespace sys {
 
-void extractZipEntry(const QString& archive, const QString& entryName, const QString& target) {
+void extractZipEntry(const QString& archive, const QString& entryName, const QString& target, qint64 maxSize) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
         zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, nullptr), zip_discard);
     if (!zip)
@@ -20,6 +21,13 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
     if (!entry)
         throw Error::fileAccess(archive, zip_strerror(zip.get()));
 
+    const Error tooLarge(Error::DiskFull, entryName + "의 압축을 풀면 " + sizeInWords(maxSize) +
+                                              "보다 커지므로 풀지 않았습니다. 받은 파일이 잘못되었습니다.");
+    // The stored length may lie, so what is written is counted too.
+    if (zip_stat_t stated; zip_stat(zip.get(), entryName.toUtf8().constData(), ZIP_FL_NOCASE, &stated) == 0 &&
+                           (stated.valid & ZIP_STAT_SIZE) && stated.size > zip_uint64_t(maxSize))
+        throw tooLarge;
+
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw Error::fileAccess(target, file.errorString());
@@ -28,6 +36,8 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
     while (const zip_int64_t size = zip_fread(entry.get(), chunk.data(), chunk.size())) {
         if (size < 0)
             throw Error::fileAccess(archive, zip_file_strerror(entry.get()));
+        if (file.pos() + size > maxSize)
+            throw tooLarge;
         if (file.write(chunk.constData(), size) != size)
             throw Error::fileAccess(target, file.errorString());
     }

@@ -39,24 +39,38 @@ void fPLoginChg::onLoad() {
     });
 }
 
-// The next cashier's code; throws a Refusal when there is none.
-int fPLoginChg::CheckLogin() const {
+// The next cashier's code; throws a Refusal for anything but a wrong password.
+std::optional<int> fPLoginChg::CheckLogin() {
     const QString id = m_id->Text().trimmed();
     if (id.isEmpty())
         throw Refusal(phrase::enterUserId);
+    m_tries.count();
     const std::optional<int> staff = CheckPassword(id, m_password->Text());
-    if (!staff)
-        throw Refusal("ID와 PW가 일치하지 않습니다.");
-    if (!mayUseSaleScreen(authorityOf(*staff)))
+    if (staff && !mayUseSaleScreen(authorityOf(*staff)))
         throw Refusal(phrase::mayNotSell);
-    return *staff;
+    return staff;
 }
 
 void fPLoginChg::changeShift() {
-    int staff = 0;
-    if (!attempt([&] { staff = CheckLogin(); }) || !GetLoginUserInfo(staff))
+    std::optional<int> staff;
+    if (!attempt([&] { staff = CheckLogin(); }))
+        return m_id->setFocus(Qt::TabFocusReason);
+    if (!staff)
+        return refusePassword();
+    if (!GetLoginUserInfo(*staff))
         return m_id->setFocus(Qt::TabFocusReason);
     offerClosing(m_float->value());
+}
+
+// The till stays with the cashier who is logged in.
+void fPLoginChg::refusePassword() {
+    if (m_tries.areUsedUp()) {
+        PosMsgInfo(switchTriesUsedUp);
+        close();
+        return;
+    }
+    PosMsgInfo("ID와 PW가 일치하지 않습니다.");
+    m_id->setFocus(Qt::TabFocusReason);
 }
 
 void fPLoginChg::endWork() {

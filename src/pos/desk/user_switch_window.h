@@ -3,6 +3,7 @@
 
 #include "controls/pos/pos_window.h"
 #include "controls/text_box.h"
+#include "core/login/login_prompts.h"
 #include "pos/desk/cash_journal.h"
 
 class fPLoginChg : public PosWindow {
@@ -12,12 +13,14 @@ public:
 private:
     void onLoad() override;
 
-    int CheckLogin() const;
+    std::optional<int> CheckLogin(); // nothing for a wrong password
     void changeShift();
+    void refusePassword();
     void endWork();
     void offerClosing(std::optional<double> nextFloat);
 
     const Cashier m_leaving;
+    LoginTries m_tries;
     std::optional<double> dCloseBalance; // nothing when it could not be read
 
     HCText* m_id = make<HCText>("htField0", field::latin());

@@ -31,13 +31,16 @@ QString fitted(const QString& text, int width) {
     return display.setup.countsBytes ? rpad(text, width) : RPad2(text, width);
 }
 
+// A product's name may carry an escape or a form feed, which the display would obey.
 QByteArray bytesOf(const DisplayLine& line) {
+    const QString text = withoutControls(line.text);
+    const QString value = withoutControls(line.value);
     const int width = std::clamp(display.setup.width, 0, widestLine);
-    if (line.value.isEmpty())
-        return text::toCp949(fitted(QString(std::max(0, width - widthOf(line.text)) / 2, ' ') + line.text, width));
+    if (value.isEmpty())
+        return text::toCp949(fitted(QString(std::max(0, width - widthOf(text)) / 2, ' ') + text, width));
     // The label gives way to the value.
-    const int labelWidth = width - widthOf(line.value) - 1;
-    return text::toCp949(labelWidth < 0 ? fitted(line.value, width) : fitted(line.text, labelWidth) + ' ' + line.value);
+    const int labelWidth = width - widthOf(value) - 1;
+    return text::toCp949(labelWidth < 0 ? fitted(value, width) : fitted(text, labelWidth) + ' ' + value);
 }
 
 QByteArray outputOf(const DisplayLine& first, const DisplayLine& second) {

@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/query_builders.h"
+#include "platform/db/db.h"
 #include "platform/text/number.h"
 
 namespace {
@@ -15,8 +16,18 @@ db::Sql conditionOf(const SaleSearch& search) {
                       BuildScopeWhere(Scope::Pos, "s.")});
 }
 
-bool markReturned(const db::Sql& table, const db::Sql& condition) {
-    return ExecSQL(db::updateSql(table, {{"now_state", SaleState::Returned}}, condition)).value_or(0) > 0;
+int markReturned(const db::Sql& table, const db::Sql& condition) {
+    return db::update(table, {{"now_state", SaleState::Returned}}, condition);
+}
+
+bool hasValidLines(const QString& saleCode) {
+    return !db::value({"SELECT 1 FROM sale_detail WHERE gcode = ? AND code <> ? AND now_state = 0 LIMIT 1", saleCode,
+                       markerLineCode})
+                .isNull();
+}
+
+Refund wholeSaleRefund(const QString& saleCode) {
+    return {.wholeSale = true, .cash = db::value({"SELECT cash_price FROM sale WHERE code = ?", saleCode}).number()};
 }
 
 } // namespace
@@ -46,10 +57,25 @@ db::Recordset headerOfSale(const QString& saleCode) {
                        saleCode});
 }
 
-bool returnSale(const QString& saleCode) {
-    return markReturned("sale", {"code = ?", saleCode});
+std::optional<Refund> returnSale(const QString& saleCode) {
+    std::optional<Refund> refund;
+    const bool stored = execTogether([&] {
+        if (markReturned("sale", {"code = ?", saleCode}) > 0)
+            refund = wholeSaleRefund(saleCode);
+    });
+    return stored ? refund : std::nullopt;
 }
 
-bool returnLine(const QString& saleCode, const QString& lineCode) {
-    return markReturned("sale_detail", isLine(saleCode, lineCode));
+// Returning the last line one by one ends as returning the whole sale, so that its payment leaves the drawer's
+// figures with its lines.
+std::optional<Refund> returnLine(const QString& saleCode, const QString& lineCode) {
+    std::optional<Refund> refund;
+    const bool stored = execTogether([&] {
+        if (markReturned("sale_detail", isLine(saleCode, lineCode)) == 0)
+            return;
+        const bool lastLine = !hasValidLines(saleCode) &&
+                              markReturned("sale", {"code = ? AND now_state = ?", saleCode, SaleState::Completed}) > 0;
+        refund = lastLine ? wholeSaleRefund(saleCode) : Refund();
+    });
+    return stored ? refund : std::nullopt;
 }

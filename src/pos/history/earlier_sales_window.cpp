@@ -85,7 +85,7 @@ void fPMBefore::refreshActiveRow() {
         spList->removeRows(spList->activeRow());
 }
 
-bool fPMBefore::storeReturn(const QString& code) {
+std::optional<Refund> fPMBefore::storeReturn(const QString& code) {
     return returnSale(code);
 }
 
@@ -101,8 +101,12 @@ void fPMBefore::openLines() {
 }
 
 void fPMBefore::settleAgain() {
-    if (const QString code = activeCode(); !code.isEmpty())
-        attempt([&] { takePayment(code, this); });
+    if (const QString code = activeCode(); !code.isEmpty()) {
+        attempt([&] {
+            if (const std::optional<Payment> payment = takePayment(code, this))
+                tellCashToHandBack(payment->change);
+        });
+    }
 }
 
 void fPMBefore::reprint() {

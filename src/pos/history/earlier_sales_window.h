@@ -13,7 +13,7 @@ public:
 
 private:
     void onLoad() override;
-    bool storeReturn(const QString& code) override;
+    std::optional<Refund> storeReturn(const QString& code) override;
     void showReturned(int row) override;
 
     ui::Item makeFilters();

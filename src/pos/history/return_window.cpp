@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "controls/pos/message_box.h"
+#include "core/money.h"
 #include "grid/design.h"
 #include "grid/form_ini.h"
 #include "grid/touch_list.h"
@@ -14,6 +15,15 @@ constexpr QSize listSize{900, 428};
 constexpr int commandWidth = 124;
 
 } // namespace
+
+void tellCashToHandBack(double cash, const QString& lead) {
+    QStringList lines{lead};
+    if (cash > 0)
+        lines << "돌려줄 현금은 " + moneyText(cash) + "원입니다.";
+    lines.removeAll(QString());
+    if (!lines.isEmpty())
+        PosMsgInfo(lines.join("\r\n"));
+}
 
 ReturnListWindow::ReturnListWindow(const QString& name, const QString& title, int codeColumn)
     : PosWindow(name, title), m_codeColumn(codeColumn) {}
@@ -46,8 +56,11 @@ void ReturnListWindow::returnActiveRow() {
         return PosMsgInfo("먼저 그리드에서 반품할 자료를 선택하세요.");
     if (!PosMsgYesNo("주문번호 [" + code + "]를 정말로 반품처리 하시겠습니까?"))
         return;
-    if (!storeReturn(code))
+    const std::optional<Refund> refund = storeReturn(code);
+    if (!refund)
         return PosMsgInfo("반품처리를 실패하였습니다.");
     ShowFloatingNotice("반품처리 되었습니다.");
     showReturned(spList->activeRow());
+    if (refund->wholeSale)
+        tellCashToHandBack(refund->cash, wholeReturnNote());
 }

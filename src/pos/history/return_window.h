@@ -3,6 +3,10 @@
 
 #include "controls/pos/pos_window.h"
 #include "grid/columns.h"
+#include "pos/history/earlier_sales.h"
+
+// After a sale is returned as a whole, or a partly returned one is settled anew. `lead` says what happened.
+void tellCashToHandBack(double cash, const QString& lead = {});
 
 class ReturnListWindow : public PosWindow {
 public:
@@ -17,8 +21,10 @@ protected:
     // Empty without a row.
     QString activeCode() const;
 
-    virtual bool storeReturn(const QString& code) = 0;
+    virtual std::optional<Refund> storeReturn(const QString& code) = 0;
     virtual void showReturned(int row) = 0;
+    // Said when the return ends the whole sale.
+    virtual QString wholeReturnNote() const { return {}; }
 
 private:
     void returnActiveRow();

@@ -62,7 +62,7 @@ void fPBefore::showHeader(const db::Row& sale) {
     lblEx->setText(moneyText(sale["sum1"].number()));
 }
 
-bool fPBefore::storeReturn(const QString& code) {
+std::optional<Refund> fPBefore::storeReturn(const QString& code) {
     return returnLine(m_sSaleCode, code);
 }
 

@@ -10,8 +10,9 @@ public:
     void Refresh_Sheet(const QString& SaleCode);
 
 private:
-    bool storeReturn(const QString& code) override;
+    std::optional<Refund> storeReturn(const QString& code) override;
     void showReturned(int row) override;
+    QString wholeReturnNote() const override { return "남은 품목이 없어 거래 전체가 반품되었습니다."; }
     void showHeader(const db::Row& sale);
 
     QString m_sSaleCode;

@@ -164,6 +164,7 @@ void fPAccount::onClose() {
 
 void fPAccount::SetFormMode(const QString& sSCode) {
     m_settlement = Settlement(sSCode);
+    m_payment.reset();
     const SaleRecord& sale = m_settlement.sale();
     const std::optional<Member>& member = m_settlement.member();
     m_cashFollows = sale.isUnpaid() || sale.tenders.sum() == 0;
@@ -308,6 +309,7 @@ void fPAccount::storeAndPrint() {
     Payment payment;
     if (!attempt([&] { payment = m_settlement.complete(); }))
         return returnToCash();
+    m_payment = payment;
 
     // The sale is stored: whatever fails from here on, the window is gone and the next sale can start.
     close();
@@ -318,9 +320,10 @@ void fPAccount::storeAndPrint() {
     settings::own().write("Config", copiesSetting, m_copies->ListIndex());
 }
 
-void takePayment(const QString& saleCode, QWidget* owner) {
+std::optional<Payment> takePayment(const QString& saleCode, QWidget* owner) {
     auto& account = ui::window<fPAccount>();
     const auto unload = qScopeGuard([&] { account.forceClose(); });
     account.SetFormMode(saleCode);
     account.showModal(owner);
+    return account.payment();
 }

@@ -22,6 +22,8 @@ public:
     void SetFormMode(const QString& sSCode);
 
     const Settlement& settlement() const { return m_settlement; }
+    // Once the sale is stored.
+    const std::optional<Payment>& payment() const { return m_payment; }
     // Stores a card payment that has been approved and shows it. It stands from now on, whatever becomes of the window.
     void addApprovedCard(double amount, const QString& maskedNumber);
 
@@ -50,6 +52,7 @@ private:
     std::optional<int> chosenCopies() const;
 
     Settlement m_settlement;
+    std::optional<Payment> m_payment;
     bool m_cashFollows = true; // until the cashier names an amount, the cash is whatever is due
     bool m_showing = false;
     bool m_completing = false;
@@ -76,5 +79,5 @@ private:
     FigureLabel* m_change = make<FigureLabel>("lblChange", 34, board_color::change);
 };
 
-// Shows the window for that sale and waits. Throws when the sale cannot be read.
-void takePayment(const QString& saleCode, QWidget* owner);
+// Shows the window for that sale and waits. Nothing when it was closed unpaid; throws when the sale cannot be read.
+std::optional<Payment> takePayment(const QString& saleCode, QWidget* owner);

@@ -95,7 +95,8 @@ void Settlement::addApprovedCard(double amount, const QString& maskedNumber) {
 }
 
 void Settlement::check() const {
-    if (m_sale.lines.isEmpty())
+    // A completed sale whose lines were all returned is settled to zero, its whole payment coming back.
+    if (m_sale.lines.isEmpty() && m_sale.state != SaleState::Completed)
         throw Refusal("결제할 판매 내역이 없습니다.");
     if (std::min({m_tenders.cash, m_tenders.card, m_tenders.discount, m_tenders.points}) < 0)
         throw Refusal("금액은 0보다 작을 수 없습니다.");

@@ -7,8 +7,10 @@
 #include "grid/print/document_printer.h"
 #include "grid/print/try_printing.h"
 #include "platform/db/db.h"
+#include "platform/print/printer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,19 @@ int printHead(const HeadWords& words, int top, int left) {
     return top + 7;
 }
 
+// A till without a printer says so once, not at every sale; once a printer is there, it prints again.
+bool receiptPrinterFound() {
+    static bool toldOfNone = false;
+    PrnSelectPrinter(documentPrinter(PrnKind::Receipt));
+    const bool found = !printer().deviceName().isEmpty();
+    if (!found && !std::exchange(toldOfNone, true)) {
+        MsgWarn("설치된 프린터가 없어 영수증과 전표를 인쇄하지 않습니다. 프린터를 설치할 때까지 다시 알리지 않습니다."
+                "\r\n영수증이 필요 없으면 환경 설정 › 판매화면의 매수설정에서 영수증 매수를 0으로 하세요.");
+    }
+    toldOfNone = toldOfNone && !found;
+    return found;
+}
+
 } // namespace
 
 int PrintCashPaperHead(int lineOffset, int columnOffset) {
@@ -73,6 +88,10 @@ void Slip::labelled(const QString& label, int column, const QString& value) {
 }
 
 bool printSlip(int copies, const std::function<void(Slip&)>& write) {
+    if (copies <= 0)
+        return true;
+    if (!receiptPrinterFound())
+        return false;
     const auto compose = [&] {
         PrnInit(documentPrinter(PrnKind::Receipt));
         Slip slip;

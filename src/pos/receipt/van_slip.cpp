@@ -26,9 +26,10 @@ void writeCardBody(Slip& slip, const van::Exchange& card) {
     const bool cancels = van::isCancel(card.kind);
     const auto line = [&](const char* label, const QString& value) { slip.labelled(label, cardColumn, value); };
     line("카드번호 :", MaskCardNo(card.cardNumber));
-    if (cancels)
+    // A number keyed in at the cancellation has no expiry.
+    if (cancels && !card.expiry.trimmed().isEmpty())
         line("유효기간 :", card.expiry.left(2) + "년 " + card.expiry.right(2) + "월 ");
-    else
+    else if (!cancels)
         line("승인일시 :", card.moment);
     line("카 드 명 :", card.cardName);
     line("가맹점NO :", card.merchantNumber);

@@ -1,6 +1,10 @@
 #include "reports/frame/report_filter.h"
 
 #include "core/query_builders.h"
+#include "platform/db/db.h"
+#include "platform/db/slices.h"
+
+#include <QDate>
 
 namespace {
 
@@ -18,8 +22,38 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
         date + db::Sql(" BETWEEN ? AND ?", filter.fromDate, filter.toDate),
         date + db::Sql(" > ? OR ", filter.fromDate) + time +
             db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
-        date + db::Sql(" < ? OR ", filter.toDate) + time +
-            db::Sql(" <= ?", filter.toTime.isEmpty() ? QString() : filter.toTime + ":59"),
+        filter.toTime == endOfDay ? db::Sql()
+                                  : date + db::Sql(" < ? OR ", filter.toDate) + time +
+                                        db::Sql(" <= ?", filter.toTime.isEmpty() ? QString() : filter.toTime + ":59"),
+    });
+}
+
+ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QString& to) {
+    ReportFilter days = filter;
+    if (from > filter.fromDate) {
+        days.fromDate = from;
+        days.fromTime = "00:00";
+    }
+    const QString lastDay = QDate::fromString(to, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+    if (lastDay < filter.toDate) {
+        days.toDate = lastDay;
+        days.toTime = endOfDay;
+    }
+    return days;
+}
+
+db::Recordset queryByDays(const ReportFilter& filter,
+                          const std::function<db::Sql(const ReportFilter& days)>& statement) {
+    const QDate first = QDate::fromString(filter.fromDate, Qt::ISODate);
+    const QDate last = QDate::fromString(filter.toDate, Qt::ISODate);
+    if (!first.isValid() || !last.isValid() || first > last)
+        return db::query(statement(filter));
+
+    QList<db::Value> days;
+    for (QDate day = first; day <= last.addDays(1); day = day.addDays(1))
+        days << day.toString(Qt::ISODate);
+    return db::querySliced(days, [&](const db::Value& from, const db::Value& to) {
+        return statement(daysOf(filter, from.text(), to.text()));
     });
 }
 

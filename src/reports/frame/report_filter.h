@@ -3,13 +3,16 @@
 
 #include "core/query_builders.h"
 #include "core/records.h"
+#include "platform/db/recordset.h"
 #include "platform/db/sql.h"
 
 #include <QString>
 
+#include <functional>
+
 struct ReportFilter {
     // The times bound the whole period, not each of its days. The end time includes its whole minute; an empty one
-    // leaves the last day out.
+    // leaves the last day out, and endOfDay bounds nothing.
     QString fromDate;
     QString toDate;
     QString fromTime = "00:00";
@@ -23,8 +26,20 @@ struct ReportFilter {
     QString pos;
 };
 
+inline const QString endOfDay = "24:00";
+
 // For any table with dealdate and dealtime; `prefix` is its alias with the dot.
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix = "p.");
+
+// The filter narrowed to the days from `from` up to, not including, `to` ('YYYY-MM-DD'). The period's times bound
+// only its own first and last day.
+ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QString& to);
+
+// The rows of `statement` over the filter's period, read a few days at a time so that the tills' commits get in
+// between (see platform/db/slices.h). A document has one date, so each is read whole in one of them. A period that
+// is not a pair of dates is read in one statement.
+db::Recordset queryByDays(const ReportFilter& filter,
+                          const std::function<db::Sql(const ReportFilter& days)>& statement);
 
 // Period, customer, staff member, office and POS. Of sales only the completed ones count.
 db::Sql documentCondition(const ReportFilter& filter, TradeKind kind);
@@ -40,8 +55,8 @@ db::Sql fromFilteredLines(const ReportFilter& filter, TradeKind kind, const db::
 db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, TradeKind kind, const db::Sql& more = {});
 
 inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
-// The "+" makes the engine look each line up in a list of the codes alone, not in the wide product table.
-inline const db::Sql productExists = "+t.pcode IN (SELECT +code FROM product)";
+// A list of the codes would be made afresh for each of a sliced read's statements, which costs more than the slice.
+inline const db::Sql productExists = "EXISTS (SELECT 1 FROM product WHERE code = t.pcode)";
 
 // The trade name of customer c, or "일반고객" when there is none.
 inline const db::Sql customerName = "ifnull(nullif(c.tname, ''), '일반고객')";

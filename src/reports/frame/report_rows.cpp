@@ -63,7 +63,10 @@ std::vector<int> sortedByKey(const std::vector<int>& records, const GroupKey& ke
 } // namespace
 
 ReportRows readRows(const db::Sql& sql) {
-    const db::Recordset records = db::query(sql);
+    return readRows(db::query(sql));
+}
+
+ReportRows readRows(const db::Recordset& records) {
     ReportRows rows;
     for (const db::Row& record : records) {
         ReportRow& row = rows.emplace_back(records.columnCount());
@@ -99,7 +102,9 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
     rows = std::move(sorted);
 }
 
-RecordsByCode::RecordsByCode(const db::Sql& sql) : m_records(db::query(sql)) {
+RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
+
+RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
     for (int place = 0; place < m_records.size(); ++place)
         m_places.insert(m_records[place][0].text(), place);
 }

@@ -15,6 +15,7 @@ using ReportRow = std::vector<CellValue>;
 using ReportRows = std::vector<ReportRow>;
 
 ReportRows readRows(const db::Sql& sql);
+ReportRows readRows(const db::Recordset& records);
 
 // One row for each combination of the first `keyCount` fields, with the sums of the others. A sum of nothing but Nulls
 // is empty.
@@ -27,6 +28,7 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions);
 class RecordsByCode {
 public:
     explicit RecordsByCode(const db::Sql& sql);
+    explicit RecordsByCode(db::Recordset records); // of which the last record of a code counts
 
     bool contains(const QString& code) const { return m_places.contains(code); }
     // Empty when there is no such record.

@@ -206,6 +206,18 @@ void ReportWindow::fillRows(const std::function<ReportRows()>& read) {
     }
 }
 
+void ReportWindow::fillByDays(const std::function<db::Sql(const ReportFilter& days)>& statement) {
+    const ReportFilter period = filter();
+    try {
+        const WaitCursor hourglass;
+        spList->clearRows(); // first, so that two long lists are never held at once
+        fillSheet(*spList, queryByDays(period, statement));
+    } catch (const Error& error) {
+        spList->clearRows();
+        showQueryFailure(error, statement(period));
+    }
+}
+
 int ReportWindow::shownLabelColumn(int wanted) const {
     std::vector<int> candidates = spList->shownColumns();
     std::erase_if(candidates, [this](int column) { return spList->cellStyle(1, column).isNumeric(); });

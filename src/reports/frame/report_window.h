@@ -77,6 +77,8 @@ protected:
 
     // As fillList(), for rows that are put together outside the database.
     void fillRows(const std::function<ReportRows()>& read);
+    // As fillList(), with the statement read a few days at a time (queryByDays), so it must be ordered by date first.
+    void fillByDays(const std::function<db::Sql(const ReportFilter& days)>& statement);
 
     // Appends "[합 계]" and inserts the subtotals. A label whose column is hidden goes into the nearest shown one.
     void addTotals(int labelColumn, std::optional<Subtotals> subtotals = {});

@@ -3,14 +3,20 @@
 #include "common/field_values.h"
 #include "platform/db/db.h"
 
+#include <numeric>
+
 namespace {
 
 const db::Sql weekdayName = "substr('일월화수목금토', strftime('%w', day) + 1, 1) || '요일'";
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql& measure) {
     enum { Code, Name, Norm, Total };
-    ReportRows rows = sumByKeys(
-        db::query("SELECT t.pcode, t.pname, t.pnorm, " + measure + fromFilteredLines(filter, kind, isItemLine)), Total);
+    ReportRows rows = sumByKeys(queryByDays(filter,
+                                            [&](const ReportFilter& days) {
+                                                return "SELECT t.pcode, t.pname, t.pnorm, " + measure +
+                                                       fromFilteredLines(days, kind, isItemLine);
+                                            }),
+                                Total);
     sortRows(rows, {Name, Norm, Code});
     for (ReportRow& row : rows)
         row = {row[Code], JoinNameNorm(row[Name].text(), row[Norm].text()), row[Total]};
@@ -21,27 +27,35 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql
 
 ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey key, GraphData data) {
     const db::Sql measure = data == GraphData::Quantity ? "t.qty" : "t.tprice + t.tax";
-    const db::Sql from = fromDocumentSums(
-        "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value", filter, kind);
-    const auto groups = [&from](const db::Sql& labels, const db::Sql& order, const db::Sql& join = {}) {
-        return readRows("SELECT " + labels + ", sum(value)" + from + join + " GROUP BY " + order + " ORDER BY " +
-                        order);
+    const db::Sql fields = "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value";
+    // One record a document, summed and ordered here: the engine would sort a year's documents to group them.
+    const auto groups = [&](const db::Sql& order, int orderCount, const db::Sql& labels, const db::Sql& join = {}) {
+        const db::Recordset documents = queryByDays(filter, [&](const ReportFilter& days) {
+            return "SELECT " + order + ", " + labels + ", value" + fromDocumentSums(fields, days, kind) + join;
+        });
+        ReportRows rows = sumByKeys(documents, orderCount + 2);
+        std::vector<int> positions(orderCount);
+        std::iota(positions.begin(), positions.end(), 0);
+        sortRows(rows, positions);
+        for (ReportRow& row : rows)
+            row.erase(row.begin(), row.begin() + orderCount);
+        return rows;
     };
     switch (key) {
     case GraphKey::Day:
-        return groups("substr(day, 1, 7), substr(day, 9) || ' (' || " + weekdayName + " || ')'", "day");
+        return groups("day", 1, "substr(day, 1, 7), substr(day, 9) || ' (' || " + weekdayName + " || ')'");
     case GraphKey::Month:
-        return groups("substr(day, 1, 4), substr(day, 6, 2)", "substr(day, 1, 7)");
+        return groups("substr(day, 1, 7)", 1, "substr(day, 1, 4), substr(day, 6, 2)");
     case GraphKey::Year:
-        return groups("substr(day, 1, 4), ''", "substr(day, 1, 4)");
+        return groups("substr(day, 1, 4)", 1, "substr(day, 1, 4), ''");
     case GraphKey::DayOfMonth:
-        return groups("'매월', substr(day, 9)", "substr(day, 9)");
+        return groups("substr(day, 9)", 1, "'매월', substr(day, 9)");
     case GraphKey::Weekday:
-        return groups("'매주', " + weekdayName, "strftime('%w', day)");
+        return groups("strftime('%w', day)", 1, "'매주', " + weekdayName);
     case GraphKey::Customer:
-        return groups("ccode, c.tname", "c.tname, ccode", " CROSS JOIN customer AS c ON c.code = ccode");
+        return groups("c.tname, ccode", 2, "ccode, c.tname", " CROSS JOIN customer AS c ON c.code = ccode");
     case GraphKey::Staff:
-        return groups("scode, s.name", "s.name, scode", " CROSS JOIN staff AS s ON s.code = scode");
+        return groups("s.name, scode", 2, "scode, s.name", " CROSS JOIN staff AS s ON s.code = scode");
     case GraphKey::Product:
         break;
     }

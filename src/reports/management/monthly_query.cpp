@@ -9,7 +9,7 @@ using Choices = MonthlyChoices;
 
 enum Cell { Code, Name, Norm, Discount, Total, NetTotal, FirstMonth };
 
-// Each record has code, name, norm, discount, value and month.
+// Each record has code, name, norm, discount, value and month: a line's, or else a document's.
 db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& choices) {
     const db::Sql ofLine = choices.measure == Choices::Quantity ? "t.qty" : "t.total";
     if (choices.grouping == Choices::Product) {
@@ -22,11 +22,10 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     if (choices.measure == Choices::Cash || choices.measure == Choices::Card)
         value = choices.measure == Choices::Cash ? "p.cash_price" : "p.card_price";
     const auto groups = [&](const db::Sql& code, const db::Sql& name) {
-        return "SELECT d.code, " + name + ", '', sum(discount), sum(value), month" +
+        return "SELECT d.code, " + name + ", '', discount, value, month" +
                fromDocumentSums(code + " AS code, p.sale AS discount, " + value +
                                     " AS value, substr(p.dealdate, 1, 7) AS month",
-                                filter, kind) +
-               " GROUP BY d.code, month";
+                                filter, kind);
     };
     switch (choices.grouping) {
     case Choices::Staff:
@@ -65,7 +64,10 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
 
     ReportRows rows;
     QHash<QString, size_t> places;
-    for (const db::Row& record : db::query(recordsQuery(filter, kind, choices))) {
+    // A few days at a time, in the order of the days.
+    const db::Recordset records =
+        queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
+    for (const db::Row& record : records) {
         const QString code = record[0].text();
         if (!places.contains(code)) {
             places.insert(code, rows.size());

@@ -32,8 +32,11 @@ void nameProducts(ReportRows& rows) {
 } // namespace
 
 ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
-    ReportRows rows = sumByKeys(db::query(sideQuery(filter, TradeKind::Purchase, kind) + " UNION ALL " +
-                                          sideQuery(filter, TradeKind::Sale, kind)),
+    ReportRows rows = sumByKeys(queryByDays(filter,
+                                            [kind](const ReportFilter& days) {
+                                                return sideQuery(days, TradeKind::Purchase, kind) + " UNION ALL " +
+                                                       sideQuery(days, TradeKind::Sale, kind);
+                                            }),
                                 1);
     for (ReportRow& row : rows)
         row.insert(row.begin() + Class, FirstSum - Class, CellValue());

@@ -79,10 +79,12 @@ ReportRow rowOf(const CellValue& group, const ReportRow& product, const Sums& su
 } // namespace
 
 ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
-    const db::Recordset lines = db::query(
-        "SELECT " + groupOf(kind) + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
-        (withoutVat ? "t.tprice" : "t.tprice + t.tax") + fromFilteredLines(filter, TradeKind::Sale, isItemLine) +
-        (kind == ProfitKind::Detail ? " ORDER BY p.dealdate, p.code, t.code" : ""));
+    // A few days at a time, so the order of the days holds across them.
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + groupOf(kind) + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
+               (withoutVat ? "t.tprice" : "t.tprice + t.tax") + fromFilteredLines(days, TradeKind::Sale, isItemLine) +
+               (kind == ProfitKind::Detail ? " ORDER BY p.dealdate, p.code, t.code" : "");
+    });
     const GroupKey keys[] = {groupKey(lines, kind), productKey(lines, kind)};
     const Groups groups =
         kind == ProfitKind::Detail ? Groups::ofOneRecordEach(lines.size()) : Groups::byKeys(lines.size(), keys);

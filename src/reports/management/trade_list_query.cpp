@@ -18,18 +18,31 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind) {
 }
 
 // The payments belong to the marker line, so a list of one product's lines is not credited with whole documents'.
-const db::Sql groupSums =
-    "sum(qty), sum(tprice), sum(tax), sum(tprice + tax), sum(marker * cash), sum(marker * d.card),"
-    " sum(marker * discount), sum(marker * points), sum(marker * paid),"
-    " sum(tprice + tax - marker * paid)";
+const db::Sql documentFigures =
+    "qty, tprice, tax, tprice + tax, marker * cash, marker * d.card, marker * discount, marker * points,"
+    " marker * paid, tprice + tax - marker * paid";
+
+// The engine would sort a year's documents to group them; a hash sums them as they come.
+ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& documents, const db::Sql& key,
+                     const db::Sql& name) {
+    ReportRows rows = sumByKeys(documents(key + ", " + name + ", lines - marker, " + documentFigures), 2);
+    sortRows(rows, {0});
+    for (ReportRow& row : rows)
+        row.erase(row.begin());
+    return rows;
+}
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
     const db::Sql condition = db::allOf({{"t.pcode <> ?", blankProductCode},
                                          "EXISTS (SELECT 1 FROM customer WHERE code = p.ccode)",
                                          "EXISTS (SELECT 1 FROM office WHERE code = p.ocode)",
                                          "EXISTS (SELECT 1 FROM staff WHERE code = p.scode)"});
-    ReportRows rows = sumByKeys(db::query("SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax, t.tprice + t.tax" +
-                                          fromFilteredLines(filter, kind, condition)),
+    ReportRows rows = sumByKeys(queryByDays(filter,
+                                            [&](const ReportFilter& days) {
+                                                return "SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax,"
+                                                       " t.tprice + t.tax" +
+                                                       fromFilteredLines(days, kind, condition);
+                                            }),
                                 2);
     const RecordsByCode products("SELECT code FROM product");
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
@@ -42,29 +55,35 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
 } // namespace
 
 ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
-    const db::Sql from = fromDocuments(filter, kind);
-    const auto groups = [&](const db::Sql& name, const db::Sql& key) {
-        return readRows("SELECT " + name + ", sum(lines - marker), " + groupSums + from + " GROUP BY " + key +
-                        " ORDER BY " + key);
+    // A few days at a time, so that the tills get their turn in between.
+    const auto documents = [&](const db::Sql& fields) {
+        return queryByDays(filter,
+                           [&](const ReportFilter& days) { return "SELECT " + fields + fromDocuments(days, kind); });
     };
     switch (grouping) {
     case ListGrouping::All:
         break;
-    case ListGrouping::Document:
-        return readRows("SELECT d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
-                        " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount, points, paid,"
-                        " tprice + tax - paid" +
-                        from + " ORDER BY d.code");
+    case ListGrouping::Document: {
+        ReportRows rows = readRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
+                                             " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount,"
+                                             " points, paid, tprice + tax - paid"));
+        sortRows(rows, {0});
+        return rows;
+    }
     case ListGrouping::Product:
         return productRows(filter, kind);
     case ListGrouping::Customer:
-        return groups("c.cname", "d.ccode");
+        return groupRows(documents, "d.ccode", "c.cname");
     case ListGrouping::Pos:
-        return groups("d.posno", "d.posno");
+        return groupRows(documents, "d.posno", "d.posno");
     case ListGrouping::Staff:
-        return groups("s.name", "d.scode");
+        return groupRows(documents, "d.scode", "s.name");
     case ListGrouping::Office:
-        return groups("o.tname", "d.ocode");
+        return groupRows(documents, "d.ocode", "o.tname");
     }
-    return readRows("SELECT sum(marker), " + groupSums + from);
+    const db::Recordset all = documents("marker, " + documentFigures);
+    ReportRows rows = sumByKeys(all, 0);
+    if (rows.empty())
+        rows.emplace_back(all.columnCount());
+    return rows;
 }

@@ -62,7 +62,9 @@ void FrmRPT_sale_ea::arrangeColumns() {
 }
 
 void FrmRPT_sale_ea::RefreshList() {
-    fillList(showsLines() ? linesBySlipQuery(filter(), busiMode()) : slipsQuery(filter(), busiMode()));
+    fillByDays([this](const ReportFilter& days) {
+        return showsLines() ? linesBySlipQuery(days, busiMode()) : slipsQuery(days, busiMode());
+    });
     spList->setActiveCell(spList->activeRow(), ProductName);
     addTotals(Date, showsLines() ? Subtotals{.keyColumn = CustomerCode, .labelColumn = ProductName}
                                  : Subtotals{.keyColumn = Date, .labelColumn = CustomerName});

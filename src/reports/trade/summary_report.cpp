@@ -1,6 +1,6 @@
 #include "reports/trade/summary_report.h"
 
-#include "reports/trade/product_summary.h"
+#include "reports/trade/trade_summary.h"
 
 using namespace ui;
 
@@ -63,11 +63,9 @@ double SummaryReport::widthToShare() const {
 void SummaryReport::RefreshList() {
     const std::vector<TradeKey>& keys = mode().keys;
     if (keys.empty())
-        fillList(linesByCustomerQuery(filter(), busiMode()));
-    else if (std::ranges::count(keys, TradeKey::Product) == 0)
-        fillList(tradeSummaryQuery(filter(), busiMode(), keys));
+        fillByDays([this](const ReportFilter& days) { return linesByCustomerQuery(days, busiMode()); });
     else
-        fillRows([&] { return productSummaryRows(filter(), busiMode(), keys, columnFields(*spList)); });
+        fillRows([&] { return tradeSummaryRows(filter(), busiMode(), keys, columnFields(*spList)); });
     spList->setActiveCell(spList->activeRow(), m_design.cursorColumn);
     addTotals(m_design.totalLabelColumn, mode().subtotals);
 }

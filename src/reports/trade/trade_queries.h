@@ -9,7 +9,8 @@
 
 #include <vector>
 
-// One row for each combination of the keys, in their order. For keys with Product see product_summary.h.
+// One row for each combination of the keys, in their order. This is the one statement that tradeSummaryRows()
+// (trade_summary.h) reads in slices.
 db::Sql tradeSummaryQuery(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys);
 
 // One row for each line, with gcode, code and the fields of every key.

@@ -4,6 +4,7 @@
 #include "masterdata/customers/customer_dialog.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
+#include "platform/system/zip.h"
 #include "shop/address_files.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
@@ -230,12 +231,12 @@ TEST_F(AddressDownload, ABadArchiveChangesNoFile) {
     auto before = folderContent();
     for (const auto& [fault, reply] : replies) {
         server.always(reply);
-        EXPECT_NE(downloadProvince(seoul), Download::Installed) << fault;
+        EXPECT_NE(downloadProvince(seoul).outcome, Download::Installed) << fault;
         EXPECT_TRUE(folderContent() == before) << fault;
     }
 
     server.always(WebServer::reply(archiveOf({{"dbMain.mdb", "x"}, {seoul.fileName(), content}})));
-    EXPECT_EQ(downloadProvince(seoul), Download::Installed);
+    EXPECT_EQ(downloadProvince(seoul).outcome, Download::Installed);
     before[seoul.fileName()] = content;
     EXPECT_TRUE(folderContent() == before);
 }
@@ -260,6 +261,38 @@ TEST_F(AddressDownload, AMissingProvinceStopsAChosenRunButNotARunOfAll) {
     prompts.expectMessage("우편번호 최신 업데이트 실패하였습니다.");
     click(window, "cmdDownloadStart");
     EXPECT_TRUE(busan.isInstalled());
+}
+
+TEST_F(AddressDownload, AFileBeyondTheBoundsIsRefusedWithItsReason) {
+    install(seoul);
+    const auto before = folderContent();
+    server.always("HTTP/1.1 200 -\r\nConnection: close\r\nContent-Length: 5000000000\r\n\r\nPK");
+    auto& window = openWindow<frmZipcode>();
+    prompts.expectYes("정말 최신 우편번호로 업데이트 하시겠습니까?");
+    click(window, "btnDBUpdate");
+    click(window, "chkAreaDB_0");
+    prompts.expectYes("[서울특별시]");
+    prompts.expectMessage(
+        "우편번호 최신 업데이트 실패하였습니다.\r\n\r\ndbPost_Seoul.zip 파일이 4GB보다 커서 받지 않았습니다.");
+    click(window, "cmdDownloadStart");
+    EXPECT_TRUE(folderContent() == before);
+
+    // Zeros pack small, so a little archive could fill the disk.
+    const QByteArray zeros(3 << 20, '\0');
+    zip_t* zip = zip_open(qUtf8Printable(scratchPath("bomb.zip")), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, "big.mdb", zip_source_buffer(zip, zeros.constData(), zeros.size(), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    const QString target = scratchPath("big.mdb");
+    try {
+        sys::extractZipEntry(scratchPath("bomb.zip"), "big.mdb", target, 1 << 20);
+        ADD_FAILURE() << "unpacked past its bound";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.description(),
+                  "big.mdb의 압축을 풀면 1MB보다 커지므로 풀지 않았습니다. 받은 파일이 잘못되었습니다.");
+    }
+    EXPECT_FALSE(QFile::exists(target));
+    sys::extractZipEntry(scratchPath("bomb.zip"), "big.mdb", target, 3 << 20);
+    EXPECT_EQ(QFileInfo(target).size(), 3 << 20);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The management reports and the trade graph, each in the slowest of its modes.
 #include "bench/report_timing.h"
+#include "bench/till_wait.h"
 
 #include "platform/db/db.h"
+#include "platform/db/sql.h"
 #include "reports/graphs/trade_graph.h"
 #include "reports/management/monthly_report.h"
 #include "reports/management/period_totals_report.h"
@@ -11,6 +13,8 @@
 #include "reports/money/money_report.h"
 #include "reports/stock/adjustment_list.h"
 #include "reports/stock/stock_report.h"
+
+#include <list>
 
 namespace {
 
@@ -60,6 +64,64 @@ double bareProfitSums() {
     });
 }
 
+// Each report window over a year, in the slowest of its modes.
+struct Window {
+    const char* name;
+    std::function<double()> slowestYear;
+};
+
+const Window windows[] = {
+    {"trade_list", [] { return tradeList(year); }},
+    {"profit", [] { return profit(year, {0, 1, 2, 3, 4}); }},
+    {"monthly", [] { return monthly(year); }},
+    {"period_totals", [] { return periodTotals(year); }},
+    {"trade_graph", [] { return graph(year); }},
+    {"money_slips", [] { return slowest<FrmRPT_recv_cust>(year); }},
+    {"cash_records", [] { return slowest<FrmRPT_total_hm>(year); }},
+    {"adjustments", [] { return slowest<FrmRPT_invnedit>(year); }},
+    {"stock_report", [] { return slowest<FrmRPT_invn>(year); }},
+};
+
+ReportFilter lastYear() {
+    return {bench::lastDay.addDays(1 - year).toString(Qt::ISODate), bench::lastDay.toString(Qt::ISODate)};
+}
+
+// What the engine takes to hand over the rows that a window reads, in one statement and without grouping or order:
+// the year's sale lines with their documents' keys, or the list's own rows.
+double readingMs(const QString& window) {
+    const ReportFilter filter = lastYear();
+    db::Sql sql = "SELECT p.code, p.dealdate, p.ccode, p.scode, p.posno, t.pcode, t.pname, t.pnorm, t.pdany, t.price,"
+                  " t.qty, t.tprice, t.tax, t.total" +
+                  fromFilteredLines(filter, TradeKind::Sale);
+    if (window == "money_slips")
+        sql = {"SELECT * FROM inout_price WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate};
+    else if (window == "cash_records")
+        sql = "SELECT * FROM havemoney AS p" + db::where({periodCondition(filter)});
+    else if (window == "adjustments")
+        sql = {"SELECT * FROM jego WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate};
+    return bench::medianMs(3, [&](int) { db::query(sql); });
+}
+
+double toReading(const Window& window) {
+    const double shown = window.slowestYear();
+    return shown / std::max(readingMs(window.name), 0.001);
+}
+
+QList<bench::Figure> windowFigures() {
+    QList<bench::Figure> figures;
+    for (const Window& window : windows) {
+        static std::list<QByteArray> names; // the figures keep only pointers
+        const auto name = [](const char* prefix, const char* window, const char* suffix = "") {
+            return names.emplace_back(QByteArray(prefix) + window + suffix).constData();
+        };
+        figures += {name("report_year_", window.name), 1500, "ms", window.slowestYear};
+        figures += {name("report_year_", window.name, "_to_reading"), 2, "x", [&window] { return toReading(window); }};
+        figures += {name("till_wait_year_", window.name), 100, "ms",
+                    [&window] { return bench::tillWaitMs([&window] { window.slowestYear(); }); }};
+    }
+    return figures;
+}
+
 const bench::Figures figures{
     {"management_list_month", 1000, "ms", [] { return tradeList(month); }},
     {"management_list_year", 3000, "ms", [] { return tradeList(year); }},
@@ -85,5 +147,10 @@ const bench::Figures figures{
     {"management_stock_month", 3000, "ms", [] { return slowest<FrmRPT_invn>(month); }},
     {"management_stock_year", 3000, "ms", [] { return slowest<FrmRPT_invn>(year); }},
 };
+
+const int windowFiguresAdded = [] {
+    bench::allFigures() += windowFigures();
+    return 0;
+}();
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "bench/report_timing.h"
 #include "bench/till_wait.h"
 
+#include "grid/excel_export.h"
+
 #include "reports/management/monthly_report.h"
 #include "reports/management/period_totals_report.h"
 #include "reports/management/profit_report.h"
@@ -21,12 +23,30 @@ namespace {
 using bench::require;
 
 constexpr int month = 30;
+constexpr int year = 365;
 
 template <class T>
 void showMonth(int modes, const QString& chooser = "cmbSumType") {
     for (int mode = 0; mode < modes; ++mode) {
         bench::reportMs<T>(month, mode, 1, chooser);
     }
+}
+
+template <class T>
+double tillWaitOverYear(int modes, const QString& chooser = "cmbSumType") {
+    return bench::tillWaitMs([&] {
+        for (int mode = 0; mode < modes; ++mode)
+            bench::reportMs<T>(year, mode, 1, chooser);
+    });
+}
+
+double tillWaitOverYearDetailExport() {
+    return bench::tillWaitMs([] {
+        ReportWindow& window = bench::openReport<FrmRPT_sale_date>(year);
+        bench::queryAndPaint(window);
+        require(!ExportToExcelFile(*window.spList, {.ask = false, .openAfterwards = false}).isEmpty(), "a workbook");
+        ui::closeAllWindows();
+    });
 }
 
 void showSalesReports() {
@@ -54,9 +74,16 @@ void keepThreeTillsBusy() {
 }
 
 const bench::Figures figures{
-    {"till_wait_month_sales_reports", 500, "ms", [] { return bench::tillWaitMs(showSalesReports); }},
-    {"till_wait_month_management_reports", 500, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
-    {"till_wait_month_stock_report", 500, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
+    {"till_wait_month_sales_reports", 100, "ms", [] { return bench::tillWaitMs(showSalesReports); }},
+    {"till_wait_year_by_date", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_date>(5); }},
+    {"till_wait_year_by_slip", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_ea>(2, "optSUMType"); }},
+    {"till_wait_year_by_product", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_prod>(6); }},
+    {"till_wait_year_by_customer", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_cust>(6); }},
+    {"till_wait_year_by_staff", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_chrg>(6); }},
+    {"till_wait_year_by_pos", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_pos>(6); }},
+    {"till_wait_year_detail_export", 100, "ms", tillWaitOverYearDetailExport},
+    {"till_wait_month_management_reports", 100, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
+    {"till_wait_month_stock_report", 100, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
     {"till_wait_three_busy_tills", 500, "ms", [] { return bench::tillWaitMs(keepThreeTillsBusy); }},
 };
 

@@ -51,6 +51,22 @@ double bareReading() {
     return bareSql("p.ccode, " + product + ", t.qty, t.price, t.tprice, t.tax, t.sale, t.total");
 }
 
+// The slowest mode of a window over a year, and that as a multiple of reading the same lines bare just after.
+template <class T>
+double slowestModeOfYear(int modes, const QString& chooser = "cmbSumType") {
+    double slowest = 0;
+    for (int mode = 0; mode < modes; ++mode)
+        slowest = std::max(slowest, reportMs<T>(year, mode, 1, chooser));
+    return slowest;
+}
+
+// How many times the bare reading of the year's lines the window's slowest mode takes, measured one after the other.
+template <class T>
+double yearToReading(int modes, const QString& chooser = "cmbSumType") {
+    const double report = slowestModeOfYear<T>(modes, chooser);
+    return report / bareReading();
+}
+
 double monthDetailToBareSql() {
     ReportWindow& window = bench::openReport<FrmRPT_sale_date>(month);
     return bench::ratioToBareSql(5, [&] { bench::queryAndPaint(window); });
@@ -68,6 +84,18 @@ const bench::Figures figures{
     {"report_year_by_customer_and_product_bare_sql", bench::reference, "ms",
      [] { return bareSums("p.ccode, " + product); }},
     {"report_year_reading_the_lines_bare_sql", bench::reference, "ms", bareReading},
+    {"report_year_by_date", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_date>(5); }},
+    {"report_year_by_date_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_date>(5); }},
+    {"report_year_by_slip", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_ea>(2, "optSUMType"); }},
+    {"report_year_by_slip_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_ea>(2, "optSUMType"); }},
+    {"report_year_by_product_window", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_prod>(6); }},
+    {"report_year_by_product_window_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_prod>(6); }},
+    {"report_year_by_customer", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_cust>(6); }},
+    {"report_year_by_customer_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_cust>(6); }},
+    {"report_year_by_staff", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_chrg>(6); }},
+    {"report_year_by_staff_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_chrg>(6); }},
+    {"report_year_by_pos", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_pos>(6); }},
+    {"report_year_by_pos_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_pos>(6); }},
 };
 
 } // namespace

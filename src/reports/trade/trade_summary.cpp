@@ -1,4 +1,4 @@
-#include "reports/trade/product_summary.h"
+#include "reports/trade/trade_summary.h"
 
 #include "platform/db/db.h"
 
@@ -7,8 +7,9 @@
 
 namespace {
 
-// A line begins with these, and the sources of its keys follow.
+// A line, or a document's sums, begins with these, and the sources of its keys follow.
 const db::Sql lineFigures = "t.qty, t.price, t.tprice, t.tax, t.sale, t.total";
+const db::Sql documentFigures = "sum(t.qty), min(t.price), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total)";
 enum { Quantity, Price, SupplyValue, Tax, Discount, Total, FirstSource };
 
 // The cells of a product's key: the texts of the line, then what is looked up.
@@ -25,9 +26,11 @@ GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) 
 
 // For each value of the key's source among the documents: the key's fields, and last what it is ordered by.
 RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind kind) {
-    return RecordsByCode("SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (SELECT DISTINCT " +
-                         sql.source + ", " + sql.source + " AS source FROM " + headerTable(kind) + " AS p" +
-                         db::where({documentCondition(filter, kind)}) + ") AS t" + sql.join);
+    return RecordsByCode(queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (SELECT DISTINCT " + sql.source +
+               ", " + sql.source + " AS source FROM " + headerTable(kind) + " AS p" +
+               db::where({documentCondition(days, kind)}) + ") AS t" + sql.join;
+    }));
 }
 
 struct Sums {
@@ -52,12 +55,15 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
 const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
                                "stotal", "costamount", "profit",  "margin"};
 
-void appendFigures(ReportRow& cells, const Sums& sums, const ReportRow& product, TradeKind kind) {
-    const double cost = sums.quantity * product[UnitCost].number();
+// The figures of the lines, one for each before FirstSource, and the cost figures for a product.
+void appendFigures(ReportRow& cells, const Sums& sums, const ReportRow* product, TradeKind kind) {
+    cells.insert(cells.end(), {sums.quantity, sums.leastPrice, sums.supplyValue, sums.tax, sums.discount, sums.total});
+    if (!product)
+        return;
+    const double cost = sums.quantity * (*product)[UnitCost].number();
     const double profit = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-    const double margin = sums.supplyValue - sums.quantity * product[PurchasePrice].number();
-    cells.insert(cells.end(), {sums.quantity, sums.leastPrice, sums.supplyValue, sums.tax, sums.discount, sums.total,
-                               cost, profit, margin});
+    const double margin = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
+    cells.insert(cells.end(), {cost, profit, margin});
 }
 
 // Moves out the cells at these places; -1 gives an empty one.
@@ -71,8 +77,8 @@ ReportRow takeCells(ReportRow& cells, const std::vector<qsizetype>& places) {
 
 struct LineKeys {
     std::vector<GroupKey> keys;
-    QStringList fields; // the names of the cells of their values, end to end
-    size_t product = 0; // among the keys
+    QStringList fields;                 // the names of the cells of their values, end to end
+    std::optional<size_t> product = {}; // among the keys
 };
 
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
@@ -98,10 +104,14 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
 
 } // namespace
 
-ReportRows productSummaryRows(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys,
-                              const QStringList& fields) {
-    const db::Recordset lines =
-        db::query("SELECT " + lineFigures + ", " + sourcesOf(keys) + fromFilteredLines(filter, kind));
+ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys,
+                            const QStringList& fields) {
+    // Without a product, each document's sums stand for its lines: a fifth of the rows, in no more time.
+    const bool byProduct = std::ranges::count(keys, TradeKey::Product) > 0;
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + (byProduct ? lineFigures : documentFigures) + ", " + sourcesOf(keys) +
+               fromFilteredLines(days, kind) + (byProduct ? db::Sql() : db::Sql(" GROUP BY p.dealdate, p.code"));
+    });
 
     const LineKeys lineKeys = keysOf(lines, filter, kind, keys);
     const Groups groups = Groups::byKeys(lines.size(), lineKeys.keys);
@@ -109,7 +119,7 @@ ReportRows productSummaryRows(const ReportFilter& filter, TradeKind kind, const 
 
     std::vector<qsizetype> places;
     for (const QString& field : fields)
-        places.push_back((lineKeys.fields + figureFields).indexOf(field));
+        places.push_back((lineKeys.fields + figureFields.mid(0, lineKeys.product ? -1 : FirstSource)).indexOf(field));
 
     ReportRows rows;
     ReportRow cells;
@@ -118,7 +128,8 @@ ReportRows productSummaryRows(const ReportFilter& filter, TradeKind kind, const 
         cells.clear();
         for (const GroupKey& key : lineKeys.keys)
             std::ranges::copy(key.valueOf(line), std::back_inserter(cells));
-        appendFigures(cells, sums[group], lineKeys.keys[lineKeys.product].valueOf(line), kind);
+        const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
+        appendFigures(cells, sums[group], product ? &product->valueOf(line) : nullptr, kind);
         rows.push_back(takeCells(cells, places));
     }
     return rows;

@@ -1,0 +1,41 @@
+// A read that would hold the file for long, made as a series of short statements over ranges of an ordered key.
+//
+// A statement that reads holds every till's commit until it ends, and results are fetched whole, so the till's commit
+// gets in between two slices. Slice on a key that a whole document has, such as its header's date, never inside one.
+//
+//     const db::Recordset rows = db::querySliced(days, [&](const db::Value& from, const db::Value& to) {
+//         return db::Sql("SELECT code, total FROM sale WHERE dealdate >= ? AND dealdate < ?", from, to);
+//     });
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/db/sql.h"
+
+#include <functional>
+
+namespace db {
+
+class Connection;
+
+// How wide the slices are. Tests put their own in place with sys::Override<db::Slicing>.
+struct Slicing {
+    // What each statement aims to take. After another PC has written, the engine reads the file afresh at the next
+    // statement, so a slice costs more than its share of one statement; too narrow a slice pays that too often.
+    double aimMs = 15;
+    int firstSteps = 1; // the width of the first slice, in steps of the key
+    int fixedSteps = 0; // above 0: every slice is this wide, however fast
+
+    static const Slicing& current();
+};
+
+// The rows of [from, to): all rows whose key is at least `from` and below `to`.
+using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
+
+// The rows of the statement for each slice of `bounds`, one after the other, as one recordset. `bounds` are values of
+// the key in ascending order; each slice runs from one of them to a later one, the first from the first and the last
+// to the last, and takes as many steps as the slices before it show will run in about Slicing::aimMs. Every slice must
+// give the same columns. Inside a transaction this still holds the file throughout.
+Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
+Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
+
+} // namespace db

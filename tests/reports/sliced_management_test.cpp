@@ -1,0 +1,159 @@
+#include "reports/report_test.h"
+
+#include "platform/db/slices.h"
+#include "platform/system/seam.h"
+#include "reports/graphs/trade_graph_query.h"
+#include "reports/management/monthly_query.h"
+#include "reports/management/period_totals_query.h"
+#include "reports/management/profit_query.h"
+#include "reports/management/trade_list_query.h"
+#include "shop/other_pc.h"
+
+#include <QThread>
+
+namespace {
+
+using Read = std::function<ReportRows()>;
+
+class SlicedManagementReports : public ReportTest {
+protected:
+    // Sales and purchases of several customers, staff members and POS on the days around two months' edge, at the
+    // first and last moments of a day.
+    SlicedManagementReports() {
+        const QString customers[] = {addCustomer("가나상회"), addCustomer("다라상회"), "000000"};
+        const int staff[] = {addStaff("kim"), addStaff("lee")};
+        for (int day = 0; day < 6; ++day) {
+            for (const char* time : {"00:00:00", "12:00:00", "23:59:59"}) {
+                const db::Fields header{{"dealdate", date(day)},          {"dealtime", time},
+                                        {"ccode", customers[day % 3]},    {"scode", staff[day % 2]},
+                                        {"posno", day % 2 ? "01" : "02"}, {"sale", double(day * 10)}};
+                addSale({{cola, double(day + 1)}, {cider, 2}, {cola, 1, 900}}, header);
+                if (day % 2 == 0)
+                    addPurchase({{cola, 5}, {cider, double(day + 3)}}, header);
+            }
+        }
+    }
+
+    // From the 28th of February of a leap year to the 4th of March.
+    static QString date(int day) { return QDate(2024, 2, 28).addDays(day).toString(Qt::ISODate); }
+
+    static QStringList spelled(const ReportRows& rows) {
+        QStringList spelled;
+        for (const ReportRow& row : rows) {
+            QStringList cells;
+            for (const CellValue& cell : row)
+                cells << (cell.isNumber() ? QString::number(cell.number(), 'g', 17) : cell.text());
+            spelled << cells.join('|');
+        }
+        return spelled;
+    }
+
+    static QStringList readBy(int steps, const Read& read) {
+        db::Slicing slicing{.fixedSteps = steps};
+        const sys::Override<db::Slicing> width(slicing);
+        return spelled(read());
+    }
+
+    // Every mode of every report that reads by days, over these periods.
+    static QList<std::pair<QString, Read>> reports(const ReportFilter& filter) {
+        QList<std::pair<QString, Read>> reports;
+        for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+            const QString side = kind == TradeKind::Sale ? "sales" : "purchases";
+            for (int grouping = 0; grouping <= int(ListGrouping::Office); ++grouping) {
+                reports << std::pair{QString("list %1 %2").arg(side).arg(grouping),
+                                     [=] { return tradeListRows(filter, kind, ListGrouping(grouping)); }};
+            }
+            for (int grouping = 0; grouping <= MonthlyChoices::Pos; ++grouping) {
+                for (int measure = 0; measure <= MonthlyChoices::Quantity; ++measure) {
+                    const MonthlyChoices choices{.grouping = MonthlyChoices::Grouping(grouping),
+                                                 .measure = MonthlyChoices::Measure(measure)};
+                    reports << std::pair{QString("monthly %1 %2 %3").arg(side).arg(grouping).arg(measure),
+                                         [=] { return monthlyRows(filter, kind, choices); }};
+                }
+            }
+            for (int key = 0; key <= int(GraphKey::Staff); ++key) {
+                for (const GraphData data : {GraphData::Quantity, GraphData::Amount}) {
+                    reports << std::pair{QString("graph %1 %2 %3").arg(side).arg(key).arg(int(data)),
+                                         [=] { return tradeGraphRows(filter, kind, GraphKey(key), data); }};
+                }
+            }
+        }
+        for (int kind = 0; kind <= int(ProfitKind::Staff); ++kind) {
+            for (const bool withoutVat : {false, true}) {
+                reports << std::pair{QString("profit %1 %2").arg(kind).arg(withoutVat),
+                                     [=] { return profitRows(filter, ProfitKind(kind), withoutVat); }};
+            }
+        }
+        for (const TotalsKind kind : {TotalsKind::Whole, TotalsKind::ByDay, TotalsKind::ByProduct})
+            reports << std::pair{QString("totals %1").arg(int(kind)), [=] { return periodTotalRows(filter, kind); }};
+        return reports;
+    }
+
+    const QString cola = addProduct("콜라", 1000);
+    const QString cider = addProduct("사이다", 1250);
+};
+
+TEST_F(SlicedManagementReports, EveryModeReadInSlicesGivesWhatOneStatementGives) {
+    const ReportFilter periods[] = {
+        {date(0), date(5)},
+        {date(1), date(4), "12:00", "12:00"},
+        {date(2), date(3), "12:01", "23:58"},
+    };
+    for (const ReportFilter& period : periods) {
+        for (const auto& [name, read] : reports(period)) {
+            const QStringList whole = readBy(1000, read);
+            EXPECT_FALSE(whole.isEmpty()) << qPrintable(name);
+            for (const int steps : {1, 2, 4})
+                EXPECT_EQ(readBy(steps, read), whole)
+                    << qPrintable(name) << " from " << period.fromDate << " by " << steps;
+        }
+    }
+}
+
+TEST_F(SlicedManagementReports, ASaleCommittedBetweenSlicesCountsWholeOrNotAtAll) {
+    const ReportFilter period{date(0), date(5)};
+    const auto reportsOfSales = [&] {
+        auto all = reports(period);
+        all.removeIf([](const auto& report) { return report.first.contains("purchases"); });
+        return all;
+    }();
+
+    for (const auto& [name, read] : reportsOfSales) {
+        const QStringList before = readBy(1000, read);
+        // Another PC sells on a day that has been read and on one that has not, by another PC while the third day is
+        // read.
+        int slices = 0;
+        QString added;
+        g_oConn.beforeEachStatement([&](const db::Sql& sql) {
+            if (!sql.text().contains("dealdate") || ++slices != 3 || !added.isEmpty())
+                return;
+            shop::OtherPc till("03", [&](shop::Progress& progress) {
+                progress.step([&] {
+                    for (const int day : {1, 4})
+                        addSale({{cola, 7}, {cider, double(day)}}, {{"dealdate", date(day)},
+                                                                    {"dealtime", "12:00:00"},
+                                                                    {"cash_price", 500},
+                                                                    {"card_price", 500}});
+                });
+            });
+            while (till.isRunning())
+                QThread::msleep(1);
+            EXPECT_EQ(till.failure(), "");
+            added = rowsOf("SELECT code FROM sale WHERE posno = '03' ORDER BY dealdate").value(0);
+        });
+        const QStringList during = readBy(1, read);
+        g_oConn.beforeEachStatement({});
+        ASSERT_FALSE(added.isEmpty()) << qPrintable(name);
+
+        // The early sale was not seen at all; the late one is seen whole, as a second read of the same report shows.
+        const QStringList after = readBy(1000, read);
+        EXPECT_NE(after, before) << qPrintable(name);
+        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", added});
+        db::exec({"DELETE FROM sale WHERE code = ?", added});
+        EXPECT_EQ(during, readBy(1000, read)) << qPrintable(name);
+        db::exec("DELETE FROM sale_detail WHERE gcode IN (SELECT code FROM sale WHERE posno = '03')");
+        db::exec("DELETE FROM sale WHERE posno = '03'");
+    }
+}
+
+} // namespace

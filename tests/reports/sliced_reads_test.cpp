@@ -1,0 +1,154 @@
+#include "reports/report_test.h"
+
+#include "platform/db/db.h"
+#include "platform/db/slices.h"
+#include "platform/system/seam.h"
+#include "reports/trade/trade_queries.h"
+#include "reports/trade/trade_summary.h"
+#include "shop/other_pc.h"
+
+#include <QThread>
+
+namespace {
+
+class SlicedReads : public ReportTest {
+protected:
+    // Three lines a sale, on each of five days at the edges of a day and of the times below, by turns of two
+    // customers, staff members, POS numbers and products.
+    SlicedReads() {
+        int turn = 0;
+        for (int day = 1; day <= 5; ++day) {
+            for (const char* time : {"00:00:00", "08:59:59", "09:00:00", "18:00:59", "18:01:00", "23:59:59"}) {
+                const QString product = ++turn % 2 ? cola : bread;
+                addSale({{cola, double(day)}, {product, 0.5}, {cola, 2}},
+                        {{"dealdate", date(day)},
+                         {"dealtime", time},
+                         {"ccode", turn % 3 ? kim : QString("000000")},
+                         {"scode", turn % 4 ? 1 : lee},
+                         {"posno", turn % 5 ? "01" : "02"}});
+                addPurchase({{product, double(turn)}}, {{"dealdate", date(day)}, {"dealtime", time}});
+            }
+        }
+    }
+
+    static QString date(int day) { return QString("2024-03-%1").arg(day, 2, 10, QChar('0')); }
+
+    static db::Sql lines(const ReportFilter& filter) {
+        return "SELECT p.code, t.code, t.total" + fromFilteredLines(filter, TradeKind::Sale) +
+               " ORDER BY p.dealdate, p.code, t.code";
+    }
+
+    static QStringList spelled(const db::Recordset& rows) {
+        QStringList spelled;
+        for (const db::Row& row : rows)
+            spelled << row[0].text() + '|' + row[1].text() + '|' + row[2].text();
+        return spelled;
+    }
+
+    static QStringList spelled(const ReportRows& rows) {
+        QStringList spelled;
+        for (const ReportRow& row : rows) {
+            QStringList cells;
+            for (const CellValue& cell : row)
+                cells << cell.text();
+            spelled << cells.join('|');
+        }
+        return spelled;
+    }
+
+    const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
+    const QString bread = addProduct("식빵", 2000, {{"bprice", 1500}});
+    const QString kim = addCustomer("김민준");
+    const int lee = addStaff("이서연");
+};
+
+TEST_F(SlicedReads, DaysInSlicesReadWhatThePeriodReadsInOne) {
+    const ReportFilter periods[] = {
+        {date(1), date(5)},
+        {date(1), date(5), "09:00", "18:00"},
+        {date(2), date(4), "09:00", ""},
+        {date(3), date(3), "09:00", "18:00"},
+        {date(4), date(2)},
+    };
+    for (const ReportFilter& period : periods) {
+        const QStringList whole = spelled(db::query(lines(period)));
+        for (const int steps : {1, 2, 10}) {
+            db::Slicing slicing{.fixedSteps = steps};
+            const sys::Override<db::Slicing> width(slicing);
+            EXPECT_EQ(spelled(queryByDays(period, lines)), whole)
+                << period.fromDate << ' ' << period.fromTime << " - " << period.toDate << ' ' << period.toTime << " by "
+                << steps;
+        }
+    }
+}
+
+TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
+    using enum TradeKey;
+    const std::vector<TradeKey> withoutProducts[] = {
+        {Staff},          {Staff, Date}, {Staff, Customer}, {Staff, Pos},      {Staff, Month},
+        {Date, Customer}, {Date, Pos},   {Date, StaffName}, {Customer},        {CustomerAsStored, Pos},
+        {Pos, StaffName}, {Pos},         {Pos, Month},      {Customer, Month}, {CustomerAsStored, StaffName},
+    };
+    const std::vector<TradeKey> withProducts[] = {{Product},           {Staff, Product}, {Date, Product},
+                                                  {Product, Customer}, {Pos, Product},   {Product, StaffName},
+                                                  {Product, Month}};
+    const ReportFilter period{date(1), date(5), "09:00", "18:00"};
+    const auto sliced = [&](TradeKind kind, const std::vector<TradeKey>& keys, const QStringList& fields, int steps) {
+        db::Slicing slicing{.fixedSteps = steps};
+        const sys::Override<db::Slicing> width(slicing);
+        return spelled(tradeSummaryRows(period, kind, keys, fields));
+    };
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        for (const std::vector<TradeKey>& keys : withoutProducts) {
+            const db::Recordset whole = db::query(tradeSummaryQuery(period, kind, keys));
+            QStringList fields = whole.columnNames();
+            fields.removeAll("cnt");
+            QStringList expected;
+            for (const db::Row& row : whole) {
+                QStringList cells;
+                for (const QString& field : fields)
+                    cells << CellValue(row[field]).text();
+                expected << cells.join('|');
+            }
+            EXPECT_EQ(sliced(kind, keys, fields, 1), expected) << int(kind) << ' ' << fields.join(',').toStdString();
+        }
+        const QStringList fields{"sdate", "posno", "scode",  "staffname", "ccode",      "tname",  "gname", "pcode",
+                                 "pname", "sqty",  "mprice", "stotal",    "costamount", "profit", "margin"};
+        for (const std::vector<TradeKey>& keys : withProducts)
+            EXPECT_EQ(sliced(kind, keys, fields, 1), sliced(kind, keys, fields, 100)) << int(kind);
+    }
+}
+
+TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
+    const ReportFilter period{date(1), date(5)};
+    const QStringList before = spelled(db::query(lines(period)));
+    db::Slicing oneDay{.fixedSteps = 1};
+    const sys::Override<db::Slicing> width(oneDay);
+
+    QStringList added;
+    const QStringList read = spelled(queryByDays(period, [&](const ReportFilter& days) {
+        if (days.fromDate == date(3)) {
+            // Another PC sells on a day that has been read and on one that has not.
+            shop::OtherPc till("09", [&](shop::Progress& progress) {
+                progress.step([&] {
+                    for (const int day : {2, 4})
+                        addSale({{cola, 9}, {cola, 9}, {cola, 9}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
+                });
+            });
+            while (till.isRunning())
+                QThread::msleep(1);
+            EXPECT_EQ(till.failure(), "");
+            added = rowsOf("SELECT code FROM sale WHERE posno = '09' ORDER BY code");
+        }
+        return lines(days);
+    }));
+
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_EQ(read.filter(added[0]), QStringList());
+    EXPECT_EQ(read.filter(added[1]).size(), 4); // the marker line and three items
+    QStringList withoutTheLate = read;
+    withoutTheLate.removeIf([&](const QString& line) { return line.startsWith(added[1]); });
+    EXPECT_EQ(withoutTheLate, before);
+}
+
+} // namespace
