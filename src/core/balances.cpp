@@ -1,7 +1,12 @@
 #include "core/balances.h"
 
+#include "core/codes.h"
 #include "core/connection.h"
+#include "platform/db/slices.h"
+
 #include "core/session.h"
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -38,15 +43,36 @@ db::Sql unionOf(const QList<db::Sql>& entries) {
     return db::join(entries, " UNION ALL ");
 }
 
-// Documents are read in code order, the order their lines are stored in. Adding them up here is quicker than having
-// the engine sort them by customer.
-BalanceTable sumByCustomer(const QList<db::Sql>& entries) {
-    BalanceTable table;
-    for (const db::Row& entry : db::query(unionOf(entries))) {
-        CustomerAccount& account = table[entry[0].text()];
+// A quarter of a million documents: their customers' codes are told apart as fetched, and made texts once each.
+void addUp(BalanceTable& table, const db::Recordset& entries) {
+    std::unordered_map<std::string_view, CustomerAccount> sums;
+    for (const db::Row& entry : entries) {
+        const QByteArrayView code = entry.bytes(0);
+        CustomerAccount& account = sums[std::string_view(code.data(), code.size())];
         account.balance += entry[1].number();
         account.points += entry[2].number();
     }
+    for (const auto& [code, sum] : sums) {
+        CustomerAccount& account = table[QString::fromUtf8(code.data(), qsizetype(code.size()))];
+        account.balance += sum.balance;
+        account.points += sum.points;
+    }
+}
+
+// The documents go in slices of whole days, each read in code order, the order their lines are stored in, so that a
+// till's commit goes in between. Adding them up here is quicker than having the engine sort them by customer.
+void addDocuments(BalanceTable& table, TradeKind kind, const QList<db::Sql>& conditions) {
+    addUp(table, db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
+              return documentEntries(kind, conditions + QList<db::Sql>{{"m.code >= ? AND m.code < ?", from, to}});
+          }));
+}
+
+BalanceTable sumByCustomer(TradeKind kind, const db::Sql& opening, const QList<db::Sql>& conditions) {
+    BalanceTable table;
+    if (!opening.isEmpty())
+        addUp(table, db::query(opening));
+    addDocuments(table, kind, conditions);
+    addUp(table, db::query(moneySlipEntries(kind, conditions)));
     return table;
 }
 
@@ -73,20 +99,23 @@ double GetCustPoint(const QString& customerCode, const QString& saleLeftOut) {
 }
 
 BalanceTable balancesOfAllCustomers(TradeKind kind) {
-    return sumByCustomer(
-        {openingEntries({}), documentEntries(kind, {inThisOffice()}), moneySlipEntries(kind, {inThisOffice()})});
+    return sumByCustomer(kind, openingEntries({}), {inThisOffice()});
 }
 
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind) {
-    return sumByCustomer({documentEntries(kind, {}), moneySlipEntries(kind, {})});
+    return sumByCustomer(kind, {}, {});
 }
 
-BalanceTable documentMovements(TradeKind kind, const db::Sql& documents) {
-    return sumByCustomer({documentEntries(kind, {documents})});
+BalanceTable documentMovementsOfAllOffices(TradeKind kind) {
+    BalanceTable table;
+    addDocuments(table, kind, {});
+    return table;
 }
 
 BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips) {
-    return sumByCustomer({moneySlipEntries(kind, {slips})});
+    BalanceTable table;
+    addUp(table, db::query(moneySlipEntries(kind, {slips})));
+    return table;
 }
 
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode) {

@@ -16,6 +16,8 @@ double GetCustPoint(const QString& customerCode, const QString& saleLeftOut = {}
 struct CustomerAccount {
     double balance = 0;
     double points = 0; // of this office alone
+
+    bool operator==(const CustomerAccount&) const = default;
 };
 
 CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, const QString& documentLeftOut = {});
@@ -25,8 +27,8 @@ using BalanceTable = QHash<QString, CustomerAccount>;
 BalanceTable balancesOfAllCustomers(TradeKind kind);
 // What the documents and money slips of every office add to the opening figures.
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind);
-// The same for the documents that `documents` picks (m is the header), or the money slips that `slips` picks.
-BalanceTable documentMovements(TradeKind kind, const db::Sql& documents);
+// The same for the documents alone, or for the money slips that `slips` picks.
+BalanceTable documentMovementsOfAllOffices(TradeKind kind);
 BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips);
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
 

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "platform/db/db.h"
+#include "platform/db/slices.h"
 #include "platform/system/error.h"
 #include "platform/text/number.h"
 
@@ -106,6 +107,15 @@ QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo) {
         return code;
     // Approvals outlive a deleted sale, and a new sale with its code would count them as its own.
     return std::max(code, nextCodeOfDay("vanindata", "fcode", date, posNo));
+}
+
+QList<db::Value> tradeCodeBounds(TradeKind kind) {
+    const db::Row ends = db::query("SELECT min(code), max(code) FROM " + headerTable(kind))[0];
+    const auto dayOf = [](const db::Value& code) { return QDate::fromString("20" + code.text().left(6), "yyyyMMdd"); };
+    QList<db::Value> bounds{QString()};
+    for (QDate day = dayOf(ends[0]).addDays(1); day.isValid() && day <= dayOf(ends[1]); day = day.addDays(1))
+        bounds << day.toString("yyMMdd");
+    return bounds << db::aboveEveryText();
 }
 
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {

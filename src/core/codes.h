@@ -33,6 +33,9 @@ QString GetNextCodeLike(const db::Sql& table, const db::Sql& field, int length, 
 QString nextDocumentCode(const db::Sql& table, QDate date, const QString& posNo);
 // The same for a sale or purchase.
 QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo);
+// Bounds for reading a table's sales or purchases in slices of whole days (db::querySliced): a code begins with its
+// document's day. The first and last slices are open, for codes of no day and for what is added meanwhile.
+QList<db::Value> tradeCodeBounds(TradeKind kind);
 // The next line code within a document, from "0001".
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode);
 

@@ -1,9 +1,11 @@
 #include "core/stock.h"
 
 #include "common/messages.h"
+#include "core/codes.h"
 #include "core/connection.h"
 #include "core/query_builders.h"
 #include "core/session.h"
+#include "platform/db/slices.h"
 #include "platform/text/number.h"
 
 #include <cmath>
@@ -20,13 +22,34 @@ db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts
            ")";
 }
 
-// By product, what the lines of other offices and of sales that are not completed would add to the stock.
-db::Sql uncountedMovements() {
-    return {"SELECT pcode, total(qty) AS qty FROM ("
-            "SELECT pcode, qty FROM buy AS m CROSS JOIN buy_detail AS d ON d.gcode = m.code WHERE m.ocode <> ?"
-            " UNION ALL SELECT pcode, -qty FROM sale AS m CROSS JOIN sale_detail AS d ON d.gcode = m.code"
-            " WHERE (m.ocode <> ? OR m.now_state <> 0) AND d.now_state = 0) GROUP BY pcode",
-            g_nOfficeCode, g_nOfficeCode};
+// By product, what the lines of other offices and of returned sales would add to the stock. Read in ranges of
+// whole documents; the few open and held sales are taken out beside each product instead, since a till's cart
+// changes them between the ranges.
+QHash<QString, double> uncountedMovements() {
+    QHash<QString, double> movements;
+    const auto addUp = [&](TradeKind kind, const db::Sql& uncounted, double sign) {
+        const db::Recordset rows =
+            db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
+                return "SELECT d.pcode, total(d.qty) FROM " + headerTable(kind) + " AS m CROSS JOIN " +
+                       lineTable(kind) + " AS d ON d.gcode = m.code" +
+                       db::where({{"m.code >= ? AND m.code < ?", from, to}, uncounted}) + " GROUP BY d.pcode";
+            });
+        for (const db::Row& row : rows)
+            movements[row[0].text()] += sign * row[1].number();
+    };
+    addUp(TradeKind::Purchase, {"m.ocode <> ?", g_nOfficeCode}, 1);
+    addUp(TradeKind::Sale,
+          {"(m.ocode <> ? OR m.now_state <> 0) AND NOT (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0",
+           g_nOfficeCode},
+          -1);
+    return movements;
+}
+
+// By product, what the lines of open and held sales of a range of products would take out of the stock.
+db::Sql unfinishedSales(const db::Sql& products) {
+    return "SELECT d.pcode, total(d.qty) AS qty FROM sale AS m CROSS JOIN sale_detail AS d ON d.gcode = m.code"
+           " WHERE (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0 AND " +
+           products + " GROUP BY d.pcode";
 }
 
 bool addToRunningStock(const QString& productCode, double change) {
@@ -52,13 +75,19 @@ double GetProdStock(const QString& productCode) {
 
 StockTable stockOfAllProducts(const QString& classCode) {
     // Looking up the header of every line takes seconds, so all lines are summed from their index and the few that
-    // do not count are taken out again. One statement, so that both halves see the same sales.
-    const db::Sql sql = "SELECT p.code, " + stockExpression({}, {}) +
-                        " - ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" + uncountedMovements() +
-                        ") AS u ON u.pcode = p.code" + db::where({"p.hidden = 1", productsOfClass(classCode)});
+    // do not count are taken out again.
+    const QHash<QString, double> uncounted = uncountedMovements();
+    const db::Recordset rows = db::querySliced(
+        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
+            return "SELECT p.code, " + stockExpression({}, {}) + " + ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" +
+                   unfinishedSales({"d.pcode >= ? AND d.pcode < ?", from, to}) + ") AS u ON u.pcode = p.code" +
+                   db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
+        });
     StockTable table;
-    for (const db::Row& row : db::query(sql))
-        table.insert(row[0].text(), withoutDust(row[1].number()));
+    for (const db::Row& row : rows) {
+        const QString code = row[0].text();
+        table.insert(code, withoutDust(row[1].number() - uncounted.value(code)));
+    }
     return table;
 }
 

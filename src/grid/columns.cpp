@@ -72,9 +72,14 @@ QStringList columnFields(const CellTable& sheet) {
 
 void fillSheet(Sheet& sheet, const db::Recordset& records,
                const std::function<void(int row, const db::Row& record)>& complete) {
+    fillSheet(sheet, std::vector<db::Row>(records.begin(), records.end()), complete);
+}
+
+void fillSheet(Sheet& sheet, const std::vector<db::Row>& records,
+               const std::function<void(int row, const db::Row& record)>& complete) {
     std::vector<int> fields; // for each column, its place in a record or -1
     for (const QString& field : columnFields(sheet))
-        fields.push_back(records.columnIndex(field));
+        fields.push_back(records.empty() ? -1 : records.front().columnIndex(field));
 
     const CellAddress cursor = sheet.activeCell();
     const Sheet::Batch batch(sheet);

@@ -63,3 +63,6 @@ void applyColumn(Sheet& sheet, int column, const GridColumn& design);
 // The cursor stays in its row if there still is one, and goes to the first otherwise.
 void fillSheet(Sheet& sheet, const db::Recordset& records,
                const std::function<void(int row, const db::Row& record)>& complete = {});
+// The same for records of the same fields, read in several statements.
+void fillSheet(Sheet& sheet, const std::vector<db::Row>& records,
+               const std::function<void(int row, const db::Row& record)>& complete = {});

@@ -9,7 +9,6 @@ namespace {
 // A few milliseconds of work each.
 constexpr int productsPerRange = 250;
 constexpr int customersPerRange = 250;
-constexpr int documentsPerRange = 500;
 
 using Progress = std::function<void(int done, int total)>;
 
@@ -47,49 +46,32 @@ void rebuildPointPercents(const Progress& progress) {
                     "SELECT code, mpoint * 100 / sprice FROM product AS p WHERE mpoint <> 0 AND sprice <> 0", progress);
 }
 
-// The walk-in customer alone has too many documents for one short transaction, so the documents are summed first, a
-// range of them at a time; sales do not move nowprice. Money slips do as they are stored, so they are summed in the
+// The walk-in customer alone has too many documents for one short transaction, so the documents are summed first, in
+// short statements; sales do not move nowprice. Money slips do as they are stored, so they are summed in the
 // transaction that stores the balances.
 void rebuildBalances(const Progress& progress) {
-    struct Side {
-        TradeKind kind;
-        const char* documents;
-        int count;
-        BalanceTable movements;
-    };
-    Side sides[] = {{TradeKind::Purchase, "buy", countOf("buy"), {}}, {TradeKind::Sale, "sale", countOf("sale"), {}}};
-    const int total = sides[0].count + sides[1].count + countOf("customer");
-    int before = 0;
-    const auto report = [&](int done) { progress(before + done, total); };
+    const TradeKind sides[] = {TradeKind::Purchase, TradeKind::Sale};
+    BalanceTable movements[std::size(sides)];
+    for (const TradeKind side : sides)
+        movements[int(side)] = documentMovementsOfAllOffices(side);
 
-    for (Side& side : sides) {
-        db::forCodeRanges(
-            side.documents, documentsPerRange,
-            [&](const db::CodeRange& range) {
-                const BalanceTable some = documentMovements(side.kind, range.of("m.code"));
-                for (auto entry = some.cbegin(); entry != some.cend(); ++entry)
-                    side.movements[entry.key()].balance += entry->balance;
-            },
-            report);
-        before += side.count;
-    }
-
+    const int total = countOf("customer");
     db::forCodeRanges(
         "customer", customersPerRange,
         [&](const db::CodeRange& range) {
-            for (const Side& side : sides) {
-                const BalanceTable slips = moneySlipMovements(side.kind, range.of("ccode"));
+            for (const TradeKind side : sides) {
+                const BalanceTable slips = moneySlipMovements(side, range.of("ccode"));
                 for (const db::Row& customer :
-                     db::query(db::Sql("SELECT code, basicprice FROM customer WHERE chk = ? AND ", side.kind) +
+                     db::query(db::Sql("SELECT code, basicprice FROM customer WHERE chk = ? AND ", side) +
                                range.of("code"))) {
                     const QString code = customer[0].text();
-                    const double balance = customer[1].number() + FindInCalcCache2(side.movements, code).balance +
+                    const double balance = customer[1].number() + FindInCalcCache2(movements[int(side)], code).balance +
                                            FindInCalcCache2(slips, code).balance;
                     db::update("customer", {{"nowprice", balance}}, {"nowprice <> ? AND code = ?", balance, code});
                 }
             }
         },
-        report);
+        [&](int done) { progress(done, total); });
 }
 
 } // namespace

@@ -132,6 +132,17 @@ void ListWindow::fillList(const db::Sql& sql, const std::function<void(int, cons
     }
 }
 
+void ListWindow::fillList(const std::function<std::vector<db::Row>()>& read,
+                          const std::function<void(int, const db::Row&)>& complete) {
+    try {
+        const ui::WaitCursor hourglass;
+        fillSheet(*spList, read(), complete);
+    } catch (const Error& error) {
+        spList->clearRows();
+        showQueryFailure(error, {});
+    }
+}
+
 void ListWindow::noticeIfEmpty() {
     if (spList->rowCount() == 0 && isVisible())
         ShowFloatingNotice(phrase::nothingFound);

@@ -57,6 +57,9 @@ protected:
     void query();
     // Fills the grid as fillSheet() does, under the hourglass. A failed query is shown and leaves the grid empty.
     void fillList(const db::Sql& sql, const std::function<void(int row, const db::Row& record)>& complete = {});
+    // The same for records that `read` gathers from several statements.
+    void fillList(const std::function<std::vector<db::Row>()>& read,
+                  const std::function<void(int row, const db::Row& record)>& complete = {});
     // Says that nothing was found, when the grid is empty and the window on the screen.
     void noticeIfEmpty();
     // Writes a saved record into a new last row or the active one, and makes that row active.

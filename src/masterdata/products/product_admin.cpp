@@ -138,15 +138,18 @@ void frmProd_admin::FillProductList(const QString& classCode) {
         return spList->clearRows();
 
     std::optional<StockTable> stock; // not summed for a list without rows
-    fillList(productListQuery({classCode, m_search->condition(), chkViewHidden->isChecked()}),
-             [&](int row, const db::Row&) {
-                 showWhetherHidden(row);
-                 if (!withStock)
-                     return;
-                 if (!stock)
-                     stock = stockOfAllProducts(classCode);
-                 showStock(row, FindInCalcCache(*stock, spList->text(row, Code)));
-             });
+    fillList(
+        [&] {
+            return readProductList({classCode, m_search->condition(), chkViewHidden->isChecked()});
+        },
+        [&](int row, const db::Row&) {
+            showWhetherHidden(row);
+            if (!withStock)
+                return;
+            if (!stock)
+                stock = stockOfAllProducts(classCode);
+            showStock(row, FindInCalcCache(*stock, spList->text(row, Code)));
+        });
 }
 
 void frmProd_admin::showSaved(const Product& product, EditMode mode) {

@@ -97,10 +97,13 @@ int FrmProd_sel::FindRecords(const QString& word, PickMode mode) {
 
 void FrmProd_sel::FillProductList(const QString& classCode) {
     const QString word = txtInput->Text();
-    fillList(productPickQuery({classCode, word.isEmpty() ? db::Sql() : m_searchFields.GetSQL(word)}),
-             [this](int row, const db::Row& record) {
-                 spList->setValue(row, Tax, taxText(record["taxmode"].number() != 0));
-             });
+    fillList(
+        [&] {
+            return readProductPicks({classCode, word.isEmpty() ? db::Sql() : m_searchFields.GetSQL(word)});
+        },
+        [this](int row, const db::Row& record) {
+            spList->setValue(row, Tax, taxText(record["taxmode"].number() != 0));
+        });
     spList->setActiveCell(1, Code);
 }
 

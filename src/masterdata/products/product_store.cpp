@@ -9,6 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/db/record_map.h"
 #include "platform/db/short_transactions.h"
+#include "platform/db/slices.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
 
@@ -38,15 +39,57 @@ db::Fields editedFields(const Product& product) {
     return productFields(product) + db::Fields{{"mdate", sys::now().toString("yyyy-MM-dd HH:mm:ss")}};
 }
 
-db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const db::Sql& order) {
+db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const db::Sql& range) {
     return "SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice, g.name AS cname, " + fields +
            " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
            db::where({{"p.code <> ?", blankProductCode},
+                      range,
                       commonOrOwnOffice("g.ocode"),
                       productsOfClass(filter.classCode),
                       filter.search,
                       filter.withHidden ? "" : "p.hidden2 = 0"}) +
-           " ORDER BY " + order;
+           " ORDER BY p.code";
+}
+
+// In ranges of codes, so that no statement holds the tills up for long; then ordered by these fields and the code,
+// as the engine orders them.
+std::vector<db::Row> readProducts(const db::Sql& fields, const ProductFilter& filter, const QStringList& order) {
+    const db::Recordset rows = db::querySliced(
+        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
+            return selectProducts(fields, filter, {"p.code >= ? AND p.code < ?", from, to});
+        });
+    std::vector<db::Row> products(rows.begin(), rows.end());
+    if (order.isEmpty() || products.empty())
+        return products;
+
+    struct Keys {
+        std::vector<std::pair<bool, QByteArrayView>> texts; // whether Null, and the text
+        const db::Row* row;
+    };
+    std::vector<int> positions;
+    for (const QString& field : order + QStringList{"code"})
+        positions.push_back(products.front().columnIndex(field));
+    std::vector<Keys> keys;
+    keys.reserve(products.size());
+    for (const db::Row& row : products) {
+        Keys& key = keys.emplace_back(Keys{{}, &row});
+        for (const int position : positions)
+            key.texts.emplace_back(row[position].isNull(), row.bytes(position));
+    }
+    std::ranges::sort(keys, [](const Keys& a, const Keys& b) {
+        for (size_t i = 0; i < a.texts.size(); ++i) {
+            if (a.texts[i].first != b.texts[i].first)
+                return a.texts[i].first; // Null comes first
+            if (const int order = db::compareNoCase(a.texts[i].second, b.texts[i].second); order != 0)
+                return order < 0;
+        }
+        return false;
+    });
+    std::vector<db::Row> ordered;
+    ordered.reserve(keys.size());
+    for (const Keys& key : keys)
+        ordered.push_back(*key.row);
+    return ordered;
 }
 
 } // namespace
@@ -144,12 +187,11 @@ bool DeleteProduct(const QString& code) {
     });
 }
 
-db::Sql productListQuery(const ProductFilter& filter) {
-    return selectProducts("p.gcode, p.fstock, p.bigo, p.hidden2", filter,
-                          filter.classCode.isEmpty() ? "g.name, p.pname, p.pnorm, p.code" : "p.code");
+std::vector<db::Row> readProductList(const ProductFilter& filter) {
+    return readProducts("p.gcode, p.fstock, p.bigo, p.hidden2", filter,
+                        filter.classCode.isEmpty() ? QStringList{"cname", "pname", "pnorm"} : QStringList{});
 }
 
-db::Sql productPickQuery(const ProductFilter& filter) {
-    // The plus makes the engine sort the matches, which is quicker than walking the index of names.
-    return selectProducts("p.taxmode, p.pices", filter, "+p.pname, p.pnorm, p.code");
+std::vector<db::Row> readProductPicks(const ProductFilter& filter) {
+    return readProducts("p.taxmode, p.pices", filter, {"pname", "pnorm"});
 }

@@ -3,6 +3,7 @@
 
 #include "core/codes.h"
 #include "masterdata/products/product.h"
+#include "platform/db/recordset.h"
 #include "platform/db/sql.h"
 
 #include <QString>
@@ -60,5 +61,5 @@ struct ProductFilter {
     bool withHidden = true;
 };
 
-db::Sql productListQuery(const ProductFilter& filter); // of one class by code, of all by class and name
-db::Sql productPickQuery(const ProductFilter& filter); // by name
+std::vector<db::Row> readProductList(const ProductFilter& filter);  // of one class by code, of all by class and name
+std::vector<db::Row> readProductPicks(const ProductFilter& filter); // by name

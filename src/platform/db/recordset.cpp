@@ -112,6 +112,10 @@ Value Row::operator[](const QString& name) const {
     return (*this)[name.toUtf8().constData()];
 }
 
+int Row::columnIndex(const QString& name) const {
+    return m_table->find(name.toUtf8().constData());
+}
+
 QByteArrayView Row::bytes(int column) const {
     const ResultTable::Cell& cell = m_table->cellAt(m_index, column);
     if (cell.type == Value::Type::Text)

@@ -25,6 +25,8 @@ public:
     Value operator[](const char* name) const;
     Value operator[](const QString& name) const;
 
+    int columnIndex(const QString& name) const; // -1 when there is none
+
     // The field as it was fetched, for telling values apart without the cost of making them. Valid while the row is.
     QByteArrayView bytes(int column) const;
 

@@ -38,8 +38,33 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
             steps = std::max(1, int(std::floor((to - from) * scale)));
         }
         from = to;
+        if (from < last && slicing.betweenSlices)
+            slicing.betweenSlices();
     }
     return rows;
+}
+
+QList<Value> boundsOfKeys(const Sql& keysInOrder) {
+    QList<Value> bounds;
+    for (const Row& row : query(keysInOrder))
+        bounds << row[0];
+    bounds << aboveEveryText();
+    return bounds;
+}
+
+Value aboveEveryText() {
+    const char32_t highest = QChar::LastValidCodePoint;
+    return QString::fromUcs4(&highest, 1);
+}
+
+int compareNoCase(QByteArrayView a, QByteArrayView b) {
+    const auto folded = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace db

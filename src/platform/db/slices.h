@@ -22,8 +22,9 @@ struct Slicing {
     // What each statement aims to take. After another PC has written, the engine reads the file afresh at the next
     // statement, so a slice costs more than its share of one statement; too narrow a slice pays that too often.
     double aimMs = 15;
-    int firstSteps = 1; // the width of the first slice, in steps of the key
-    int fixedSteps = 0; // above 0: every slice is this wide, however fast
+    int firstSteps = 1;                  // the width of the first slice, in steps of the key
+    int fixedSteps = 0;                  // above 0: every slice is this wide, however fast
+    std::function<void()> betweenSlices; // for tests: what another PC does after each slice but the last
 
     static const Slicing& current();
 };
@@ -37,5 +38,13 @@ using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
 // give the same columns. Inside a transaction this still holds the file throughout.
 Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
+
+// For a key that has no steps of its own, such as a code: each of its values, as the statement gives them in
+// ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
+QList<Value> boundsOfKeys(const Sql& keysInOrder);
+Value aboveEveryText();
+
+// Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
+int compareNoCase(QByteArrayView a, QByteArrayView b);
 
 } // namespace db

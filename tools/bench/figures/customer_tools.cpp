@@ -1,5 +1,6 @@
 // The special-price list, which pairs every customer with every product, and the recipients of text messages.
 #include "bench/bench.h"
+#include "bench/till_wait.h"
 #include "masterdata/sms/recipients.h"
 #include "masterdata/special_prices/special_price_list.h"
 #include "platform/db/db.h"
@@ -51,9 +52,11 @@ void findLapsedCustomers(int) {
 
 const bench::Figures figures{
     {"special_price_list", 1000, "ms", [] { return medianMs(3, listAllPairs); }},
+    {"till_wait_special_price_list", 100, "ms", [] { return bench::tillWaitMs([] { listAllPairs(0); }); }},
     {"special_price_page", 500, "ms", turnPages},
     {"special_price_batch", 5000, "ms", [] { return medianMs(1, priceWholePage); }},
     {"sms_lapsed_customers", 2000, "ms", [] { return medianMs(3, findLapsedCustomers); }},
+    {"till_wait_sms_selection", 100, "ms", [] { return bench::tillWaitMs([] { findLapsedCustomers(0); }); }},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The customer list.
 #include "bench/bench.h"
+#include "bench/till_wait.h"
 #include "core/codes.h"
 #include "masterdata/customers/customer_list.h"
 
@@ -17,6 +18,7 @@ void openCustomerList(int) {
 
 const bench::Figures figures{
     {"customer_list", 2000, "ms", [] { return bench::medianMs(3, openCustomerList); }},
+    {"till_wait_customer_list_with_balances", 100, "ms", [] { return bench::tillWaitMs([] { openCustomerList(0); }); }},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "bench/till_wait.h"
 
 #include "documents/slips/slip_editor.h"
 #include "documents/slips/slip_list.h"
@@ -44,6 +45,7 @@ double slipCellEdit() {
 
 const bench::Figures figures{
     {"document_list", 500, "ms", documentList},
+    {"till_wait_document_list", 100, "ms", [] { return bench::tillWaitMs([] { documentList(); }); }},
     {"slip_cell_edit", 30, "ms", slipCellEdit},
 };
 

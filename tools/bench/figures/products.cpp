@@ -1,5 +1,6 @@
 // The product lists, from loading the window to its first picture.
 #include "bench/bench.h"
+#include "bench/till_wait.h"
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_picker.h"
 #include "platform/db/db.h"
@@ -45,6 +46,7 @@ void pick(int run) {
 const bench::Figures figures{
     {"product_list_with_stock", 1200, "ms",
      [] { return medianMs(3, [](int) { require(listWithStock({}) >= shop::largePlan.products, "every product"); }); }},
+    {"till_wait_product_list_with_stock", 100, "ms", [] { return bench::tillWaitMs([] { listWithStock({}); }); }},
     {"product_list_to_bare_sql", 3, "x", [] { return bench::ratioToBareSql(5, [] { listWithStock({}); }); }},
     {"product_search_with_stock", 800, "ms",
      [] { return medianMs(5, [](int run) { listWithStock(searchWord(run)); }); }},
