@@ -9,7 +9,7 @@
 namespace {
 
 // Deleting a line changes pages all over the indexes, which the commit then writes.
-constexpr int codesPerRange = 50;
+constexpr int codesPerRange = 20;
 
 struct Kind {
     const char* headers;
