@@ -127,6 +127,14 @@ TEST_F(SpecialPrices, AFilterFieldKeepsOnlyAChosenRecord) {
     EXPECT_EQ(columnText(*list.spList, Customer), "일반고객|가람");
 }
 
+TEST_F(SpecialPrices, TheBlankProductOfLinesWithoutOneIsNotListed) {
+    auto& list = openWindow<frmProd_Special>();
+    fill(list, "htField_3", "가람\n");
+    press(Qt::Key_F5);
+    EXPECT_EQ(columnText(*list.spList, Product), "사과|배|포도");
+    EXPECT_EQ(PricePairs({1}).count(), 2 * 3) << "for the walk-in customer too";
+}
+
 TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
     const int branch = addOffice("지점");
     const QString local = addProduct("감", 900, {{"gcode", addProductClass("특산물", {{"ocode", branch}})}});
@@ -153,14 +161,14 @@ TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
 TEST_F(SpecialPrices, TurningThePageSavesTheOpenCell) {
     db::exec({"WITH RECURSIVE n(i) AS (SELECT 100001 UNION ALL SELECT i + 1 FROM n LIMIT ?)"
               " INSERT INTO customer (code, cname, ocode) SELECT i, i, 1 FROM n",
-              PricePairs::defaultPageSize / 4});
+              PricePairs::defaultPageSize / 3});
     auto& list = openWindow<frmProd_Special>();
     press(Qt::Key_F5);
     type("10");
     press(Qt::CTRL | Qt::Key_PageDown);
-    EXPECT_EQ(list.spList->rowCount(), 8);
+    EXPECT_EQ(list.spList->rowCount(), 6);
     type("20\n");
-    EXPECT_EQ(rowsOf("SELECT c_customer, price FROM special_price ORDER BY 1").join(' '), "114998|10 115000|20");
+    EXPECT_EQ(rowsOf("SELECT c_customer, price FROM special_price ORDER BY 1").join(' '), "119998|10 120000|20");
 }
 
 } // namespace
