@@ -71,8 +71,8 @@ PricePairs::PricePairs(const PairFilter& filter, int pageSize)
                             db::where({equalsUnlessEmpty("code", filter.customer)}) + " ORDER BY code")),
       m_products(db::query("SELECT p.code, pg.name, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice"
                            " FROM product AS p JOIN gproduct AS pg ON pg.code = p.gcode" +
-                           db::where({{"pg.ocode = ?", filter.office},
-                                      {"p.code <> ?", blankProductCode}, // the blank product of marker lines
+                           // The blank product stands in for lines without one; nobody sells it at a price.
+                           db::where({{"pg.ocode = ? AND p.code <> ?", filter.office, blankProductCode},
                                       equalsUnlessEmpty("pg.code", filter.classCode),
                                       equalsUnlessEmpty("p.code", filter.product)}) +
                            " ORDER BY pg.code, p.code")) {}

@@ -120,13 +120,6 @@ TEST_F(SpecialPrices, OnlyWhatWasDeletedIsReported) {
     EXPECT_EQ(columnText(*list.spList, Price), "|100|");
 }
 
-TEST_F(SpecialPrices, TheBlankProductOfMarkerLinesIsNotListed) {
-    auto& list = openWindow<frmProd_Special>();
-    fill(list, "htField_3", "가람\n");
-    press(Qt::Key_F5);
-    EXPECT_EQ(columnText(*list.spList, Product), "사과|배|포도");
-}
-
 TEST_F(SpecialPrices, AFilterFieldKeepsOnlyAChosenRecord) {
     auto& list = openWindow<frmProd_Special>();
     fill(list, "htField_3", "가람\t");
@@ -136,6 +129,14 @@ TEST_F(SpecialPrices, AFilterFieldKeepsOnlyAChosenRecord) {
     EXPECT_EQ(control<ucFindBox>(list, "htField_3").Text(), "");
     press(Qt::Key_F5);
     EXPECT_EQ(columnText(*list.spList, Customer), "일반고객|가람");
+}
+
+TEST_F(SpecialPrices, TheBlankProductOfLinesWithoutOneIsNotListed) {
+    auto& list = openWindow<frmProd_Special>();
+    fill(list, "htField_3", "가람\n");
+    press(Qt::Key_F5);
+    EXPECT_EQ(columnText(*list.spList, Product), "사과|배|포도");
+    EXPECT_EQ(PricePairs({1}).count(), 2 * 3) << "for the walk-in customer too";
 }
 
 TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
