@@ -97,7 +97,8 @@ TEST_F(SlicedPartnerListsTest, SpecialPricePairsComeByCustomerClassAndProduct) {
                   rowsOf(db::Sql("SELECT c.code, p.code, ifnull(s.price, '') FROM customer AS c, product AS p"
                                  " JOIN gproduct AS pg ON pg.code = p.gcode LEFT JOIN special_price AS s"
                                  " ON s.c_office = 1 AND s.c_customer = c.code AND s.c_product = p.code"
-                                 " WHERE pg.ocode = 1") +
+                                 " WHERE pg.ocode = 1 AND p.code <> ?",
+                                 blankProductCode) +
                          (filter.classCode.isEmpty() ? db::Sql() : db::Sql(" AND pg.code = ?", filter.classCode)) +
                          (filter.customer.isEmpty() ? db::Sql() : db::Sql(" AND c.code = ?", filter.customer)) +
                          " ORDER BY c.code, pg.code, p.code"));
