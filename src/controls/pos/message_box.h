@@ -9,8 +9,9 @@
 void PosMsgInfo(const QString& text, const QString& title = {});
 // The same without waiting. It stays until it is answered or the next message takes its place.
 void showPosInfo(const QString& text, const QString& title = {});
-// True for Yes; closing the box is a No.
-bool PosMsgYesNo(const QString& text, const QString& title = {});
+// True for Yes; closing the box is a No. The default button has the focus when the box opens.
+bool PosMsgYesNo(const QString& text, const QString& title = {},
+                 ui::DefaultButton defaultButton = ui::DefaultButton::First);
 ui::Answer PosMsgBox(ui::Message message);
 
 // Enter and Esc do nothing in it, so that the Enter that ends a scanned barcode cannot answer a message nobody read.
@@ -23,7 +24,7 @@ public:
     ui::Answer answer() const { return m_answer; }
 
 private:
-    ui::Item answerButtons(ui::Buttons buttons);
+    ui::Item answerButtons(ui::Buttons buttons, ui::DefaultButton defaultButton);
 
     ui::Answer m_answer = ui::Answer::Cancel;
 };
