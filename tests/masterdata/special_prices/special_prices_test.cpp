@@ -2,6 +2,8 @@
 #include "masterdata/products/product_lookup.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "masterdata/special_prices/special_price_list.h"
+#include "platform/db/short_transactions.h"
+#include "platform/system/seam.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
@@ -69,7 +71,9 @@ TEST_F(SpecialPrices, EachTypedCellIsSavedAtOnce) {
     EXPECT_EQ(columnText(*list.spList, Price), "1,400||77");
 }
 
-TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
+TEST_F(SpecialPrices, AnInterruptedBatchKeepsWhatItStoredAndIsFinishedByTheNext) {
+    db::TransactionSize oneRow{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneRow);
     auto& list = openList();
     click(list, "chkAll");
     clickCell(*list.spList, 3, Tick);
@@ -77,11 +81,11 @@ TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
         control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
         fill(dialog, "htField", "10");
         click(dialog, "opSec_1");
-        failStatements("COMMIT");
+        failStatements("INTO special_price", 1);
         prompts.expectMessage(statementFailure);
         prompts.expectMessage("자료저장을 실패하였습니다.");
         press(Qt::Key_F2);
-        EXPECT_EQ(storedPrices() + columnText(*list.spList, Price), "||");
+        EXPECT_EQ(storedPrices() + ' ' + columnText(*list.spList, Price), "000001||2024-03-31|1350 1,350||");
 
         stopFailing();
         prompts.expectNotice("일괄등록이 완료되었습니다.");
