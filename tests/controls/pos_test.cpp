@@ -91,10 +91,14 @@ TEST_F(Pos, TheMessageBoxIsAnsweredOnlyByItsButtons) {
     prompts.expectWindow<fPMsgBox>([](fPMsgBox& box) { click(box, "btnFrameClose"); });
     EXPECT_EQ(question.presenter(question), ui::Answer::Cancel);
 
+    // A question that defaults to No still opens with 예(Y) in focus, as the box always has.
     prompts.expectNo("정말로");
     EXPECT_FALSE(PosMsgYesNo("정말로?", {}, ui::DefaultButton::Second));
     const ui::Message risky = prompts.lastMessage();
+    EXPECT_EQ(risky.defaultButton, ui::DefaultButton::Second);
     prompts.expectWindow<fPMsgBox>([](fPMsgBox&) {
+        EXPECT_EQ(focusedName(), "cmdMsg2");
+        press(Qt::Key_Right);
         EXPECT_EQ(focusedName(), "cmdMsg3");
         press(Qt::Key_Space);
     });

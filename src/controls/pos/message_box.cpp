@@ -51,7 +51,7 @@ struct AnswerButton {
 
 constexpr QColor declining{206, 214, 224};
 
-// In the order in which they stand; the message's default button has the focus.
+// In the order in which they stand; the first that is shown has the focus, whatever the message's default button.
 constexpr AnswerButton allButtons[]{
     {Answer::Ok, "cmdMsg0", "확인", ui::color::accent},
     {Answer::Cancel, "cmdMsg1", "취소", declining},
@@ -131,14 +131,12 @@ void fPMsgBox::SetFormMode(const ui::Message& message) {
         content.add(ui::Item(imgInfo).aligned(Qt::AlignTop));
     }
     content.add(ui::grow(lblMsg)).spacing(20).margin(12);
-    setBody(ui::Column{content, answerButtons(message.buttons, message.defaultButton)}.spacing(10));
+    setBody(ui::Column{content, answerButtons(message.buttons)}.spacing(10));
     resize(sizeHint());
 }
 
-ui::Item fPMsgBox::answerButtons(ui::Buttons buttons, ui::DefaultButton defaultButton) {
+ui::Item fPMsgBox::answerButtons(ui::Buttons buttons) {
     ui::Row row{ui::Stretch{}};
-    int shown = 0;
-    const int focused = defaultButton == ui::DefaultButton::Second ? 1 : 0;
     for (const AnswerButton& each : allButtons) {
         if (!ui::answersOf(buttons).contains(each.answer))
             continue;
@@ -152,11 +150,6 @@ ui::Item fPMsgBox::answerButtons(ui::Buttons buttons, ui::DefaultButton defaultB
             m_answer = answer;
             close();
         });
-        if (shown++ == focused)
-            ui::onEvent(this, QEvent::Show, [button](QEvent&) {
-                button->setFocus();
-                return false;
-            });
         row.add(button);
     }
     return row.add(ui::Stretch{}).spacing(9);

@@ -9,7 +9,8 @@
 void PosMsgInfo(const QString& text, const QString& title = {});
 // The same without waiting. It stays until it is answered or the next message takes its place.
 void showPosInfo(const QString& text, const QString& title = {});
-// True for Yes; closing the box is a No. The default button has the focus when the box opens.
+// True for Yes; closing the box is a No. The box itself gives 예(Y) the focus whatever the default; a standard box that
+// stands in for it while another is open takes the default.
 bool PosMsgYesNo(const QString& text, const QString& title = {},
                  ui::DefaultButton defaultButton = ui::DefaultButton::First);
 ui::Answer PosMsgBox(ui::Message message);
@@ -24,7 +25,7 @@ public:
     ui::Answer answer() const { return m_answer; }
 
 private:
-    ui::Item answerButtons(ui::Buttons buttons, ui::DefaultButton defaultButton);
+    ui::Item answerButtons(ui::Buttons buttons);
 
     ui::Answer m_answer = ui::Answer::Cancel;
 };
