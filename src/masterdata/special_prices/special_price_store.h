@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct PriceKey {
     int office = 0;
@@ -29,8 +30,9 @@ struct SpecialPrice {
     PriceTerms terms;
 };
 
-// All of them or none.
-void saveSpecialPrices(const QList<SpecialPrice>& prices);
+// In short transactions, in the order of the list, so that a batch over many products does not hold the tills up.
+// `saved` hears how many are stored, also when a later one fails and this throws; saving them again finishes the work.
+void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved = nullptr);
 
 struct PriceDeletion {
     QList<qsizetype> done; // places in the list of keys; a pair that had no price is among them
@@ -72,7 +74,7 @@ public:
     explicit PricePairs(const PairFilter& filter, int pageSize = defaultPageSize);
 
     int office() const { return m_office; }
-    qint64 count() const { return qint64{m_customers.size()} * m_products.size(); }
+    qint64 count() const { return qint64(m_customers.size()) * qint64(m_products.size()); }
     int pageCount() const { return static_cast<int>((count() + m_pageSize - 1) / m_pageSize); }
 
     // Pages count from 1. The special prices are read anew; `terms` is null for a pair that has none.
@@ -82,6 +84,6 @@ private:
     int m_office = 0;
     int m_pageSize = defaultPageSize;
     db::Sql m_productCondition;
-    db::Recordset m_customers;
-    db::Recordset m_products;
+    std::vector<db::Row> m_customers;
+    std::vector<db::Row> m_products;
 };
