@@ -1,13 +1,14 @@
 #include "reports/management/period_totals_query.h"
 
 #include "platform/db/db.h"
+#include "reports/management/listed_products.h"
 
 namespace {
 
 enum Cell { Day, Class, Code, Name, Norm, Unit, FirstSum };
 
 // The key, then the four figures with Null for the other side's.
-db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind) {
+db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, const db::Sql& listedProduct) {
     const db::Sql figures = side == TradeKind::Purchase ? "qty, amount, NULL, NULL" : "NULL, NULL, qty, amount";
     if (kind == TotalsKind::ByProduct) {
         return "SELECT pcode, " + figures + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" +
@@ -15,7 +16,7 @@ db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind) {
     }
     return (kind == TotalsKind::ByDay ? "SELECT day, " : "SELECT '', ") + figures +
            fromDocumentSums("p.dealdate AS day, sum(t.qty) AS qty, sum(t.total) AS amount", filter, side,
-                            productExists);
+                            listedProduct);
 }
 
 void nameProducts(ReportRows& rows) {
@@ -32,10 +33,17 @@ void nameProducts(ReportRows& rows) {
 } // namespace
 
 ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
+    // The products of a product's rows are looked up anyway.
+    const auto listed = [kind](TradeKind side) {
+        return kind == TotalsKind::ByProduct ? db::Sql() : ofListedProduct(side);
+    };
+    const db::Sql listedPurchase = listed(TradeKind::Purchase);
+    const db::Sql listedSale = listed(TradeKind::Sale);
     ReportRows rows = sumByKeys(queryByDays(filter,
-                                            [kind](const ReportFilter& days) {
-                                                return sideQuery(days, TradeKind::Purchase, kind) + " UNION ALL " +
-                                                       sideQuery(days, TradeKind::Sale, kind);
+                                            [&](const ReportFilter& days) {
+                                                return sideQuery(days, TradeKind::Purchase, kind, listedPurchase) +
+                                                       " UNION ALL " +
+                                                       sideQuery(days, TradeKind::Sale, kind, listedSale);
                                             }),
                                 1);
     for (ReportRow& row : rows)

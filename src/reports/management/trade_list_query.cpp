@@ -1,10 +1,11 @@
 #include "reports/management/trade_list_query.h"
 
 #include "platform/db/db.h"
+#include "reports/management/listed_products.h"
 
 namespace {
 
-db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind) {
+db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql& listedProduct) {
     const db::Sql fields = "p.code AS code, p.dealdate AS dealdate, p.dealtime AS dealtime, p.posno AS posno,"
                            " p.ccode AS ccode, p.scode AS scode, p.ocode AS ocode, p.cash_price AS cash,"
                            " p.card_price AS card, p.sale AS discount, p.mpoint_m AS points,"
@@ -12,7 +13,7 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind) {
                            " max(t.pname) AS pname, sum(t.qty) AS qty, sum(t.tprice) AS tprice, sum(t.tax) AS tax,"
                            " count(*) AS lines, sum(" +
                            db::Sql("t.code = ?", markerLineCode) + ") AS marker";
-    return fromDocumentSums(fields, filter, kind, productExists) +
+    return fromDocumentSums(fields, filter, kind, listedProduct) +
            " CROSS JOIN customer AS c ON c.code = d.ccode CROSS JOIN office AS o ON o.code = d.ocode"
            " CROSS JOIN staff AS s ON s.code = d.scode";
 }
@@ -57,8 +58,10 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
 ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
     // A few days at a time, so that the tills get their turn in between.
     const auto documents = [&](const db::Sql& fields) {
-        return queryByDays(filter,
-                           [&](const ReportFilter& days) { return "SELECT " + fields + fromDocuments(days, kind); });
+        const db::Sql listedProduct = ofListedProduct(kind);
+        return queryByDays(filter, [&](const ReportFilter& days) {
+            return "SELECT " + fields + fromDocuments(days, kind, listedProduct);
+        });
     };
     switch (grouping) {
     case ListGrouping::All:
