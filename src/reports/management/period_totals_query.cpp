@@ -1,7 +1,7 @@
 #include "reports/management/period_totals_query.h"
 
 #include "platform/db/db.h"
-#include "reports/management/listed_products.h"
+#include "reports/management/listed_codes.h"
 
 namespace {
 
