@@ -28,6 +28,7 @@ TEST(ReportRows, AreSortedByEachKeyInTurnWhetherOrNotTheyCameInOrder) {
         {{{"b", 1}, {"B", 2}, {"a", 3}}, {0}, {"a|3", "B|2", "b|1"}},
         {{{"x", 5}, {"y", CellValue()}}, {1}, {"y|", "x|5"}},
         {{{"y", CellValue()}, {"x", 5}}, {1}, {"y|", "x|5"}},
+        {{{"a", 3, "x"}, {"b", 1, "y"}, {"c", 1, "w"}}, {1, 2}, {"c|1|w", "b|1|y", "a|3|x"}},
     };
     for (const auto& [rows, positions, sorted] : cases) {
         ReportRows sorting = rows;

@@ -38,43 +38,44 @@ std::vector<int> numbersBelow(size_t count) {
     return numbers;
 }
 
-// Whether sortedOrder() would leave the rows as they are. Most reports read them in their order already.
-bool isInOrder(const ReportRows& rows, const std::vector<int>& positions) {
-    for (const int position : positions) {
-        // A text's rank is then compared with numbers, which only the ranks tell.
-        if (std::ranges::any_of(rows, [&](const ReportRow& row) {
-                return row[position].isNumber() != rows.front()[position].isNumber();
-            }))
-            return false;
-    }
-    const auto compared = [](const CellValue& a, const CellValue& b) {
-        if (a.isNumber())
-            return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
-        const QString first = a.text();
-        const QString second = b.text();
-        const int order = first.compare(second, Qt::CaseInsensitive);
-        return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
-    };
-    for (size_t row = 1; row < rows.size(); ++row) {
-        for (const int position : positions) {
-            if (const int order = compared(rows[row - 1][position], rows[row][position]); order != 0) {
-                if (order > 0)
-                    return false;
-                break;
-            }
-        }
-    }
-    return true;
+// Whether each of these columns holds only texts or only numbers. Where a column holds both, a text's rank among the
+// texts is compared with the numbers, which only ranksOf() tells.
+bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
+    return std::ranges::all_of(positions, [&](int position) {
+        return std::ranges::all_of(
+            rows, [&](const ReportRow& row) { return row[position].isNumber() == rows.front()[position].isNumber(); });
+    });
+}
+
+// As their ranks compare: texts by their letters, then by case; numbers by value.
+int compareCells(const CellValue& a, const CellValue& b) {
+    if (a.isNumber())
+        return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
+    const QString first = a.text();
+    const QString second = b.text();
+    const int order = first.compare(second, Qt::CaseInsensitive);
+    return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
 }
 
 std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
     std::vector<int> order = numbersBelow(rows.size());
-    if (isInOrder(rows, positions))
+    if (!holdsOneKind(rows, positions)) {
+        for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+            const std::vector<double> ranks = ranksOf(rows, *position);
+            std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
+        }
         return order;
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        const std::vector<double> ranks = ranksOf(rows, *position);
-        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
     }
+    // Most reports read their rows in order already.
+    const auto before = [&](int a, int b) {
+        for (const int position : positions) {
+            if (const int order = compareCells(rows[a][position], rows[b][position]); order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+    if (!std::ranges::is_sorted(order, before))
+        std::ranges::stable_sort(order, before);
     return order;
 }
 
