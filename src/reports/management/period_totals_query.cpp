@@ -20,8 +20,7 @@ db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, c
 }
 
 void nameProducts(ReportRows& rows) {
-    const RecordsByCode products("SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
-                                 " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode");
+    const RecordsByCode products = productsByCode("g.name, pr.code, pr.pname, pr.pnorm, pr.pdany");
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     for (ReportRow& row : rows) {
         const QString code = std::exchange(row.front(), {}).text();

@@ -1,6 +1,7 @@
 #include "reports/management/profit_query.h"
 
 #include "platform/db/db.h"
+#include "reports/management/listed_codes.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
 
 GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
-    key.lookUp(RecordsByCode(
-        "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"));
+    key.lookUp(productsByCode("g.name, pr.bprice"));
     if (kind == ProfitKind::Product)
         key.sortBy({Class, Code, Name, Norm, Unit, Price});
     else if (kind == ProfitKind::Staff)

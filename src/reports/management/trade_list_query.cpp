@@ -74,7 +74,7 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
                                                                   {"t.pcode <> ?", blankProductCode}});
                                             }),
                                 2);
-    const RecordsByCode products("SELECT code FROM product");
+    const RecordsByCode products = productsByCode("1");
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     sortRows(rows, {0, 1});
     for (ReportRow& row : rows)
