@@ -53,6 +53,8 @@ int compareCells(const CellValue& a, const CellValue& b) {
         return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
     const QString first = a.text();
     const QString second = b.text();
+    if (first == second) // as names and norms often are, which is quicker to tell than their order
+        return 0;
     const int order = first.compare(second, Qt::CaseInsensitive);
     return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
 }
