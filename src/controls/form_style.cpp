@@ -21,8 +21,10 @@ void centre(ui::Window* window) {
     // Only when it is shown is it known that neither its opener nor a saved position has placed it.
     ui::onEvent(window, QEvent::Show, [window](QEvent&) {
         if (window->isWindow() && !window->testAttribute(Qt::WA_Moved) && !window->isMaximized() &&
-            !window->isFullScreen())
+            !window->isFullScreen()) {
             ShowPopupBelow(*window, nullptr);
+            window->placeDesigned(window->pos());
+        }
         return false;
     });
 }

@@ -61,13 +61,17 @@ void addUp(BalanceTable& table, const db::Recordset& entries) {
 
 // The documents go in slices of whole days, each read in code order, the order their lines are stored in, so that a
 // till's commit goes in between. Adding them up here is quicker than having the engine sort them by customer.
+void addDocuments(BalanceTable& table, TradeKind kind, const QList<db::Sql>& conditions) {
+    addUp(table, db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
+              return documentEntries(kind, conditions + QList<db::Sql>{{"m.code >= ? AND m.code < ?", from, to}});
+          }));
+}
+
 BalanceTable sumByCustomer(TradeKind kind, const db::Sql& opening, const QList<db::Sql>& conditions) {
     BalanceTable table;
     if (!opening.isEmpty())
         addUp(table, db::query(opening));
-    addUp(table, db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
-              return documentEntries(kind, conditions + QList<db::Sql>{{"m.code >= ? AND m.code < ?", from, to}});
-          }));
+    addDocuments(table, kind, conditions);
     addUp(table, db::query(moneySlipEntries(kind, conditions)));
     return table;
 }
@@ -100,6 +104,18 @@ BalanceTable balancesOfAllCustomers(TradeKind kind) {
 
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind) {
     return sumByCustomer(kind, {}, {});
+}
+
+BalanceTable documentMovementsOfAllOffices(TradeKind kind) {
+    BalanceTable table;
+    addDocuments(table, kind, {});
+    return table;
+}
+
+BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips) {
+    BalanceTable table;
+    addUp(table, db::query(moneySlipEntries(kind, {slips})));
+    return table;
 }
 
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode) {

@@ -27,6 +27,9 @@ using BalanceTable = QHash<QString, CustomerAccount>;
 BalanceTable balancesOfAllCustomers(TradeKind kind);
 // What the documents and money slips of every office add to the opening figures.
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind);
+// The same for the documents alone, or for the money slips that `slips` picks.
+BalanceTable documentMovementsOfAllOffices(TradeKind kind);
+BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips);
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
 
 // Stores the opening figures. False after showing the failure; inside a transaction it throws.

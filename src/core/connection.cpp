@@ -104,10 +104,16 @@ std::optional<int> ExecSQL(const db::Sql& sql) {
 }
 
 bool execTogether(const std::function<void()>& work) {
-    try {
+    return execInParts([&] {
         db::Transaction transaction;
         work();
         transaction.commit();
+    });
+}
+
+bool execInParts(const std::function<void()>& work) {
+    try {
+        work();
         return true;
     } catch (const Error& error) {
         rethrowInTransaction();

@@ -31,6 +31,8 @@ db::Recordset rowsOrNone(const db::Sql& sql);
 
 // Runs the work as one transaction; false after rolling back and showing the failure as ExecSQL does.
 bool execTogether(const std::function<void()>& work);
+// The same for work that commits in short transactions of its own: what it committed before a failure stays.
+bool execInParts(const std::function<void()>& work);
 
 // These two throw when they fail.
 db::Value GetValue(const db::Sql& sql); // "" without a row and for Null

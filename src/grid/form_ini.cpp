@@ -53,15 +53,17 @@ void restoreSize(QWidget& frame, const settings::IniFile& ini) {
     frame.resize(size.boundedTo(roomOf(frame).size()).expandedTo(frame.minimumSizeHint()));
 }
 
-void restorePosition(QWidget& frame, const settings::IniFile& ini, bool allowNegativeLeft) {
-    const std::optional<int> left = readPixels(ini, "Left", allowNegativeLeft);
-    const std::optional<int> top = readPixels(ini, "Top");
-    if (!left && !top)
-        return;
+// An edge saved at 0 or beyond is not taken: the window keeps the place it would have without a file.
+void restorePosition(ui::Window& window, const settings::IniFile& ini, bool allowNegativeLeft) {
+    const QWidget& frame = *window.frame();
     const QRect room = roomOf(frame);
     const int lastLeft = std::max(room.right() + 1 - frame.width(), room.left());
     const int lastTop = std::max(room.bottom() + 1 - frame.height(), room.top());
-    frame.move(std::min(left.value_or(frame.x()), lastLeft), std::min(top.value_or(frame.y()), lastTop));
+    const auto within = [](std::optional<int> edge, int last) {
+        return edge ? std::optional(std::min(*edge, last)) : edge;
+    };
+    window.placeSaved(within(readPixels(ini, "Left", allowNegativeLeft), lastLeft),
+                      within(readPixels(ini, "Top"), lastTop));
 }
 
 void restoreState(ui::Window& window, const settings::IniFile& ini) {
@@ -159,7 +161,7 @@ void LoadFormIni(ui::Window& window, const FormIniOptions& options) {
     const settings::IniFile ini(formIniPath(window, options.suffix));
     if (!options.positionOnly)
         restoreSize(*window.frame(), ini);
-    restorePosition(*window.frame(), ini, options.allowNegativeLeft);
+    restorePosition(window, ini, options.allowNegativeLeft);
     if (!options.positionOnly)
         restoreState(window, ini);
     for (Sheet* sheet : window.findChildren<Sheet*>()) {

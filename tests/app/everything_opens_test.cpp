@@ -6,6 +6,7 @@
 #include "shop/generator.h"
 #include "support/fake_ports.h"
 #include "support/shop_test.h"
+#include "support/van_simulator.h"
 
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -168,6 +169,7 @@ protected:
             g_oConn.close();
             QFile::remove(g_sDBFile);
             shop::openDemoShop();
+            m_van.emplace(); // which the demo has, so that its sales can be paid again by card or cash receipt
         }
     }
 
@@ -182,6 +184,7 @@ protected:
 
 private:
     FakePorts m_ports;
+    std::optional<VanSimulator> m_van;
     Explorer m_explorer;
 };
 

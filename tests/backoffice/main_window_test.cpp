@@ -16,11 +16,17 @@ TEST_F(MainWindow, ShowsTheUserTheOfficeAndTheDatabase) {
     EXPECT_EQ(panel("date") + ' ' + panel("weekday"), "2024-03-15 금");
     EXPECT_EQ(panel("database"), "DB:" + g_sDBFile);
 
-    for (const auto& [bytes, points] : {std::pair{17, 16}, {18, 12}, {41, 10}, {10, 10}}) {
-        g_sOfficeName = QString(bytes, '&');
+    // The name is measured in bytes as the caption has it, with "&" doubled; a smaller font stays.
+    const QString x17(17, 'x');
+    for (const auto& [name, points] : {std::pair{x17, 16},
+                                       {"한&" + QString(14, 'x'), 12},
+                                       {QString(40, 'x'), 12},
+                                       {'&' + QString(39, 'x'), 10},
+                                       {QString(10, 'x'), 10}}) {
+        g_sOfficeName = name;
         mainWindow().DispLUserInfo();
-        EXPECT_EQ(panel("pnlUserName"), g_sOfficeName);
-        EXPECT_EQ(control(mainWindow(), "pnlUserName").font().pointSize(), points) << bytes;
+        EXPECT_EQ(panel("pnlUserName"), name);
+        EXPECT_EQ(control(mainWindow(), "pnlUserName").font().pointSize(), points) << name;
     }
 }
 

@@ -5,9 +5,11 @@
 #include "backoffice/maintenance/settings_export.h"
 #include "backoffice/support/remote_support.h"
 #include "common/codecs.h"
+#include "platform/db/short_transactions.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/system/seam.h"
 #include "platform/system/secrets.h"
 
 namespace {
@@ -67,22 +69,35 @@ TEST_F(DataClearing, EmptiesTheDocumentsOrTheProductsToo) {
     EXPECT_EQ(counts(), "0|0|1|1");
 }
 
-TEST_F(DataClearing, WrongPasswordsOtherUsersAndFailuresDeleteNothing) {
+TEST_F(DataClearing, WrongPasswordsAndOtherUsersDeleteNothing) {
     messages.fill({"관리자암호가 일치하지 않습니다.", ui::Answer::Ok}, 3);
     expectTries({"a", "IT'S", "' OR ''='"});
     choose("mnuETCRoot_Del");
     EXPECT_FALSE(stayedOpen);
-
-    failStatements("DELETE FROM jego");
-    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {statementFailure, ui::Answer::Ok}};
-    expectTries({"it's"});
-    choose("mnuETCRoot_Del");
 
     logInAs(addStaff("KIM"));
     messages = {{"관리자(CHIEF)로 로그인한 경우만", ui::Answer::Ok}};
     expectTries({"it's"});
     choose("mnuETCRoot_Del");
     EXPECT_EQ(counts(), "2|4|2|2");
+}
+
+TEST_F(DataClearing, AnInterruptedClearingLeavesWholeDocumentsAndIsFinishedByTheNextRun) {
+    db::TransactionSize oneCode{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneCode);
+    addSale({{addProduct("사이다")}});
+    failStatements("DELETE FROM sale WHERE", 1);
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {statementFailure, ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+    EXPECT_EQ(counts(), "2|4|3|2");
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM sale_detail WHERE gcode NOT IN (SELECT code FROM sale)"), QStringList{"0"});
+
+    stopFailing();
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {"삭제가 완료되었습니다.", ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+    EXPECT_EQ(counts(), "0|0|1|1");
 }
 
 TEST_F(Maintenance, ClosingExportsTheSettingsWithoutPasswords) {

@@ -1,7 +1,9 @@
 #include "back_office_test.h"
 
 #include "backoffice/options/options_window.h"
+#include "platform/db/short_transactions.h"
 #include "platform/settings/store.h"
+#include "platform/system/seam.h"
 #include "pos/receipt/receipt.h"
 #include "van/config.h"
 #include "van/windows/first_data_download.h"
@@ -148,4 +150,25 @@ TEST_F(Options, OnlyTheAdministratorChangesTheMileageOfAllProducts) {
     prompts.expectMessage("관리자만 사용가능한 기능입니다.");
     click(field("btnPointEdit"));
     EXPECT_EQ(rowsOf("SELECT DISTINCT mpointper FROM product"), QStringList{"1.5"});
+}
+
+TEST_F(Options, AnInterruptedChangeOfAllMileageIsFinishedByTheNext) {
+    for (const char* name : {"콜라", "사이다", "우유"})
+        addProduct(name);
+    db::TransactionSize oneCode{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneCode);
+    fill(field("htField_3"), "2.5");
+    failStatements("UPDATE product", 2);
+    prompts.expectYes("일괄 수정하는 기능입니다.");
+    prompts.expectYes("되돌릴수 없으며");
+    prompts.expectMessage(statementFailure);
+    click(field("btnPointEdit"));
+    EXPECT_EQ(rowsOf("SELECT mpointper FROM product ORDER BY code").join(' '), "2.5 2.5 0 0");
+
+    stopFailing();
+    prompts.expectYes("일괄 수정하는 기능입니다.");
+    prompts.expectYes("되돌릴수 없으며");
+    prompts.expectNotice("일괄 수정이 완료되었습니다.");
+    click(field("btnPointEdit"));
+    EXPECT_EQ(rowsOf("SELECT DISTINCT mpointper FROM product"), QStringList{"2.5"});
 }

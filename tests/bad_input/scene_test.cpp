@@ -6,7 +6,7 @@
 
 SceneTest::SceneTest() {
     shop::generate(scratchPath("shop.mdb"), g_sDBPassword,
-                   {.products = 120, .members = 10, .suppliers = 2, .days = 6, .sales = 180}, sys::today());
+                   {.products = 120, .members = 10, .suppliers = 2, .days = 6, .sales = 180}, sys::now());
     wireProgram();
     m_ports.plugIn("LPT1"); // the cash drawer
     restoreShop();

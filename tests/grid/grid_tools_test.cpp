@@ -1,5 +1,6 @@
 // The menu, the keys, their windows and the layout file.
 #include "common/input_box.h"
+#include "controls/form_style.h"
 #include "grid/column_chooser.h"
 #include "grid/find_window.h"
 #include "grid/list_window.h"
@@ -13,6 +14,13 @@
 namespace {
 
 using W = ListWindow;
+
+struct StyledList : ListWindow {
+    void onLoad() override {
+        InitFormStyle(this);
+        ListWindow::onLoad();
+    }
+};
 
 struct GridToolsTest : AppTest {
     GridToolsTest() { reopen(); }
@@ -98,6 +106,51 @@ TEST_F(GridToolsTest, ADamagedFileGivesTheDesign) {
     EXPECT_EQ(list->columnWidth(1) + list->columnWidth(2), 22);
     EXPECT_EQ(list->rowHeight(1), 17);
     EXPECT_EQ(list->cellStyle(1, 1).fontSize, 9);
+}
+
+TEST_F(GridToolsTest, AnEdgeSavedAtZeroOrBeyondKeepsTheDesignedPlace) {
+    ui::closeAllWindows();
+    QWidget owner;
+    owner.setGeometry(100, 80, 800, 600);
+    owner.show();
+    const struct {
+        const char* left;
+        const char* top;
+        QPoint shownAt;
+    } cases[] = {
+        {"0", "1500", {150, 100}}, // centred across its owner, as without a file
+        {"-900", "1500", {150, 100}}, {"1500", "0", {100, 155}},   {"1500", "-15", {100, 155}},
+        {"0", "0", {150, 155}},       {"1500", "1200", {100, 80}},
+    };
+    for (const auto& saved : cases) {
+        writeIni(QByteArray("[FormPosition]\nLeft=") + saved.left + "\nTop=" + saved.top +
+                 "\nWidth=10500\nHeight=6750\n[spList_ColsWidth]\n2=20\n");
+        auto& shown = ui::window<ListWindow>();
+        prompts.expectWindow<ListWindow>([&](ListWindow&) {
+            EXPECT_EQ(QRect(shown.pos(), shown.size()), QRect(saved.shownAt, QSize(700, 450)))
+                << saved.left << ' ' << saved.top;
+            EXPECT_EQ(shown.list->columnWidth(W::Product), 20);
+            shown.close();
+        });
+        shown.showModal(&owner);
+    }
+
+    // A window of the back office is centred on the screen as it is shown.
+    writeIni("[FormPosition]\nLeft=0\nTop=1500\nWidth=10500\n");
+    auto& styled = ui::window<StyledList>();
+    styled.open();
+    EXPECT_EQ(styled.pos(), QPoint((1024 - 700) / 2, 100));
+    styled.close();
+
+    // A place that the opener gives wins over the design, as over the file.
+    writeIni("[FormPosition]\nLeft=0\nTop=1500\n");
+    auto& placed = ui::window<ListWindow>();
+    placed.move(30, 40);
+    prompts.expectWindow<ListWindow>([&](ListWindow&) {
+        EXPECT_EQ(placed.pos(), QPoint(30, 40));
+        placed.close();
+    });
+    placed.showModal(&owner);
 }
 
 TEST_F(GridToolsTest, ColumnsAreHiddenAndOrderedByTheirIds) {

@@ -35,6 +35,6 @@ public:
     Sheet* list = make<Sheet>("spList");
     Sheet* totals = make<Sheet>("spSum");
 
-private:
+protected:
     void onLoad() override { addGridTools(*this, *list); }
 };

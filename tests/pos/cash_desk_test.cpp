@@ -3,6 +3,8 @@
 #include "core/stock.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "platform/system/secrets.h"
 #include "pos/desk/cash_window.h"
 #include "pos/desk/status_sheet.h"
@@ -217,6 +219,19 @@ TEST_F(CashDesk, TheListCoversWholeHoursOfThisPosOrOneCode) {
     fill(sales, "htField", elsewhere + '\n');
     EXPECT_EQ(columnText(*sales.spList, 1), elsewhere);
     EXPECT_TRUE(completedSales({held}).isEmpty());
+}
+
+TEST_F(CashDesk, APopUpSavedAtTheLeftEdgeOpensCentredAtItsSavedTop) {
+    sys::makeFolder(sys::programPath("FormIni"));
+    sys::writeFile(sys::programPath("FormIni/fPMBefore.ini"),
+                   "[FormPosition]\nLeft=0\nTop=900\n[spList_ColsWidth]\n2=14\n");
+    use<fPMBefore>("cmdBefore", [](fPMBefore& sales) {
+        const QWidget& screen = ui::window<fPMain1024>();
+        EXPECT_EQ(sales.frameGeometry().center().x(), screen.frameGeometry().center().x());
+        EXPECT_EQ(sales.y(), 60);
+        EXPECT_EQ(sales.spList->columnWidth(2), 14);
+        press(Qt::Key_Escape);
+    });
 }
 
 TEST_F(CashDesk, TheStatusAndItsSheetAgreeWithHandSums) {

@@ -87,6 +87,25 @@ TEST_F(ManagementReports, TheListIsNarrowedByItsFiltersAndClearsItsStrip) {
     EXPECT_EQ(rowsWith(openReport<frmRPT_List>(), "cmbBranch", 6).join('\n').left(7), "분점|1|1|");
 }
 
+TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
+    auto& list = openReport<frmRPT_List>();
+    control<HCTerm>(list, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
+    const auto soldWith = [&](const QString& from, const QString& to) {
+        fill(list, "txtTime_0", from);
+        fill(list, "txtTime_1", to);
+        control<QWidget>(list, "txtTime_1").setFocus();
+        type("\t");
+        EXPECT_NE(focusedName(), "txtTime_1") << to;
+        press(Qt::Key_F5);
+        return list.spSum->number(1, 5);
+    };
+    EXPECT_EQ(soldWith("00:00", "23:59"), 5500); // 23:59:30 is after the end
+    EXPECT_EQ(soldWith("12:00", "23:59:30"), 7500);
+    EXPECT_EQ(soldWith("12:0:1", "23:59:30"), 2000);
+    EXPECT_EQ(soldWith("9:5", "12"), 0); // compared as typed
+    EXPECT_EQ(soldWith("", "25:00"), 7500);
+}
+
 TEST_F(ManagementReports, TheListKeepsWidthsByCaptionAndSide) {
     auto& sales = openReport<frmRPT_List>();
     dragColumnEdge(*sales.spList, 2, 40);

@@ -27,9 +27,15 @@ TEST_F(MoneyReports, DeletingASlipGivesItsSumBackToTheBalance) {
     press(Qt::Key_F5);
     EXPECT_EQ(columnText(list, 6), "10,500|2,000|12,500|700|13,200");
 
-    list.setActiveRow(3);
-    prompts.expectMessage(failure);
-    press(Qt::Key_F4);
+    for (const int sumRow : {3, 5}) { // the question comes first, as on a slip's row
+        list.setActiveRow(sumRow);
+        prompts.expectNo("삭제하시겠습니까");
+        press(Qt::Key_F4);
+        prompts.expectYes("삭제하시겠습니까");
+        prompts.expectMessage(failure);
+        press(Qt::Key_F4);
+    }
+    EXPECT_EQ(columnText(list, 6), "10,500|2,000|12,500|700|13,200");
 
     list.setActiveRow(1);
     failStatements("UPDATE customer");

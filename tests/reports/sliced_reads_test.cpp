@@ -119,6 +119,52 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
     }
 }
 
+TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
+    // Customers whose names differ in letter case alone, one without a name and one that is not on file, by turns
+    // on each day, so that the order within a day rests on the name, then on the document.
+    const QString customers[] = {addCustomer("park"), addCustomer("PARK"), addCustomer(""), "999999", kim,
+                                 addCustomer("Lee")};
+    const QString gone = addProduct("단종", 500, {{"bprice", 300}});
+    int turn = 0;
+    for (int day = 1; day <= 5; ++day) {
+        for (const QString& customer : customers) {
+            addSale({{cola, double(++turn)}, {gone, 1}}, {{"dealdate", date(day)},
+                                                          {"dealtime", "12:00:00"},
+                                                          {"ccode", customer},
+                                                          {"scode", turn % 2 ? lee : 99}});
+            addPurchase({{gone, double(turn)}}, {{"dealdate", date(day)}, {"ccode", customer}});
+        }
+    }
+    db::exec({"DELETE FROM product WHERE code = ?", gone}); // its lines stay, without a class or a cost
+    const QStringList fields{"sdate",  "gcode",      "code",    "posno", "staffname", "ccode",  "tname",
+                             "gname",  "",           "pname",   "pnorm", "pdany",     "sqty",   "cost",
+                             "mprice", "costamount", "stprice", "stax",  "ssale",     "stotal", "profit"};
+    const ReportFilter periods[] = {{date(1), date(5)}, {date(2), date(4), "09:00", "18:00"}};
+    const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
+        {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
+    for (const auto& [order, query] : orders) {
+        for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+            for (const ReportFilter& period : periods) {
+                const db::Recordset whole = db::query(query(period, kind));
+                QStringList expected;
+                for (const db::Row& row : whole) {
+                    QStringList cells;
+                    for (const QString& field : fields)
+                        cells << (field.isEmpty() ? QString() : CellValue(row[field]).text());
+                    expected << cells.join('|');
+                }
+                ASSERT_GT(expected.size(), 20);
+                for (const int steps : {1, 2, 100}) {
+                    db::Slicing slicing{.fixedSteps = steps};
+                    const sys::Override<db::Slicing> width(slicing);
+                    EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected)
+                        << int(order) << ' ' << int(kind) << " by " << steps;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     const ReportFilter period{date(1), date(5)};
     const QStringList before = spelled(db::query(lines(period)));

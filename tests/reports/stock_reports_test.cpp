@@ -156,4 +156,28 @@ TEST_F(StockReports, TheOrderSheetTakesEditedQuantitiesAndNeverTheTotal) {
     EXPECT_EQ(columnText(*report.spList, 7), "|2||2");
 }
 
+TEST_F(StockReports, TheFirstOfficeOfTheShortStockReportStandsForThemAll) {
+    db::exec("INSERT INTO pclass VALUES ('1', '0001')");
+    db::exec("INSERT INTO product_m (code, name, classcode, bmanage) VALUES ('1', '가위', '1', 1)");
+    db::exec("INSERT INTO product_d (pcode, ocode, buyprice, safeqnt) VALUES ('1', 1, 100, 10), ('1', 2, 100, 10)");
+    db::exec("INSERT INTO invn_real VALUES (1, '1', 4), (2, '1', 1)");
+    addOffice("분점", {{"code", 2}});
+
+    const auto shortages = [](const std::vector<std::pair<int, QString>>& cases) {
+        auto& report = openReport<FrmRPT_safeInvn>();
+        auto& offices = control<HCCombo>(report, "cmbOffice");
+        EXPECT_EQ(offices.ListIndex(), -1) << "it opens with no office chosen";
+        for (const auto& [chosen, shortage] : cases) {
+            offices.setListIndex(chosen);
+            press(Qt::Key_F5);
+            EXPECT_EQ(columnText(*report.spList, 7), shortage + '|' + shortage) << chosen;
+        }
+        report.close();
+    };
+    shortages({{-1, "15"}, {0, "15"}, {1, "6"}, {2, "9"}}); // 전체, 본점, 분점
+    db::exec("PRAGMA foreign_keys = OFF");
+    db::exec("DELETE FROM office WHERE code = 0");
+    shortages({{0, "15"}, {1, "9"}});
+}
+
 } // namespace

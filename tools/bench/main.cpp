@@ -58,7 +58,7 @@ QString cachedLargeShop(const QString& password) {
     if (!QFile::exists(file)) {
         qInfo().noquote() << "Generating" << file;
         const QTemporaryDir draft(file);
-        shop::generate(draft.filePath("large.mdb"), password, shop::largePlan, bench::lastDay);
+        shop::generate(draft.filePath("large.mdb"), password, shop::largePlan, bench::lastDay.endOfDay());
         QFile::rename(draft.filePath("large.mdb"), file);
     }
     return file;

@@ -2,6 +2,7 @@
 
 #include "bench/bench.h"
 #include "pos/sale/cart.h"
+#include "pos/sale/refusal.h"
 
 #include <QThread>
 
@@ -11,7 +12,13 @@ shop::OtherPc::Work scanning(int pauseMs) {
     return [pauseMs](shop::Progress& progress) {
         Cart cart;
         for (cart.refresh();; QThread::msleep(pauseMs))
-            progress.step([&] { cart.isEmpty() ? void(cart.add("000001")) : cart.cancel(); });
+            progress.step([&] {
+                try {
+                    cart.isEmpty() ? void(cart.add("000001")) : cart.cancel();
+                } catch (const Refusal&) {
+                    cart.refresh(); // the sale was cleared away meanwhile, and the cashier starts anew
+                }
+            });
     };
 }
 

@@ -57,8 +57,8 @@ double roundTo(double amount, double unit) {
 // Writes rows directly rather than through the program's rules, which would take minutes for the large shop.
 class Generator {
 public:
-    Generator(const Plan& plan, QDate lastDay)
-        : m_plan(plan), m_firstDay(lastDay.addDays(1 - plan.days)), m_day(m_firstDay) {}
+    Generator(const Plan& plan, const QDateTime& until)
+        : m_plan(plan), m_until(until), m_firstDay(until.date().addDays(1 - plan.days)), m_day(m_firstDay) {}
 
     void run() {
         addOfficesAndStaff();
@@ -68,7 +68,7 @@ public:
             m_day = m_firstDay.addDays(day);
             m_sequences.clear();
             trade(qint64(m_plan.sales) * (day + 1) / m_plan.days - qint64(m_plan.sales) * day / m_plan.days);
-            if (day >= m_plan.days - 5)
+            if (day >= m_plan.days - 5 && happened(orderTime))
                 addOrder(day % 2 ? TradeKind::Sale : TradeKind::Purchase);
         }
         for (const Product& product : m_products)
@@ -79,6 +79,8 @@ public:
 
 private:
     bool chance(int percent) { return m_random.bounded(100) < percent; }
+    // Today's trade goes on only up to the moment the shop is made.
+    bool happened(QTime time) const { return QDateTime(m_day, time) <= m_until; }
     // Low numbers come up more often: the first hundredth about one time in ten.
     int favourite(int count) { return static_cast<int>(std::pow(m_random.generateDouble(), 2) * count); }
     Product& someProduct() { return m_products[favourite(m_plan.products)]; }
@@ -183,14 +185,22 @@ private:
     }
 
     void trade(qint64 sales) {
-        addCashRecord("01", 0, {8, 50}, 200'000);
-        addCashRecord("02", 0, {8, 50}, 200'000);
-        if (chance(20))
-            addCashRecord("01", 2, {8, 55}, 10'000 * m_random.bounded(1, 5), "소모품 구입");
+        if (!happened(openingTime))
+            return;
+        addCashRecord("01", 0, openingTime, 200'000);
+        addCashRecord("02", 0, openingTime, 200'000);
+        if (chance(20) && happened(spendingTime))
+            addCashRecord("01", 2, spendingTime, 10'000 * m_random.bounded(1, 5), "소모품 구입");
         constexpr int openSeconds = 12 * 3600;
-        for (qint64 i = 0; i < sales; ++i)
-            addSale(QTime(9, 0).addSecs(static_cast<int>((static_cast<double>(i) + m_random.generateDouble()) *
-                                                         openSeconds / static_cast<double>(sales))));
+        for (qint64 i = 0; i < sales; ++i) { // in the order of their times
+            const QTime time = QTime(9, 0).addSecs(static_cast<int>(
+                (static_cast<double>(i) + m_random.generateDouble()) * openSeconds / static_cast<double>(sales)));
+            if (!happened(time))
+                return;
+            addSale(time);
+        }
+        if (!happened(deliveryTime))
+            return;
         restock();
         for (qint64 i = 0; i <= sales / 100; ++i) {
             settle(TradeKind::Sale, someMember());
@@ -309,7 +319,7 @@ private:
         addMarkerLine(TradeKind::Purchase, code);
         const Sums sums = addLines("buy_detail", code, TradeKind::Purchase, lines, false, {});
         const bool onCredit = chance(50);
-        db::insert("buy", heading(code, adminStaffCode, "00", {21, 30}) + amounts(supplier, sums) +
+        db::insert("buy", heading(code, adminStaffCode, "00", deliveryTime) + amounts(supplier, sums) +
                               db::Fields{{onCredit ? "credit" : "cash_price", sums.total()}});
         m_owed[supplier] += onCredit ? sums.total() : 0;
     }
@@ -355,11 +365,17 @@ private:
                                             {"ordtype", kind},
                                             {"scode", adminStaffCode},
                                             {"orddate", m_day},
-                                            {"ordtime", QTime(11, 0)},
+                                            {"ordtime", orderTime},
                                             {"deldate", m_day.addDays(7)}});
     }
 
+    inline static const QTime openingTime{8, 50};
+    inline static const QTime spendingTime{8, 55};
+    inline static const QTime orderTime{11, 0};
+    inline static const QTime deliveryTime{21, 30}; // and the day's payments and losses with it
+
     const Plan m_plan;
+    const QDateTime m_until;
     const QDate m_firstDay;
     QDate m_day;
     QRandomGenerator m_random{2024};
@@ -377,7 +393,7 @@ void dropIndexes() {
 
 } // namespace
 
-void generate(const QString& file, const QString& password, const Plan& plan, QDate lastDay) {
+void generate(const QString& file, const QString& password, const Plan& plan, const QDateTime& until) {
     createEmptyShop(file, password);
     auto removeUnfinished = qScopeGuard([&] { QFile::remove(file); });
     db::Connection previous = std::exchange(g_oConn, db::Connection(file, password));
@@ -385,7 +401,7 @@ void generate(const QString& file, const QString& password, const Plan& plan, QD
 
     db::Transaction transaction;
     dropIndexes();
-    Generator(plan, lastDay).run();
+    Generator(plan, until).run();
     schema::createIndexes();
     transaction.commit();
     removeUnfinished.dismiss();
@@ -404,7 +420,7 @@ void openDemoShop() {
     const QString folder = sys::programPath("DBS");
     const QString file = folder + "/dbMain.mdb";
     sys::makeFolder(folder);
-    generate(file, configuredDatabasePassword(), demoPlan, sys::today());
+    generate(file, configuredDatabasePassword(), demoPlan, sys::now());
     openAsAdministrator(file, configuredDatabasePassword());
 }
 

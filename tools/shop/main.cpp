@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
             createEmptyShop(file, configuredDatabasePassword());
         else
             shop::generate(file, configuredDatabasePassword(), kind == "demo" ? shop::demoPlan : shop::largePlan,
-                           sys::today());
+                           sys::now());
         return 0;
     } catch (const Error& error) {
         qWarning().noquote() << error.description();

@@ -27,7 +27,8 @@ NamePanel::NamePanel() {
 
 void NamePanel::showName(const QString& name) {
     setText(name);
-    if (const int bytes = LenHan(name); bytes >= 18)
+    // Measured as a caption writes it, where "&" is doubled to be shown at all.
+    if (const int bytes = LenHan(name) + int(name.count('&')); bytes >= 18)
         setFont(ui::textFont(bytes > 40 ? 10 : 12, true));
 }
 

@@ -7,5 +7,7 @@ enum class Clearing { Documents, DocumentsAndProducts };
 
 constexpr int clearingSteps = 11;
 
-// All or nothing; throws when it fails. `stepDone` runs inside the transaction, once for every step, skipped or not.
+// In short transactions of whole documents, so that other tills can go on meanwhile; throws when one fails. What was
+// deleted before stays deleted, and a second run finishes the work. `stepDone` runs once for every step, skipped or
+// not, outside any transaction.
 void clearData(Clearing what, const std::function<void()>& stepDone);

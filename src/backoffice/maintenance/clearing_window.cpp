@@ -76,7 +76,7 @@ void FrmTool_ClearAll::clear() {
     if (!isAdministrator() || !MsgYesNo("정말로 삭제할까요?", {}, DefaultButton::Second))
         return;
     ProgressBar1->setValue(0);
-    const bool cleared = execTogether([this] {
+    const bool cleared = execInParts([this] {
         const WaitCursor busy;
         clearData(m_bAll ? Clearing::DocumentsAndProducts : Clearing::Documents,
                   [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });

@@ -2,49 +2,11 @@
 
 #include "common/byte_text.h"
 #include "core/connection.h"
+#include "platform/db/short_transactions.h"
 #include "platform/text/number.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// A commit waits for the disk, so rows share one; but the tills wait for their turn meanwhile, so not all of them.
-constexpr int rowsPerBatch = 250;
-
-struct Batch {
-    QList<int> written;
-    int lastRow = 0; // the last one tried
-    bool stopped = false;
-    std::optional<Error> failure; // of the last row
-};
-
-// Ends early at a stop or a failing row. Throws when nothing of it could be stored.
-Batch writeBatch(int firstRow, int lastRow, const std::function<RowResult(int)>& write) {
-    Batch batch;
-    db::Transaction transaction;
-    for (int row = firstRow; row <= lastRow && !batch.stopped && !batch.failure; ++row) {
-        batch.lastRow = row;
-        try {
-            db::Transaction ofRow;
-            const RowResult result = write(row);
-            ofRow.commit();
-            batch.stopped = result == RowResult::Stop;
-            if (result == RowResult::Written)
-                batch.written << row;
-        } catch (const Error& error) {
-            batch.failure = error;
-        }
-    }
-    try {
-        transaction.commit();
-    } catch (const Error& error) {
-        throw batch.failure.value_or(error); // on a full disk the row's error is the one that tells
-    }
-    return batch;
-}
-
-} // namespace
 
 ImportPass::ImportPass(ImportSource source, ImportListener& listener)
     : m_source(std::move(source)), m_listener(listener) {
@@ -86,26 +48,45 @@ void ImportPass::checkRows(const std::function<bool(int)>& isReadable) {
 
 bool ImportPass::writeRows(const std::function<RowResult(int)>& write,
                            const std::function<bool(int)>& goOnAfterFailure) {
+    // Rows share a transaction, since each commit waits for the disk; but a short one, since the tills wait meanwhile.
     for (int row = m_source.firstRow; row <= m_source.lastRow;) {
-        Batch batch;
+        QList<int> written; // since the last commit
+        bool stopped = false;
+        std::optional<Error> failure; // of the last row tried
+        int lastTried = row;
+        const auto writeRow = [&] {
+            lastTried = row++;
+            try {
+                db::Transaction ofRow;
+                const RowResult result = write(lastTried);
+                ofRow.commit();
+                stopped = result == RowResult::Stop;
+                if (result == RowResult::Written)
+                    written << lastTried;
+            } catch (const Error& error) {
+                failure = error;
+            }
+            return stopped || failure || row > m_source.lastRow ? db::Step::Done : db::Step::More;
+        };
+        const auto showWritten = [&] {
+            for (const int done : written)
+                m_listener.markWritten(done);
+            m_writtenCount += static_cast<int>(written.size());
+            written.clear();
+            m_listener.showProgress(lastTried - m_source.firstRow + 1);
+        };
         try {
-            batch = writeBatch(row, std::min(row + rowsPerBatch - 1, m_source.lastRow), write);
+            db::inShortTransactions(writeRow, showWritten);
         } catch (const Error& error) {
-            showExecFailure(error);
+            showExecFailure(failure.value_or(error)); // on a full disk the row's error is the one that tells
             return false;
         }
-
-        for (const int written : batch.written)
-            m_listener.markWritten(written);
-        m_writtenCount += static_cast<int>(batch.written.size());
-        m_listener.showProgress(batch.lastRow - m_source.firstRow + 1);
-        if (batch.failure) {
+        if (failure) {
             ++m_failedCount;
-            showExecFailure(*batch.failure);
+            showExecFailure(*failure);
         }
-        if (batch.stopped || (batch.failure && !goOnAfterFailure(batch.lastRow)))
+        if (stopped || (failure && !goOnAfterFailure(lastTried)))
             return false;
-        row = batch.lastRow + 1;
     }
     return true;
 }

@@ -9,5 +9,6 @@ enum class CleanUpItem {
     PointPercent, // product.mpointper
 };
 
-// One transaction, so that no sale slips in between summing and storing. A failure is thrown and changes nothing.
+// In short transactions, each summing and storing a range of codes, so that the tills go on selling meanwhile. A
+// failure is thrown; what was stored before it stays, and a second run finishes the work.
 void RegulateItem(CleanUpItem item, const std::function<void(int done, int total)>& showProgress = {});

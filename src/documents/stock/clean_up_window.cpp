@@ -31,9 +31,10 @@ void FrmRegulate::run() {
 }
 
 bool FrmRegulate::cleanUp() {
-    return cmbItem->ListIndex() >= 0 && execTogether([this] {
+    return cmbItem->ListIndex() >= 0 && execInParts([this] {
                const WaitCursor hourglass;
-               RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()),
-                            [this](int done, int total) { ProgressBar1->setValue(100 * done / total); });
+               RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()), [this](int done, int total) {
+                   ProgressBar1->setValue(total > 0 ? 100 * done / total : 100);
+               });
            });
 }

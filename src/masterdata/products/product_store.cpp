@@ -8,6 +8,7 @@
 #include "masterdata/products/class_store.h"
 #include "platform/db/db.h"
 #include "platform/db/record_map.h"
+#include "platform/db/short_transactions.h"
 #include "platform/db/slices.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
@@ -167,7 +168,13 @@ void replaceOpeningStock(const QString& code, double quantity) {
 }
 
 std::optional<int> setPointPercentOfAllProducts(double percent) {
-    return ExecSQL({"UPDATE product SET mpointper = ?", percent});
+    int changed = 0;
+    const auto setRange = [&](const db::CodeRange& range) {
+        changed += db::exec(db::Sql("UPDATE product SET mpointper = ? WHERE ", percent) + range.of("code"));
+    };
+    if (!execInParts([&] { db::forCodeRanges("product", 500, setRange); }))
+        return std::nullopt;
+    return changed;
 }
 
 bool mayChangeProduct(const QString& code) {

@@ -40,7 +40,8 @@ ProductSave updateProduct(const Product& product);
 db::Fields productFields(Product product);
 void replaceOpeningStock(const QString& code, double quantity);
 
-// Gives the number of products changed; nothing after a failure, which has been shown.
+// In short transactions, so that the tills go on selling. Gives the number of products changed; nothing after a
+// failure, which has been shown, and then a second call finishes the work.
 std::optional<int> setPointPercentOfAllProducts(double percent);
 
 // Only the office that owns a product's class may change or delete it; any office may when the class is missing.

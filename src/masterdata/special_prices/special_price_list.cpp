@@ -26,14 +26,15 @@ GridReport report() {
     return {.headLeft = g_sOfficeName, .margins = {.left = 0.3, .right = 0.2}, .pageLine = false};
 }
 
-bool store(const QList<SpecialPrice>& prices) {
-    const bool stored = execTogether([&] {
-        const WaitCursor hourglass;
-        saveSpecialPrices(prices);
-    });
-    if (!stored)
+// How many were stored before any failure, which has been shown.
+qsizetype store(const QList<SpecialPrice>& prices) {
+    qsizetype saved = 0;
+    if (!execInParts([&] {
+            const WaitCursor hourglass;
+            saveSpecialPrices(prices, &saved);
+        }))
         MsgInfo(phrase::notSaved);
-    return stored;
+    return saved;
 }
 
 } // namespace
@@ -195,13 +196,11 @@ bool frmProd_Special::SyncUpdateSpecial(const PriceBatch& batch) {
     QList<SpecialPrice> prices;
     for (const int row : rows)
         prices.append({keyOf(row), batch.termsFor(spList->number(row, SalePrice))});
-    if (!store(prices))
-        return false;
-
+    const qsizetype saved = store(prices);
     const Sheet::Batch changes(*spList);
-    for (qsizetype i = 0; i < rows.size(); ++i)
+    for (qsizetype i = 0; i < saved; ++i)
         showTerms(rows[i], prices[i].terms);
-    return true;
+    return saved == prices.size();
 }
 
 void frmProd_Special::remove() {

@@ -14,7 +14,7 @@ public:
     frmProd_Special();
 
     void Refresh_Sheet() override;
-    // Applies the batch to the ticked rows, all or none. False after the failure has been shown.
+    // Applies the batch to the ticked rows; those stored before a failure stay. False after it has been shown.
     bool SyncUpdateSpecial(const PriceBatch& batch);
 
 private:

@@ -4,6 +4,7 @@
 #include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/db.h"
+#include "platform/db/short_transactions.h"
 
 #include <QHash>
 
@@ -12,23 +13,30 @@
 namespace {
 
 // A statement for each row would keep the other tills waiting for seconds.
-constexpr qsizetype rowsPerStatement = 100;
+constexpr int rowsPerStatement = 100;
 
 } // namespace
 
-void saveSpecialPrices(const QList<SpecialPrice>& prices) {
+void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved) {
     const QString stamp = changeStamp();
-    db::Transaction transaction;
-    for (qsizetype first = 0; first < prices.size(); first += rowsPerStatement) {
-        QList<db::Sql> rows;
-        for (const auto& [key, terms] : prices.mid(first, rowsPerStatement))
-            rows.append({"(?, ?, ?, ?, ?, 0, ?, ?)", key.office, key.product, key.customer, terms.start, terms.end,
-                         terms.price, stamp});
-        db::exec("INSERT OR REPLACE INTO special_price"
-                 " (c_office, c_product, c_customer, sdate, edate, divide, price, update_chk) VALUES " +
-                 db::join(rows));
-    }
-    transaction.commit();
+    qsizetype next = 0;
+    db::inShortTransactions(
+        [&] {
+            QList<db::Sql> rows;
+            for (const auto& [key, terms] : prices.mid(next, db::perStep(rowsPerStatement)))
+                rows.append({"(?, ?, ?, ?, ?, 0, ?, ?)", key.office, key.product, key.customer, terms.start, terms.end,
+                             terms.price, stamp});
+            if (!rows.isEmpty())
+                db::exec("INSERT OR REPLACE INTO special_price"
+                         " (c_office, c_product, c_customer, sdate, edate, divide, price, update_chk) VALUES " +
+                         db::join(rows));
+            next += rows.size();
+            return next < prices.size() ? db::Step::More : db::Step::Done;
+        },
+        [&] {
+            if (saved)
+                *saved = next;
+        });
 }
 
 PriceDeletion deleteSpecialPrices(const QList<PriceKey>& keys) {
@@ -63,7 +71,8 @@ PricePairs::PricePairs(const PairFilter& filter, int pageSize)
                             db::where({equalsUnlessEmpty("code", filter.customer)}) + " ORDER BY code")),
       m_products(db::query("SELECT p.code, pg.name, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice"
                            " FROM product AS p JOIN gproduct AS pg ON pg.code = p.gcode" +
-                           db::where({{"pg.ocode = ?", filter.office},
+                           // The blank product stands in for lines without one; nobody sells it at a price.
+                           db::where({{"pg.ocode = ? AND p.code <> ?", filter.office, blankProductCode},
                                       equalsUnlessEmpty("pg.code", filter.classCode),
                                       equalsUnlessEmpty("p.code", filter.product)}) +
                            " ORDER BY pg.code, p.code")) {}

@@ -29,8 +29,9 @@ struct SpecialPrice {
     PriceTerms terms;
 };
 
-// All of them or none.
-void saveSpecialPrices(const QList<SpecialPrice>& prices);
+// In short transactions, in the order of the list, so that a batch over many products does not hold the tills up.
+// `saved` hears how many are stored, also when a later one fails and this throws; saving them again finishes the work.
+void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved = nullptr);
 
 struct PriceDeletion {
     QList<qsizetype> done; // places in the list of keys; a pair that had no price is among them

@@ -52,6 +52,22 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
     return bounds;
 }
 
+QList<Value> boundsOfCodes(const QStringList& codes) {
+    std::vector<QByteArray> spellings;
+    spellings.reserve(codes.size());
+    for (const QString& code : codes)
+        spellings.push_back(code.toUtf8());
+    std::ranges::sort(spellings, [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) < 0; });
+    const auto same = [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) == 0; };
+    spellings.erase(std::unique(spellings.begin(), spellings.end(), same), spellings.end());
+
+    QList<Value> bounds;
+    bounds.reserve(qsizetype(spellings.size()) + 1);
+    for (const QByteArray& spelling : spellings)
+        bounds << QString::fromUtf8(spelling);
+    return spellings.empty() ? bounds : bounds << aboveEveryText();
+}
+
 Value aboveEveryText() {
     const char32_t highest = QChar::LastValidCodePoint;
     return QString::fromUcs4(&highest, 1);

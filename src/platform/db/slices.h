@@ -43,6 +43,8 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
 // ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
 QList<Value> boundsOfKeys(const Sql& keysInOrder);
 Value aboveEveryText();
+// The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
+QList<Value> boundsOfCodes(const QStringList& codes);
 
 // Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
 int compareNoCase(QByteArrayView a, QByteArrayView b);

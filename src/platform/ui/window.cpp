@@ -88,6 +88,36 @@ QWidget* Window::frame() {
     return m_mdiFrame ? static_cast<QWidget*>(m_mdiFrame) : this;
 }
 
+void Window::placeSaved(std::optional<int> left, std::optional<int> top) {
+    m_savedLeft.reset();
+    m_savedTop.reset();
+    QWidget* outer = frame();
+    if (!left && !top)
+        return;
+    if ((left && top) || outer != this || testAttribute(Qt::WA_Moved) || isVisible()) {
+        outer->move(left.value_or(outer->x()), top.value_or(outer->y()));
+        return;
+    }
+    m_savedLeft = left;
+    m_savedTop = top;
+}
+
+void Window::placeDesigned(QPoint topLeft) {
+    const QPoint place(m_savedLeft.value_or(topLeft.x()), m_savedTop.value_or(topLeft.y()));
+    m_savedLeft.reset();
+    m_savedTop.reset();
+    frame()->move(keptOnScreen(QRect(place, frame()->frameSize())));
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Neither the window nor its opener has placed it: the saved edge goes where it stands.
+    if ((m_savedLeft || m_savedTop) && !testAttribute(Qt::WA_Moved))
+        placeDesigned(pos());
+    m_savedLeft.reset();
+    m_savedTop.reset();
+}
+
 void Window::open() {
     if (!isLoaded())
         return;
@@ -112,7 +142,7 @@ void Window::showModal(QWidget* owner) {
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
         if (!testAttribute(Qt::WA_Moved))
-            move(keptOnScreen(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), beneath->geometry())));
+            placeDesigned(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), beneath->geometry()).topLeft());
         winId(); // makes the native window, which the owner is set on
         windowHandle()->setTransientParent(beneath->windowHandle());
     }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -54,6 +55,12 @@ public:
 
     // What moves, resizes and maximises: the MDI frame of a child, otherwise the window itself.
     QWidget* frame();
+
+    // Puts the left or top edge where a saved layout has it. An edge not given stays where the window's own
+    // placement puts it, even when that happens only as the window is shown; a place that its opener sets wins.
+    void placeSaved(std::optional<int> left, std::optional<int> top);
+    // For the window's own placement: moves the frame there, but for the edges that placeSaved() gave.
+    void placeDesigned(QPoint topLeft);
 
     // Asks the focused control's validators, as leaving it would.
     bool validateInput();
@@ -118,6 +125,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class State { Loaded, Closing, Closed };
@@ -141,6 +149,7 @@ private:
     State m_state = State::Loaded;
     bool m_isPrompt = false;
     QPointer<QMdiSubWindow> m_mdiFrame;
+    std::optional<int> m_savedLeft, m_savedTop; // waiting for the window's own placement
     std::vector<std::pair<QKeyCombination, std::function<void()>>> m_keys;
 };
 

@@ -22,9 +22,11 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
         date + db::Sql(" BETWEEN ? AND ?", filter.fromDate, filter.toDate),
         date + db::Sql(" > ? OR ", filter.fromDate) + time +
             db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
-        filter.toTime == endOfDay ? db::Sql()
-                                  : date + db::Sql(" < ? OR ", filter.toDate) + time +
-                                        db::Sql(" <= ?", filter.toTime.isEmpty() ? QString() : filter.toTime + ":59"),
+        filter.toTime == endOfDay
+            ? db::Sql()
+            : date + db::Sql(" < ? OR ", filter.toDate) + time +
+                  db::Sql(" <= ?",
+                          filter.toTime.isEmpty() || !filter.wholeEndMinute ? filter.toTime : filter.toTime + ":59"),
     });
 }
 

@@ -17,6 +17,7 @@ struct ReportFilter {
     QString toDate;
     QString fromTime = "00:00";
     QString toTime = "23:59";
+    bool wholeEndMinute = true; // false: the end time is compared as it stands
 
     // An empty code, or office 0, narrows nothing.
     QString customer;

@@ -1,6 +1,7 @@
 #include "reports/frame/report_rows.h"
 
 #include "platform/db/db.h"
+#include "platform/db/slices.h"
 
 #include <algorithm>
 #include <memory_resource>
@@ -148,6 +149,13 @@ CellValue RecordsByCode::field(const QString& code, int position) const {
     return place == m_places.cend() ? CellValue() : CellValue(m_records[*place][position]);
 }
 
+RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement) {
+    return RecordsByCode(db::querySliced(db::boundsOfCodes(codes), [&](const db::Value& from, const db::Value& to) {
+        return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
+    }));
+}
+
 GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount) {
     const auto fields = std::views::iota(firstField, firstField + fieldCount);
     std::pmr::monotonic_buffer_resource memory; // keeps the entries close together
@@ -170,6 +178,14 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
                 value.emplace_back(record[field]);
         }
     }
+}
+
+QStringList GroupKey::codes() const {
+    QStringList codes;
+    codes.reserve(qsizetype(m_values.size()));
+    for (const ReportRow& value : m_values)
+        codes << value.front().text();
+    return codes;
 }
 
 void GroupKey::lookUp(const RecordsByCode& table) {

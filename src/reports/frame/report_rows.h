@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,11 @@ private:
     QHash<QString, int> m_places;
 };
 
+// The records of these codes, read a range of codes at a time so that the tills' commits get in between (see
+// platform/db/slices.h). `statement` is given the range as a condition on `codeColumn`.
+RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement);
+
 // Something that records are summed by: the different values of some adjacent fields. Half a million lines have far
 // fewer products or customers, so each of those is read, named and sorted only once.
 class GroupKey {
@@ -53,6 +59,7 @@ public:
     void sortBy(const std::vector<int>& positions);
 
     const ReportRows& values() const { return m_values; }
+    QStringList codes() const; // the texts of each value's first cell
     int placeOf(int record) const { return m_places[record]; }
     const ReportRow& valueOf(int record) const { return m_values[placeOf(record)]; }
 

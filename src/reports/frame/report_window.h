@@ -35,7 +35,8 @@ protected:
 
     // Each makes a filter with its caption. F3 goes to the period, or else to the first finder.
     ui::Item periodFilter(const ui::Item& caption = "기간:");
-    ui::Item timeFilter();
+    enum class TimeCheck { OnLeaving, None }; // without a check the boxes take any text, as the report reads it
+    ui::Item timeFilter(TimeCheck check = TimeCheck::OnLeaving);
     ui::Item officeFilter();
     ui::Item officeFilter(int width); // for a row that has room to spare
     ui::Item customerFilter(const QString& caption = "고  객:");
@@ -92,7 +93,7 @@ protected:
 
 private:
     ucFindBox* makeFinder(const QString& name, FindKind kind);
-    HCText* makeTimeField(const QString& name, const QString& time);
+    HCText* makeTimeField(const QString& name, const QString& time, TimeCheck check);
     std::function<void(int index)> choiceHandler(const QString& settingKey, std::function<void()> arrange);
     int shownLabelColumn(int wanted) const;
     QString printHeader() const;

@@ -3,6 +3,7 @@
 #include "platform/text/number.h"
 #include "platform/ui/theme.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr double gap = 4;
+constexpr int smallestValue = 7; // pixels
 constexpr QColor gridColor(222, 228, 234);
 
 // Round steps that take in 0 and every value.
@@ -37,6 +39,12 @@ Scale scaleOf(std::span<const ChartPoint> points) {
     return {step, int(std::floor(least / step)), int(std::ceil(most / step))};
 }
 
+struct ValueLabel {
+    QRectF box;
+    QString text;
+    bool turned = false; // reads upwards
+};
+
 class ChartPainter {
 public:
     ChartPainter(QPainter& painter, const QRectF& area, std::span<const ChartPoint> points, const ChartStyle& style)
@@ -48,6 +56,12 @@ public:
         const double headRoom = 2 * m_metrics.height() + (style.ShowValues ? axisWidth : 0);
         m_plot = area.adjusted(axisWidth + 4 * gap, headRoom, -3 * gap, -(labelRoom + m_metrics.height() + 2 * gap));
         m_columnWidth = m_plot.width() / std::clamp<int>(points.size(), 1, std::max(style.PageCols, 1));
+        m_valueFont = painter.font();
+        for (int pixels = m_valueFont.pixelSize(); pixels > smallestValue; --pixels) {
+            if (QFontMetricsF(m_valueFont).height() <= m_columnWidth - 2)
+                break;
+            m_valueFont.setPixelSize(pixels - 1);
+        }
     }
 
     void paint(std::span<const ChartPoint> shown) {
@@ -63,11 +77,33 @@ public:
         m_painter.setPen(ui::color::text);
         const bool upright = std::ranges::any_of(
             shown, [this](const ChartPoint& point) { return widthOf(point.label) > m_columnWidth; });
-        for (int index = 0; index < tops.size(); ++index) {
+        for (int index = 0; index < tops.size(); ++index)
             paintLabel(tops[index].x(), shown[index].label, upright);
-            if (m_style.ShowValues)
-                paintValue({tops[index].x(), std::min(tops[index].y(), yOf(0))}, valueText(shown[index].value));
+        for (const ValueLabel& value : valueLabels(shown))
+            paintValue(value);
+    }
+
+    // Each in its own column, above its bar or point: the values are written small enough to fit, and where even the
+    // smallest would not, only every so many.
+    std::vector<ValueLabel> valueLabels(std::span<const ChartPoint> shown) const {
+        std::vector<ValueLabel> labels;
+        if (!m_style.ShowValues)
+            return labels;
+        const QFontMetricsF metrics(m_valueFont);
+        const double room = m_columnWidth - 2;
+        const auto every = size_t(std::max(1.0, std::ceil((metrics.height() + 2) / m_columnWidth)));
+        for (size_t index = 0; index < shown.size(); index += every) {
+            const double x = m_plot.left() + (index + 0.5) * m_columnWidth;
+            const double top = std::min(yOf(shown[index].value), yOf(0)) - gap;
+            const QString text = valueText(shown[index].value);
+            const double width = metrics.horizontalAdvance(text);
+            const bool turned = width > room;
+            const double thickness = metrics.height();
+            labels.push_back({turned ? QRectF(x - thickness / 2, top - width, thickness, width)
+                                     : QRectF(x - width / 2, top - thickness, width, thickness),
+                              text, turned});
         }
+        return labels;
     }
 
 private:
@@ -127,11 +163,20 @@ private:
         m_painter.restore();
     }
 
-    void paintValue(QPointF top, const QString& text) {
-        if (widthOf(text) > m_columnWidth)
-            paintTurned(top - QPointF(0, gap), text);
-        else
-            m_painter.drawText(top - QPointF(widthOf(text) / 2, gap), text);
+    // On a ground of its own, through which the line and the scale's lines show only faintly.
+    void paintValue(const ValueLabel& value) {
+        m_painter.save();
+        m_painter.setFont(m_valueFont);
+        m_painter.fillRect(value.box.adjusted(-1, -1, 1, 1), QColor(255, 255, 255, 220));
+        const QFontMetricsF metrics(m_valueFont);
+        if (value.turned) {
+            m_painter.translate(value.box.center().x(), value.box.bottom());
+            m_painter.rotate(-90);
+            m_painter.drawText(QPointF(0, metrics.ascent() - metrics.height() / 2), value.text);
+        } else {
+            m_painter.drawText(value.box.bottomLeft() - QPointF(0, metrics.descent()), value.text);
+        }
+        m_painter.restore();
     }
 
     void paintLabel(double x, const QString& label, bool upright) {
@@ -153,22 +198,45 @@ private:
     const Scale m_scale;
     QRectF m_plot;
     double m_columnWidth;
+    QFont m_valueFont;
 };
+
+std::span<const ChartPoint> pointsOf(std::span<const ChartPoint> points, int page, const ChartStyle& style) {
+    const size_t columns = std::max(style.PageCols, 1);
+    const size_t first = (page - 1) * columns;
+    if (page < 1 || first >= points.size())
+        return {};
+    return points.subspan(first, std::min(columns, points.size() - first));
+}
+
+QFont chartFont() {
+    QFont font = ui::textFont(9);
+    font.setPixelSize(11); // the same on the screen and on paper
+    return font;
+}
 
 } // namespace
 
 void paintChart(QPainter& painter, const QRectF& area, std::span<const ChartPoint> points, int page,
                 const ChartStyle& style) {
     painter.fillRect(area, Qt::white);
-    const size_t columns = std::max(style.PageCols, 1);
-    const size_t first = (page - 1) * columns;
-    if (page < 1 || first >= points.size())
+    const std::span<const ChartPoint> shown = pointsOf(points, page, style);
+    if (shown.empty())
         return;
-
-    QFont font = ui::textFont(9);
-    font.setPixelSize(11); // the same on the screen and on paper
     painter.save();
-    painter.setFont(font);
-    ChartPainter(painter, area, points, style).paint(points.subspan(first, std::min(columns, points.size() - first)));
+    painter.setFont(chartFont());
+    ChartPainter(painter, area, points, style).paint(shown);
     painter.restore();
+}
+
+std::vector<QRectF> valueBoxes(const QRectF& area, std::span<const ChartPoint> points, int page,
+                               const ChartStyle& style) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(chartFont());
+    std::vector<QRectF> boxes;
+    for (const ValueLabel& label :
+         ChartPainter(painter, area, points, style).valueLabels(pointsOf(points, page, style)))
+        boxes.push_back(label.box);
+    return boxes;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -39,3 +40,7 @@ struct ChartStyle {
 // `page` counts from 1. All pages have the same scale and column width, so that they can be compared.
 void paintChart(QPainter& painter, const QRectF& area, std::span<const ChartPoint> points, int page,
                 const ChartStyle& style);
+
+// Where the page writes its values, one box for each value that it shows.
+std::vector<QRectF> valueBoxes(const QRectF& area, std::span<const ChartPoint> points, int page,
+                               const ChartStyle& style);

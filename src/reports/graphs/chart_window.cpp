@@ -146,10 +146,21 @@ void FrmZKGraph::movePage(int step) {
     redraw();
 }
 
+// The first rule that matches; a page past the end falls back to the last, with "<" enabled even when that is page 1,
+// and no pages at all give page 0.
 void FrmZKGraph::SetPageButtons() {
     const int pages = m_chart->PageCount();
-    m_page = std::min(std::max(m_page, 1), pages);
-    m_previous->setEnabled(m_page > 1);
-    m_next->setEnabled(m_page < pages);
+    bool previous = true, next = true;
+    if (m_page == 1 && pages == 1) {
+        previous = next = false;
+    } else if (m_page >= pages) {
+        m_page = pages;
+        next = false;
+    } else if (m_page <= 1) {
+        m_page = 1;
+        previous = false;
+    }
+    m_previous->setEnabled(previous);
+    m_next->setEnabled(next);
     lblPage->setText(QString("%1/%2").arg(m_page).arg(pages));
 }

@@ -5,6 +5,7 @@
 #include "grid/grid_menu.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
+#include "platform/text/date.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
 
@@ -62,6 +63,15 @@ std::vector<GridColumn> columnsOf(ListGrouping grouping, const SideTexts& texts)
     return columns;
 }
 
+// A time of day as the database writes it; any other text as it was typed.
+QString storedTime(const QString& typed) {
+    for (const char* form : {"H:m:s", "H:m"}) {
+        if (const QTime time = QTime::fromString(typed.trimmed(), form); time.isValid())
+            return text::timeText(time);
+    }
+    return typed;
+}
+
 } // namespace
 
 frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
@@ -71,11 +81,12 @@ frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
     bindKey(Qt::Key_F3, [] {});
     spList->setColumnWidth(0, 6.5); // the strip has its label there
 
-    setFilterRows({Row{"구분:", cmbBranch}.spacing(4), periodFilter(chkDate), timeFilter(), officeFilter()},
-                  {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(),
-                   makeSearchButton(fbUser, "btnCharge_1"), productFilter(), makeSearchButton(fbProd, "btnCharge_2"),
-                   customerFilter("고객:"), makeSearchButton(fbCust, "btnCharge_3")},
-                  {}, Column{grow(spList), spSum}.spacing(2));
+    setFilterRows(
+        {Row{"구분:", cmbBranch}.spacing(4), periodFilter(chkDate), timeFilter(TimeCheck::None), officeFilter()},
+        {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(), makeSearchButton(fbUser, "btnCharge_1"),
+         productFilter(), makeSearchButton(fbProd, "btnCharge_2"), customerFilter("고객:"),
+         makeSearchButton(fbCust, "btnCharge_3")},
+        {}, Column{grow(spList), spSum}.spacing(2));
     fbProd->FilterVal = 1; // the name alone
 
     on(spList, &Sheet::columnResized, [this](int column) {
@@ -99,6 +110,10 @@ void frmRPT_List::SetFormMode(TradeKind eMode) {
 
 ReportFilter frmRPT_List::listFilter() const {
     ReportFilter chosen = filter();
+    // The bounds are exact, to the second: 23:59 leaves 23:59:30 out.
+    chosen.fromTime = storedTime(chosen.fromTime);
+    chosen.toTime = storedTime(chosen.toTime);
+    chosen.wholeEndMinute = false;
     chosen.pos = m_pos->Text();
     if (!chkDate->isChecked()) {
         chosen.fromDate = "0000-01-01";

@@ -53,11 +53,12 @@ void FrmRPT_recv_cust::RefreshList() {
 }
 
 void FrmRPT_recv_cust::deleteActiveSlip() {
+    if (!MsgYesNo("선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
+        return;
+    // A sum row names no slip.
     const QString code = spList->rowCount() > 0 ? GetSpreadText(*spList, SlipCode) : QString();
     if (code.isEmpty())
         return MsgWarn(failureText);
-    if (!MsgYesNo("선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
-        return;
 
     Removal removal = Removal::NotFound;
     try {

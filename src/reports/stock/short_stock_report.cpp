@@ -74,7 +74,10 @@ void FrmRPT_safeInvn::onLoad() {
 }
 
 void FrmRPT_safeInvn::RefreshList() {
-    fillList(shortStockQuery(filter(), cmbPCls->Text2(), ShortStockKind(cboMode->ListIndex())));
+    ReportFilter chosen = filter();
+    if (cmbOffice->ListIndex() < 1) // the first entry stands for every office, whichever it is
+        chosen.office = 0;
+    fillList(shortStockQuery(chosen, cmbPCls->Text2(), ShortStockKind(cboMode->ListIndex())));
     spList->setActiveCell(spList->activeRow(), OrderQuantity);
     addTotals(ProductCode);
 }

@@ -1,6 +1,7 @@
 #include "reports/trade/slip_report.h"
 
 #include "reports/trade/summary_report.h"
+#include "reports/trade/trade_summary.h"
 
 namespace {
 
@@ -62,9 +63,10 @@ void FrmRPT_sale_ea::arrangeColumns() {
 }
 
 void FrmRPT_sale_ea::RefreshList() {
-    fillByDays([this](const ReportFilter& days) {
-        return showsLines() ? linesBySlipQuery(days, busiMode()) : slipsQuery(days, busiMode());
-    });
+    if (showsLines())
+        fillRows([this] { return tradeLineRows(filter(), busiMode(), columnFields(*spList), LineOrder::BySlip); });
+    else
+        fillByDays([this](const ReportFilter& days) { return slipsQuery(days, busiMode()); });
     spList->setActiveCell(spList->activeRow(), ProductName);
     addTotals(Date, showsLines() ? Subtotals{.keyColumn = CustomerCode, .labelColumn = ProductName}
                                  : Subtotals{.keyColumn = Date, .labelColumn = CustomerName});

@@ -62,10 +62,10 @@ double SummaryReport::widthToShare() const {
 
 void SummaryReport::RefreshList() {
     const std::vector<TradeKey>& keys = mode().keys;
-    if (keys.empty())
-        fillByDays([this](const ReportFilter& days) { return linesByCustomerQuery(days, busiMode()); });
-    else
-        fillRows([&] { return tradeSummaryRows(filter(), busiMode(), keys, columnFields(*spList)); });
+    fillRows([&] {
+        return keys.empty() ? tradeLineRows(filter(), busiMode(), columnFields(*spList), LineOrder::ByCustomer)
+                            : tradeSummaryRows(filter(), busiMode(), keys, columnFields(*spList));
+    });
     spList->setActiveCell(spList->activeRow(), m_design.cursorColumn);
     addTotals(m_design.totalLabelColumn, mode().subtotals);
 }

@@ -1,9 +1,11 @@
 #include "reports/trade/trade_summary.h"
 
 #include "platform/db/db.h"
+#include "platform/db/slices.h"
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -16,10 +18,18 @@ enum { Quantity, Price, SupplyValue, Tax, Discount, Total, FirstSource };
 const QStringList productFields{"pcode", "pname", "pnorm", "pdany", "prcode", "gname", "bprice", "cost"};
 enum { Code, Name, Norm, Unit, LineTextCount, Class, PurchasePrice, UnitCost };
 
-GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) {
+// Only the products that the lines name are looked up, a range of codes at a time.
+GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key(lines, firstField, LineTextCount);
-    key.lookUp(RecordsByCode("SELECT pr.code, g.name, pr.bprice, " + unitCost(kind) +
-                             " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"));
+    key.lookUp(recordsOfCodes(key.codes(), "pr.code", [kind](const db::Sql& range) {
+        return "SELECT pr.code, g.name, pr.bprice, " + unitCost(kind) +
+               " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " + range;
+    }));
+    return key;
+}
+
+GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) {
+    GroupKey key = namedProducts(lines, firstField, kind);
     key.sortBy({Class, Code, Name, Norm, Unit});
     return key;
 }
@@ -131,6 +141,164 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
         const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
         appendFigures(cells, sums[group], product ? &product->valueOf(line) : nullptr, kind);
         rows.push_back(takeCells(cells, places));
+    }
+    return rows;
+}
+
+namespace {
+
+// A line as the detail reads it: its figures, then these.
+const db::Sql lineSources =
+    "p.dealdate, t.gcode, t.code, p.posno, p.scode, p.ccode, t.pcode, t.pname, t.pnorm, t.pdany";
+enum { LineDate = FirstSource, DocumentCode, LineCode, LinePos, LineStaff, LineCustomer, LineProduct };
+
+// The cells of a line, in this order.
+const QStringList lineFields{"sdate", "gcode", "code",   "posno", "staffname",  "ccode",  "tname",
+                             "gname", "pname", "pnorm",  "pdany", "sqty",       "mprice", "stprice",
+                             "stax",  "ssale", "stotal", "cost",  "costamount", "profit"};
+
+// The customers that the lines name: their codes, their names as the report shows them, and how those names order.
+struct NamedCustomers {
+    GroupKey key;
+    std::vector<CellValue> shownNames; // for each value of the key
+    std::vector<int> ranks;            // the same; a customer that is not on file comes first
+};
+
+NamedCustomers namedCustomers(const db::Recordset& lines) {
+    NamedCustomers named{GroupKey(lines, LineCustomer, 1)};
+    const RecordsByCode customers = recordsOfCodes(named.key.codes(), "code", [](const db::Sql& range) {
+        return "SELECT code, tname FROM customer WHERE " + range;
+    });
+    std::vector<QByteArray> names;
+    for (const ReportRow& value : named.key.values()) {
+        const QString code = value.front().text();
+        const QString name = customers.field(code, 1).text();
+        named.shownNames.push_back(name.isEmpty() ? CellValue("일반고객") : CellValue(name));
+        names.push_back(customers.contains(code) ? name.toUtf8() : QByteArray());
+    }
+    std::vector<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto known = [&](int value) { return customers.contains(named.key.values()[value].front().text()); };
+    std::ranges::stable_sort(order, [&](int a, int b) {
+        if (known(a) != known(b))
+            return !known(a);
+        return db::compareNoCase(names[a], names[b]) < 0;
+    });
+    named.ranks.resize(order.size());
+    for (int rank = 0, place = 0; place < int(order.size()); ++place) {
+        const bool tied = place > 0 && known(order[place]) == known(order[place - 1]) &&
+                          db::compareNoCase(names[order[place]], names[order[place - 1]]) == 0;
+        rank += place > 0 && !tied;
+        named.ranks[order[place]] = rank;
+    }
+    return named;
+}
+
+RecordsByCode staffNames() {
+    return RecordsByCode("SELECT code, name FROM staff");
+}
+
+} // namespace
+
+ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder lineOrder) {
+    const bool bySlip = lineOrder == LineOrder::BySlip;
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + lineFigures + ", " + lineSources +
+               fromFilteredLines(days, kind, bySlip ? isItemLine : db::Sql());
+    });
+    const GroupKey products = namedProducts(lines, LineProduct, kind);
+    const NamedCustomers customers = namedCustomers(lines);
+    GroupKey staff(lines, LineStaff, 1);
+    staff.lookUp(staffNames());
+
+    // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
+    GroupKey dates(lines, LineDate, 1);
+    dates.sortBy({0});
+    struct Order {
+        qint64 dayAndCustomer;
+        QByteArrayView document, line;
+        int number;
+    };
+    std::vector<Order> order;
+    order.reserve(lines.size());
+    for (int line = 0; line < lines.size(); ++line) {
+        const db::Row record = lines[line];
+        const int customer = bySlip ? 0 : customers.ranks[customers.key.placeOf(line)];
+        order.push_back(
+            {qint64(dates.placeOf(line)) << 32 | customer, record.bytes(DocumentCode), record.bytes(LineCode), line});
+    }
+    std::ranges::sort(order, [](const Order& x, const Order& y) {
+        if (x.dayAndCustomer != y.dayAndCustomer)
+            return x.dayAndCustomer < y.dayAndCustomer;
+        if (const int document = db::compareNoCase(x.document, y.document))
+            return document < 0;
+        return db::compareNoCase(x.line, y.line) < 0;
+    });
+
+    // Texts that repeat are made once and shared.
+    const GroupKey posNumbers(lines, LinePos, 1);
+    std::vector<qsizetype> places;
+    for (const QString& field : fields)
+        places.push_back(lineFields.indexOf(field));
+    ReportRows rows;
+    rows.reserve(order.size());
+    for (const Order& sorted : order) {
+        const int line = sorted.number;
+        const db::Row record = lines[line];
+        const ReportRow& product = products.valueOf(line);
+        const double quantity = record[Quantity].number();
+        const double cost = product[UnitCost].isEmpty() ? 0 : product[UnitCost].number();
+        const double supplyValue = record[SupplyValue].number();
+        const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
+            switch (place) {
+            case 0:
+                return dates.valueOf(line).front();
+            case 1:
+                return record[DocumentCode];
+            case 2:
+                return record[LineCode];
+            case 3:
+                return posNumbers.valueOf(line).front();
+            case 4:
+                return staff.valueOf(line)[2];
+            case 5:
+                return customers.key.valueOf(line).front();
+            case 6:
+                return customers.shownNames[customers.key.placeOf(line)];
+            case 7:
+                return product[Class];
+            case 8:
+                return product[Name];
+            case 9:
+                return product[Norm];
+            case 10:
+                return product[Unit];
+            case 11:
+                return quantity;
+            case 12:
+                return record[Price];
+            case 13:
+                return supplyValue;
+            case 14:
+                return record[Tax];
+            case 15:
+                return record[Discount];
+            case 16:
+                return record[Total];
+            case 17:
+                return cost;
+            case 18:
+                return quantity * cost;
+            case 19:
+                return kind == TradeKind::Sale ? supplyValue - quantity * cost : quantity * cost - supplyValue;
+            default:
+                return {};
+            }
+        };
+        ReportRow& row = rows.emplace_back();
+        row.reserve(places.size());
+        for (const qsizetype place : places)
+            row.push_back(cell(place));
     }
     return rows;
 }

@@ -1,6 +1,8 @@
 #include "documents/imports/product_import_window.h"
 
 #include "documents/imports/import_test.h"
+#include "platform/db/short_transactions.h"
+#include "platform/system/seam.h"
 
 namespace {
 
@@ -147,6 +149,8 @@ TEST_F(ProductImportTest, OnlyCommittedRowsOfTheRangeCount) {
         lines << QString::number(row);
     choose(window, workbookOf(lines));
     fill(window, "txtStartRow", "11");
+    db::TransactionSize oneRow{.milliseconds = 0};
+    const sys::Override<db::TransactionSize> seam(oneRow);
     failStatements("COMMIT", 2);
     prompts.expectYes("백업필수!!");
     prompts.expectMessage(statementFailure);

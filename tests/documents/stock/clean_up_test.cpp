@@ -2,6 +2,8 @@
 
 #include "core/stock.h"
 #include "documents/stock/clean_up.h"
+#include "platform/db/short_transactions.h"
+#include "platform/system/seam.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -55,6 +57,47 @@ TEST_F(CleanUpTest, StockCountsEverySaleStateAndPointsBecomeAPercentage) {
     runTwice(CleanUpItem::PointPercent);
     EXPECT_EQ(rowsOf("SELECT nstock, mpointper FROM product WHERE code <> '000000' ORDER BY code"),
               (QStringList{"23.5|5", "0|3", "0|2"}));
+}
+
+TEST_F(CleanUpTest, AnInterruptedRunKeepsWhatItStoredAndTheNextFinishesIt) {
+    const QString kim = addCustomer("김민준", {{"basicprice", 500}});
+    const QString lee = addCustomer("이서연");
+    const QString supplier = addSupplier("한빛상사");
+    for (const char* name : {"사이다", "우유"})
+        addSale({{addProduct(name, 2000, {{"mpoint", 10}})}, {cola, 2}}, {{"ccode", kim}, {"cash_price", 0}});
+    addSale({{cola}}, {{"ccode", lee}, {"cash_price", 100}});
+    addPurchase({{cola, 7}}, {{"ccode", supplier}, {"cash_price", 0}});
+    db::insert("inout_price", {{"ocode", 1}, {"ccode", lee}, {"gu", 1}, {"tprice", 400}});
+
+    struct Case {
+        CleanUpItem item;
+        const char* table;
+        const char* column;
+    };
+    for (const auto& [item, table, column] :
+         {Case{CleanUpItem::Balances, "customer", "nowprice"}, Case{CleanUpItem::Stock, "product", "nstock"},
+          Case{CleanUpItem::PointPercent, "product", "mpointper"}}) {
+        SCOPED_TRACE(column);
+        const db::Sql figures = "SELECT group_concat(" + db::Sql::raw(column) + ", ' ') FROM (SELECT * FROM " +
+                                db::Sql::raw(table) + " ORDER BY code)";
+        const db::Sql spoil = "UPDATE " + db::Sql::raw(table) + " SET " + db::Sql::raw(column) + " = -0.125";
+        db::exec(spoil);
+        RegulateItem(item);
+        const QString whole = db::value(figures).text();
+
+        db::exec(spoil);
+        const QString spoiled = db::value(figures).text();
+        db::TransactionSize oneCode{.milliseconds = 0, .perStep = 1};
+        const sys::Override<db::TransactionSize> seam(oneCode);
+        failStatements("UPDATE " + QString(table), 2);
+        EXPECT_THROW(RegulateItem(item), Error);
+        stopFailing();
+        const QString half = db::value(figures).text();
+        EXPECT_NE(half, spoiled);
+        EXPECT_NE(half, whole);
+        RegulateItem(item);
+        EXPECT_EQ(db::value(figures).text(), whole);
+    }
 }
 
 TEST_F(CleanUpTest, TheWindowReportsSuccessOnlyAfterSuccess) {

@@ -2,6 +2,8 @@
 #include "masterdata/products/product_lookup.h"
 #include "masterdata/special_prices/batch_dialog.h"
 #include "masterdata/special_prices/special_price_list.h"
+#include "platform/db/short_transactions.h"
+#include "platform/system/seam.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
@@ -69,7 +71,9 @@ TEST_F(SpecialPrices, EachTypedCellIsSavedAtOnce) {
     EXPECT_EQ(columnText(*list.spList, Price), "1,400||77");
 }
 
-TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
+TEST_F(SpecialPrices, AnInterruptedBatchKeepsWhatItStoredAndIsFinishedByTheNext) {
+    db::TransactionSize oneRow{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneRow);
     auto& list = openList();
     click(list, "chkAll");
     clickCell(*list.spList, 3, Tick);
@@ -77,11 +81,11 @@ TEST_F(SpecialPrices, ABatchIsSavedWholeOrNotAtAll) {
         control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
         fill(dialog, "htField", "10");
         click(dialog, "opSec_1");
-        failStatements("COMMIT");
+        failStatements("INTO special_price", 1);
         prompts.expectMessage(statementFailure);
         prompts.expectMessage("자료저장을 실패하였습니다.");
         press(Qt::Key_F2);
-        EXPECT_EQ(storedPrices() + columnText(*list.spList, Price), "||");
+        EXPECT_EQ(storedPrices() + ' ' + columnText(*list.spList, Price), "000001||2024-03-31|1350 1,350||");
 
         stopFailing();
         prompts.expectNotice("일괄등록이 완료되었습니다.");
@@ -127,6 +131,14 @@ TEST_F(SpecialPrices, AFilterFieldKeepsOnlyAChosenRecord) {
     EXPECT_EQ(columnText(*list.spList, Customer), "일반고객|가람");
 }
 
+TEST_F(SpecialPrices, TheBlankProductOfLinesWithoutOneIsNotListed) {
+    auto& list = openWindow<frmProd_Special>();
+    fill(list, "htField_3", "가람\n");
+    press(Qt::Key_F5);
+    EXPECT_EQ(columnText(*list.spList, Product), "사과|배|포도");
+    EXPECT_EQ(PricePairs({1}).count(), 2 * 3) << "for the walk-in customer too";
+}
+
 TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
     const int branch = addOffice("지점");
     const QString local = addProduct("감", 900, {{"gcode", addProductClass("특산물", {{"ocode", branch}})}});
@@ -153,14 +165,14 @@ TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
 TEST_F(SpecialPrices, TurningThePageSavesTheOpenCell) {
     db::exec({"WITH RECURSIVE n(i) AS (SELECT 100001 UNION ALL SELECT i + 1 FROM n LIMIT ?)"
               " INSERT INTO customer (code, cname, ocode) SELECT i, i, 1 FROM n",
-              PricePairs::defaultPageSize / 4});
+              PricePairs::defaultPageSize / 3});
     auto& list = openWindow<frmProd_Special>();
     press(Qt::Key_F5);
     type("10");
     press(Qt::CTRL | Qt::Key_PageDown);
-    EXPECT_EQ(list.spList->rowCount(), 8);
+    EXPECT_EQ(list.spList->rowCount(), 6);
     type("20\n");
-    EXPECT_EQ(rowsOf("SELECT c_customer, price FROM special_price ORDER BY 1").join(' '), "114998|10 115000|20");
+    EXPECT_EQ(rowsOf("SELECT c_customer, price FROM special_price ORDER BY 1").join(' '), "119998|10 120000|20");
 }
 
 } // namespace

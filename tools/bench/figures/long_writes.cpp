@@ -1,0 +1,83 @@
+// How long a till at another PC waits while this PC does one of the long writes, which commit in short transactions.
+#include "bench/bench.h"
+#include "bench/long_work.h"
+#include "bench/till_wait.h"
+
+#include "backoffice/maintenance/clearing.h"
+#include "core/codes.h"
+#include "core/connection.h"
+#include "masterdata/products/product_store.h"
+#include "masterdata/special_prices/special_price_store.h"
+#include "platform/db/db.h"
+#include "platform/system/paths.h"
+#include "shop/generator.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+namespace {
+
+using bench::require;
+using bench::tillWaitMs;
+
+constexpr double shortTransactions = 100;
+
+// Of every document, on a copy of the shop, so that the later figures still have them. The products stay, since the
+// till goes on selling one.
+double clearDocuments() {
+    const QString shop = g_sDBFile;
+    const QString copy = sys::programPath("DBS/cleared.mdb");
+    g_oConn = db::Connection();
+    const auto backToTheShop = qScopeGuard([&] {
+        shop::openAsAdministrator(shop, g_sDBPassword);
+        QFile::remove(copy);
+    });
+    require(QFile::copy(shop, copy), "room for a copy of the shop");
+    shop::openAsAdministrator(copy, g_sDBPassword);
+    const double wait = tillWaitMs([] { clearData(Clearing::Documents, [] {}); });
+    require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
+            "no document left but the till's open sale");
+    return wait;
+}
+
+// One customer's price for every product, as the batch of the special-price list gives them; deleted afterwards.
+double priceAllProducts() {
+    const QString customer =
+        db::value("SELECT max(code) FROM customer WHERE code NOT IN (SELECT c_customer FROM special_price)").text();
+    QList<SpecialPrice> prices;
+    PricePairs({.office = 1, .customer = customer}).visitPage(1, [&](const db::Row&, const db::Row& product, auto) {
+        prices.append({{1, customer, product["code"].text()}, {.price = 100}});
+    });
+    require(prices.size() >= 50'000, "every product");
+    const auto deleted = qScopeGuard([&] { db::exec({"DELETE FROM special_price WHERE c_customer = ?", customer}); });
+    const double wait = tillWaitMs([&] { saveSpecialPrices(prices); });
+    require(GetCount("special_price", {"c_customer = ? AND price = 100", customer}) == prices.size(), "every price");
+    return wait;
+}
+
+// The percentages are put back afterwards.
+double changeAllMileage() {
+    db::exec("CREATE TEMP TABLE kept AS SELECT code, mpointper FROM product");
+    const auto putBack = qScopeGuard([] {
+        db::exec("UPDATE product SET mpointper = (SELECT mpointper FROM kept WHERE kept.code = product.code)");
+        db::exec("DROP TABLE kept");
+    });
+    const double wait = tillWaitMs([] { require(setPointPercentOfAllProducts(1.25) > 0, "changed products"); });
+    require(GetCount("product", {"mpointper <> 1.25"}) == 0, "every product");
+    return wait;
+}
+
+const bench::Figures figures{
+    {"till_wait_clean_up_balances", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::Balances, tillWaitMs); }},
+    {"till_wait_clean_up_stock", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::Stock, tillWaitMs); }},
+    {"till_wait_clean_up_points", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::PointPercent, tillWaitMs); }},
+    {"till_wait_data_clearing", shortTransactions, "ms", clearDocuments},
+    {"till_wait_special_price_batch", shortTransactions, "ms", priceAllProducts},
+    {"till_wait_bulk_mileage", shortTransactions, "ms", changeAllMileage},
+    {"till_wait_import_10000_products", shortTransactions, "ms", [] { return bench::importProducts(tillWaitMs); }},
+};
+
+} // namespace
