@@ -32,16 +32,6 @@ db::Sql ofListed(const db::Sql& column, const db::Sql& usedIn, const db::Sql& us
 
 } // namespace
 
-RecordsByCode productsByCode(const db::Sql& fields) {
-    return RecordsByCode(db::querySliced(
-        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return "SELECT pr.code, " + fields +
-                   db::Sql(" FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"
-                           " WHERE pr.code >= ? AND pr.code < ?",
-                           from, to);
-        }));
-}
-
 db::Sql ofListedProduct(TradeKind kind) {
     return ofListed("t.pcode", lineTable(kind), "pcode", "product");
 }

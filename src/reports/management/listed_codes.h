@@ -1,13 +1,9 @@
-// The products and customers that documents name. Looking each one up for every line or document of a year would take
-// longer than reading them, so they are read by themselves, in ranges of codes.
+// Whether the products and customers that documents name are still on file. Looking each one up for every line or
+// document of a year would take longer than reading them, so the few codes that have no record are found first.
 #pragma once
 
 #include "core/records.h"
 #include "platform/db/sql.h"
-#include "reports/frame/report_rows.h"
-
-// Every product by its code, with these fields over product pr and its class g.
-RecordsByCode productsByCode(const db::Sql& fields);
 
 // Conditions that line t's product, or document p's customer, is on file; empty when every one is. Records removed
 // after this is made still count.

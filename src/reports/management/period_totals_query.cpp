@@ -20,7 +20,14 @@ db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, c
 }
 
 void nameProducts(ReportRows& rows) {
-    const RecordsByCode products = productsByCode("g.name, pr.code, pr.pname, pr.pnorm, pr.pdany");
+    QStringList codes;
+    for (const ReportRow& row : rows)
+        codes << row.front().text();
+    const RecordsByCode products = recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
+        return "SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
+               " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " +
+               range;
+    });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     for (ReportRow& row : rows) {
         const QString code = std::exchange(row.front(), {}).text();

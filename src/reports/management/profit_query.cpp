@@ -2,7 +2,6 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
-#include "reports/management/listed_codes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -46,12 +45,18 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     return key;
 }
 
-// Looked up by a line's product code; code, class name and cost.
-const db::Sql productFields = "g.name, pr.bprice";
+// Extends each value by the code, class name and cost of the product that its first cell names.
+void lookUpProducts(GroupKey& key) {
+    key.lookUp(recordsOfCodes(key.codes(), "pr.code", [](const db::Sql& range) {
+        return "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"
+               " WHERE " +
+               range;
+    }));
+}
 
 GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
-    key.lookUp(productsByCode(productFields));
+    lookUpProducts(key);
     if (kind == ProfitKind::Product)
         key.sortBy({Class, Code, Name, Norm, Unit, Price});
     else if (kind == ProfitKind::Staff)
@@ -104,7 +109,7 @@ std::vector<int> inLineOrder(const db::Recordset& lines) {
 
 ReportRows detailRows(const db::Recordset& lines) {
     GroupKey products(lines, FirstProductField, 1);
-    products.lookUp(productsByCode(productFields));
+    lookUpProducts(products);
     enum { ListedClass = 2, ListedCost }; // after the line's code and the product's
     ReportRows rows;
     rows.reserve(lines.size());

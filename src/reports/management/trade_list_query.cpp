@@ -74,7 +74,11 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
                                                                   {"t.pcode <> ?", blankProductCode}});
                                             }),
                                 2);
-    const RecordsByCode products = productsByCode("1");
+    QStringList codes;
+    for (const ReportRow& row : rows)
+        codes << row.front().text();
+    const RecordsByCode products =
+        recordsOfCodes(codes, "code", [](const db::Sql& range) { return "SELECT code FROM product WHERE " + range; });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     sortRows(rows, {0, 1});
     for (ReportRow& row : rows)
