@@ -168,6 +168,17 @@ QList<std::pair<QString, Read>> listReports(const ReportFilter& period) {
     return reports;
 }
 
+TEST_F(SlicedManagementReports, AListOfAllDatesIsThatOfTheDaysWithDocuments) {
+    for (const ReportFilter& unbounded :
+         {ReportFilter{"0000-01-01", "9999-12-31"}, ReportFilter{"0000-01-01", "9999-12-31", "12:00", "06:00"}}) {
+        const auto all = listReports(unbounded);
+        const auto bounded = listReports({date(0), date(5)});
+        for (int report = 0; report < all.size(); ++report)
+            EXPECT_EQ(readBy(1, all[report].second), readBy(1000, bounded[report].second))
+                << qPrintable(all[report].first);
+    }
+}
+
 TEST_F(SlicedManagementReports, LinesOfAProductNoLongerListedCountAsIfTheyWereNotThere) {
     const ReportFilter period{date(0), date(5)};
     QList<std::pair<QString, Read>> reports = listReports(period);
@@ -183,8 +194,11 @@ TEST_F(SlicedManagementReports, LinesOfAProductNoLongerListedCountAsIfTheyWereNo
         }
         for (int code = 1; code < unlisted; ++code) {
             const QString sale = rowsOf("SELECT max(code) FROM sale").value(0);
-            db::insert("sale_detail", {{"gcode", sale}, {"code", QString("9%1").arg(code, 3, 10, QChar('0'))},
-                                       {"pcode", QString("x%1").arg(code)}, {"qty", 1}, {"total", 100}});
+            db::insert("sale_detail", {{"gcode", sale},
+                                       {"code", QString("9%1").arg(code, 3, 10, QChar('0'))},
+                                       {"pcode", QString("x%1").arg(code)},
+                                       {"qty", 1},
+                                       {"total", 100}});
         }
         db::exec({"DELETE FROM product WHERE code = ?", gum});
 

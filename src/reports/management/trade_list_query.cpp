@@ -3,6 +3,8 @@
 #include "platform/db/db.h"
 #include "reports/management/listed_codes.h"
 
+#include <QDate>
+
 namespace {
 
 // The customer is looked up here: by the engine, that took longer for a year's documents than their lines.
@@ -86,9 +88,27 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
     return rows;
 }
 
+// A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
+// read, so such a period is read from the first document's day to the last's.
+ReportFilter ofDocumentDays(const ReportFilter& filter, TradeKind kind) {
+    constexpr int anyShopsDays = 100 * 366;
+    const QDate from = QDate::fromString(filter.fromDate, Qt::ISODate);
+    const QDate to = QDate::fromString(filter.toDate, Qt::ISODate);
+    if (!from.isValid() || !to.isValid() || from.daysTo(to) < anyShopsDays)
+        return filter;
+    const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
+                          db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
+    const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text(), Qt::ISODate);
+    const QDate last = QDate::fromString(db::value(dates + " DESC LIMIT 1").text(), Qt::ISODate);
+    if (!first.isValid() || !last.isValid())
+        return filter;
+    return daysOf(filter, first.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate));
+}
+
 } // namespace
 
-ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
+ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGrouping grouping) {
+    const ReportFilter filter = ofDocumentDays(chosen, kind);
     // A few days at a time, so that the tills get their turn in between.
     const auto documents = [&](const db::Sql& fields, bool withName = false) {
         const db::Sql listed = db::allOf({ofListedProduct(kind), ofListedCustomer(kind)});
