@@ -110,12 +110,30 @@ QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo) {
 }
 
 QList<db::Value> tradeCodeBounds(TradeKind kind) {
-    const db::Row ends = db::query("SELECT min(code), max(code) FROM " + headerTable(kind))[0];
+    // Each by itself, so that the engine takes it from the end of the key instead of reading every row.
+    const db::Sql table = headerTable(kind);
+    const db::Row ends =
+        db::query("SELECT (SELECT min(code) FROM " + table + "), (SELECT max(code) FROM " + table + ")")[0];
     const auto dayOf = [](const db::Value& code) { return QDate::fromString("20" + code.text().left(6), "yyyyMMdd"); };
     QList<db::Value> bounds{QString()};
     for (QDate day = dayOf(ends[0]).addDays(1); day.isValid() && day <= dayOf(ends[1]); day = day.addDays(1))
         bounds << day.toString("yyMMdd");
     return bounds << db::aboveEveryText();
+}
+
+QList<db::Value> productCodeBounds() {
+    return db::boundsOfKeys("SELECT code FROM product ORDER BY code");
+}
+
+QList<db::Value> customerCodeBounds() {
+    return db::boundsOfKeys("SELECT code FROM customer ORDER BY code");
+}
+
+QList<db::Value> dayBounds(QDate first, QDate last) {
+    QList<db::Value> bounds;
+    for (QDate day = first; first.isValid() && day <= last.addDays(1); day = day.addDays(1))
+        bounds << day.toString(Qt::ISODate);
+    return bounds.size() > 1 ? bounds : QList<db::Value>();
 }
 
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {

@@ -36,6 +36,12 @@ QString nextTradeCode(TradeKind kind, QDate date, const QString& posNo);
 // Bounds for reading a table's sales or purchases in slices of whole days (db::querySliced): a code begins with its
 // document's day. The first and last slices are open, for codes of no day and for what is added meanwhile.
 QList<db::Value> tradeCodeBounds(TradeKind kind);
+// Bounds for reading products or customers in slices of their codes.
+QList<db::Value> productCodeBounds();
+QList<db::Value> customerCodeBounds();
+// Bounds for reading a date column ('YYYY-MM-DD') in slices of whole days, from the first day to the last; none when
+// the period holds no day.
+QList<db::Value> dayBounds(QDate first, QDate last);
 // The next line code within a document, from "0001".
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode);
 

@@ -9,47 +9,84 @@
 #include "platform/text/number.h"
 
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// The stock of product p, given the conditions under which a purchase line and a valid sale line d count.
-db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts) {
-    return db::Sql("(SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code AND p.hidden = 1)"
-                   " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code)",
-                   g_nOfficeCode, g_nOfficeCode) +
-           " + (SELECT total(qty) FROM buy_detail AS d" + db::where({"pcode = p.code", purchaseCounts}) + ")" +
-           " - (SELECT total(qty) FROM sale_detail AS d" + db::where({"pcode = p.code AND now_state = 0", saleCounts}) +
-           ")";
+// The opening stock and adjustments of product p.
+db::Sql baseExpression() {
+    return {"(SELECT total(qnt) FROM invn_base WHERE c_office = ? AND c_product = p.code AND p.hidden = 1)"
+            " + (SELECT total(qty) FROM jego WHERE ocode = ? AND pcode = p.code)",
+            g_nOfficeCode, g_nOfficeCode};
 }
 
-// By product, what the lines of other offices and of returned sales would add to the stock. Read in ranges of
-// whole documents; the few open and held sales are taken out beside each product instead, since a till's cart
-// changes them between the ranges.
-QHash<QString, double> uncountedMovements() {
+// The stock of product p, given the conditions under which a purchase line and a valid sale line d count.
+db::Sql stockExpression(const db::Sql& purchaseCounts, const db::Sql& saleCounts) {
+    return baseExpression() + " + (SELECT total(qty) FROM buy_detail AS d" +
+           db::where({"pcode = p.code", purchaseCounts}) + ")" + " - (SELECT total(qty) FROM sale_detail AS d" +
+           db::where({"pcode = p.code AND now_state = 0", saleCounts}) + ")";
+}
+
+// Which lines d of a document m count, and which documents do not.
+struct Counting {
+    TradeKind kind;
+    db::Sql lineCounts;
+    db::Sql headerUncounted;
+    double sign;
+};
+
+QList<Counting> countings() {
+    return {{TradeKind::Purchase, {}, {"m.ocode <> ?", g_nOfficeCode}, 1},
+            {TradeKind::Sale, "d.now_state = 0", {"NOT (m.ocode = ? AND m.now_state = 0)", g_nOfficeCode}, -1}};
+}
+
+// By product, what the lines of whole documents add to the stock: of every document and `allLines`, or else only
+// the lines of the few documents that do not count, taken out. Read in slices of whole days of documents, so that
+// a slip committed meanwhile is counted in every product's row or in none. Looking up the header of every line
+// takes seconds and the engine's grouping sorts, so the lines are read by their documents' key and summed here. A
+// line of no quantity, such as a document's marker line, changes nothing.
+QHash<QString, double> documentMovements(bool allLines) {
     QHash<QString, double> movements;
-    const auto addUp = [&](TradeKind kind, const db::Sql& uncounted, double sign) {
-        const db::Recordset rows =
+    for (const auto& [kind, lineCounts, headerUncounted, sign] : countings()) {
+        const db::Recordset lines =
             db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
-                return "SELECT d.pcode, total(d.qty) FROM " + headerTable(kind) + " AS m CROSS JOIN " +
-                       lineTable(kind) + " AS d ON d.gcode = m.code" +
-                       db::where({{"m.code >= ? AND m.code < ?", from, to}, uncounted}) + " GROUP BY d.pcode";
+                const db::Sql counts = db::allOf({"d.qty <> 0", lineCounts});
+                const db::Sql all = "SELECT d.pcode, d.qty FROM " + lineTable(kind) + " AS d" +
+                                    db::where({{"d.gcode >= ? AND d.gcode < ?", from, to}, counts}) + " UNION ALL ";
+                return (allLines ? all : db::Sql()) + "SELECT d.pcode, -d.qty FROM " + headerTable(kind) +
+                       " AS m CROSS JOIN " + lineTable(kind) + " AS d ON d.gcode = m.code" +
+                       db::where({{"m.code >= ? AND m.code < ?", from, to}, headerUncounted, counts});
             });
-        for (const db::Row& row : rows)
-            movements[row[0].text()] += sign * row[1].number();
-    };
-    addUp(TradeKind::Purchase, {"m.ocode <> ?", g_nOfficeCode}, 1);
-    addUp(TradeKind::Sale,
-          {"(m.ocode <> ? OR m.now_state <> 0) AND NOT (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0",
-           g_nOfficeCode},
-          -1);
+        std::unordered_map<std::string_view, double> sums; // told apart as fetched, made texts once each
+        for (const db::Row& line : lines) {
+            const QByteArrayView code = line.bytes(0);
+            sums[std::string_view(code.data(), code.size())] += line[1].number();
+        }
+        for (const auto& [code, sum] : sums)
+            movements[QString::fromUtf8(code.data(), qsizetype(code.size()))] += sign * sum;
+    }
     return movements;
 }
 
-// By product, what the lines of open and held sales of a range of products would take out of the stock.
-db::Sql unfinishedSales(const db::Sql& products) {
-    return "SELECT d.pcode, total(d.qty) AS qty FROM sale AS m CROSS JOIN sale_detail AS d ON d.gcode = m.code"
-           " WHERE (m.now_state = 1 OR m.now_state = 2) AND d.now_state = 0 AND " +
-           products + " GROUP BY d.pcode";
+// Each product's opening stock and adjustments, and with `lines` those of every document as well, in ranges of
+// products.
+StockTable stockByProducts(const QString& classCode, const db::Sql& lines, const QHash<QString, double>& moved) {
+    const db::Recordset rows = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+        return "SELECT p.code, " + baseExpression() + lines + " FROM product AS p" +
+               db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
+    });
+    StockTable table;
+    for (const db::Row& row : rows) {
+        const QString code = row[0].text();
+        table.insert(code, withoutDust(row[1].number() + moved.value(code)));
+    }
+    return table;
+}
+
+// Changes whenever another PC has committed since the last time it was asked.
+qint64 dataVersion() {
+    return db::value("PRAGMA data_version").integer();
 }
 
 bool addToRunningStock(const QString& productCode, double change) {
@@ -74,21 +111,16 @@ double GetProdStock(const QString& productCode) {
 }
 
 StockTable stockOfAllProducts(const QString& classCode) {
-    // Looking up the header of every line takes seconds, so all lines are summed from their index and the few that
-    // do not count are taken out again.
-    const QHash<QString, double> uncounted = uncountedMovements();
-    const db::Recordset rows = db::querySliced(
-        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return "SELECT p.code, " + stockExpression({}, {}) + " + ifnull(u.qty, 0) FROM product AS p LEFT JOIN (" +
-                   unfinishedSales({"d.pcode >= ? AND d.pcode < ?", from, to}) + ") AS u ON u.pcode = p.code" +
-                   db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});
-        });
-    StockTable table;
-    for (const db::Row& row : rows) {
-        const QString code = row[0].text();
-        table.insert(code, withoutDust(row[1].number() - uncounted.value(code)));
-    }
-    return table;
+    // Each product's lines are summed from their index far sooner than all lines are read by their documents; but a
+    // document that another PC commits between two ranges of products would count in some of its products and not in
+    // others. So that sum holds only when nobody committed meanwhile, and otherwise whole documents are read.
+    const qint64 version = dataVersion();
+    const db::Sql lines = " + (SELECT total(qty) FROM buy_detail WHERE pcode = p.code)"
+                          " - (SELECT total(qty) FROM sale_detail WHERE pcode = p.code AND now_state = 0)";
+    StockTable quick = stockByProducts(classCode, lines, documentMovements(false));
+    if (dataVersion() == version)
+        return quick;
+    return stockByProducts(classCode, {}, documentMovements(true));
 }
 
 double FindInCalcCache(const StockTable& table, const QString& productCode) {

@@ -6,6 +6,8 @@
 #include "support/shop_test.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -88,6 +90,52 @@ TEST_F(Pos, TheMessageBoxIsAnsweredOnlyByItsButtons) {
 
     prompts.expectWindow<fPMsgBox>([](fPMsgBox& box) { click(box, "btnFrameClose"); });
     EXPECT_EQ(question.presenter(question), ui::Answer::Cancel);
+
+    // A question that defaults to No still opens with 예(Y) in focus, as the box always has.
+    prompts.expectNo("정말로");
+    EXPECT_FALSE(PosMsgYesNo("정말로?", {}, ui::DefaultButton::Second));
+    const ui::Message risky = prompts.lastMessage();
+    EXPECT_EQ(risky.defaultButton, ui::DefaultButton::Second);
+    prompts.expectWindow<fPMsgBox>([](fPMsgBox&) {
+        EXPECT_EQ(focusedName(), "cmdMsg2");
+        press(Qt::Key_Right);
+        EXPECT_EQ(focusedName(), "cmdMsg3");
+        press(Qt::Key_Space);
+    });
+    EXPECT_EQ(risky.presenter(risky), ui::Answer::No);
+}
+
+TEST_F(Pos, AMessageOpensCentredOverTheActiveWindowOrTheScreen) {
+    const auto centreOfBox = [&](bool waits) {
+        QPoint centre;
+        if (waits) {
+            prompts.expectMessage("알림");
+            PosMsgInfo("알림");
+            const ui::Message message = prompts.lastMessage();
+            prompts.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
+                centre = box.frameGeometry().center();
+                click(box, "cmdMsg0");
+            });
+            message.presenter(message);
+        } else {
+            showPosInfo("알림");
+            centre = ui::loaded<fPMsgBox>()->frameGeometry().center();
+            ui::loaded<fPMsgBox>()->close();
+        }
+        settle(); // the window beneath is active again
+        return centre;
+    };
+    const auto expectNear = [](QPoint actual, QPoint wanted) {
+        EXPECT_LE((actual - wanted).manhattanLength(), 2) << actual.x() << "," << actual.y();
+    };
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (const bool waits : {true, false})
+        expectNear(centreOfBox(waits), screenCentre);
+
+    auto& till = openWindow<Till>();
+    till.move(screenCentre.x() - 300, 40);
+    for (const bool waits : {true, false})
+        expectNear(centreOfBox(waits), till.frameGeometry().center());
 }
 
 TEST_F(Pos, AMessageThatNobodyWaitsForGivesWayToTheNext) {

@@ -2,9 +2,13 @@
 // two of them whole or not at all.
 #include "core/balances.h"
 #include "core/stock.h"
-#include "platform/db/slices.h"
-#include "platform/system/seam.h"
+
+#include <QThread>
+
+#include "shop/other_pc.h"
 #include "support/shop_test.h"
+#include "support/slicing.h"
+#include <utility>
 
 namespace {
 
@@ -21,6 +25,7 @@ protected:
         for (int day = 0; day < 3; ++day) {
             const QString date = first.addDays(day).toString(Qt::ISODate);
             addPurchase({{cola, 30}, {cider, 20}}, {{"dealdate", date}, {"ccode", supplier}, {"cash_price", 100}});
+            addPurchase({{cola, 50}}, {{"dealdate", date}, {"ccode", supplier}, {"ocode", branch}});
             addSale({{cola, 2, {}, {{"mpoint", 5}}}, {cider, 1}},
                     {{"dealdate", date}, {"ccode", member}, {"cash_price", 500}, {"mpoint_m", 3}});
             addSale({{cola, 4}}, {{"dealdate", date}, {"ccode", other}, {"cash_price", 0}});
@@ -30,47 +35,54 @@ protected:
         }
     }
 
-    // Each slice a step of the key wide, or one slice for the whole.
-    static db::Slicing tiny() { return {.fixedSteps = 1}; }
-    static db::Slicing whole() { return {.fixedSteps = 1'000'000}; }
-
-    template <typename Read>
-    static auto readWith(db::Slicing slicing, const Read& read) {
-        const sys::Override<db::Slicing> width(slicing);
-        return read();
-    }
-
     const QString cola = addProduct("콜라", 1100);
     const QString cider = addProduct("사이다", 900);
     const QString member = addCustomer("김민준");
     const QString other = addCustomer("이서연");
 };
 
+// Whatever another PC commits meanwhile.
+void elsewhere(const std::function<void()>& work) {
+    shop::OtherPc till("09", [&](shop::Progress& progress) { progress.step(work); });
+    while (till.isRunning())
+        QThread::msleep(1);
+    EXPECT_EQ(till.failure(), "");
+}
+
 TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
-        const BalanceTable whole = readWith(SlicedListsTest::whole(), [&] { return balancesOfAllCustomers(kind); });
-        EXPECT_EQ(readWith(tiny(), [&] { return balancesOfAllCustomers(kind); }), whole);
-        EXPECT_EQ(readWith(tiny(), [&] { return balanceMovementsOfAllOffices(kind); }),
-                  readWith(SlicedListsTest::whole(), [&] { return balanceMovementsOfAllOffices(kind); }));
+        const BalanceTable whole = readWith(oneSlice(), [&] { return balancesOfAllCustomers(kind); });
+        EXPECT_EQ(readWith(eachStep(), [&] { return balancesOfAllCustomers(kind); }), whole);
+        EXPECT_EQ(readWith(eachStep(), [&] { return balanceMovementsOfAllOffices(kind); }),
+                  readWith(oneSlice(), [&] { return balanceMovementsOfAllOffices(kind); }));
     }
-    const StockTable stock = readWith(whole(), [] { return stockOfAllProducts(); });
+    const StockTable stock = readWith(oneSlice(), [] { return stockOfAllProducts(); });
     EXPECT_EQ(stock, (StockTable{{cola, 5 + 90 - 18}, {cider, 2 + 60 - 3}}));
-    EXPECT_EQ(readWith(tiny(), [] { return stockOfAllProducts(); }), stock);
+    EXPECT_EQ(readWith(eachStep(), [] { return stockOfAllProducts(); }), stock);
+    // Once another PC has written anything meanwhile, the stock is read by whole documents instead.
+    bool written = false;
+    db::Slicing slicing = eachStep();
+    slicing.betweenSlices = [&] {
+        if (!std::exchange(written, true))
+            elsewhere([] { db::insert("userlog", {{"ucode", 1}, {"bigo", "meanwhile"}}); });
+    };
+    EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), stock);
+    EXPECT_TRUE(written);
 
     const CustomerAccount account =
-        FindInCalcCache2(readWith(tiny(), [] { return balancesOfAllCustomers(TradeKind::Sale); }), member);
+        FindInCalcCache2(readWith(eachStep(), [] { return balancesOfAllCustomers(TradeKind::Sale); }), member);
     EXPECT_EQ(account.balance, 1000 + 3 * (2 * 1100 + 900 - 500 - 3));
     EXPECT_EQ(account.points, 10 + 3 * (5 - 3));
 }
 
 TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
-    const BalanceTable before = readWith(whole(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
-    const StockTable stockBefore = readWith(whole(), [] { return stockOfAllProducts(); });
+    const BalanceTable before = readWith(oneSlice(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
+    const StockTable stockBefore = readWith(oneSlice(), [] { return stockOfAllProducts(); });
 
     // A sale of two products on credit, dated on the first day (read already) or today (still to come).
     for (const int daysBack : {2, 0}) {
         QString sale;
-        db::Slicing slicing = tiny();
+        db::Slicing slicing = eachStep();
         slicing.betweenSlices = [&] {
             if (sale.isEmpty())
                 sale = addSale({{cola, 1}, {cider, 1}},
@@ -79,24 +91,46 @@ TEST_F(SlicedListsTest, SeeADocumentCommittedBetweenSlicesWholeOrNotAtAll) {
                                 {"cash_price", 0}});
         };
         const BalanceTable seen = readWith(slicing, [] { return balancesOfAllCustomers(TradeKind::Sale); });
-        const BalanceTable after = readWith(whole(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
+        const BalanceTable after = readWith(oneSlice(), [] { return balancesOfAllCustomers(TradeKind::Sale); });
         EXPECT_TRUE(seen == before || seen == after) << daysBack;
         EXPECT_EQ(seen == after, daysBack == 0);
         db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
         db::exec({"DELETE FROM sale WHERE code = ?", sale});
     }
+}
+
+TEST_F(SlicedListsTest, StockCountsWhatAnotherPcCommitsMeanwhileWholeOrNotAtAll) {
+    const StockTable before = readWith(oneSlice(), [] { return stockOfAllProducts(); });
+
+    // After each of the first slices another PC stores a slip of both products, of 2^n of one and three times as much
+    // of the other, dated on a day read already or still to come. Any slip counted in part would break the ratio.
+    int slips = 0;
+    db::Slicing slicing = eachStep();
+    slicing.betweenSlices = [&] {
+        if (slips == 12)
+            return;
+        const double quantity = 1 << slips;
+        const QString date = sys::today().addDays(slips % 3 ? 0 : -2).toString(Qt::ISODate);
+        const auto add = slips % 2 ? addSale : addPurchase;
+        elsewhere([&] { add({{cola, quantity}, {cider, 3 * quantity}}, {{"dealdate", date}}); });
+        ++slips;
+    };
+    const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
+    const double colaMoved = seen[cola] - before[cola];
+    EXPECT_NE(colaMoved, 0);
+    EXPECT_EQ(seen[cider] - before[cider], 3 * colaMoved);
+    EXPECT_EQ(seen.size(), before.size());
 
     // A till's cart takes the product out only once its sale is completed.
+    const StockTable settled = readWith(oneSlice(), [] { return stockOfAllProducts(); });
     for (const QString& product : {cola, cider}) {
-        QString sale;
-        db::Slicing slicing = tiny();
+        bool added = false;
         slicing.betweenSlices = [&] {
-            if (sale.isEmpty())
-                sale = addSale({{product, 1}}, {{"now_state", SaleState::Open}});
+            if (!std::exchange(added, true))
+                elsewhere([&] { addSale({{product, 1}}, {{"now_state", SaleState::Open}}); });
         };
-        EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), stockBefore);
-        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sale});
-        db::exec({"DELETE FROM sale WHERE code = ?", sale});
+        EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), settled);
+        EXPECT_TRUE(added);
     }
 }
 

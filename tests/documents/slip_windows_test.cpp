@@ -203,9 +203,12 @@ TEST_F(SlipWindows, TheListFiltersSales) {
         {{.period = today, .searchIn = SlipSearch::Code, .word = "02"}, {}},
         {{.period = today, .searchIn = SlipSearch::PosNo, .word = "02"}, {elsewhere}},
     };
-    for (const auto& [filter, codes] : cases)
-        EXPECT_THAT(rowsOf("SELECT code FROM (" + slipListQuery(Sale, filter) + ")"),
-                    testing::UnorderedElementsAreArray(codes));
+    for (const auto& [filter, codes] : cases) {
+        QStringList listed;
+        for (const db::Row& slip : readSlipList(Sale, filter))
+            listed << slip["code"].text();
+        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(codes));
+    }
 
     logInAs(addStaff("kim"));
     auto& list = open<frmTrade_Mst>(Sale);

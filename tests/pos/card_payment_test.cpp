@@ -257,6 +257,30 @@ TEST_F(CardPayment, ACancelledCardShowsAnExpiryOnlyWhenItHasOne) {
     }
 }
 
+TEST_F(CardPayment, WithoutAPrinterTheMessageNamesTheNumberOfWhatWasToBePrinted) {
+    const QString tail = " 필요 없으면 환경 설정 › 판매화면의 매수설정에서 ";
+    printers.installed.clear();
+    SaveOption("영수증매수", "0");
+    ringUp();
+    prompts.expectWindow<fPAccount>([&](fPAccount&) { presentCard(swipe + "\n"); });
+    prompts.expectMessage("카드 전표가" + tail + "신용카드 매수를 0으로");
+    press(Qt::Key_F1);
+    EXPECT_EQ(rowsOf("SELECT now_state, card_price FROM sale"), QStringList{"0|22000"});
+    EXPECT_TRUE(printers.printed.empty());
+
+    const std::pair<VanKind, QString> cases[]{{VanKind::CardApproval, "카드 전표가" + tail + "신용카드 매수를"},
+                                              {VanKind::CardCancel, "카드 취소 전표가" + tail + "신용카드취소 매수를"},
+                                              {VanKind::CashApproval, "현금영수증이" + tail + "현금영수증 매수를"}};
+    for (const auto& [kind, message] : cases) {
+        printers.installed = {"Receipt"}; // a printer that comes and goes is told of again
+        EXPECT_TRUE(printVanSlip({.kind = kind, .amount = 1000}, 1));
+        printers.installed.clear();
+        prompts.expectMessage(message);
+        EXPECT_FALSE(printVanSlip({.kind = kind, .amount = 1000}, 1));
+        EXPECT_FALSE(printVanSlip({.kind = kind, .amount = 1000}, 1));
+    }
+}
+
 TEST_F(CardPayment, ACashReceiptIsCancelledWithTheNumberLastTyped) {
     openWindow<fPMain1024>();
     simulator.next("approve|notice=하나\\n둘\\n셋");

@@ -120,6 +120,7 @@ TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
         prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
             EXPECT_EQ(control<QLabel>(lines, "lblEx").text(), "1,000");
             confirmReturn("0001");
+            EXPECT_EQ(prompts.lastMessage().defaultButton, ui::DefaultButton::Second);
             press(Qt::Key_Escape);
         });
         type("\n");
@@ -312,6 +313,7 @@ TEST_F(CashDesk, AShiftChangeCarriesTheFloatOver) {
     use<fPLoginChg>("cmdEnd", [&](fPLoginChg& window) {
         prompts.expectYes("작업을 마감 하시겠습니까?");
         click(window, "cmdClose");
+        EXPECT_EQ(prompts.lastMessage().defaultButton, ui::DefaultButton::Second);
     });
     EXPECT_FALSE(ui::loaded<fPMain1024>());
     EXPECT_EQ(deskStatus().openingFloat, 0);

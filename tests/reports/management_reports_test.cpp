@@ -106,6 +106,25 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
     EXPECT_EQ(soldWith("", "25:00"), 7500);
 }
 
+// The caption that stands between the two time boxes.
+QString timeSeparator(const QWidget& report) {
+    const QRect from = control(report, "txtTime_0").geometry();
+    const QRect to = control(report, "txtTime_1").geometry();
+    for (const QLabel* label : report.findChildren<QLabel*>()) {
+        const QRect place = label->geometry();
+        if (label->isVisible() && label->parentWidget() == control(report, "txtTime_0").parentWidget() &&
+            place.left() >= from.right() && place.right() <= to.left() && place.center().y() == from.center().y())
+            return label->text();
+    }
+    return "none";
+}
+
+TEST_F(ManagementReports, TheTimeBoxesHaveADashBetweenThem) {
+    EXPECT_EQ(timeSeparator(openReport<frmRPT_List>()), "-");
+    EXPECT_EQ(timeSeparator(openReport<FrmRPT_sale_month>()), "-");
+    EXPECT_EQ(timeSeparator(openReport<FrmRPT_total_sum>()), "-");
+}
+
 TEST_F(ManagementReports, TheListKeepsWidthsByCaptionAndSide) {
     auto& sales = openReport<frmRPT_List>();
     dragColumnEdge(*sales.spList, 2, 40);

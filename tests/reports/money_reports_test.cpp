@@ -61,9 +61,9 @@ TEST_F(MoneyReports, ASlipOfAVanishedCustomerGoesWithAWarning) {
 
     prompts.expectYes("삭제하시겠습니까");
     prompts.expectMessage(failure);
-    prompts.expectNotice("검색결과가 없습니다");
     press(Qt::Key_F4);
-    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM inout_price WHERE gu = 0"), QStringList{"0"});
+    EXPECT_EQ(total(list, "합계액"), 99); // not queried again
 }
 
 TEST_F(MoneyReports, CashRecordsOfOneOfficeAreListedInOrderAndDeleted) {

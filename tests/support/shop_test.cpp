@@ -199,6 +199,17 @@ QStringList ShopTest::rowsOf(const db::Sql& sql) {
     return lines;
 }
 
+QStringList ShopTest::rowsOf(const std::vector<db::Row>& rows, const QStringList& fields) {
+    QStringList lines;
+    for (const db::Row& row : rows) {
+        QStringList texts;
+        for (const QString& field : fields)
+            texts << row[field].text();
+        lines << texts.join('|');
+    }
+    return lines;
+}
+
 void ShopTest::failStatements(const QString& fragment, int spared) {
     g_oConn.beforeEachStatement([fragment, spared](const db::Sql& sql) mutable {
         if (sql.text().contains(fragment) && spared-- <= 0)

@@ -10,11 +10,13 @@
 #include "core/options.h"
 #include "core/records.h"
 #include "core/session.h"
+#include "platform/db/recordset.h"
 #include "support/app_test.h"
 
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class ShopTest : public AppTest {
 protected:
@@ -50,6 +52,7 @@ protected:
 
     // Each row's fields joined by "|".
     static QStringList rowsOf(const db::Sql& sql);
+    static QStringList rowsOf(const std::vector<db::Row>& rows, const QStringList& fields);
 
     // Every statement whose text contains the fragment fails, once `spared` of them have run. "COMMIT" is one too.
     static void failStatements(const QString& fragment, int spared = 0);

@@ -1,10 +1,14 @@
 #include "controls/pos/message_box.h"
 
+#include "common/windows.h"
 #include "controls/pictures.h"
 #include "controls/pos/image_button.h"
 #include "platform/system/program.h"
 #include "platform/text/cp949.h"
+#include "platform/ui/input.h"
 #include "platform/ui/theme.h"
+
+#include <QApplication>
 
 #include <algorithm>
 
@@ -47,7 +51,7 @@ struct AnswerButton {
 
 constexpr QColor declining{206, 214, 224};
 
-// In the order in which they stand; the first that is shown has the focus.
+// In the order in which they stand; the first that is shown has the focus, whatever the message's default button.
 constexpr AnswerButton allButtons[]{
     {Answer::Ok, "cmdMsg0", "확인", ui::color::accent},
     {Answer::Cancel, "cmdMsg1", "취소", declining},
@@ -60,14 +64,23 @@ void closeUnawaitedBox() {
         box->close();
 }
 
+// Over the active window, or the screen's centre: without a window manager nothing else would move it from the corner.
+fPMsgBox& placedBox(const ui::Message& message) {
+    auto& box = ui::window<fPMsgBox>();
+    box.SetFormMode(message);
+    QWidget* active = QApplication::activeWindow();
+    ShowPopupBelow(box, active && active != &box && active->isVisible() ? active : nullptr, Across::Centre,
+                   Down::Centre);
+    return box;
+}
+
 Answer present(const ui::Message& message) {
     closeUnawaitedBox();
     // A message that arrives while another is open, from a device say, waits in a standard box above it.
     if (ui::loaded<fPMsgBox>())
-        return ui::showMessage({message.text, message.title, message.icon, message.buttons});
+        return ui::showMessage({message.text, message.title, message.icon, message.buttons, message.defaultButton});
 
-    auto& box = ui::window<fPMsgBox>();
-    box.SetFormMode(message);
+    auto& box = placedBox(message);
     box.showModal();
     return box.answer();
 }
@@ -82,14 +95,13 @@ void showPosInfo(const QString& text, const QString& title) {
     closeUnawaitedBox();
     if (ui::loaded<fPMsgBox>())
         return PosMsgInfo(text, title);
-    auto& box = ui::window<fPMsgBox>();
+    auto& box = placedBox({text, title.isEmpty() ? g_sAppName : title, Icon::Information});
     box.setProperty(unawaitedProperty, true);
-    box.SetFormMode({text, title.isEmpty() ? g_sAppName : title, Icon::Information});
     box.open();
 }
 
-bool PosMsgYesNo(const QString& text, const QString& title) {
-    return PosMsgBox({text, title, Icon::Question, ui::Buttons::YesNo}) == Answer::Yes;
+bool PosMsgYesNo(const QString& text, const QString& title, ui::DefaultButton defaultButton) {
+    return PosMsgBox({text, title, Icon::Question, ui::Buttons::YesNo, defaultButton}) == Answer::Yes;
 }
 
 Answer PosMsgBox(ui::Message message) {

@@ -9,8 +9,10 @@
 void PosMsgInfo(const QString& text, const QString& title = {});
 // The same without waiting. It stays until it is answered or the next message takes its place.
 void showPosInfo(const QString& text, const QString& title = {});
-// True for Yes; closing the box is a No.
-bool PosMsgYesNo(const QString& text, const QString& title = {});
+// True for Yes; closing the box is a No. The box itself gives 예(Y) the focus whatever the default; a standard box that
+// stands in for it while another is open takes the default.
+bool PosMsgYesNo(const QString& text, const QString& title = {},
+                 ui::DefaultButton defaultButton = ui::DefaultButton::First);
 ui::Answer PosMsgBox(ui::Message message);
 
 // Enter and Esc do nothing in it, so that the Enter that ends a scanned barcode cannot answer a message nobody read.

@@ -70,7 +70,9 @@ void FrmEsti_sel::DoReport(TradeKind kind) {
 }
 
 void FrmEsti_sel::Refresh_Sheet() {
-    fillList(reservationListQuery({m_kind, m_period->period(), m_customer->code(), m_withConverted->isChecked()}));
+    fillList([this] {
+        return readReservationList({m_kind, m_period->period(), m_customer->code(), m_withConverted->isChecked()});
+    });
     spList->setActiveRow(1);
     noticeIfEmpty();
 }

@@ -7,6 +7,8 @@
 #include "core/session.h"
 #include "documents/write_failure.h"
 #include "platform/db/record_map.h"
+#include "platform/db/row_order.h"
+#include "platform/db/slices.h"
 #include "platform/system/clock.h"
 
 namespace {
@@ -136,14 +138,19 @@ bool deleteReservation(const QString& code) {
     return found;
 }
 
-db::Sql reservationListQuery(const ReservationFilter& filter) {
-    return "SELECT t.*, c.cname, (SELECT count(*) FROM orders_detail WHERE gcode = t.code) AS cnt"
-           " FROM orders AS t LEFT JOIN customer AS c ON c.code = t.ccode" +
-           db::where({{"t.orddate BETWEEN ? AND ?", filter.period.first, filter.period.last},
-                      {"t.ordtype = ?", filter.kind},
-                      equalsUnlessEmpty("t.ccode", filter.customer),
-                      filter.withConverted ? db::Sql() : db::Sql("t.chg = ?", LineState::Open)}) +
-           " ORDER BY t.code";
+std::vector<db::Row> readReservationList(const ReservationFilter& filter) {
+    // A few days at a time; a reservation's code may begin with another day than its date.
+    const db::Recordset reservations = db::querySliced(
+        dayBounds(filter.period.first, filter.period.last), [&](const db::Value& from, const db::Value& to) {
+            return "SELECT t.*, c.cname, (SELECT count(*) FROM orders_detail WHERE gcode = t.code) AS cnt"
+                   " FROM orders AS t LEFT JOIN customer AS c ON c.code = t.ccode" +
+                   db::where({{"t.orddate >= ? AND t.orddate < ?", from, to},
+                              {"t.ordtype = ?", filter.kind},
+                              equalsUnlessEmpty("t.ccode", filter.customer),
+                              filter.withConverted ? db::Sql() : db::Sql("t.chg = ?", LineState::Open)}) +
+                   " ORDER BY t.code";
+        });
+    return db::orderedByTexts(reservations, {"code"});
 }
 
 std::optional<CustomerContact> loadCustomerContact(TradeKind kind, const QString& customerCode) {

@@ -4,6 +4,7 @@
 
 #include "controls/dates/period.h"
 #include "documents/lines/line_edit.h"
+#include "platform/db/recordset.h"
 
 #include <optional>
 #include <vector>
@@ -53,8 +54,8 @@ struct ReservationFilter {
     bool withConverted = false;
 };
 
-// The headers with the customer's `cname` and the number of lines, `cnt`.
-db::Sql reservationListQuery(const ReservationFilter& filter);
+// The headers with the customer's `cname` and the number of lines, `cnt`, by code.
+std::vector<db::Row> readReservationList(const ReservationFilter& filter);
 
 struct CustomerContact {
     QString phone;

@@ -108,10 +108,11 @@ SlipFilter frmTrade_Mst::filter() const {
 }
 
 void frmTrade_Mst::Refresh_Sheet() {
-    fillList(slipListQuery(m_kind, filter()), [this](int row, const db::Row& slip) {
-        if (slip["returned"].integer())
-            spList->formatRow(row, {.fore = Qt::red});
-    });
+    fillList([this] { return readSlipList(m_kind, filter()); },
+             [this](int row, const db::Row& slip) {
+                 if (slip["returned"].integer())
+                     spList->formatRow(row, {.fore = Qt::red});
+             });
     spList->setActiveCell(1, Code);
     noticeIfEmpty();
 }

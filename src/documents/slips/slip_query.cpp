@@ -1,6 +1,9 @@
 #include "documents/slips/slip_query.h"
 
+#include "core/codes.h"
 #include "core/query_builders.h"
+#include "platform/db/row_order.h"
+#include "platform/db/slices.h"
 
 namespace {
 
@@ -31,9 +34,8 @@ db::Sql searchCondition(const SlipFilter& filter) {
 
 } // namespace
 
-db::Sql slipListQuery(TradeKind kind, const SlipFilter& filter) {
-    QList<db::Sql> conditions{{"b.dealdate BETWEEN ? AND ?", filter.period.first, filter.period.last},
-                              searchCondition(filter)};
+std::vector<db::Row> readSlipList(TradeKind kind, const SlipFilter& filter) {
+    QList<db::Sql> conditions{searchCondition(filter)};
     if (kind == TradeKind::Sale)
         conditions << db::Sql("b.now_state IN (?, ?)", SaleState::Completed,
                               filter.withReturned ? SaleState::Returned : SaleState::Completed);
@@ -42,7 +44,13 @@ db::Sql slipListQuery(TradeKind kind, const SlipFilter& filter) {
     if (filter.walkInOnly) // the plus keeps the engine from reading all of this customer's sales by their index
         conditions << db::Sql("+b.ccode = ?", walkInCustomerCode);
     conditions << equalsUnlessEmpty("b.ccode", filter.customer);
-    return slipsWhere(kind, conditions);
+    // A few days at a time, each slip whole in the days of its date; a slip's code may begin with another day, so
+    // the order of codes is made here.
+    const db::Recordset slips = db::querySliced(
+        dayBounds(filter.period.first, filter.period.last), [&](const db::Value& from, const db::Value& to) {
+            return slipsWhere(kind, conditions + QList<db::Sql>{{"b.dealdate >= ? AND b.dealdate < ?", from, to}});
+        });
+    return db::orderedByTexts(slips, {"code"});
 }
 
 db::Sql slipRowQuery(TradeKind kind, const QString& slipCode) {

@@ -4,10 +4,12 @@
 
 #include "controls/dates/period.h"
 #include "core/records.h"
+#include "platform/db/recordset.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 enum class SlipSearch { Everywhere, Code, PosNo, Memo };
 
@@ -21,5 +23,5 @@ struct SlipFilter {
     QString word; // must match exactly
 };
 
-db::Sql slipListQuery(TradeKind kind, const SlipFilter& filter);
+std::vector<db::Row> readSlipList(TradeKind kind, const SlipFilter& filter); // by code
 db::Sql slipRowQuery(TradeKind kind, const QString& slipCode);

@@ -1,16 +1,26 @@
 #include "documents/stock/opening_stock.h"
 
+#include "core/codes.h"
 #include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/db.h"
+#include "platform/db/row_order.h"
+#include "platform/db/slices.h"
 
-db::Sql openingStockQuery(int office, const QString& classCode, const db::Sql& search) {
-    return db::Sql("SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bigo, ifnull(b.qnt, 0) AS qnt, p.bprice"
-                   " FROM product AS p CROSS JOIN gproduct AS g ON g.code = p.gcode"
-                   " LEFT JOIN invn_base AS b ON b.c_product = p.code AND b.c_office = ?",
-                   office) +
-           db::where({"p.hidden = 1", commonOrOwnOffice("g.ocode", office), productsOfClass(classCode), search}) +
-           " ORDER BY +p.pname, p.pnorm, p.code";
+std::vector<db::Row> readOpeningStock(int office, const QString& classCode, const db::Sql& search) {
+    const db::Recordset products =
+        db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+            return db::Sql("SELECT p.code, p.bcode1, p.pname, p.pnorm, p.bigo, ifnull(b.qnt, 0) AS qnt, p.bprice"
+                           " FROM product AS p CROSS JOIN gproduct AS g ON g.code = p.gcode"
+                           " LEFT JOIN invn_base AS b ON b.c_product = p.code AND b.c_office = ?",
+                           office) +
+                   db::where({{"p.code >= ? AND p.code < ?", from, to},
+                              "p.hidden = 1",
+                              commonOrOwnOffice("g.ocode", office),
+                              productsOfClass(classCode),
+                              search});
+        });
+    return db::orderedByTexts(products, {"pname", "pnorm", "code"});
 }
 
 void addToOpeningStock(int office, const QString& productCode, double difference) {

@@ -60,7 +60,7 @@ void FrmInvnBase_spr::onLoad() {
 }
 
 void FrmInvnBase_spr::Refresh_Sheet() {
-    fillList(openingStockQuery(cmbOffice->ItemData(), hcmbPCls->Text2(), m_search->condition()));
+    fillList([this] { return readOpeningStock(cmbOffice->ItemData(), hcmbPCls->Text2(), m_search->condition()); });
     showCurrentStock();
     spList->setActiveCell(spList->activeRow(), OpeningStock);
     noticeIfEmpty();

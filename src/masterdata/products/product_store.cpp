@@ -8,6 +8,7 @@
 #include "masterdata/products/class_store.h"
 #include "platform/db/db.h"
 #include "platform/db/record_map.h"
+#include "platform/db/row_order.h"
 #include "platform/db/short_transactions.h"
 #include "platform/db/slices.h"
 #include "platform/system/clock.h"
@@ -54,42 +55,10 @@ db::Sql selectProducts(const db::Sql& fields, const ProductFilter& filter, const
 // In ranges of codes, so that no statement holds the tills up for long; then ordered by these fields and the code,
 // as the engine orders them.
 std::vector<db::Row> readProducts(const db::Sql& fields, const ProductFilter& filter, const QStringList& order) {
-    const db::Recordset rows = db::querySliced(
-        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return selectProducts(fields, filter, {"p.code >= ? AND p.code < ?", from, to});
-        });
-    std::vector<db::Row> products(rows.begin(), rows.end());
-    if (order.isEmpty() || products.empty())
-        return products;
-
-    struct Keys {
-        std::vector<std::pair<bool, QByteArrayView>> texts; // whether Null, and the text
-        const db::Row* row;
-    };
-    std::vector<int> positions;
-    for (const QString& field : order + QStringList{"code"})
-        positions.push_back(products.front().columnIndex(field));
-    std::vector<Keys> keys;
-    keys.reserve(products.size());
-    for (const db::Row& row : products) {
-        Keys& key = keys.emplace_back(Keys{{}, &row});
-        for (const int position : positions)
-            key.texts.emplace_back(row[position].isNull(), row.bytes(position));
-    }
-    std::ranges::sort(keys, [](const Keys& a, const Keys& b) {
-        for (size_t i = 0; i < a.texts.size(); ++i) {
-            if (a.texts[i].first != b.texts[i].first)
-                return a.texts[i].first; // Null comes first
-            if (const int order = db::compareNoCase(a.texts[i].second, b.texts[i].second); order != 0)
-                return order < 0;
-        }
-        return false;
+    const db::Recordset rows = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+        return selectProducts(fields, filter, {"p.code >= ? AND p.code < ?", from, to});
     });
-    std::vector<db::Row> ordered;
-    ordered.reserve(keys.size());
-    for (const Keys& key : keys)
-        ordered.push_back(*key.row);
-    return ordered;
+    return db::orderedByTexts(rows, order.isEmpty() ? QStringList{} : order + QStringList{"code"});
 }
 
 } // namespace

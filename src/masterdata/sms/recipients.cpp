@@ -1,33 +1,61 @@
 #include "masterdata/sms/recipients.h"
 
 #include "core/balances.h"
+#include "core/codes.h"
 #include "core/query_builders.h"
 #include "platform/db/db.h"
+#include "platform/db/row_order.h"
+#include "platform/db/slices.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 db::Sql conditionOf(const RecipientSearch& search) {
-    switch (search.filter) {
-    case RecipientFilter::Word:
+    if (search.filter == RecipientFilter::Word)
         return BuildSearchWhere("cname,tname,sname,telno1,telno2,telno3,telno4,faxno,hno,bigo", search.word,
                                 SearchMode::Contains);
-    case RecipientFilter::TradedWithin:
-        return "code IN (SELECT ccode FROM " + headerTable(search.kind) +
-               db::Sql(" WHERE dealdate BETWEEN ? AND ?)", search.period.first, search.period.last);
-    case RecipientFilter::NoTradeSince:
-        return "code NOT IN (SELECT ccode FROM " + headerTable(search.kind) +
-               db::Sql(" WHERE dealdate >= ?)", search.since);
-    default:
-        return {};
-    }
+    return {};
 }
 
-db::Recordset partnersOf(const RecipientSearch& search) {
-    const db::Sql remark = search.filter == RecipientFilter::NoTradeSince
-                               ? "(SELECT MAX(dealdate) FROM " + headerTable(search.kind) + " WHERE ccode = c.code)"
-                               : db::Sql("bigo");
-    return db::query("SELECT code, cname, telno1, hno, " + remark + " AS remark FROM customer AS c" +
-                     db::where({{"chk = ?", search.kind}, conditionOf(search)}) + " ORDER BY cname");
+// The customers that traded in the period, from its documents a few days at a time.
+QSet<QString> tradedWithin(const RecipientSearch& search) {
+    QSet<QString> traded;
+    const db::Recordset documents = db::querySliced(
+        dayBounds(search.period.first, search.period.last), [&](const db::Value& from, const db::Value& to) {
+            return "SELECT ccode FROM " + headerTable(search.kind) +
+                   db::Sql(" WHERE dealdate >= ? AND dealdate < ?", from, to);
+        });
+    for (const db::Row& document : documents)
+        traded.insert(document[0].text());
+    return traded;
+}
+
+// Each customer's last document date, from all documents in slices of whole days of their codes.
+QHash<QString, QString> lastTradeDates(TradeKind kind) {
+    QHash<QString, QString> last;
+    const db::Recordset documents = db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from,
+                                                                               const db::Value& to) {
+        return "SELECT ccode, dealdate FROM " + headerTable(kind) + db::Sql(" WHERE code >= ? AND code < ?", from, to);
+    });
+    for (const db::Row& document : documents) {
+        QString& date = last[document[0].text()];
+        date = std::max(date, document[1].text());
+    }
+    return last;
+}
+
+// By name, in ranges of codes so that no statement holds the tills up for long.
+std::vector<db::Row> partnersOf(const RecipientSearch& search) {
+    const db::Recordset partners =
+        db::querySliced(customerCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+            return "SELECT code, cname, telno1, hno, bigo FROM customer" +
+                   db::where({{"code >= ? AND code < ?", from, to}, {"chk = ?", search.kind}, conditionOf(search)});
+        });
+    return db::orderedByTexts(partners, {"cname"});
 }
 
 } // namespace
@@ -36,16 +64,29 @@ QList<Recipient> findRecipients(const RecipientSearch& search) {
     const bool byBalance = search.filter == RecipientFilter::Balance;
     const bool byAccount = byBalance || search.filter == RecipientFilter::Points;
     const BalanceTable accounts = byAccount ? balancesOfAllCustomers(search.kind) : BalanceTable();
+    const bool byLastTrade = search.filter == RecipientFilter::NoTradeSince;
+    const QHash<QString, QString> lastTrades = byLastTrade ? lastTradeDates(search.kind) : QHash<QString, QString>();
+    const bool byPeriod = search.filter == RecipientFilter::TradedWithin;
+    const QSet<QString> traded = byPeriod ? tradedWithin(search) : QSet<QString>();
+    const QString since = search.since.toString(Qt::ISODate);
 
     QList<Recipient> recipients;
     for (const db::Row& partner : partnersOf(search)) {
-        Recipient recipient{partner["cname"].text(), partner["telno1"].text(), partner["hno"].text(),
-                            partner["remark"]};
+        const QString code = partner["code"].text();
+        Recipient recipient{partner["cname"].text(), partner["telno1"].text(), partner["hno"].text(), partner["bigo"]};
         if (byAccount) {
-            const CustomerAccount account = FindInCalcCache2(accounts, partner["code"].text());
+            const CustomerAccount account = FindInCalcCache2(accounts, code);
             recipient.remark = byBalance ? account.balance : account.points;
             if (recipient.remark.number() <= (byBalance ? search.balanceAbove : search.pointsAbove))
                 continue;
+        }
+        if (byPeriod && !traded.contains(code))
+            continue;
+        if (byLastTrade) {
+            const auto last = lastTrades.constFind(code);
+            if (last != lastTrades.cend() && *last >= since)
+                continue;
+            recipient.remark = last == lastTrades.cend() ? db::Value() : db::Value(*last);
         }
         recipients << recipient;
     }

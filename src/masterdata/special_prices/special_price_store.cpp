@@ -1,10 +1,13 @@
 #include "masterdata/special_prices/special_price_store.h"
 
+#include "core/codes.h"
 #include "core/money.h"
 #include "core/query_builders.h"
 #include "core/records.h"
 #include "platform/db/db.h"
+#include "platform/db/row_order.h"
 #include "platform/db/short_transactions.h"
+#include "platform/db/slices.h"
 
 #include <QHash>
 
@@ -14,6 +17,15 @@ namespace {
 
 // A statement for each row would keep the other tills waiting for seconds.
 constexpr int rowsPerStatement = 100;
+
+// Both lists go in ranges of codes, so that no statement holds the tills up for long, and are ordered here.
+std::vector<db::Row> readSliced(const QList<db::Value>& bounds, const char* key, const QStringList& order,
+                                const std::function<db::Sql(const db::Sql& range)>& statement) {
+    const auto slice = [&](const db::Value& from, const db::Value& to) {
+        return statement(db::Sql(key) + db::Sql(" >= ? AND ", from) + key + db::Sql(" < ?", to));
+    };
+    return db::orderedByTexts(db::querySliced(bounds, slice), order);
+}
 
 } // namespace
 
@@ -67,15 +79,20 @@ PricePairs::PricePairs(const PairFilter& filter, int pageSize)
     : m_office(filter.office),
       m_pageSize(pageSize),
       m_productCondition(equalsUnlessEmpty("c_product", filter.product)),
-      m_customers(db::query("SELECT code, cname FROM customer" +
-                            db::where({equalsUnlessEmpty("code", filter.customer)}) + " ORDER BY code")),
-      m_products(db::query("SELECT p.code, pg.name, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice"
-                           " FROM product AS p JOIN gproduct AS pg ON pg.code = p.gcode" +
-                           // The blank product stands in for lines without one; nobody sells it at a price.
-                           db::where({{"pg.ocode = ? AND p.code <> ?", filter.office, blankProductCode},
-                                      equalsUnlessEmpty("pg.code", filter.classCode),
-                                      equalsUnlessEmpty("p.code", filter.product)}) +
-                           " ORDER BY pg.code, p.code")) {}
+      m_customers(readSliced(customerCodeBounds(), "code", {"code"},
+                             [&](const db::Sql& range) {
+                                 return "SELECT code, cname FROM customer" +
+                                        db::where({range, equalsUnlessEmpty("code", filter.customer)});
+                             })),
+      m_products(readSliced(productCodeBounds(), "p.code", {"gcode", "code"}, [&](const db::Sql& range) {
+          return "SELECT p.code, pg.name, p.bcode1, p.pname, p.pnorm, p.bprice, p.sprice, pg.code AS gcode"
+                 " FROM product AS p JOIN gproduct AS pg ON pg.code = p.gcode" +
+                 // The blank product stands in for lines without one; nobody sells it at a price.
+                 db::where({range,
+                            {"pg.ocode = ? AND p.code <> ?", filter.office, blankProductCode},
+                            equalsUnlessEmpty("pg.code", filter.classCode),
+                            equalsUnlessEmpty("p.code", filter.product)});
+      })) {}
 
 void PricePairs::visitPage(int page, const Visitor& visit) const {
     if (page < 1 || page > pageCount())

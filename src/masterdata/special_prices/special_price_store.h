@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct PriceKey {
     int office = 0;
@@ -73,7 +74,7 @@ public:
     explicit PricePairs(const PairFilter& filter, int pageSize = defaultPageSize);
 
     int office() const { return m_office; }
-    qint64 count() const { return qint64{m_customers.size()} * m_products.size(); }
+    qint64 count() const { return qint64(m_customers.size()) * qint64(m_products.size()); }
     int pageCount() const { return static_cast<int>((count() + m_pageSize - 1) / m_pageSize); }
 
     // Pages count from 1. The special prices are read anew; `terms` is null for a pair that has none.
@@ -83,6 +84,6 @@ private:
     int m_office = 0;
     int m_pageSize = defaultPageSize;
     db::Sql m_productCondition;
-    db::Recordset m_customers;
-    db::Recordset m_products;
+    std::vector<db::Row> m_customers;
+    std::vector<db::Row> m_products;
 };

@@ -79,7 +79,7 @@ void fPLoginChg::endWork() {
 }
 
 void fPLoginChg::offerClosing(std::optional<double> nextFloat) {
-    if (PosMsgYesNo("작업을 마감 하시겠습니까?")) {
+    if (PosMsgYesNo("작업을 마감 하시겠습니까?", {}, ui::DefaultButton::Second)) {
         if (dCloseBalance)
             WriteCashFloat(m_leaving, *dCloseBalance, nextFloat);
         else

@@ -54,7 +54,7 @@ void ReturnListWindow::returnActiveRow() {
     const QString code = activeCode();
     if (code.isEmpty())
         return PosMsgInfo("먼저 그리드에서 반품할 자료를 선택하세요.");
-    if (!PosMsgYesNo("주문번호 [" + code + "]를 정말로 반품처리 하시겠습니까?"))
+    if (!PosMsgYesNo("주문번호 [" + code + "]를 정말로 반품처리 하시겠습니까?", {}, ui::DefaultButton::Second))
         return;
     const std::optional<Refund> refund = storeReturn(code);
     if (!refund)

@@ -195,7 +195,7 @@ bool printReceipt(const QString& saleCode, const SalePrintout& printout) {
             throw Refusal("영수증을 출력할 판매 자료가 없습니다.");
         receipt.emplace(*sale, paymentOf(*sale));
     });
-    return loaded && printSlip(g_nBillCount, [&](Slip& slip) { receipt->write(slip); });
+    return loaded && printSlip(SlipKind::Receipt, g_nBillCount, [&](Slip& slip) { receipt->write(slip); });
 }
 
 QList<van::Exchange> slipsOf(const QString& saleCode, const QList<van::Exchange>& justGranted) {

@@ -45,14 +45,31 @@ int printHead(const HeadWords& words, int top, int left) {
     return top + 7;
 }
 
-// A till without a printer says so once, not at every sale; once a printer is there, it prints again.
-bool receiptPrinterFound() {
+// The slip as the subject of a sentence, and the caption of its number in the options window.
+std::pair<QString, QString> wordsFor(SlipKind kind) {
+    switch (kind) {
+    case SlipKind::CardSlip:
+        return {"카드 전표가", "신용카드"};
+    case SlipKind::CardCancelSlip:
+        return {"카드 취소 전표가", "신용카드취소"};
+    case SlipKind::CashReceipt:
+        return {"현금영수증이", "현금영수증"};
+    default:
+        return {"영수증이", "영수증"};
+    }
+}
+
+// A till without a printer says so once, not at every sale; once a printer is there, it prints again. The one message
+// names the number of what was to be printed: a till that prints no receipts may still print card slips.
+bool receiptPrinterFound(SlipKind kind) {
     static bool toldOfNone = false;
     PrnSelectPrinter(documentPrinter(PrnKind::Receipt));
     const bool found = !printer().deviceName().isEmpty();
     if (!found && !std::exchange(toldOfNone, true)) {
+        const auto [slip, caption] = wordsFor(kind);
         MsgWarn("설치된 프린터가 없어 영수증과 전표를 인쇄하지 않습니다. 프린터를 설치할 때까지 다시 알리지 않습니다."
-                "\r\n영수증이 필요 없으면 환경 설정 › 판매화면의 매수설정에서 영수증 매수를 0으로 하세요.");
+                "\r\n" +
+                slip + " 필요 없으면 환경 설정 › 판매화면의 매수설정에서 " + caption + " 매수를 0으로 하세요.");
     }
     toldOfNone = toldOfNone && !found;
     return found;
@@ -87,10 +104,10 @@ void Slip::labelled(const QString& label, int column, const QString& value) {
     print(label);
 }
 
-bool printSlip(int copies, const std::function<void(Slip&)>& write) {
+bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write) {
     if (copies <= 0)
         return true;
-    if (!receiptPrinterFound())
+    if (!receiptPrinterFound(kind))
         return false;
     const auto compose = [&] {
         PrnInit(documentPrinter(PrnKind::Receipt));

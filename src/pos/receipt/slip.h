@@ -32,5 +32,8 @@ private:
     int m_next = 1;
 };
 
+// Each has an option of its own for the number of copies.
+enum class SlipKind { Receipt, CardSlip, CardCancelSlip, CashReceipt };
+
 // Each copy is a job of its own, so that the printer cuts after it. False after the first failure, which is shown.
-bool printSlip(int copies, const std::function<void(Slip&)>& write);
+bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write);

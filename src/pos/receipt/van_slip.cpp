@@ -16,10 +16,16 @@ constexpr int longLabelColumn = 16;
 constexpr int cashColumn = 15;
 constexpr int leastNoticeLines = 2;
 
-int usualCopies(VanKind kind) {
-    return text::leadingInt(kind == VanKind::CardApproval ? GetOption("신용카드매수", "2")
-                            : kind == VanKind::CardCancel ? GetOption("카드취소매수", "1")
-                                                          : GetOption("현금영수증매수", "2"));
+SlipKind slipKind(VanKind kind) {
+    return kind == VanKind::CardApproval ? SlipKind::CardSlip
+           : kind == VanKind::CardCancel ? SlipKind::CardCancelSlip
+                                         : SlipKind::CashReceipt;
+}
+
+int usualCopies(SlipKind kind) {
+    return text::leadingInt(kind == SlipKind::CardSlip         ? GetOption("신용카드매수", "2")
+                            : kind == SlipKind::CardCancelSlip ? GetOption("카드취소매수", "1")
+                                                               : GetOption("현금영수증매수", "2"));
 }
 
 void writeCardBody(Slip& slip, const van::Exchange& card) {
@@ -73,8 +79,9 @@ void writeCashReceiptBody(Slip& slip, const van::Exchange& receipt) {
 } // namespace
 
 bool printVanSlip(const van::Exchange& exchange, std::optional<int> copies) {
-    g_nBillCount = copies ? *copies : usualCopies(exchange.kind);
-    return printSlip(g_nBillCount, [&](Slip& slip) {
+    const SlipKind kind = slipKind(exchange.kind);
+    g_nBillCount = copies ? *copies : usualCopies(kind);
+    return printSlip(kind, g_nBillCount, [&](Slip& slip) {
         slip.continueAt(PrintCashPaperHead() + 1);
         slip.rule();
         if (van::isCard(exchange.kind))

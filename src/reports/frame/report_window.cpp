@@ -57,7 +57,7 @@ Item ReportWindow::timeFilter(TimeCheck check) {
     const ReportFilter wholeDay;
     m_times = {makeTimeField("txtTime_0", wholeDay.fromTime, check),
                makeTimeField("txtTime_1", wholeDay.toTime, check)};
-    return Row{"시간:", m_times[0], "~", m_times[1]}.spacing(3);
+    return Row{"시간:", m_times[0], "-", m_times[1]}.spacing(3);
 }
 
 HCText* ReportWindow::makeTimeField(const QString& name, const QString& time, TimeCheck check) {

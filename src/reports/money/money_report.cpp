@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/session.h"
 #include "grid/design.h"
+#include "grid/editing.h"
 #include "platform/ui/input.h"
 #include "reports/money/money_slips.h"
 
@@ -53,7 +54,7 @@ void FrmRPT_recv_cust::RefreshList() {
 }
 
 void FrmRPT_recv_cust::deleteActiveSlip() {
-    if (!MsgYesNo("선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
+    if (!askAboutActiveRow(*spList, "선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
         return;
     // A sum row names no slip.
     const QString code = spList->rowCount() > 0 ? GetSpreadText(*spList, SlipCode) : QString();
@@ -66,10 +67,9 @@ void FrmRPT_recv_cust::deleteActiveSlip() {
     } catch (const Error& error) {
         showExecFailure(error);
     }
-    if (removal == Removal::Done)
-        ShowFloatingNotice(phrase::deleted);
-    else
-        MsgWarn(failureText);
-    if (removal != Removal::NotFound)
-        Refresh_Sheet();
+    // A slip whose customer is gone stays deleted, and the list stays as it was until the next query.
+    if (removal != Removal::Done)
+        return MsgWarn(failureText);
+    ShowFloatingNotice(phrase::deleted);
+    Refresh_Sheet();
 }

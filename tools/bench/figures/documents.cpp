@@ -6,12 +6,16 @@
 
 namespace {
 
-frmTrade_Mst& salesOfAMonth() {
+frmTrade_Mst& salesOf(int days) {
     auto& list = ui::window<frmTrade_Mst>();
-    list.findChild<HCTerm*>()->setPeriod({bench::lastDay.addDays(-30), bench::lastDay});
+    list.findChild<HCTerm*>()->setPeriod({bench::lastDay.addDays(1 - days), bench::lastDay});
     list.SetFormMode(TradeKind::Sale);
     list.open();
     return list;
+}
+
+frmTrade_Mst& salesOfAMonth() {
+    return salesOf(31);
 }
 
 double documentList() {
@@ -46,6 +50,13 @@ double slipCellEdit() {
 const bench::Figures figures{
     {"document_list", 500, "ms", documentList},
     {"till_wait_document_list", 100, "ms", [] { return bench::tillWaitMs([] { documentList(); }); }},
+    {"till_wait_document_list_year", 100, "ms",
+     [] {
+         return bench::tillWaitMs([] {
+             salesOf(365); // which reads the list
+             ui::closeAllWindows();
+         });
+     }},
     {"slip_cell_edit", 30, "ms", slipCellEdit},
 };
 

@@ -1,6 +1,7 @@
 // The product lists, from loading the window to its first picture.
 #include "bench/bench.h"
 #include "bench/till_wait.h"
+#include "documents/stock/opening_stock_window.h"
 #include "masterdata/products/product_admin.h"
 #include "masterdata/products/product_picker.h"
 #include "platform/db/db.h"
@@ -37,6 +38,15 @@ int listWithStock(const QString& word) {
     return rows;
 }
 
+// With the current stock beside the opening stock.
+void openingStockList() {
+    auto& list = ui::window<FrmInvnBase_spr>();
+    list.open();
+    list.findChild<QCheckBox*>("chkViewCurJego")->setChecked(true);
+    require(list.spList->rowCount() > 1000, "the stock-managed products");
+    ui::closeAllWindows();
+}
+
 void pick(int run) {
     auto& picker = ui::window<FrmProd_sel>();
     require(picker.FindRecords(searchWord(run)) > 1, "several products");
@@ -51,6 +61,7 @@ const bench::Figures figures{
     {"product_search_with_stock", 800, "ms",
      [] { return medianMs(5, [](int run) { listWithStock(searchWord(run)); }); }},
     {"product_picker_search", 100, "ms", [] { return medianMs(15, pick); }},
+    {"till_wait_opening_stock_list", 100, "ms", [] { return bench::tillWaitMs(openingStockList); }},
 };
 
 } // namespace

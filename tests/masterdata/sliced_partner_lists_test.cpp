@@ -1,0 +1,108 @@
+// The text message recipients and the special-price pairs, read in short statements, give what one statement gives,
+// in its order.
+#include "core/balances.h"
+#include "masterdata/sms/recipients.h"
+#include "masterdata/special_prices/special_price_store.h"
+#include "platform/db/db.h"
+#include "support/shop_test.h"
+#include "support/slicing.h"
+
+namespace {
+
+class SlicedPartnerListsTest : public ShopTest {
+protected:
+    static QDate dayOf(int day) { return sys::today().addDays(day - 2); }
+};
+
+QStringList textsOf(const QList<Recipient>& recipients) {
+    QStringList texts;
+    for (const Recipient& recipient : recipients)
+        texts << QStringList{recipient.name, recipient.phone, recipient.mobile, recipient.remark.text()}.join('|');
+    return texts;
+}
+
+TEST_F(SlicedPartnerListsTest, RecipientsComeAsFromOneStatement) {
+    // Names that differ in case only or not at all, so that the codes decide; sales over three days.
+    const QString cola = addProduct("콜라", 1100);
+    QStringList members;
+    for (const char* name : {"b", "김민준", "A", "a", "김민준", "Z", "이서연"})
+        members << addCustomer(name, {{"telno1", QString("02-%1").arg(members.size())}, {"bigo", name}});
+    addSupplier("a");
+    for (int day = 0; day < 3; ++day) {
+        for (int member = day; member < members.size(); member += 3)
+            addSale({{cola, 1}}, {{"dealdate", dayOf(day)}, {"ccode", members[member]}, {"cash_price", 0}});
+    }
+    addSale({{cola, 1}}, {{"dealdate", dayOf(2)}, {"ccode", members[1]}, {"now_state", SaleState::Returned}});
+
+    const RecipientSearch searches[]{
+        {},
+        {.filter = RecipientFilter::Balance, .balanceAbove = 0},
+        {.filter = RecipientFilter::TradedWithin, .period = {dayOf(1), dayOf(1)}},
+        {.filter = RecipientFilter::TradedWithin, .period = {dayOf(0), dayOf(2)}},
+        {.filter = RecipientFilter::NoTradeSince, .since = dayOf(1)},
+        {.filter = RecipientFilter::NoTradeSince, .since = dayOf(3)},
+        {.kind = TradeKind::Purchase, .filter = RecipientFilter::NoTradeSince, .since = dayOf(0)},
+    };
+    for (const RecipientSearch& search : searches) {
+        const QStringList whole = textsOf(readWith(oneSlice(), [&] { return findRecipients(search); }));
+        EXPECT_EQ(textsOf(readWith(eachStep(), [&] { return findRecipients(search); })), whole);
+        EXPECT_FALSE(whole.isEmpty());
+
+        const db::Sql kind{"chk = ?", search.kind};
+        const db::Sql documents = headerTable(search.kind);
+        if (search.filter == RecipientFilter::TradedWithin) {
+            EXPECT_EQ(whole,
+                      rowsOf("SELECT cname, telno1, hno, bigo FROM customer WHERE " + kind +
+                             " AND code IN (SELECT ccode FROM " + documents +
+                             db::Sql(" WHERE dealdate BETWEEN ? AND ?)", search.period.first, search.period.last) +
+                             " ORDER BY cname"));
+        } else if (search.filter == RecipientFilter::NoTradeSince) {
+            EXPECT_EQ(whole, rowsOf("SELECT cname, telno1, hno, (SELECT MAX(dealdate) FROM " + documents +
+                                    " WHERE ccode = c.code) FROM customer AS c WHERE " + kind +
+                                    " AND code NOT IN (SELECT ccode FROM " + documents +
+                                    db::Sql(" WHERE dealdate >= ?)", search.since) + " ORDER BY cname"));
+        }
+    }
+}
+
+TEST_F(SlicedPartnerListsTest, SpecialPricePairsComeByCustomerClassAndProduct) {
+    // Products whose codes interleave their classes, and a class of another office.
+    const QString drinks = addProductClass("음료");
+    const QString snacks = addProductClass("과자");
+    const QString elsewhere = addProductClass("지점", {{"ocode", addOffice("지점")}});
+    for (const QString& classCode : {snacks, drinks, elsewhere, drinks, snacks, snacks})
+        addProduct("상품", 1000, {{"gcode", classCode}});
+    QStringList customers{walkInCustomerCode};
+    for (const char* name : {"b", "A", "a"})
+        customers << addCustomer(name);
+    saveSpecialPrices(
+        {{{1, customers[2], rowsOf({"SELECT code FROM product WHERE gcode = ?", drinks})[0]}, {.price = 700}}});
+
+    const auto pairsOf = [](const PairFilter& filter) {
+        QStringList pairs;
+        const PricePairs pages(filter, 5);
+        for (int page = 1; page <= pages.pageCount(); ++page) {
+            pages.visitPage(page, [&](const db::Row& customer, const db::Row& product, const PriceTerms* terms) {
+                pairs << customer["code"].text() + "|" + product["code"].text() + "|" +
+                             (terms ? QString::number(terms->price) : QString());
+            });
+        }
+        return pairs;
+    };
+    for (const PairFilter& filter : {PairFilter{.office = 1}, PairFilter{.office = 1, .classCode = snacks},
+                                     PairFilter{.office = 1, .customer = customers[2]}}) {
+        const QStringList whole = readWith(oneSlice(), [&] { return pairsOf(filter); });
+        EXPECT_EQ(readWith(eachStep(), [&] { return pairsOf(filter); }), whole);
+        EXPECT_EQ(whole,
+                  rowsOf(db::Sql("SELECT c.code, p.code, ifnull(s.price, '') FROM customer AS c, product AS p"
+                                 " JOIN gproduct AS pg ON pg.code = p.gcode LEFT JOIN special_price AS s"
+                                 " ON s.c_office = 1 AND s.c_customer = c.code AND s.c_product = p.code"
+                                 " WHERE pg.ocode = 1 AND p.code <> ?",
+                                 blankProductCode) +
+                         (filter.classCode.isEmpty() ? db::Sql() : db::Sql(" AND pg.code = ?", filter.classCode)) +
+                         (filter.customer.isEmpty() ? db::Sql() : db::Sql(" AND c.code = ?", filter.customer)) +
+                         " ORDER BY c.code, pg.code, p.code"));
+    }
+}
+
+} // namespace
