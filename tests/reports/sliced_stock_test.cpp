@@ -93,6 +93,14 @@ TEST_F(SlicedStock, ADocumentCountsByItsDateWhateverDayItsCodeNames) {
               drinks + "|음료|" + cider + "|사이다||0|-915|115|6|1000|-");
 }
 
+TEST_F(SlicedStock, LinesWithoutTheirDocumentMoveNoStock) {
+    const ReportFilter period{date(3), date(4)};
+    const QStringList before = readBy(1, period);
+    db::insert("sale_detail", {{"gcode", "240226019999"}, {"code", "0001"}, {"pcode", cola}, {"qty", 50}});
+    db::insert("buy_detail", {{"gcode", "240226019999"}, {"code", "0001"}, {"pcode", cider}, {"qty", 20}});
+    EXPECT_EQ(readBy(1, period), before);
+}
+
 TEST_F(SlicedStock, ASaleCommittedBetweenSlicesCountsWholeOrNotAtAll) {
     const ReportFilter period{date(2), date(6)};
     const QStringList before = readBy(1000, period);
