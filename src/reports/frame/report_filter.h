@@ -56,8 +56,6 @@ db::Sql fromFilteredLines(const ReportFilter& filter, TradeKind kind, const db::
 db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, TradeKind kind, const db::Sql& more = {});
 
 inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
-// A list of the codes would be made afresh for each of a sliced read's statements, which costs more than the slice.
-inline const db::Sql productExists = "EXISTS (SELECT 1 FROM product WHERE code = t.pcode)";
 
 // The trade name of customer c, or "일반고객" when there is none.
 inline const db::Sql customerName = "ifnull(nullif(c.tname, ''), '일반고객')";

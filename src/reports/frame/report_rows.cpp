@@ -38,12 +38,46 @@ std::vector<int> numbersBelow(size_t count) {
     return numbers;
 }
 
+// Whether each of these columns holds only texts or only numbers. Where a column holds both, a text's rank among the
+// texts is compared with the numbers, which only ranksOf() tells.
+bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
+    return std::ranges::all_of(positions, [&](int position) {
+        return std::ranges::all_of(
+            rows, [&](const ReportRow& row) { return row[position].isNumber() == rows.front()[position].isNumber(); });
+    });
+}
+
+// As their ranks compare: texts by their letters, then by case; numbers by value.
+int compareCells(const CellValue& a, const CellValue& b) {
+    if (a.isNumber())
+        return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
+    const QString first = a.text();
+    const QString second = b.text();
+    if (first == second) // as names and norms often are, which is quicker to tell than their order
+        return 0;
+    const int order = first.compare(second, Qt::CaseInsensitive);
+    return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
+}
+
 std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
     std::vector<int> order = numbersBelow(rows.size());
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        const std::vector<double> ranks = ranksOf(rows, *position);
-        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
+    if (!holdsOneKind(rows, positions)) {
+        for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+            const std::vector<double> ranks = ranksOf(rows, *position);
+            std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
+        }
+        return order;
     }
+    // Most reports read their rows in order already.
+    const auto before = [&](int a, int b) {
+        for (const int position : positions) {
+            if (const int order = compareCells(rows[a][position], rows[b][position]); order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+    if (!std::ranges::is_sorted(order, before))
+        std::ranges::stable_sort(order, before);
     return order;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/db/db.h"
 #include "platform/text/date.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using Choices = MonthlyChoices;
@@ -40,10 +43,6 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     }
 }
 
-void add(CellValue& cell, const db::Value& value) {
-    cell = cell.number() + value.number();
-}
-
 } // namespace
 
 QStringList monthsOf(const ReportFilter& filter) {
@@ -62,24 +61,46 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
     if (months.isEmpty())
         return {};
 
-    ReportRows rows;
-    QHash<QString, size_t> places;
     // A few days at a time, in the order of the days.
     const db::Recordset records =
         queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
-    for (const db::Row& record : records) {
-        const QString code = record[0].text();
-        if (!places.contains(code)) {
-            places.insert(code, rows.size());
-            rows.emplace_back(FirstMonth + months.size())[Code] = record[0];
+    enum { CodeField, NameField, NormField, DiscountField, ValueField, MonthField };
+    const GroupKey codes(records, CodeField, 1);
+    // Summed as numbers and put into cells at the end; a cell that no record reached stays empty.
+    const int sumCount = 2 + int(months.size()); // discount, total and the months
+    std::vector<std::optional<double>> sums(codes.values().size() * sumCount);
+    const auto add = [](std::optional<double>& sum, const db::Value& value) { sum = sum.value_or(0) + value.number(); };
+    std::vector<int> latest(codes.values().size()); // a renamed product goes by its latest name
+    QByteArray month; // the records come in the order of the days, so a month is looked up when it changes
+    qsizetype monthColumn = -1;
+    for (int number = 0; const db::Row& record : records) {
+        const int place = codes.placeOf(number);
+        latest[place] = number++;
+        std::optional<double>* sum = &sums[size_t(place) * sumCount];
+        add(sum[0], record[DiscountField]);
+        add(sum[1], record[ValueField]);
+        if (record.bytes(MonthField) != month) {
+            month = record.bytes(MonthField).toByteArray();
+            monthColumn = months.indexOf(QString::fromUtf8(month));
         }
-        ReportRow& row = rows[places.value(code)];
-        row[Name] = record[1]; // a renamed product goes by its latest name
-        row[Norm] = record[2];
-        add(row[Discount], record[3]);
-        add(row[Total], record[4]);
-        if (const qsizetype month = months.indexOf(record[5].text()); month >= 0)
-            add(row[FirstMonth + month], record[4]);
+        if (monthColumn >= 0)
+            add(sum[2 + monthColumn], record[ValueField]);
+    }
+
+    ReportRows rows;
+    rows.reserve(codes.values().size());
+    for (size_t place = 0; place < codes.values().size(); ++place) {
+        ReportRow& row = rows.emplace_back(FirstMonth + months.size());
+        const db::Row record = records[latest[place]];
+        row[Code] = codes.values()[place].front();
+        row[Name] = record[NameField];
+        row[Norm] = record[NormField];
+        const std::optional<double>* sum = &sums[place * sumCount];
+        const int cells[] = {Discount, Total};
+        for (int index = 0; index < sumCount; ++index) {
+            if (sum[index])
+                row[index < 2 ? cells[index] : FirstMonth + index - 2] = *sum[index];
+        }
     }
     for (ReportRow& row : rows)
         row[NetTotal] = row[Total].number() - row[Discount].number();

@@ -1,13 +1,14 @@
 #include "reports/management/period_totals_query.h"
 
 #include "platform/db/db.h"
+#include "reports/management/listed_codes.h"
 
 namespace {
 
 enum Cell { Day, Class, Code, Name, Norm, Unit, FirstSum };
 
 // The key, then the four figures with Null for the other side's.
-db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind) {
+db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, const db::Sql& listedProduct) {
     const db::Sql figures = side == TradeKind::Purchase ? "qty, amount, NULL, NULL" : "NULL, NULL, qty, amount";
     if (kind == TotalsKind::ByProduct) {
         return "SELECT pcode, " + figures + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" +
@@ -15,12 +16,18 @@ db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind) {
     }
     return (kind == TotalsKind::ByDay ? "SELECT day, " : "SELECT '', ") + figures +
            fromDocumentSums("p.dealdate AS day, sum(t.qty) AS qty, sum(t.total) AS amount", filter, side,
-                            productExists);
+                            listedProduct);
 }
 
 void nameProducts(ReportRows& rows) {
-    const RecordsByCode products("SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
-                                 " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode");
+    QStringList codes;
+    for (const ReportRow& row : rows)
+        codes << row.front().text();
+    const RecordsByCode products = recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
+        return "SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
+               " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " +
+               range;
+    });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     for (ReportRow& row : rows) {
         const QString code = std::exchange(row.front(), {}).text();
@@ -32,10 +39,17 @@ void nameProducts(ReportRows& rows) {
 } // namespace
 
 ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
+    // The products of a product's rows are looked up anyway.
+    const auto listed = [kind](TradeKind side) {
+        return kind == TotalsKind::ByProduct ? db::Sql() : ofListedProduct(side);
+    };
+    const db::Sql listedPurchase = listed(TradeKind::Purchase);
+    const db::Sql listedSale = listed(TradeKind::Sale);
     ReportRows rows = sumByKeys(queryByDays(filter,
-                                            [kind](const ReportFilter& days) {
-                                                return sideQuery(days, TradeKind::Purchase, kind) + " UNION ALL " +
-                                                       sideQuery(days, TradeKind::Sale, kind);
+                                            [&](const ReportFilter& days) {
+                                                return sideQuery(days, TradeKind::Purchase, kind, listedPurchase) +
+                                                       " UNION ALL " +
+                                                       sideQuery(days, TradeKind::Sale, kind, listedSale);
                                             }),
                                 1);
     for (ReportRow& row : rows)

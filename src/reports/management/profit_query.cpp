@@ -1,11 +1,15 @@
 #include "reports/management/profit_query.h"
 
 #include "platform/db/db.h"
+#include "platform/db/slices.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 // The fields of a line.
-enum { GroupField, FirstProductField, QuantityField = 6, AmountField };
+enum { GroupField, FirstProductField, QuantityField = 6, AmountField, DocumentField, LineField };
 // The cells of a product's key: those of the line, then what productKey() looks up.
 enum { Code, Name, Norm, Unit, Price, Class = 6, UnitCost };
 // The cells of a customer's or staff member's key. Whatever the kind, the last cell is the one that is shown.
@@ -41,15 +45,23 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     return key;
 }
 
+// Extends each value by the code, class name and cost of the product that its first cell names.
+void lookUpProducts(GroupKey& key) {
+    key.lookUp(recordsOfCodes(key.codes(), "pr.code", [](const db::Sql& range) {
+        return "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"
+               " WHERE " +
+               range;
+    }));
+}
+
 GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
-    key.lookUp(RecordsByCode(
-        "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"));
+    lookUpProducts(key);
     if (kind == ProfitKind::Product)
         key.sortBy({Class, Code, Name, Norm, Unit, Price});
     else if (kind == ProfitKind::Staff)
         key.sortBy({Class, Name, Norm, Unit, Price, Code});
-    else if (kind != ProfitKind::Detail)
+    else
         key.sortBy({Code, Name, Norm, Unit, Price});
     return key;
 }
@@ -76,22 +88,64 @@ ReportRow rowOf(const CellValue& group, const ReportRow& product, const Sums& su
             sums.quantity, unitCost,       cost,          product[Price], sums.amount,   sums.amount - cost};
 }
 
+// The lines of a detail by date, document and line, as the engine orders them. The engine would sort each slice
+// again, though its index hands the lines over in that order nearly always.
+std::vector<int> inLineOrder(const db::Recordset& lines) {
+    std::vector<int> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto before = [&](int a, int b) {
+        const db::Row first = lines[a];
+        const db::Row second = lines[b];
+        for (const int field : {GroupField, DocumentField, LineField}) {
+            if (const int order = db::compareNoCase(first.bytes(field), second.bytes(field)); order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+    if (!std::ranges::is_sorted(order, before))
+        std::ranges::stable_sort(order, before);
+    return order;
+}
+
+ReportRows detailRows(const db::Recordset& lines) {
+    GroupKey products(lines, FirstProductField, 1);
+    lookUpProducts(products);
+    enum { ListedClass = 2, ListedCost }; // after the line's code and the product's
+    ReportRows rows;
+    rows.reserve(lines.size());
+    for (const int number : inLineOrder(lines)) {
+        const db::Row line = lines[number];
+        const ReportRow& listed = products.valueOf(number);
+        const double quantity = line[QuantityField].number();
+        const double amount = line[AmountField].number();
+        const double unitCost = listed[ListedCost].number();
+        const double cost = quantity * unitCost;
+        rows.push_back({line[GroupField], listed[ListedClass], listed[0], line[FirstProductField + int(Name)],
+                        line[FirstProductField + int(Norm)], line[FirstProductField + int(Unit)], quantity, unitCost,
+                        cost, line[FirstProductField + int(Price)], amount, amount - cost});
+    }
+    return rows;
+}
+
 } // namespace
 
 ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
     // A few days at a time, so the order of the days holds across them.
     const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
         return "SELECT " + groupOf(kind) + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
-               (withoutVat ? "t.tprice" : "t.tprice + t.tax") + fromFilteredLines(days, TradeKind::Sale, isItemLine) +
-               (kind == ProfitKind::Detail ? " ORDER BY p.dealdate, p.code, t.code" : "");
+               (withoutVat ? "t.tprice" : "t.tprice + t.tax") + (kind == ProfitKind::Detail ? ", p.code, t.code" : "") +
+               fromFilteredLines(days, TradeKind::Sale, isItemLine);
     });
+    if (kind == ProfitKind::Detail) // a row for each line, which needs no key
+        return detailRows(lines);
+
     const GroupKey keys[] = {groupKey(lines, kind), productKey(lines, kind)};
-    const Groups groups =
-        kind == ProfitKind::Detail ? Groups::ofOneRecordEach(lines.size()) : Groups::byKeys(lines.size(), keys);
+    const Groups groups = Groups::byKeys(lines.size(), keys);
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
     const CellValue nameless = kind == ProfitKind::Customer ? "일반고객" : "";
     ReportRows rows;
+    rows.reserve(groups.count());
     for (int group = 0; group < groups.count(); ++group) {
         const int line = groups.firstRecords[group];
         const CellValue& name = keys[0].valueOf(line).back();

@@ -1,21 +1,47 @@
 #include "reports/management/trade_list_query.h"
 
 #include "platform/db/db.h"
+#include "reports/management/listed_codes.h"
+
+#include <QDate>
 
 namespace {
 
-db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind) {
+// The customer is looked up here: by the engine, that took longer for a year's documents than their lines.
+db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql& listed, bool withName) {
     const db::Sql fields = "p.code AS code, p.dealdate AS dealdate, p.dealtime AS dealtime, p.posno AS posno,"
                            " p.ccode AS ccode, p.scode AS scode, p.ocode AS ocode, p.cash_price AS cash,"
                            " p.card_price AS card, p.sale AS discount, p.mpoint_m AS points,"
-                           " p.sale + p.cash_price + p.card_price + p.mpoint_m + p.coupon AS paid,"
-                           " max(t.pname) AS pname, sum(t.qty) AS qty, sum(t.tprice) AS tprice, sum(t.tax) AS tax,"
-                           " count(*) AS lines, sum(" +
+                           " p.sale + p.cash_price + p.card_price + p.mpoint_m + p.coupon AS paid," +
+                           db::Sql(withName ? " max(t.pname) AS pname," : "") +
+                           " sum(t.qty) AS qty, sum(t.tprice) AS tprice, sum(t.tax) AS tax, count(*) AS lines, sum(" +
                            db::Sql("t.code = ?", markerLineCode) + ") AS marker";
-    return fromDocumentSums(fields, filter, kind, productExists) +
-           " CROSS JOIN customer AS c ON c.code = d.ccode CROSS JOIN office AS o ON o.code = d.ocode"
-           " CROSS JOIN staff AS s ON s.code = d.scode";
+    return fromDocumentSums(fields, filter, kind, listed) +
+           " CROSS JOIN office AS o ON o.code = d.ocode CROSS JOIN staff AS s ON s.code = d.scode";
 }
+
+// The customers' names by their codes as the engine compares them, A to Z as a to z.
+class CustomerNames {
+public:
+    CustomerNames() {
+        for (const db::Row& row : db::query("SELECT code, cname FROM customer"))
+            m_names.insert(folded(row.bytes(0)), row[1]);
+    }
+
+    CellValue of(const CellValue& code) const { return m_names.value(folded(code.text().toUtf8())); }
+
+private:
+    static QByteArray folded(QByteArrayView code) {
+        QByteArray folded = code.toByteArray();
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        }
+        return folded;
+    }
+
+    QHash<QByteArray, CellValue> m_names;
+};
 
 // The payments belong to the marker line, so a list of one product's lines is not credited with whole documents'.
 const db::Sql documentFigures =
@@ -33,18 +59,28 @@ ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& 
 }
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
-    const db::Sql condition = db::allOf({{"t.pcode <> ?", blankProductCode},
-                                         "EXISTS (SELECT 1 FROM customer WHERE code = p.ccode)",
-                                         "EXISTS (SELECT 1 FROM office WHERE code = p.ocode)",
-                                         "EXISTS (SELECT 1 FROM staff WHERE code = p.scode)"});
+    // Joined to each document before its lines, so that they are looked up once a document, not once a line.
+    const db::Sql listedCustomer = ofListedCustomer(kind);
+    const db::Sql documentsWithNames = " FROM " + headerTable(kind) +
+                                       " AS p CROSS JOIN office AS o ON o.code = p.ocode"
+                                       " CROSS JOIN staff AS s ON s.code = p.scode CROSS JOIN " +
+                                       lineTable(kind) + " AS t ON t.gcode = p.code";
     ReportRows rows = sumByKeys(queryByDays(filter,
                                             [&](const ReportFilter& days) {
                                                 return "SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax,"
                                                        " t.tprice + t.tax" +
-                                                       fromFilteredLines(days, kind, condition);
+                                                       documentsWithNames +
+                                                       db::where({documentCondition(days, kind),
+                                                                  listedCustomer,
+                                                                  lineCondition(days, kind),
+                                                                  {"t.pcode <> ?", blankProductCode}});
                                             }),
                                 2);
-    const RecordsByCode products("SELECT code FROM product");
+    QStringList codes;
+    for (const ReportRow& row : rows)
+        codes << row.front().text();
+    const RecordsByCode products =
+        recordsOfCodes(codes, "code", [](const db::Sql& range) { return "SELECT code FROM product WHERE " + range; });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     sortRows(rows, {0, 1});
     for (ReportRow& row : rows)
@@ -52,28 +88,58 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
     return rows;
 }
 
+// A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
+// read, so such a period is read from the first document's day to the last's.
+ReportFilter ofDocumentDays(const ReportFilter& filter, TradeKind kind) {
+    constexpr int anyShopsDays = 100 * 366;
+    const QDate from = QDate::fromString(filter.fromDate, Qt::ISODate);
+    const QDate to = QDate::fromString(filter.toDate, Qt::ISODate);
+    if (!from.isValid() || !to.isValid() || from.daysTo(to) < anyShopsDays)
+        return filter;
+    const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
+                          db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
+    const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text(), Qt::ISODate);
+    const QDate last = QDate::fromString(db::value(dates + " DESC LIMIT 1").text(), Qt::ISODate);
+    if (!first.isValid() || !last.isValid())
+        return filter;
+    return daysOf(filter, first.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate));
+}
+
 } // namespace
 
-ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
+ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGrouping grouping) {
+    const ReportFilter filter = ofDocumentDays(chosen, kind);
     // A few days at a time, so that the tills get their turn in between.
-    const auto documents = [&](const db::Sql& fields) {
-        return queryByDays(filter,
-                           [&](const ReportFilter& days) { return "SELECT " + fields + fromDocuments(days, kind); });
+    const auto documents = [&](const db::Sql& fields, bool withName = false) {
+        const db::Sql listed = db::allOf({ofListedProduct(kind), ofListedCustomer(kind)});
+        return queryByDays(filter, [&](const ReportFilter& days) {
+            return "SELECT " + fields + fromDocuments(days, kind, listed, withName);
+        });
     };
     switch (grouping) {
     case ListGrouping::All:
         break;
     case ListGrouping::Document: {
-        ReportRows rows = readRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, c.cname, pname,"
+        enum { CustomerName = 6 };
+        ReportRows rows = readRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, d.ccode, pname,"
                                              " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount,"
-                                             " points, paid, tprice + tax - paid"));
+                                             " points, paid, tprice + tax - paid",
+                                             true));
+        const CustomerNames customers;
+        for (ReportRow& row : rows)
+            row[CustomerName] = customers.of(row[CustomerName]);
         sortRows(rows, {0});
         return rows;
     }
     case ListGrouping::Product:
         return productRows(filter, kind);
-    case ListGrouping::Customer:
-        return groupRows(documents, "d.ccode", "c.cname");
+    case ListGrouping::Customer: {
+        ReportRows rows = groupRows(documents, "d.ccode", "d.ccode");
+        const CustomerNames customers;
+        for (ReportRow& row : rows)
+            row.front() = customers.of(row.front());
+        return rows;
+    }
     case ListGrouping::Pos:
         return groupRows(documents, "d.posno", "d.posno");
     case ListGrouping::Staff:

@@ -1,83 +1,148 @@
 #include "reports/stock/period_stock.h"
 
+#include "core/codes.h"
 #include "core/stock.h"
 #include "platform/db/db.h"
+#include "platform/db/slices.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// What a record of these queries adds to. A line of the period is also in a Carried sum, and has to leave it.
+// What a line or an adjustment adds to.
 enum Part { Carried, Bought, Sold, Adjusted };
 
-// Looking up the header of every old line takes seconds. So all lines are summed from their index, and those are
-// taken out again that are not older than the period or belong to no completed sale. One statement, so that both
-// halves see the same documents.
-db::Sql sideQuery(const ReportFilter& filter, TradeKind kind) {
+// The counted lines of the documents in a range of codes that are dated before the period's end, each with the part
+// it adds to. A range of codes holds whole documents, so the tills' commits go in between the ranges and no document
+// is ever seen in part; the date, not the code, says where a document counts.
+db::Sql linesOfDocuments(const ReportFilter& filter, TradeKind kind, const db::Value& from, const db::Value& to) {
     const bool sales = kind == TradeKind::Sale;
-    const db::Sql sign = sales ? "-" : "";
-    const db::Sql counts = sales ? db::Sql("p.now_state = ?", SaleState::Completed) : db::Sql("1");
-    const db::Sql inPeriod = counts + db::Sql(" AND p.dealdate <= ?", filter.toDate);
-    const db::Sql isCarried = counts + db::Sql(" AND p.dealdate < ?", filter.fromDate);
-    const db::Sql join = filter.product.isEmpty() ? " CROSS JOIN " : " JOIN ";
-
-    return db::Sql("SELECT t.pcode, ?, ", Carried) + sign + "total(t.qty) FROM " + lineTable(kind) + " AS t" +
-           db::where({lineCondition(filter, kind)}) + " GROUP BY t.pcode UNION ALL SELECT t.pcode, CASE WHEN " +
-           inPeriod + db::Sql(" THEN ? ELSE ? END, CASE WHEN ", sales ? Sold : Bought, Carried) + inPeriod +
-           " THEN t.qty ELSE -(" + sign + "t.qty) END FROM " + headerTable(kind) + " AS p" + join + lineTable(kind) +
-           " AS t ON t.gcode = p.code" + db::where({"NOT (" + isCarried + ")", lineCondition(filter, kind)});
+    // One product's lines are few and found by their index; all products' are read document by document.
+    const db::Sql documentsAndLines =
+        filter.product.isEmpty()
+            ? headerTable(kind) + " AS p CROSS JOIN " + lineTable(kind) + " AS t ON t.gcode = p.code"
+            : lineTable(kind) + " AS t CROSS JOIN " + headerTable(kind) + " AS p ON p.code = t.gcode";
+    return db::Sql("SELECT t.pcode, CASE WHEN p.dealdate < ? THEN ? ELSE ? END, t.qty FROM ", filter.fromDate, Carried,
+                   sales ? Sold : Bought) +
+           documentsAndLines +
+           db::where({{"p.code >= ? AND p.code < ?", from, to},
+                      {"p.dealdate < ? OR p.dealdate <= ?", filter.fromDate, filter.toDate},
+                      sales ? db::Sql("p.now_state = ?", SaleState::Completed) : db::Sql(),
+                      lineCondition(filter, kind)});
 }
 
-db::Sql adjustedQuery(const ReportFilter& filter) {
+db::Sql adjustmentsQuery(const ReportFilter& filter) {
     return db::Sql("SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END, qty FROM jego", filter.fromDate, Carried,
                    Adjusted) +
            db::where({{"dealdate < ? OR dealdate <= ?", filter.fromDate, filter.toDate},
                       equalsUnlessEmpty("pcode", filter.product)});
 }
 
-void addMovements(QHash<QString, StockMovements>& byProduct, const db::Sql& sql) {
-    for (const db::Row& record : db::query(sql)) {
-        StockMovements& movements = byProduct[record[0].text()];
-        const double quantity = record[2].number();
-        const auto addTo = [quantity](std::optional<double>& sum) { sum = sum.value_or(0) + quantity; };
-        switch (record[1].integer()) {
-        case Carried:
-            movements.carried += quantity;
-            break;
-        case Bought:
-            addTo(movements.bought);
-            movements.carried -= quantity;
-            break;
-        case Sold:
-            addTo(movements.sold);
-            movements.carried += quantity;
-            break;
-        case Adjusted:
-            addTo(movements.adjusted);
-        }
+void addTo(StockMovements& movements, Part part, double quantity) {
+    const auto addTo = [quantity](std::optional<double>& sum) { sum = sum.value_or(0) + quantity; };
+    switch (part) {
+    case Carried:
+        movements.carried += quantity;
+        break;
+    case Bought:
+        addTo(movements.bought);
+        break;
+    case Sold:
+        addTo(movements.sold);
+        break;
+    case Adjusted:
+        addTo(movements.adjusted);
     }
 }
 
-// A statement for each kind of document, so that the tills get their turn in between.
-QHash<QString, StockMovements> readMovements(const ReportFilter& filter) {
-    QHash<QString, StockMovements> byProduct;
-    addMovements(byProduct, sideQuery(filter, TradeKind::Purchase));
-    addMovements(byProduct, sideQuery(filter, TradeKind::Sale));
-    addMovements(byProduct, adjustedQuery(filter));
+// By the bytes of the product code, which a year's lines would take long to make into texts.
+using MovementsByProduct = QHash<QByteArray, StockMovements>;
+
+void addUp(StockMovements& movements, const StockMovements& more) {
+    addTo(movements, Carried, more.carried);
+    for (const auto& [part, sum] : {std::pair{Bought, more.bought}, {Sold, more.sold}, {Adjusted, more.adjusted}}) {
+        if (sum)
+            addTo(movements, part, *sum);
+    }
+}
+
+// Records of product, part and quantity.
+void addMovements(MovementsByProduct& byProduct, const db::Recordset& records, double carriedSign) {
+    QHash<QByteArrayView, StockMovements> sums;
+    sums.reserve(std::max(qsizetype(byProduct.size()), qsizetype(1024)));
+    for (const db::Row& record : records) {
+        const auto part = Part(record[1].integer());
+        const double quantity = record[2].number();
+        addTo(sums[record.bytes(0)], part, part == Carried ? carriedSign * quantity : quantity);
+    }
+    for (auto sum = sums.cbegin(); sum != sums.cend(); ++sum)
+        addUp(byProduct[sum.key().toByteArray()], sum.value());
+}
+
+MovementsByProduct readMovements(const ReportFilter& filter) {
+    MovementsByProduct byProduct;
+    for (const TradeKind kind : {TradeKind::Purchase, TradeKind::Sale}) {
+        const db::Recordset lines =
+            db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
+                return linesOfDocuments(filter, kind, from, to);
+            });
+        addMovements(byProduct, lines, kind == TradeKind::Sale ? -1 : 1);
+    }
+    addMovements(byProduct, db::query(adjustmentsQuery(filter)), 1);
     return byProduct;
 }
 
-db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection) {
+// The fields of a product.
+enum { ClassCode, ClassName, Code, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
+
+db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection, const db::Sql& range) {
     return "SELECT p.gcode, g.name, p.code, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock"
            " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
            db::where({{"p.code <> ?", blankProductCode},
+                      range,
                       selection.withZeroStock ? "" : "p.nstock <> 0",
                       selection.withUnmanaged ? "" : "p.hidden = 1",
                       equalsUnlessEmpty("p.code", filter.product),
-                      equalsUnlessEmpty("p.gcode", selection.productClass)}) +
-           " ORDER BY p.gcode, p.pname, p.pnorm, p.pices, p.code";
+                      equalsUnlessEmpty("p.gcode", selection.productClass)});
+}
+
+// In ranges of codes, then by class, name, norm, box size and code, as the engine orders them.
+std::vector<db::Row> readProducts(const ReportFilter& filter, const StockSelection& selection) {
+    const db::Recordset records = db::querySliced(
+        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
+            return productsQuery(filter, selection, {"p.code >= ? AND p.code < ?", from, to});
+        });
+    struct Keys {
+        QByteArrayView texts[3]; // class, name, norm
+        double unitsPerBox;
+        QByteArrayView code;
+        int record;
+    };
+    std::vector<Keys> keys;
+    keys.reserve(records.size());
+    for (int number = 0; const db::Row& record : records) {
+        keys.push_back({{record.bytes(ClassCode), record.bytes(Name), record.bytes(Norm)},
+                        record[UnitsPerBox].number(),
+                        record.bytes(Code),
+                        number++});
+    }
+    std::ranges::sort(keys, [](const Keys& a, const Keys& b) {
+        for (int text = 0; text < 3; ++text) {
+            if (const int order = db::compareNoCase(a.texts[text], b.texts[text]); order != 0)
+                return order < 0;
+        }
+        if (a.unitsPerBox != b.unitsPerBox)
+            return a.unitsPerBox < b.unitsPerBox;
+        return db::compareNoCase(a.code, b.code) < 0;
+    });
+    std::vector<db::Row> products;
+    products.reserve(keys.size());
+    for (const Keys& key : keys)
+        products.push_back(records[key.record]);
+    return products;
 }
 
 } // namespace
@@ -91,22 +156,23 @@ double PeriodStock::closing() const {
 }
 
 std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSelection& selection) {
-    const QHash<QString, StockMovements> byProduct = readMovements(filter);
+    const MovementsByProduct byProduct = readMovements(filter);
+    const std::vector<db::Row> productRows = readProducts(filter, selection);
     std::vector<PeriodStock> stocks;
-    for (const db::Row& product : db::query(productsQuery(filter, selection))) {
-        StockMovements movements = byProduct.value(product["code"].text());
+    for (const db::Row& product : productRows) {
+        StockMovements movements = byProduct.value(product.bytes(Code).toByteArray());
         if (selection.movedOnly && !movements.any())
             continue;
         movements.carried = withoutDust(movements.carried);
-        stocks.push_back({.classCode = product["gcode"].text(),
-                          .className = product["name"].text(),
-                          .code = product["code"].text(),
-                          .name = product["pname"].text(),
-                          .norm = product["pnorm"].text(),
-                          .unitPrice = product["bprice"].number(),
-                          .unitsPerBox = product["pices"].number(),
-                          .opening = product["bstock"].number(),
-                          .running = product["nstock"].number(),
+        stocks.push_back({.classCode = product[ClassCode].text(),
+                          .className = product[ClassName].text(),
+                          .code = product[Code].text(),
+                          .name = product[Name].text(),
+                          .norm = product[Norm].text(),
+                          .unitPrice = product[UnitPrice].number(),
+                          .unitsPerBox = product[UnitsPerBox].number(),
+                          .opening = product[Opening].number(),
+                          .running = product[Running].number(),
                           .movements = movements});
     }
     return stocks;
