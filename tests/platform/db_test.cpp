@@ -1,5 +1,6 @@
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/row_order.h"
 #include "platform/db/slices.h"
 #include "platform/system/files.h"
 #include "platform/system/seam.h"
@@ -142,6 +143,23 @@ TEST_F(DatabaseTest, SlicesOfCodesAtHandReadTheirRowsOnceWhateverTheirLetterCase
         EXPECT_EQ(read.join(','), names()) << steps;
     }
     EXPECT_TRUE(db::boundsOfCodes({}).isEmpty());
+}
+
+TEST_F(DatabaseTest, RowsReadInPiecesAreOrderedAsTheEngineOrdersThem) {
+    // Null, then numbers by value, then texts; ties keep the order they were read in.
+    const QList<std::pair<const char*, db::Value>> items{{"b", 10},  {"A", "y"}, {"c", 9},  {"d", db::Value()},
+                                                         {"E", 2.5}, {"f", "X"}, {"g", 10}, {"h", "10"}};
+    for (const auto& [name, amount] : items)
+        add(name, amount);
+    const auto spelled = [](const auto& rows) {
+        QStringList names;
+        for (const db::Row& row : rows)
+            names << row["name"].text();
+        return names.join(',');
+    };
+    EXPECT_EQ(spelled(db::orderedByFields(connection.query("SELECT name, amount FROM item ORDER BY name DESC"),
+                                          {"amount", "name"})),
+              spelled(connection.query("SELECT name, amount FROM item ORDER BY amount, name")));
 }
 
 TEST_F(DatabaseTest, ASlicedReadSeesWhatOthersCommitBetweenSlicesOnceOrNotAtAll) {

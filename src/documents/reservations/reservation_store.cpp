@@ -150,7 +150,7 @@ std::vector<db::Row> readReservationList(const ReservationFilter& filter) {
                               filter.withConverted ? db::Sql() : db::Sql("t.chg = ?", LineState::Open)}) +
                    " ORDER BY t.code";
         });
-    return db::orderedByTexts(reservations, {"code"});
+    return db::orderedByFields(reservations, {"code"});
 }
 
 std::optional<CustomerContact> loadCustomerContact(TradeKind kind, const QString& customerCode) {

@@ -50,7 +50,7 @@ std::vector<db::Row> readSlipList(TradeKind kind, const SlipFilter& filter) {
         dayBounds(filter.period.first, filter.period.last), [&](const db::Value& from, const db::Value& to) {
             return slipsWhere(kind, conditions + QList<db::Sql>{{"b.dealdate >= ? AND b.dealdate < ?", from, to}});
         });
-    return db::orderedByTexts(slips, {"code"});
+    return db::orderedByFields(slips, {"code"});
 }
 
 db::Sql slipRowQuery(TradeKind kind, const QString& slipCode) {

@@ -20,7 +20,7 @@ std::vector<db::Row> readOpeningStock(int office, const QString& classCode, cons
                               productsOfClass(classCode),
                               search});
         });
-    return db::orderedByTexts(products, {"pname", "pnorm", "code"});
+    return db::orderedByFields(products, {"pname", "pnorm", "code"});
 }
 
 void addToOpeningStock(int office, const QString& productCode, double difference) {

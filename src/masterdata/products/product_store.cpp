@@ -58,7 +58,7 @@ std::vector<db::Row> readProducts(const db::Sql& fields, const ProductFilter& fi
     const db::Recordset rows = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
         return selectProducts(fields, filter, {"p.code >= ? AND p.code < ?", from, to});
     });
-    return db::orderedByTexts(rows, order.isEmpty() ? QStringList{} : order + QStringList{"code"});
+    return db::orderedByFields(rows, order.isEmpty() ? QStringList{} : order + QStringList{"code"});
 }
 
 } // namespace

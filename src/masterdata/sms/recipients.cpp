@@ -55,7 +55,7 @@ std::vector<db::Row> partnersOf(const RecipientSearch& search) {
             return "SELECT code, cname, telno1, hno, bigo FROM customer" +
                    db::where({{"code >= ? AND code < ?", from, to}, {"chk = ?", search.kind}, conditionOf(search)});
         });
-    return db::orderedByTexts(partners, {"cname"});
+    return db::orderedByFields(partners, {"cname"});
 }
 
 } // namespace

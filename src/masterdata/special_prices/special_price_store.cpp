@@ -24,7 +24,7 @@ std::vector<db::Row> readSliced(const QList<db::Value>& bounds, const char* key,
     const auto slice = [&](const db::Value& from, const db::Value& to) {
         return statement(db::Sql(key) + db::Sql(" >= ? AND ", from) + key + db::Sql(" < ?", to));
     };
-    return db::orderedByTexts(db::querySliced(bounds, slice), order);
+    return db::orderedByFields(db::querySliced(bounds, slice), order);
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 
 namespace db {
 
-// By the texts of these fields, one after the other, as columns that compare without regard to case order them,
-// Null first. Rows that agree in all of them keep the order in which they were read.
-std::vector<Row> orderedByTexts(const Recordset& rows, const QStringList& fields);
+// By these fields, one after the other, as the engine orders them: Null first, then numbers by value, then texts as
+// columns that compare without regard to case order them. Rows that agree in all of them keep the order in which they
+// were read.
+std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields);
 
 } // namespace db

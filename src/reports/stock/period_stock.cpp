@@ -3,6 +3,7 @@
 #include "core/codes.h"
 #include "core/stock.h"
 #include "platform/db/db.h"
+#include "platform/db/row_order.h"
 #include "platform/db/slices.h"
 
 #include <QHash>
@@ -115,34 +116,7 @@ std::vector<db::Row> readProducts(const ReportFilter& filter, const StockSelecti
         db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
             return productsQuery(filter, selection, {"p.code >= ? AND p.code < ?", from, to});
         });
-    struct Keys {
-        QByteArrayView texts[3]; // class, name, norm
-        double unitsPerBox;
-        QByteArrayView code;
-        int record;
-    };
-    std::vector<Keys> keys;
-    keys.reserve(records.size());
-    for (int number = 0; const db::Row& record : records) {
-        keys.push_back({{record.bytes(ClassCode), record.bytes(Name), record.bytes(Norm)},
-                        record[UnitsPerBox].number(),
-                        record.bytes(Code),
-                        number++});
-    }
-    std::ranges::sort(keys, [](const Keys& a, const Keys& b) {
-        for (int text = 0; text < 3; ++text) {
-            if (const int order = db::compareNoCase(a.texts[text], b.texts[text]); order != 0)
-                return order < 0;
-        }
-        if (a.unitsPerBox != b.unitsPerBox)
-            return a.unitsPerBox < b.unitsPerBox;
-        return db::compareNoCase(a.code, b.code) < 0;
-    });
-    std::vector<db::Row> products;
-    products.reserve(keys.size());
-    for (const Keys& key : keys)
-        products.push_back(records[key.record]);
-    return products;
+    return db::orderedByFields(records, {"gcode", "pname", "pnorm", "pices", "code"});
 }
 
 } // namespace
