@@ -300,11 +300,15 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
         });
     }
 
-    // Statements are made only as readers come free, each after the rows of those before it but the running ones.
+    // The statements go out in waves, each once the wave before has ended. While any of this program's connections
+    // reads, the engine lets its others in too without a look at the till that waits to commit, so the tills get in
+    // only between waves.
     std::vector<Sql> statements;
     int running = 0;
     bool more = true;
     const auto handOut = [&] {
+        if (running > 0)
+            return;
         while (more && running < readers) {
             std::optional<Sql> sql = next();
             if (!(more = sql.has_value()))
