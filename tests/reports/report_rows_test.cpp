@@ -37,4 +37,20 @@ TEST(ReportRows, AreSortedByEachKeyInTurnWhetherOrNotTheyCameInOrder) {
     }
 }
 
+TEST(ReportRows, RowsThatAgreeOnTheFirstKeysAreToldApartByTheRest) {
+    // A hundred products of one class, out of order; three share a code, and their names decide, case-blind.
+    ReportRows rows;
+    QStringList sorted;
+    for (int code = 99; code >= 0; --code)
+        rows.push_back({"g", QString::number(code).rightJustified(2, '0'), "n"});
+    rows.push_back({"g", "07", "B"});
+    rows.push_back({"g", "07", "a"});
+    for (int code = 0; code < 100; ++code) {
+        const QString spelled = QString::number(code).rightJustified(2, '0');
+        sorted << (code == 7 ? QStringList{"g|07|a", "g|07|B", "g|07|n"} : QStringList{"g|" + spelled + "|n"});
+    }
+    sortRows(rows, {0, 1, 2});
+    EXPECT_EQ(spelled(rows), sorted);
+}
+
 } // namespace

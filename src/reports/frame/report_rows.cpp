@@ -59,8 +59,58 @@ int compareCells(const CellValue& a, const CellValue& b) {
     return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
 }
 
+// Sorts `order` by the columns at these positions, each holding one kind. Each column's different texts are ranked
+// once, one column after the other, for as long as many rows agree on all so far; the few that then still agree are
+// compared cell by cell.
+void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std::vector<int>& order) {
+    std::vector<int> agreeing(rows.size()); // for each row, a number shared by the rows that agree so far
+    size_t ranked = 0;
+    for (bool fewAgree = false; ranked < positions.size() && !fewAgree; ++ranked) {
+        const std::vector<double> ranks = ranksOf(rows, positions[ranked]);
+        std::ranges::stable_sort(order, {}, [&](int row) { return std::pair(agreeing[row], ranks[row]); });
+        std::vector<int> next(rows.size());
+        size_t sharing = 0; // rows that agree with another
+        for (size_t first = 0, group = 0; first < order.size(); ++group) {
+            const auto agree = [&](size_t place) {
+                return agreeing[order[place]] == agreeing[order[first]] && ranks[order[place]] == ranks[order[first]];
+            };
+            size_t last = first + 1;
+            while (last < order.size() && agree(last))
+                ++last;
+            for (size_t place = first; place < last; ++place)
+                next[order[place]] = int(group);
+            sharing += last - first > 1 ? last - first : 0;
+            first = last;
+        }
+        agreeing = std::move(next);
+        fewAgree = sharing * 16 < rows.size();
+    }
+    if (ranked == positions.size())
+        return;
+    const auto before = [&](int a, int b) {
+        for (size_t position = ranked; position < positions.size(); ++position) {
+            if (const int order = compareCells(rows[a][positions[position]], rows[b][positions[position]]); order != 0)
+                return order < 0;
+        }
+        return false;
+    };
+    for (auto first = order.begin(); first != order.end();) {
+        const auto last = std::find_if(first, order.end(), [&](int row) { return agreeing[row] != agreeing[*first]; });
+        if (last - first > 1)
+            std::stable_sort(first, last, before);
+        first = last;
+    }
+}
+
 std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
     std::vector<int> order = numbersBelow(rows.size());
+    if (!holdsOneKind(rows, positions)) {
+        for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+            const std::vector<double> ranks = ranksOf(rows, *position);
+            std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
+        }
+        return order;
+    }
     // Most reports read their rows in order already.
     const auto before = [&](int a, int b) {
         for (const int position : positions) {
@@ -69,13 +119,8 @@ std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& pos
         }
         return false;
     };
-    if (holdsOneKind(rows, positions) && std::ranges::is_sorted(order, before))
-        return order;
-    // Otherwise each column's different texts are compared once, and the rows by their ranks.
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        const std::vector<double> ranks = ranksOf(rows, *position);
-        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
-    }
+    if (!std::ranges::is_sorted(order, before))
+        sortByRanks(rows, positions, order);
     return order;
 }
 
