@@ -144,8 +144,13 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
 }
 
 CellValue RecordsByCode::field(const QString& code, int position) const {
+    const std::optional<db::Row> record = recordOf(code);
+    return record ? CellValue((*record)[position]) : CellValue();
+}
+
+std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
     const auto place = m_places.constFind(code);
-    return place == m_places.cend() ? CellValue() : CellValue(m_records[*place][position]);
+    return place == m_places.cend() ? std::nullopt : std::optional(m_records[*place]);
 }
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
@@ -223,10 +228,10 @@ QStringList GroupKey::codes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table) {
     for (ReportRow& value : m_values) {
-        const QString code = value.front().text();
+        const std::optional<db::Row> record = table.recordOf(value.front().text());
         value.reserve(value.size() + table.fieldCount());
         for (int field = 0; field < table.fieldCount(); ++field)
-            value.push_back(table.field(code, field));
+            value.push_back(record ? CellValue((*record)[field]) : CellValue());
     }
 }
 
