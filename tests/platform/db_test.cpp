@@ -113,16 +113,31 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
     for (int bound = 0; bound <= 20; ++bound)
         bounds << bound;
 
-    // Slices a step wide, three wide with a short last one, and ever wider ones: 1 + 4 + 16 steps.
+    // Slices a step wide, three wide with a short last one, and ever wider ones: 1 + 4 + 16 steps. Several readers
+    // finish their slices in any order.
     const std::pair<db::Slicing, int> cases[] = {
-        {{.fixedSteps = 1}, 20}, {{.fixedSteps = 3}, 7}, {{.aimMs = 1e9}, 3}, {{.aimMs = 0}, 20}};
+        {{.fixedSteps = 1, .readers = 1}, 20}, {{.fixedSteps = 3, .readers = 1}, 7},
+        {{.aimMs = 1e9, .readers = 1}, 3},     {{.aimMs = 0, .readers = 1}, 20},
+        {{.fixedSteps = 1, .readers = 4}, 20}, {{.fixedSteps = 3, .readers = 3}, 7},
+        {{.aimMs = 0, .readers = 2}, 20}};
     for (auto [slicing, statements] : cases) {
         const sys::Override<db::Slicing> width(slicing);
         int run = 0;
         connection.afterEachStatement([&](const db::Timing&) { ++run; });
-        EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole) << statements;
+        EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole) << statements << slicing.readers;
         EXPECT_EQ(run, statements);
     }
+
+    // A slice that fails fails the read, whichever reader ran it, and the readers go on serving the next.
+    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3};
+    const sys::Override<db::Slicing> width(threeReaders);
+    EXPECT_EQ(errorNumberOf([&] {
+                  db::querySliced(connection, bounds, [&](const db::Value& from, const db::Value& to) {
+                      return from == 7 ? db::Sql("SELECT price FROM item") : inSlice(from, to);
+                  });
+              }),
+              db::errors::noSuchColumn);
+    EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole);
 }
 
 TEST_F(DatabaseTest, SlicesOfCodesAtHandReadTheirRowsOnceWhateverTheirLetterCase) {
@@ -166,7 +181,7 @@ TEST_F(DatabaseTest, ASlicedReadSeesWhatOthersCommitBetweenSlicesOnceOrNotAtAll)
     for (int row = 0; row < 6; ++row)
         add(QString::number(row), row);
     db::Connection otherPc(file, password);
-    db::Slicing oneStep{.fixedSteps = 1};
+    db::Slicing oneStep{.fixedSteps = 1, .readers = 1}; // what it writes meets no other slice
     const sys::Override<db::Slicing> width(oneStep);
     const db::Recordset rows =
         db::querySliced(connection, {0, 1, 2, 3, 4, 5, 6}, [&](const db::Value& from, const db::Value& to) {

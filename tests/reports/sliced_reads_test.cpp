@@ -168,7 +168,7 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
 TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     const ReportFilter period{date(1), date(5)};
     const QStringList before = spelled(db::query(lines(period)));
-    db::Slicing oneDay{.fixedSteps = 1};
+    db::Slicing oneDay{.fixedSteps = 1, .readers = 1}; // another PC starts while no other slice is under way
     const sys::Override<db::Slicing> width(oneDay);
 
     QStringList added;

@@ -192,7 +192,7 @@ TEST_F(TradeReports, PrintsWithItsFiltersExportsAndSurvivesAFailedQuery) {
     fill(report, "fbCust", "김\n");
     setFinderLookup(FindKind::Customer, {});
 
-    failStatements("GROUP BY");
+    failStatements("JOIN sale_detail");
     prompts.expectMessage(statementFailure);
     prompts.expectNotice("해당되는 검색결과가 없습니다.");
     press(Qt::Key_F5);

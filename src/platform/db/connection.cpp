@@ -13,6 +13,12 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace db {
 namespace {
 
@@ -99,6 +105,8 @@ struct Connection::State {
     }
 
     std::optional<UseLock> use;
+    QString file, password; // for the readers
+    std::vector<std::unique_ptr<Connection>> readers;
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
@@ -117,7 +125,9 @@ Connection::Connection(const QString& file, const QString& password, Access acce
         requireExisting(file);
     if (access == Access::InUse)
         m_state->use.emplace(file, UseLock::Kind::Shared);
-    const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+    m_state->file = QFileInfo(file).absoluteFilePath();
+    m_state->password = password;
+    const QByteArray path = m_state->file.toUtf8();
     m_state->check(
         sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
     sqlite3_busy_handler(m_state->handle, waitWhileBusy, nullptr);
@@ -174,6 +184,160 @@ int Connection::exec(const Sql& sql) {
 
 qint64 Connection::lastInsertId() const {
     return sqlite3_last_insert_rowid(state().handle);
+}
+
+namespace {
+
+// The statements of one queryAlongside() call and their rows, between its thread and the readers' threads.
+class ReadQueue {
+public:
+    struct Job {
+        int number;
+        Sql sql;
+    };
+    struct Result {
+        int number;
+        Recordset rows;
+        double ms = 0;
+        std::exception_ptr error;
+    };
+
+    void push(Job job) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_jobReady.notify_one();
+    }
+
+    // Nothing once the queue closes.
+    std::optional<Job> nextJob() {
+        std::unique_lock lock(m_mutex);
+        m_jobReady.wait(lock, [this] { return m_closed || !m_jobs.empty(); });
+        if (m_jobs.empty())
+            return std::nullopt;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        return job;
+    }
+
+    void finish(Result result) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_results.push_back(std::move(result));
+        }
+        m_resultReady.notify_one();
+    }
+
+    Result nextResult() {
+        std::unique_lock lock(m_mutex);
+        m_resultReady.wait(lock, [this] { return !m_results.empty(); });
+        Result result = std::move(m_results.front());
+        m_results.pop_front();
+        return result;
+    }
+
+    void close() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_closed = true;
+            m_jobs.clear();
+        }
+        m_jobReady.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_jobReady, m_resultReady;
+    std::deque<Job> m_jobs;
+    std::deque<Result> m_results;
+    bool m_closed = false;
+};
+
+} // namespace
+
+void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
+                                const std::function<void(int number, Recordset rows, double ms)>& done) {
+    State& open = state();
+    if (readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe()) {
+        for (int number = 0;; ++number) {
+            const std::optional<Sql> sql = next();
+            if (!sql)
+                return;
+            QElapsedTimer timer;
+            timer.start();
+            Recordset rows;
+            queryInto(*sql, rows);
+            done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+
+    while (int(open.readers.size()) < readers)
+        open.readers.push_back(nullptr); // opened by its thread, so that they make their keys at once
+    ReadQueue queue;
+    std::vector<std::jthread> threads;
+    const auto stop = qScopeGuard([&] {
+        queue.close();
+        threads.clear(); // each ends its statement first
+    });
+    for (int reader = 0; reader < readers; ++reader) {
+        threads.emplace_back([&queue, &open, reader] {
+            std::unique_ptr<Connection>& connection = open.readers[reader];
+            while (std::optional<ReadQueue::Job> job = queue.nextJob()) {
+                ReadQueue::Result result{job->number};
+                QElapsedTimer timer;
+                try {
+                    if (!connection)
+                        connection = std::make_unique<Connection>(open.file, open.password);
+                    timer.start(); // the statement's own time sizes the next
+                    connection->run(job->sql, result.rows);
+                } catch (...) {
+                    result.error = std::current_exception();
+                }
+                result.ms = timer.isValid() ? double(timer.nsecsElapsed()) / 1e6 : 0;
+                queue.finish(std::move(result));
+            }
+        });
+    }
+
+    // The statements go out in waves, each once the wave before has ended. While any of this program's connections
+    // reads, the engine lets its others in too without a look at the till that waits to commit, so the tills get in
+    // only between waves.
+    std::vector<Sql> statements;
+    int running = 0;
+    bool more = true;
+    const auto handOut = [&] {
+        if (running > 0)
+            return;
+        while (more && running < readers) {
+            std::optional<Sql> sql = next();
+            if (!(more = sql.has_value()))
+                break;
+            statements.push_back(*sql);
+            queue.push({int(statements.size()) - 1, std::move(*sql)});
+            ++running;
+        }
+    };
+    std::exception_ptr failure;
+    handOut();
+    while (running > 0) {
+        ReadQueue::Result result = queue.nextResult();
+        --running;
+        const Sql& sql = statements[result.number];
+        if (open.after)
+            open.after({Timing::Call::Query, sql, result.error ? -1 : result.rows.size(), result.ms / 1000,
+                        bool(result.error)});
+        if (result.error || failure) {
+            more = false;
+            if (!failure)
+                failure = result.error;
+            continue;
+        }
+        done(result.number, std::move(result.rows), result.ms);
+        handOut();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Connection::beforeEachStatement(std::function<void(const Sql&)> hook) {

@@ -41,6 +41,9 @@ struct ResultTable {
             return m_blocks.back().emplace_back();
         }
         const Cell& operator[](size_t index) const { return m_blocks[index >> blockBits][index & (blockSize - 1)]; }
+        size_t size() const {
+            return m_blocks.empty() ? 0 : (m_blocks.size() - 1) * blockSize + m_blocks.back().size();
+        }
 
     private:
         static constexpr size_t blockBits = 12;
@@ -81,6 +84,18 @@ struct ResultTable {
             cell.textSize = sqlite3_column_bytes(statement, column);
             texts.append(text, cell.textSize);
         }
+    }
+
+    // Another table's rows after these.
+    void append(const ResultTable& other) {
+        const size_t textsBefore = texts.size();
+        texts += other.texts;
+        for (size_t index = 0; index < other.cells.size(); ++index) {
+            Cell& cell = cells.emplace_back() = other.cells[index];
+            if (cell.type == Value::Type::Text)
+                cell.textStart += textsBefore;
+        }
+        rowCount += other.rowCount;
     }
 
     const Cell& cellAt(int row, int column) const {
@@ -175,6 +190,23 @@ int Recordset::columnIndex(const QString& name) const {
     return m_table->find(name.toUtf8().constData());
 }
 
+// A copy of the recordset taken before keeps what it had.
+static std::shared_ptr<ResultTable> ownTable(std::shared_ptr<const ResultTable>& table) {
+    if (table.use_count() != 1)
+        table = std::make_shared<ResultTable>(*table);
+    return std::const_pointer_cast<ResultTable>(table);
+}
+
+void Recordset::append(const Recordset& other) {
+    if (isEmpty() && columnCount() == 0) {
+        m_table = other.m_table;
+        return;
+    }
+    if (m_table->names != other.m_table->names)
+        throw Error(errors::badStatement, "the rows to append have other columns");
+    ownTable(m_table)->append(*other.m_table);
+}
+
 void Recordset::fetch(sqlite3_stmt* statement, int& status, Recordset& into) {
     // The first step may compile the statement anew, so its columns are asked for afterwards.
     status = sqlite3_step(statement);
@@ -183,17 +215,12 @@ void Recordset::fetch(sqlite3_stmt* statement, int& status, Recordset& into) {
     for (int column = 0; column < columns; ++column)
         names << withoutTableName(sqlite3_column_name(statement, column));
 
-    // Rows are appended in place; a copy of the recordset taken before keeps what it had.
-    std::shared_ptr<ResultTable> table;
-    if (into.m_table.use_count() == 1)
-        table = std::const_pointer_cast<ResultTable>(into.m_table);
-    else
-        table = std::make_shared<ResultTable>(*into.m_table);
+    // Rows are appended in place.
+    const std::shared_ptr<ResultTable> table = ownTable(into.m_table);
     if (table->names.isEmpty() && table->rowCount == 0)
         table->names = names;
     else if (table->names != names)
         throw Error(errors::badStatement, "the rows to append have other columns");
-    into.m_table = table;
 
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
         for (int column = 0; column < columns; ++column)

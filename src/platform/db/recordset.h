@@ -66,6 +66,9 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
 
+    // Appends the rows of another recordset, which must have the same columns, or these none.
+    void append(const Recordset& other);
+
     int columnCount() const;
     QStringList columnNames() const;
     int columnIndex(const QString& name) const; // -1 when there is none

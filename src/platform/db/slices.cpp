@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <thread>
 
 namespace db {
 
@@ -24,24 +26,40 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
     constexpr double growthAtMost = 4; // a slice that ran in no time says little about a wider one
     const int last = int(bounds.size()) - 1;
 
+    // Slices may end out of order; each is appended once those before it are.
     Recordset rows;
+    std::map<int, Recordset> early;
+    int appended = 0;
+    std::vector<int> widths;
     int steps = std::max(1, slicing.fixedSteps > 0 ? slicing.fixedSteps : slicing.firstSteps);
-    for (int from = 0; from < last;) {
+    int from = 0;
+    const auto next = [&]() -> std::optional<Sql> {
+        if (from >= last)
+            return std::nullopt;
         const int to = std::min(last, from + steps);
-        QElapsedTimer timer;
-        timer.start();
-        connection.queryInto(statement(bounds[from], bounds[to]), rows);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-
+        widths.push_back(to - from);
+        const Sql sql = statement(bounds[from], bounds[to]);
+        from = to;
+        return sql;
+    };
+    const auto done = [&](int number, Recordset slice, double ms) {
         if (slicing.fixedSteps <= 0) {
             const double scale = std::min(growthAtMost, slicing.aimMs / std::max(ms, 0.01));
-            steps = std::max(1, int(std::floor((to - from) * scale)));
+            steps = std::max(1, int(std::floor(widths[number] * scale)));
         }
-        from = to;
-        if (from < last && slicing.betweenSlices)
+        early.emplace(number, std::move(slice));
+        for (auto first = early.begin(); first != early.end() && first->first == appended;
+             first = early.erase(first), ++appended)
+            rows.append(first->second);
+        if (slicing.betweenSlices && from < last)
             slicing.betweenSlices();
-    }
+    };
+    connection.queryAlongside(slicing.betweenSlices ? 1 : slicing.readers, next, done);
     return rows;
+}
+
+int Slicing::standardReaders() {
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
 QList<Value> boundsOfKeys(const Sql& keysInOrder) {

@@ -22,10 +22,16 @@ struct Slicing {
     // What each statement aims to take. After another PC has written, the engine reads the file afresh at the next
     // statement, so a slice costs more than its share of one statement; too narrow a slice pays that too often.
     double aimMs = 15;
-    int firstSteps = 1;                  // the width of the first slice, in steps of the key
-    int fixedSteps = 0;                  // above 0: every slice is this wide, however fast
-    std::function<void()> betweenSlices; // for tests: what another PC does after each slice but the last
+    int firstSteps = 1; // the width of the first slice, in steps of the key
+    int fixedSteps = 0; // above 0: every slice is this wide, however fast
+    // Slices read at once, each on a connection of its own: the engine's work on a year of lines is what the user
+    // waits for, and a till's commit waits only for the slices that are running.
+    int readers = standardReaders();
+    // For tests: what another PC does after each slice but the last. The slices are then read one after the other.
+    std::function<void()> betweenSlices;
 
+    // Half the processor's cores, up to four; the rest are left to the program and to the other programs.
+    static int standardReaders();
     static const Slicing& current();
 };
 
@@ -35,7 +41,7 @@ using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
 // The rows of the statement for each slice of `bounds`, one after the other, as one recordset. `bounds` are values of
 // the key in ascending order; each slice runs from one of them to a later one, the first from the first and the last
 // to the last, and takes as many steps as the slices before it show will run in about Slicing::aimMs. Every slice must
-// give the same columns. Inside a transaction this still holds the file throughout.
+// give the same columns. Inside a transaction the slices run one after the other and hold the file throughout.
 Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
 

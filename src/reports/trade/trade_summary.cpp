@@ -10,9 +10,8 @@
 
 namespace {
 
-// A line, or a document's sums, begins with these, and the sources of its keys follow.
+// A line begins with these, and the sources of its keys follow.
 const db::Sql lineFigures = "t.qty, t.price, t.tprice, t.tax, t.sale, t.total";
-const db::Sql documentFigures = "sum(t.qty), min(t.price), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total)";
 enum { Quantity, Price, SupplyValue, Tax, Discount, Total, FirstSource };
 
 // The cells of a product's key: the texts of the line, then what is looked up.
@@ -117,11 +116,10 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
 
 ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys,
                             const QStringList& fields) {
-    // Without a product, each document's sums stand for its lines: a fifth of the rows, in no more time.
-    const bool byProduct = std::ranges::count(keys, TradeKey::Product) > 0;
+    // Lines are summed here: the engine would sum a document's lines by sorting them, which takes longer than
+    // reading them all.
     const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT " + (byProduct ? lineFigures : documentFigures) + ", " + sourcesOf(keys) +
-               fromFilteredLines(days, kind) + (byProduct ? db::Sql() : db::Sql(" GROUP BY p.dealdate, p.code"));
+        return "SELECT " + lineFigures + ", " + sourcesOf(keys) + fromFilteredLines(days, kind);
     });
 
     const LineKeys lineKeys = keysOf(lines, filter, kind, keys);
