@@ -245,10 +245,13 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
 
     const GroupKey posNumbers(lines, LinePos, 1);
     // Each text is made once, and its copies for the lines are counted at once.
-    const auto copiesOf = [&lines](const GroupKey& key, const std::function<CellValue(size_t place)>& cellOf) {
+    const auto usesOf = [&lines](const GroupKey& key) {
         std::vector<qsizetype> uses(key.values().size());
         for (int line = 0; line < lines.size(); ++line)
             ++uses[key.placeOf(line)];
+        return uses;
+    };
+    const auto copiesOf = [](const std::vector<qsizetype>& uses, const std::function<CellValue(size_t place)>& cellOf) {
         std::vector<CellCopies> copies;
         copies.reserve(uses.size());
         for (size_t place = 0; place < uses.size(); ++place)
@@ -258,14 +261,15 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     const auto cellOf = [](const GroupKey& key, int position) {
         return [&key, position](size_t place) { return key.values()[place][position]; };
     };
-    std::vector<CellCopies> dateCells = copiesOf(dates, cellOf(dates, 0));
-    std::vector<CellCopies> documentCells = copiesOf(documents, cellOf(documents, 0));
-    std::vector<CellCopies> lineCodeCells = copiesOf(lineCodes, cellOf(lineCodes, 0));
-    std::vector<CellCopies> posCells = copiesOf(posNumbers, cellOf(posNumbers, 0));
-    std::vector<CellCopies> staffCells = copiesOf(staff, cellOf(staff, 2));
-    std::vector<CellCopies> customerCells = copiesOf(customers.key, cellOf(customers.key, 0));
+    std::vector<CellCopies> dateCells = copiesOf(usesOf(dates), cellOf(dates, 0));
+    std::vector<CellCopies> documentCells = copiesOf(usesOf(documents), cellOf(documents, 0));
+    std::vector<CellCopies> lineCodeCells = copiesOf(usesOf(lineCodes), cellOf(lineCodes, 0));
+    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers), cellOf(posNumbers, 0));
+    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff), cellOf(staff, 2));
+    const std::vector<qsizetype> customerUses = usesOf(customers.key);
+    std::vector<CellCopies> customerCells = copiesOf(customerUses, cellOf(customers.key, 0));
     std::vector<CellCopies> customerNames =
-        copiesOf(customers.key, [&customers](size_t place) { return customers.shownNames[place]; });
+        copiesOf(customerUses, [&customers](size_t place) { return customers.shownNames[place]; });
     // The cells of a product together, for the lines name their products in no order: those of later rows are
     // fetched ahead, or each row would wait for memory.
     struct ProductCells {
@@ -273,8 +277,9 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         double cost = 0;
     };
     std::vector<ProductCells> productCells(products.values().size());
+    const std::vector<qsizetype> productUses = usesOf(products);
     for (int text = 0; const int field : {Class, Name, Norm, Unit}) {
-        std::vector<CellCopies> copies = copiesOf(products, cellOf(products, field));
+        std::vector<CellCopies> copies = copiesOf(productUses, cellOf(products, field));
         for (size_t place = 0; place < copies.size(); ++place)
             productCells[place].texts[text] = std::move(copies[place]);
         ++text;
