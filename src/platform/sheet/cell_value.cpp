@@ -49,7 +49,7 @@ QString CellValue::text() const {
                                         const_cast<char16_t*>(letters()), size()));
 }
 
-double CellValue::number() const {
+double CellValue::numberOfText() const {
     if (isEmpty())
         return 0;
     if (const std::optional<double> whole = wholeTextAsNumber())

@@ -42,7 +42,7 @@ public:
     // A number is written without thousands separators.
     QString text() const;
     // Of a text, the number it starts with; 0 when there is none.
-    double number() const;
+    double number() const { return isNumber() ? std::bit_cast<double>(m_bits) : numberOfText(); }
     // The number, also when it is held as a text such as "1,200"; nothing for any other text.
     std::optional<double> wholeTextAsNumber() const;
 
@@ -73,6 +73,7 @@ private:
     qsizetype size() const { return qsizetype(m_bits & 0xffff'ffffU); }
     QStringView textView() const { return {letters(), size()}; }
     void release();
+    double numberOfText() const;
 
     // A cell keeps to 16 bytes, for a year's report has millions of them. A text is Qt's shared text data, counted
     // as a QString counts it, and m_bits tell where in it the letters start (in bytes) and how many there are; a
