@@ -17,6 +17,7 @@ struct Group {
     int first;
     int last;
     QString key;
+    std::vector<double> sums; // of the sum columns, over the group's data rows
 };
 
 // Finds the groups first and then opens all their rows at once, which keeps a long list linear.
@@ -56,13 +57,27 @@ private:
         return m_options.twoColumnKey ? m_sheet.text(row, m_options.keyColumn - 1) + key : key;
     }
 
+    // With their sums, in the same pass: a long list is read from memory only once.
     std::vector<Group> findGroups(int end) const {
+        constexpr int rowsAhead = 8;
+        std::vector<int> readColumns = m_sumColumns;
+        readColumns.push_back(m_options.keyColumn);
+        if (m_options.twoColumnKey)
+            readColumns.push_back(m_options.keyColumn - 1);
+
         std::vector<Group> groups;
         for (int row = m_options.firstRow; row < end; ++row) {
+            if (row + rowsAhead < end)
+                m_sheet.prefetch(row + rowsAhead, readColumns);
             const QString key = keyOf(row);
             if (groups.empty() || groups.back().key != key)
-                groups.push_back({row, row, key});
-            groups.back().last = row;
+                groups.push_back({row, row, key, std::vector<double>(m_sumColumns.size())});
+            Group& group = groups.back();
+            group.last = row;
+            if (m_sheet.rowKind(row) == RowKind::Data) {
+                for (size_t i = 0; i < m_sumColumns.size(); ++i)
+                    group.sums[i] += m_sheet.number(row, m_sumColumns[i]);
+            }
         }
         return groups;
     }
@@ -82,7 +97,7 @@ private:
 
         int shift = 0;
         for (const Group& group : groups) {
-            writeGroup({group.first + shift, group.last + shift, group.key});
+            writeGroup({group.first + shift, group.last + shift, group.key, group.sums});
             shift += rowsEach;
             if (m_options.pageBreaks && group.last + 1 < end)
                 m_sheet.setPageBreakBefore(group.last + shift + 1);
@@ -99,9 +114,8 @@ private:
             openSpacer(row + 1 + m_options.cumulative, m_sheet.rowHeight(row));
 
         for (size_t i = 0; i < m_sumColumns.size(); ++i) {
-            const double sum = sumOf(group, m_sumColumns[i]);
-            m_runningSums[i] += sum;
-            m_sheet.setValue(row, m_sumColumns[i], sum);
+            m_runningSums[i] += group.sums[i];
+            m_sheet.setValue(row, m_sumColumns[i], group.sums[i]);
             if (m_options.cumulative)
                 m_sheet.setValue(row + 1, m_sumColumns[i], m_runningSums[i]);
         }
@@ -137,15 +151,6 @@ private:
             if (column > 0)
                 m_sheet.setValue(toRow, column, m_sheet.value(fromRow, column));
         }
-    }
-
-    double sumOf(const Group& group, int column) const {
-        double sum = 0;
-        for (int row = group.first; row <= group.last; ++row) {
-            if (m_sheet.rowKind(row) == RowKind::Data)
-                sum += m_sheet.number(row, column);
-        }
-        return sum;
     }
 
     QString labelOf(const Group& group) const {

@@ -56,9 +56,11 @@ void InitSumSpread(Sheet& totals, Sheet& list, int labelColumn) {
     totals.setColors(colors);
 
     const auto showSums = [&totals, &list] {
-        for (const int column : summedColumns(list)) {
-            totals.setValue(1, column, list.sumOfDataRows(column));
-            widenForSum(list, totals, 1, column);
+        const std::vector<int> columns = summedColumns(list);
+        const std::vector<double> sums = list.sumsOfDataRows(columns);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            totals.setValue(1, columns[i], sums[i]);
+            widenForSum(list, totals, 1, columns[i]);
         }
     };
     QObject::disconnect(&list, &Sheet::contentChanged, &totals, nullptr);
@@ -85,9 +87,13 @@ void appendTotals(CellTable& sheet, int labelColumn) {
         return;
     const CellTable::Batch batch(sheet);
     AddGrandTotalRow(sheet, labelColumn);
-    for (const int column : summedColumns(sheet)) {
-        SetColSumFormula2(sheet, column);
-        widenForSum(sheet, sheet, sheet.rowCount(), column);
+    // As SetColSumFormula2() for each column, in one pass over the rows.
+    const int row = sheet.rowCount();
+    const std::vector<int> columns = summedColumns(sheet);
+    const std::vector<double> sums = sheet.sumsOfDataRows(columns, 1, row - 1);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        sheet.setValue(row, columns[i], sums[i]);
+        widenForSum(sheet, sheet, row, columns[i]);
     }
 }
 

@@ -55,6 +55,40 @@ TEST(CellValueTest, TellsNumbersTextsAndNothingApart) {
     EXPECT_EQ(CellValue("1,200").number(), 1200);
 }
 
+// A cell shares the text it is given, and every cell and copy made from it gives its share back, however it was
+// made: a literal's letters, a text cut at a NUL, copies counted ahead and taken in any number.
+TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
+    QString text = QString::fromUtf8("고등어 1손");
+    {
+        CellValue cell(text);
+        CellValue assigned;
+        assigned = cell;
+        const CellValue moved = std::move(assigned);
+        EXPECT_FALSE(text.isDetached());
+        EXPECT_EQ(moved.text(), text);
+        EXPECT_EQ(moved, CellValue(QString::fromUtf8("고등어 1손")));
+        EXPECT_NE(moved, CellValue(QString::fromUtf8("고등어 2손")));
+        EXPECT_EQ(CellValue(QString::fromUtf8("12.5킬로")).number(), 12.5);
+        for (const qsizetype counted : {0, 2, 5}) {
+            SCOPED_TRACE(counted);
+            CellCopies copies(cell, counted);
+            std::vector<CellValue> taken;
+            for (int copy = 0; copy < 3; ++copy)
+                taken.push_back(copies.take());
+            CellCopies moved = std::move(copies);
+            for (const CellValue& copy : taken)
+                EXPECT_EQ(copy.text(), text);
+        }
+        const CellCopies ofNumber(CellValue(2.5), 3);
+    }
+    EXPECT_TRUE(text.isDetached()); // no share is left behind
+
+    EXPECT_EQ(CellValue(QStringLiteral("리터럴")).text(), "리터럴");
+    EXPECT_EQ(CellValue(QString::fromUtf8(QByteArray("앞\0뒤", 7))).text(), "앞");
+    EXPECT_TRUE(CellValue(QString::fromUtf8(QByteArray("\0뒤", 4))).isEmpty());
+    EXPECT_EQ(CellValue(QString::fromUtf8("긴 이름").mid(2)).text(), "이름");
+}
+
 TEST_F(CellTableTest, FormatsAreLayeredAndThoseOfColumnsOutliveTheRows) {
     fill({{1, 2}, {3, 4}});
     table.setStripes(Qt::white, Qt::cyan);

@@ -17,6 +17,12 @@ CellTable::Batch::~Batch() noexcept(false) {
         m_table.announceContent();
 }
 
+namespace {
+
+constexpr int rowsAhead = 8; // how far ahead a pass down the rows fetches their cells
+
+} // namespace
+
 CellTable::CellTable() : m_columns(1) {
     m_columns.front().width = 4;
     m_headerFormat = {.alignment = Qt::AlignHCenter, .back = QColor(236, 240, 244), .locked = true};
@@ -107,12 +113,38 @@ void CellTable::clearColumn(int column) {
 }
 
 double CellTable::sumOfDataRows(int column) const {
-    double sum = 0;
-    for (int row = 1; row <= rowCount(); ++row) {
-        if (rowKind(row) == RowKind::Data)
-            sum += number(row, column);
+    return sumsOfDataRows({column}).front();
+}
+
+// Row by row, because each row's values lie elsewhere in memory: a pass for each column of a long list would fetch
+// every row again.
+std::vector<double> CellTable::sumsOfDataRows(const std::vector<int>& columns, int first, int last) const {
+    std::vector<double> sums(columns.size());
+    last = last > 0 ? std::min(last, rowCount()) : rowCount();
+    for (int row = std::max(first, 1); row <= last; ++row) {
+        if (row + rowsAhead <= last)
+            prefetch(row + rowsAhead, columns);
+        const Row& line = m_rows[row - 1];
+        if (line.kind != RowKind::Data)
+            continue;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int column = columns[i];
+            const bool isStored =
+                column >= 1 && column <= std::ssize(line.values) && !line.values[column - 1].isEmpty();
+            sums[i] += isStored ? line.values[column - 1].number() : number(row, column);
+        }
     }
-    return sum;
+    return sums;
+}
+
+void CellTable::prefetch(int row, const std::vector<int>& columns) const {
+    if (!hasRow(row))
+        return;
+    const std::vector<CellValue>& values = m_rows[row - 1].values;
+    for (const int column : columns) {
+        if (column >= 1 && column <= std::ssize(values))
+            __builtin_prefetch(&values[column - 1]);
+    }
 }
 
 QString CellTable::cellTag(int row, int column) const {

@@ -91,6 +91,11 @@ public:
     void setRow(int row, std::vector<CellValue> values); // from column 1 on
     void clearColumn(int column);                        // values and formulas
     double sumOfDataRows(int column) const;
+    // The same for several columns in one pass over the rows, from `first` to `last` (0: the last row).
+    std::vector<double> sumsOfDataRows(const std::vector<int>& columns, int first = 1, int last = 0) const;
+    // Asks the processor to fetch these cells of a row ahead of their use, for a pass down a long list: each row's
+    // values lie elsewhere in memory.
+    void prefetch(int row, const std::vector<int>& columns) const;
     QString cellTag(int row, int column) const;
     void setCellTag(int row, int column, const QString& tag);
 

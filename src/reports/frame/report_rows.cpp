@@ -4,10 +4,12 @@
 #include "platform/db/slices.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -187,8 +189,13 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
 }
 
 CellValue RecordsByCode::field(const QString& code, int position) const {
+    const std::optional<db::Row> record = recordOf(code);
+    return record ? CellValue((*record)[position]) : CellValue();
+}
+
+std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
     const auto place = m_places.constFind(code);
-    return place == m_places.cend() ? CellValue() : CellValue(m_records[*place][position]);
+    return place == m_places.cend() ? std::nullopt : std::optional(m_records[*place]);
 }
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
@@ -200,57 +207,87 @@ RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn
 
 GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount) {
     // Each value is spelled as the bytes of its fields, each ended by a zero, and the different spellings are kept end
-    // to end in one buffer, which an open table finds by their hashes: a lookup reads memory that is close together.
-    std::string spelling, previous, spellings;
-    std::vector<std::pair<size_t, size_t>> spelled; // where each value's spelling starts, and its size
-    std::vector<size_t> hashes;                     // of each value
-    std::vector<int> table(64, -1);
-    const auto slotOf = [&](size_t hash, std::string_view spelling) {
+    // to end in one buffer. An open table finds them: a slot holds a value's hash, place and spelling.
+    struct Slot {
+        quint32 hash = 0;
+        int place = -1;
+        quint32 start = 0, size = 0;
+    };
+    std::string spellings;
+    std::vector<Slot> table(64);
+    const auto slotOf = [&](quint32 hash, std::string_view spelling) -> Slot& {
         for (size_t slot = hash & (table.size() - 1);; slot = (slot + 1) & (table.size() - 1)) {
-            const int value = table[slot];
-            if (value < 0 || (hashes[value] == hash && std::string_view(spellings).substr(
-                                                           spelled[value].first, spelled[value].second) == spelling))
-                return slot;
+            const Slot& known = table[slot];
+            if (known.place < 0 || (known.hash == hash && known.size == spelling.size() &&
+                                    std::string_view(spellings).substr(known.start, known.size) == spelling))
+                return table[slot];
         }
     };
 
-    m_places.reserve(records.size());
-    for (const db::Row& record : records) {
-        spelling.clear();
+    // The records name their values in no order, so each lookup would wait for memory. Records are spelled some way
+    // ahead of their lookup, so that their slots, and then the spellings there, are fetched early. The lines of a
+    // document, and the documents of a day, come one after the other: a record that repeats the one before needs no
+    // lookup.
+    constexpr int ahead = 16; // a power of two
+    struct Spelled {
+        std::string spelling;
+        quint32 hash = 0;
+        bool repeats = false;
+    };
+    std::array<Spelled, ahead> spelled;
+    const int count = records.size();
+    const auto spell = [&](int number) {
+        Spelled& next = spelled[number % ahead];
+        const std::string& before = spelled[(number + ahead - 1) % ahead].spelling;
+        next.spelling.clear();
+        const db::Row record = records[number];
         for (int field = firstField; field < firstField + fieldCount; ++field) {
             const QByteArrayView bytes = record.bytes(field);
-            spelling.append(bytes.data(), bytes.size()).push_back('\0');
+            next.spelling.append(bytes.data(), bytes.size()).push_back('\0');
         }
-        // The lines of a document, and the documents of a day, come one after the other.
-        if (!m_places.empty() && spelling == previous) {
+        next.repeats = number > 0 && next.spelling == before;
+        if (!next.repeats) {
+            next.hash = quint32(qHash(QByteArrayView(next.spelling)));
+            __builtin_prefetch(&table[next.hash & (table.size() - 1)]);
+        }
+    };
+    for (int number = 0; number < std::min(count, ahead - 1); ++number)
+        spell(number);
+
+    m_places.reserve(count);
+    for (int number = 0; number < count; ++number) {
+        if (number + ahead - 1 < count)
+            spell(number + ahead - 1);
+        if (const Spelled& half = spelled[(number + ahead / 2) % ahead]; number + ahead / 2 < count && !half.repeats) {
+            if (const Slot& slot = table[half.hash & (table.size() - 1)]; slot.place >= 0)
+                __builtin_prefetch(spellings.data() + slot.start);
+        }
+        const Spelled& current = spelled[number % ahead];
+        if (current.repeats) {
             m_places.push_back(m_places.back());
             continue;
         }
-        std::swap(spelling, previous);
-
-        const size_t hash = qHash(QByteArrayView(previous));
-        const size_t slot = slotOf(hash, previous);
-        if (table[slot] >= 0) {
-            m_places.push_back(table[slot]);
+        Slot& slot = slotOf(current.hash, current.spelling);
+        if (slot.place >= 0) {
+            m_places.push_back(slot.place);
             continue;
         }
 
         const int place = int(m_values.size());
         m_places.push_back(place);
-        table[slot] = place;
-        hashes.push_back(hash);
-        spelled.emplace_back(spellings.size(), previous.size());
-        spellings += previous;
+        slot = {current.hash, place, quint32(spellings.size()), quint32(current.spelling.size())};
+        spellings += current.spelling;
+        const db::Row record = records[number];
         ReportRow& value = m_values.emplace_back();
         value.reserve(fieldCount);
         for (int field = firstField; field < firstField + fieldCount; ++field)
             value.emplace_back(record[field]);
 
         if (2 * m_values.size() > table.size()) {
-            table.assign(2 * table.size(), -1);
-            for (int known = 0; known < int(hashes.size()); ++known) {
-                const auto [start, size] = spelled[known];
-                table[slotOf(hashes[known], std::string_view(spellings).substr(start, size))] = known;
+            const std::vector<Slot> known = std::exchange(table, std::vector<Slot>(2 * table.size()));
+            for (const Slot& entry : known) {
+                if (entry.place >= 0)
+                    slotOf(entry.hash, std::string_view(spellings).substr(entry.start, entry.size)) = entry;
             }
         }
     }
@@ -266,10 +303,10 @@ QStringList GroupKey::codes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table) {
     for (ReportRow& value : m_values) {
-        const QString code = value.front().text();
+        const std::optional<db::Row> record = table.recordOf(value.front().text());
         value.reserve(value.size() + table.fieldCount());
         for (int field = 0; field < table.fieldCount(); ++field)
-            value.push_back(table.field(code, field));
+            value.push_back(record ? CellValue((*record)[field]) : CellValue());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     bool contains(const QString& code) const { return m_places.contains(code); }
     // Empty when there is no such record.
     CellValue field(const QString& code, int position) const;
+    std::optional<db::Row> recordOf(const QString& code) const;
     QStringList fieldNames() const { return m_records.columnNames(); }
     int fieldCount() const { return m_records.columnCount(); }
 

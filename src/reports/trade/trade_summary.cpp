@@ -278,54 +278,90 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     }
     std::ranges::sort(order, {}, [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); });
 
-    // Texts that repeat are made once and shared.
     const GroupKey posNumbers(lines, LinePos, 1);
+    // Each text is made once, and its copies for the lines are counted at once.
+    const auto usesOf = [&lines](const GroupKey& key) {
+        std::vector<qsizetype> uses(key.values().size());
+        for (int line = 0; line < lines.size(); ++line)
+            ++uses[key.placeOf(line)];
+        return uses;
+    };
+    const auto copiesOf = [](const std::vector<qsizetype>& uses, const std::function<CellValue(size_t place)>& cellOf) {
+        std::vector<CellCopies> copies;
+        copies.reserve(uses.size());
+        for (size_t place = 0; place < uses.size(); ++place)
+            copies.emplace_back(cellOf(place), uses[place]);
+        return copies;
+    };
+    const auto cellOf = [](const GroupKey& key, int position) {
+        return [&key, position](size_t place) { return key.values()[place][position]; };
+    };
+    std::vector<CellCopies> dateCells = copiesOf(usesOf(dates), cellOf(dates, 0));
+    std::vector<CellCopies> documentCells = copiesOf(usesOf(documents), cellOf(documents, 0));
+    std::vector<CellCopies> lineCodeCells = copiesOf(usesOf(lineCodes), cellOf(lineCodes, 0));
+    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers), cellOf(posNumbers, 0));
+    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff), cellOf(staff, 2));
+    const std::vector<qsizetype> customerUses = usesOf(customers.key);
+    std::vector<CellCopies> customerCells = copiesOf(customerUses, cellOf(customers.key, 0));
+    std::vector<CellCopies> customerNames =
+        copiesOf(customerUses, [&customers](size_t place) { return customers.shownNames[place]; });
+    // The cells of a product together, for the lines name their products in no order: those of later rows are
+    // fetched ahead, or each row would wait for memory.
+    struct ProductCells {
+        std::array<CellCopies, 4> texts; // class, name, norm, unit
+        double cost = 0;
+    };
+    std::vector<ProductCells> productCells(products.values().size());
+    const std::vector<qsizetype> productUses = usesOf(products);
+    for (int text = 0; const int field : {Class, Name, Norm, Unit}) {
+        std::vector<CellCopies> copies = copiesOf(productUses, cellOf(products, field));
+        for (size_t place = 0; place < copies.size(); ++place)
+            productCells[place].texts[text] = std::move(copies[place]);
+        ++text;
+    }
+    for (size_t place = 0; place < productCells.size(); ++place) {
+        const CellValue& cost = products.values()[place][UnitCost];
+        productCells[place].cost = cost.isEmpty() ? 0 : cost.number();
+    }
+
     std::vector<qsizetype> places;
     for (const QString& field : fields)
         places.push_back(lineFields.indexOf(field));
     ReportRows rows;
     rows.reserve(order.size());
-    // The lines name their products in no order, so each row would wait for memory: fetch those of later rows ahead.
-    const auto productAhead = [&](size_t row) -> const ReportRow* {
-        return row < order.size() ? &products.valueOf(order[row].number) : nullptr;
-    };
     for (size_t number = 0; number < order.size(); ++number) {
-        if (const ReportRow* ahead = productAhead(number + 16))
-            __builtin_prefetch(ahead->data());
-        if (const ReportRow* ahead = productAhead(number + 8)) {
-            for (const CellValue& cell : *ahead)
-                cell.prefetch();
+        if (number + 8 < order.size()) {
+            const ProductCells* ahead = &productCells[products.placeOf(order[number + 8].number)];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
         }
         const int line = order[number].number;
         const db::Row record = lines[line];
-        const ReportRow& product = products.valueOf(line);
+        ProductCells& product = productCells[products.placeOf(line)];
         const double quantity = record[Quantity].number();
-        const double cost = product[UnitCost].isEmpty() ? 0 : product[UnitCost].number();
+        const double cost = product.cost;
         const double supplyValue = record[SupplyValue].number();
         const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
             switch (place) {
             case 0:
-                return dates.valueOf(line).front();
+                return dateCells[dates.placeOf(line)].take();
             case 1:
-                return documents.valueOf(line).front();
+                return documentCells[documents.placeOf(line)].take();
             case 2:
-                return lineCodes.valueOf(line).front();
+                return lineCodeCells[lineCodes.placeOf(line)].take();
             case 3:
-                return posNumbers.valueOf(line).front();
+                return posCells[posNumbers.placeOf(line)].take();
             case 4:
-                return staff.valueOf(line)[2];
+                return staffCells[staff.placeOf(line)].take();
             case 5:
-                return customers.key.valueOf(line).front();
+                return customerCells[customers.key.placeOf(line)].take();
             case 6:
-                return customers.shownNames[customers.key.placeOf(line)];
+                return customerNames[customers.key.placeOf(line)].take();
             case 7:
-                return product[Class];
             case 8:
-                return product[Name];
             case 9:
-                return product[Norm];
             case 10:
-                return product[Unit];
+                return product.texts[place - 7].take();
             case 11:
                 return quantity;
             case 12:
