@@ -108,21 +108,23 @@ std::vector<int> inLineOrder(const db::Recordset& lines) {
 }
 
 ReportRows detailRows(const db::Recordset& lines) {
-    GroupKey products(lines, FirstProductField, 1);
+    // A line's texts repeat those of others of its day and product: as keys, each is made only once.
+    const GroupKey days(lines, GroupField, 1);
+    GroupKey products(lines, FirstProductField, Price - Code);
     lookUpProducts(products);
-    enum { ListedClass = 2, ListedCost }; // after the line's code and the product's
+    enum { ListedClass = Price + 1, ListedCost }; // after the line's texts and the product's code
     ReportRows rows;
     rows.reserve(lines.size());
     for (const int number : inLineOrder(lines)) {
         const db::Row line = lines[number];
-        const ReportRow& listed = products.valueOf(number);
+        const ReportRow& product = products.valueOf(number);
         const double quantity = line[QuantityField].number();
         const double amount = line[AmountField].number();
-        const double unitCost = listed[ListedCost].number();
+        const double unitCost = product[ListedCost].number();
         const double cost = quantity * unitCost;
-        rows.push_back({line[GroupField], listed[ListedClass], listed[0], line[FirstProductField + int(Name)],
-                        line[FirstProductField + int(Norm)], line[FirstProductField + int(Unit)], quantity, unitCost,
-                        cost, line[FirstProductField + int(Price)], amount, amount - cost});
+        rows.push_back({days.valueOf(number).front(), product[ListedClass], product[Code], product[Name], product[Norm],
+                        product[Unit], quantity, unitCost, cost, line[FirstProductField + int(Price)], amount,
+                        amount - cost});
     }
     return rows;
 }
