@@ -259,18 +259,26 @@ private:
 void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                                 const std::function<void(int number, Recordset rows, double ms)>& done) {
     State& open = state();
-    if (readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe()) {
-        for (int number = 0;; ++number) {
-            const std::optional<Sql> sql = next();
-            if (!sql)
-                return;
-            QElapsedTimer timer;
-            timer.start();
-            Recordset rows;
-            queryInto(*sql, rows);
-            done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
-        }
+    const auto runHere = [&](int number, const Sql& sql) {
+        QElapsedTimer timer;
+        timer.start();
+        Recordset rows;
+        queryInto(sql, rows);
+        done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
+    };
+    const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
+    // The first runs here all the same: most reads are one statement, and a reader takes a key's making to open.
+    const std::optional<Sql> first = next();
+    if (!first)
+        return;
+    runHere(0, *first);
+    std::optional<Sql> pending = next();
+    for (int number = 1; alone && pending; ++number) {
+        runHere(number, *pending);
+        pending = next();
     }
+    if (!pending)
+        return;
 
     while (int(open.readers.size()) < readers)
         open.readers.push_back(nullptr); // opened by its thread, so that they make their keys at once
@@ -303,14 +311,14 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
     // The statements go out in waves, each once the wave before has ended. While any of this program's connections
     // reads, the engine lets its others in too without a look at the till that waits to commit, so the tills get in
     // only between waves.
-    std::vector<Sql> statements;
+    std::vector<Sql> statements{*first};
     int running = 0;
     bool more = true;
     const auto handOut = [&] {
         if (running > 0)
             return;
         while (more && running < readers) {
-            std::optional<Sql> sql = next();
+            std::optional<Sql> sql = pending ? std::exchange(pending, std::nullopt) : next();
             if (!(more = sql.has_value()))
                 break;
             statements.push_back(*sql);

@@ -51,8 +51,9 @@ public:
     qint64 lastInsertId() const;
 
     // Runs statements on connections of its own that read the same file beside this one, up to `readers` at once, each
-    // in a thread of its own. With one reader, inside a transaction, whose work the others would not see, or with a
-    // hook before each statement, which then meets no statement half run, it runs them here one after the other. `next`
+    // in a thread of its own; the first runs here. With one reader, inside a transaction, whose work the others would
+    // not see, or with a hook before each statement, which then meets no statement half run, it runs them all here one
+    // after the other. `next`
     // gives the statements in turn, nothing when there are no more, and `done` takes each one's rows, by the number of
     // its statement from 0, with the milliseconds it took. Both are called on this thread, as are this connection's
     // hooks, so that each statement can be sized by those before it. The readers stay open until this connection

@@ -61,13 +61,6 @@ int compareCells(const CellValue& a, const CellValue& b) {
 
 std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
     std::vector<int> order = numbersBelow(rows.size());
-    if (!holdsOneKind(rows, positions)) {
-        for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-            const std::vector<double> ranks = ranksOf(rows, *position);
-            std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
-        }
-        return order;
-    }
     // Most reports read their rows in order already.
     const auto before = [&](int a, int b) {
         for (const int position : positions) {
@@ -76,8 +69,13 @@ std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& pos
         }
         return false;
     };
-    if (!std::ranges::is_sorted(order, before))
-        std::ranges::stable_sort(order, before);
+    if (holdsOneKind(rows, positions) && std::ranges::is_sorted(order, before))
+        return order;
+    // Otherwise each column's different texts are compared once, and the rows by their ranks.
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        const std::vector<double> ranks = ranksOf(rows, *position);
+        std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
+    }
     return order;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/slices.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -64,31 +65,46 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
 const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
                                "stotal", "costamount", "profit",  "margin"};
 
-// The figures of the lines, one for each before FirstSource, and the cost figures for a product.
-void appendFigures(ReportRow& cells, const Sums& sums, const ReportRow* product, TradeKind kind) {
-    cells.insert(cells.end(), {sums.quantity, sums.leastPrice, sums.supplyValue, sums.tax, sums.discount, sums.total});
-    if (!product)
-        return;
-    const double cost = sums.quantity * (*product)[UnitCost].number();
-    const double profit = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-    const double margin = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
-    cells.insert(cells.end(), {cost, profit, margin});
-}
-
-// Moves out the cells at these places; -1 gives an empty one.
-ReportRow takeCells(ReportRow& cells, const std::vector<qsizetype>& places) {
-    ReportRow row;
-    row.reserve(places.size());
-    for (const qsizetype place : places)
-        row.push_back(place < 0 ? CellValue() : std::move(cells[place]));
-    return row;
+// The figures of the lines in the order of figureFields: one for each before FirstSource, and with a product also
+// its cost figures.
+std::array<double, 9> figuresOf(const Sums& sums, const ReportRow* product, TradeKind kind) {
+    std::array<double, 9> figures{sums.quantity, sums.leastPrice, sums.supplyValue,
+                                  sums.tax,      sums.discount,   sums.total};
+    if (product) {
+        const double cost = sums.quantity * (*product)[UnitCost].number();
+        figures[6] = cost;
+        figures[7] = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
+        figures[8] = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
+    }
+    return figures;
 }
 
 struct LineKeys {
     std::vector<GroupKey> keys;
-    QStringList fields;                 // the names of the cells of their values, end to end
+    std::vector<QStringList> fields;    // for each, the names of the cells of its values
     std::optional<size_t> product = {}; // among the keys
 };
+
+// Where a row's cell comes from: a cell of a key's value, a figure, or nowhere.
+struct CellSource {
+    int key = -1; // -1 for a figure
+    qsizetype position = -1;
+};
+
+std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringList& fields) {
+    const QStringList figures = figureFields.mid(0, lineKeys.product ? -1 : FirstSource);
+    std::vector<CellSource> sources;
+    for (const QString& field : fields) {
+        CellSource& source = sources.emplace_back();
+        for (int key = 0; key < int(lineKeys.keys.size()) && source.position < 0; ++key) {
+            if (const qsizetype position = lineKeys.fields[key].indexOf(field); position >= 0)
+                source = {key, position};
+        }
+        if (source.position < 0)
+            source.position = figures.indexOf(field);
+    }
+    return sources;
+}
 
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
@@ -98,14 +114,14 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
         if (key == TradeKey::Product) {
             result.product = result.keys.size();
             result.keys.push_back(productKey(lines, source, kind));
-            result.fields << productFields;
+            result.fields.push_back(productFields);
             source += LineTextCount;
         } else {
             const RecordsByCode names = namesOf(sqlOf(key), filter, kind);
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
-            result.fields << "source" << names.fieldNames();
+            result.fields.push_back(QStringList("source") + names.fieldNames());
         }
     }
     return result;
@@ -125,20 +141,40 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     const Groups groups = Groups::byKeys(lines.size(), lineKeys.keys);
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
-    std::vector<qsizetype> places;
-    for (const QString& field : fields)
-        places.push_back((lineKeys.fields + figureFields.mid(0, lineKeys.product ? -1 : FirstSource)).indexOf(field));
-
+    const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
+    const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
     ReportRows rows;
-    ReportRow cells;
+    rows.reserve(groups.count());
+    // Groups name their keys' values in no order, so each row would wait for memory: fetch those of later rows ahead.
+    const auto prefetchValues = [&](int group) {
+        if (group < groups.count()) {
+            for (const GroupKey& key : lineKeys.keys)
+                __builtin_prefetch(key.valueOf(groups.firstRecords[group]).data());
+        }
+    };
+    const auto prefetchCells = [&](int group) {
+        if (group < groups.count()) {
+            for (const CellSource& source : sources) {
+                if (source.key >= 0)
+                    lineKeys.keys[source.key].valueOf(groups.firstRecords[group])[source.position].prefetch();
+            }
+        }
+    };
     for (int group = 0; group < groups.count(); ++group) {
+        prefetchValues(group + 16);
+        prefetchCells(group + 8);
         const int line = groups.firstRecords[group];
-        cells.clear();
-        for (const GroupKey& key : lineKeys.keys)
-            std::ranges::copy(key.valueOf(line), std::back_inserter(cells));
-        const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
-        appendFigures(cells, sums[group], product ? &product->valueOf(line) : nullptr, kind);
-        rows.push_back(takeCells(cells, places));
+        const std::array<double, 9> figures = figuresOf(sums[group], product ? &product->valueOf(line) : nullptr, kind);
+        ReportRow& row = rows.emplace_back();
+        row.reserve(sources.size());
+        for (const CellSource& source : sources) {
+            if (source.key >= 0)
+                row.push_back(lineKeys.keys[source.key].valueOf(line)[source.position]);
+            else if (source.position >= 0)
+                row.push_back(figures[source.position]);
+            else
+                row.emplace_back();
+        }
     }
     return rows;
 }
