@@ -1,7 +1,6 @@
 #include "reports/management/period_totals_query.h"
 
 #include "platform/db/db.h"
-#include "reports/management/likely_order.h"
 #include "reports/management/listed_codes.h"
 
 namespace {
@@ -55,10 +54,8 @@ ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
                                 1);
     for (ReportRow& row : rows)
         row.insert(row.begin() + Class, FirstSum - Class, CellValue());
-    if (kind == TotalsKind::ByProduct) {
+    if (kind == TotalsKind::ByProduct)
         nameProducts(rows);
-        sortByBytes(rows, {Class, Code});
-    }
     sortRows(rows, {Day, Class, Code});
     if (kind == TotalsKind::Whole)
         rows.resize(1);

@@ -1,7 +1,6 @@
 #include "reports/management/trade_list_query.h"
 
 #include "platform/db/db.h"
-#include "reports/management/likely_order.h"
 #include "reports/management/listed_codes.h"
 
 #include <QDate>
@@ -111,7 +110,6 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
     const RecordsByCode products =
         recordsOfCodes(codes, "code", [](const db::Sql& range) { return "SELECT code FROM product WHERE " + range; });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
-    sortByBytes(rows, {0, 1});
     sortRows(rows, {0, 1});
     for (ReportRow& row : rows)
         row.erase(row.begin());
