@@ -6,6 +6,9 @@
 #include "platform/system/seam.h"
 #include "support/app_test.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 int errorNumberOf(const std::function<void()>& work) {
@@ -195,6 +198,39 @@ TEST_F(DatabaseTest, ASlicedReadSeesWhatOthersCommitBetweenSlicesOnceOrNotAtAll)
     for (const db::Row& row : rows)
         names << row[0].text();
     EXPECT_EQ(names, (QStringList{"0", "1", "2", "3", "4", "early"}));
+}
+
+TEST_F(DatabaseTest, ReadersAtOnceSeeEachCommittedPairWholeOrNotAtAll) {
+    // Another connection commits pairs of rows while several readers read slices of them.
+    std::atomic<bool> writing = true;
+    std::jthread writer([&] {
+        db::Connection otherPc(file, password);
+        for (int pair = 0; writing; ++pair) {
+            db::Transaction transaction(otherPc);
+            for (const char* half : {"a", "b"})
+                otherPc.exec(
+                    db::insertSql("item", {{"name", QString("%1%2").arg(pair).arg(half)}, {"amount", pair % 20}}));
+            transaction.commit();
+        }
+    });
+    const auto stop = qScopeGuard([&] { writing = false; });
+    QList<db::Value> bounds;
+    for (int bound = 0; bound <= 20; ++bound)
+        bounds << bound;
+    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3};
+    const sys::Override<db::Slicing> width(threeReaders);
+    for (int read = 0; read < 8; ++read) {
+        const qint64 committedBefore = connection.value("SELECT count(*) FROM item").integer64();
+        const db::Recordset rows = db::querySliced(connection, bounds, [](const db::Value& from, const db::Value& to) {
+            return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from, to);
+        });
+        EXPECT_GE(rows.size(), committedBefore);
+        QMap<QString, int> halves;
+        for (const db::Row& row : rows)
+            ++halves[row[0].text().chopped(1)];
+        for (auto pair = halves.cbegin(); pair != halves.cend(); ++pair)
+            ASSERT_EQ(pair.value(), 2) << pair.key().toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, RowsAreAppendedOnlyToTheirOwnRecordset) {
