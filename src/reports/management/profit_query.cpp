@@ -81,11 +81,24 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     return sums;
 }
 
-ReportRow rowOf(const CellValue& group, const ReportRow& product, const Sums& sums) {
-    const double unitCost = product[UnitCost].number();
-    const double cost = sums.quantity * unitCost;
-    return {group,         product[Class], product[Code], product[Name],  product[Norm], product[Unit],
-            sums.quantity, unitCost,       cost,          product[Price], sums.amount,   sums.amount - cost};
+// The cells are copied in one by one: from a list of them, each would be copied twice, which a year's lines feel.
+ReportRow rowOf(const CellValue& group, const ReportRow& product, const CellValue& productClass, const CellValue& price,
+                double quantity, double unitCost, double amount) {
+    const double cost = quantity * unitCost;
+    ReportRow row(12);
+    row[0] = group;
+    row[1] = productClass;
+    row[2] = product[Code];
+    row[3] = product[Name];
+    row[4] = product[Norm];
+    row[5] = product[Unit];
+    row[6] = quantity;
+    row[7] = unitCost;
+    row[8] = cost;
+    row[9] = price;
+    row[10] = amount;
+    row[11] = amount - cost;
+    return row;
 }
 
 // The lines of a detail by date, document and line, as the engine orders them. The engine would sort each slice
@@ -108,21 +121,19 @@ std::vector<int> inLineOrder(const db::Recordset& lines) {
 }
 
 ReportRows detailRows(const db::Recordset& lines) {
-    GroupKey products(lines, FirstProductField, 1);
+    // A line's texts repeat those of others of its day and product: as keys, each is made only once.
+    const GroupKey days(lines, GroupField, 1);
+    GroupKey products(lines, FirstProductField, Price - Code);
     lookUpProducts(products);
-    enum { ListedClass = 2, ListedCost }; // after the line's code and the product's
+    enum { ListedClass = Price + 1, ListedCost }; // after the line's texts and the product's code
     ReportRows rows;
     rows.reserve(lines.size());
     for (const int number : inLineOrder(lines)) {
         const db::Row line = lines[number];
-        const ReportRow& listed = products.valueOf(number);
-        const double quantity = line[QuantityField].number();
-        const double amount = line[AmountField].number();
-        const double unitCost = listed[ListedCost].number();
-        const double cost = quantity * unitCost;
-        rows.push_back({line[GroupField], listed[ListedClass], listed[0], line[FirstProductField + int(Name)],
-                        line[FirstProductField + int(Norm)], line[FirstProductField + int(Unit)], quantity, unitCost,
-                        cost, line[FirstProductField + int(Price)], amount, amount - cost});
+        const ReportRow& product = products.valueOf(number);
+        rows.push_back(rowOf(days.valueOf(number).front(), product, product[ListedClass],
+                             line[FirstProductField + int(Price)], line[QuantityField].number(),
+                             product[ListedCost].number(), line[AmountField].number()));
     }
     return rows;
 }
@@ -149,7 +160,9 @@ ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutV
     for (int group = 0; group < groups.count(); ++group) {
         const int line = groups.firstRecords[group];
         const CellValue& name = keys[0].valueOf(line).back();
-        rows.push_back(rowOf(name.isEmpty() ? nameless : name, keys[1].valueOf(line), sums[group]));
+        const ReportRow& product = keys[1].valueOf(line);
+        rows.push_back(rowOf(name.isEmpty() ? nameless : name, product, product[Class], product[Price],
+                             sums[group].quantity, product[UnitCost].number(), sums[group].amount));
     }
     return rows;
 }

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace {
 
 // The customer is looked up here: by the engine, that took longer for a year's documents than their lines.
@@ -28,7 +30,8 @@ public:
             m_names.insert(folded(row.bytes(0)), row[1]);
     }
 
-    CellValue of(const CellValue& code) const { return m_names.value(folded(code.text().toUtf8())); }
+    CellValue of(const CellValue& code) const { return of(code.text().toUtf8()); }
+    CellValue of(QByteArrayView code) const { return m_names.value(folded(code)); }
 
 private:
     static QByteArray folded(QByteArrayView code) {
@@ -42,6 +45,31 @@ private:
 
     QHash<QByteArray, CellValue> m_names;
 };
+
+// One row for each document, with its customer's name for the code. Days, offices and staff repeat from one document
+// to the next (their columns hold texts only), so each run of them shares one text.
+ReportRows documentRows(const db::Recordset& documents) {
+    enum { Day = 1, Office = 3, Staff = 4, CustomerName = 6 };
+    const CustomerNames customers;
+    const int width = documents.columnCount();
+    ReportRows rows;
+    rows.reserve(documents.size());
+    std::optional<db::Row> previous;
+    for (const db::Row& record : documents) {
+        ReportRow& row = rows.emplace_back(width);
+        for (int field = 0; field < width; ++field) {
+            const bool repeats = field == Day || field == Office || field == Staff;
+            if (field == CustomerName)
+                row[field] = customers.of(record.bytes(field));
+            else if (repeats && previous && previous->bytes(field) == record.bytes(field))
+                row[field] = rows[rows.size() - 2][field];
+            else
+                row[field] = record[field];
+        }
+        previous = record;
+    }
+    return rows;
+}
 
 // The payments belong to the marker line, so a list of one product's lines is not credited with whole documents'.
 const db::Sql documentFigures =
@@ -120,14 +148,10 @@ ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGroupin
     case ListGrouping::All:
         break;
     case ListGrouping::Document: {
-        enum { CustomerName = 6 };
-        ReportRows rows = readRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, d.ccode, pname,"
-                                             " lines - marker, qty, tprice, tax, tprice + tax, cash, d.card, discount,"
-                                             " points, paid, tprice + tax - paid",
-                                             true));
-        const CustomerNames customers;
-        for (ReportRow& row : rows)
-            row[CustomerName] = customers.of(row[CustomerName]);
+        ReportRows rows = documentRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, d.ccode,"
+                                                 " pname, lines - marker, qty, tprice, tax, tprice + tax, cash, d.card,"
+                                                 " discount, points, paid, tprice + tax - paid",
+                                                 true));
         sortRows(rows, {0});
         return rows;
     }
