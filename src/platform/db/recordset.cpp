@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,26 @@ struct ResultTable {
         const Cell& operator[](size_t index) const { return m_blocks[index >> blockBits][index & (blockSize - 1)]; }
         size_t size() const {
             return m_blocks.empty() ? 0 : (m_blocks.size() - 1) * blockSize + m_blocks.back().size();
+        }
+
+        // Another table's cells after these, their texts `textsBefore` further on; a block at a time.
+        void append(const Cells& other, size_t textsBefore) {
+            for (const std::vector<Cell>& block : other.m_blocks) {
+                for (auto from = block.begin(); from != block.end();) {
+                    if (m_blocks.empty() || m_blocks.back().size() == blockSize)
+                        m_blocks.emplace_back();
+                    std::vector<Cell>& last = m_blocks.back();
+                    last.reserve(blockSize);
+                    const auto to = from + std::min(blockSize - last.size(), size_t(block.end() - from));
+                    const size_t start = last.size();
+                    last.insert(last.end(), from, to);
+                    for (size_t place = start; place < last.size(); ++place) {
+                        if (last[place].type == Value::Type::Text)
+                            last[place].textStart += textsBefore;
+                    }
+                    from = to;
+                }
+            }
         }
 
     private:
@@ -88,13 +109,8 @@ struct ResultTable {
 
     // Another table's rows after these.
     void append(const ResultTable& other) {
-        const size_t textsBefore = texts.size();
+        cells.append(other.cells, texts.size());
         texts += other.texts;
-        for (size_t index = 0; index < other.cells.size(); ++index) {
-            Cell& cell = cells.emplace_back() = other.cells[index];
-            if (cell.type == Value::Type::Text)
-                cell.textStart += textsBefore;
-        }
         rowCount += other.rowCount;
     }
 
