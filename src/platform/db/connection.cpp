@@ -302,8 +302,11 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
                 ReadQueue::Result result{job->number};
                 QElapsedTimer timer;
                 try {
-                    if (!connection)
+                    if (!connection) {
                         connection = std::make_unique<Connection>(open.file, open.password);
+                        // A reader meets each page once a report, and another PC's commit empties its cache anyway.
+                        connection->run("PRAGMA cache_size = -16384");
+                    }
                     timer.start(); // the statement's own time sizes the next
                     connection->run(job->sql, result.rows);
                 } catch (...) {

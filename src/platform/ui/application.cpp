@@ -12,8 +12,6 @@
 #include <QScopedValueRollback>
 #include <QTranslator>
 
-#include <malloc.h>
-
 namespace ui {
 
 namespace {
@@ -54,10 +52,6 @@ bool isCommandWithText(const QKeyEvent& key) {
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    // A year's report fills hundreds of megabytes with cells. Once freed they stay with the program for the next
-    // report, which would otherwise pay for memory fresh from the system about as much as for building its rows.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most it takes
     setApplicationName(g_sAppName);
     setQuitOnLastWindowClosed(false); // between the login and the main window there is none
     applyTheme();
