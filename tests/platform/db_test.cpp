@@ -118,13 +118,11 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
 
     // Slices a step wide, three wide with a short last one, and ever wider ones: 1 + 4 + 16 steps. Several readers
     // finish their slices in any order.
-    const std::pair<db::Slicing, int> cases[] = {{{.fixedSteps = 1, .readers = 1}, 20},
-                                                 {{.fixedSteps = 3, .readers = 1}, 7},
-                                                 {{.aimMs = 1e9, .readers = 1}, 3},
-                                                 {{.aimMs = 0, .readers = 1}, 20},
-                                                 {{.fixedSteps = 1, .readers = 4, .hereFirstMs = 0}, 20},
-                                                 {{.fixedSteps = 3, .readers = 3, .hereFirstMs = 0}, 7},
-                                                 {{.aimMs = 0, .readers = 2, .hereFirstMs = 0}, 20}};
+    const std::pair<db::Slicing, int> cases[] = {
+        {{.fixedSteps = 1, .readers = 1}, 20}, {{.fixedSteps = 3, .readers = 1}, 7},
+        {{.aimMs = 1e9, .readers = 1}, 3},     {{.aimMs = 0, .readers = 1}, 20},
+        {{.fixedSteps = 1, .readers = 4}, 20}, {{.fixedSteps = 3, .readers = 3}, 7},
+        {{.aimMs = 0, .readers = 2}, 20}};
     for (auto [slicing, statements] : cases) {
         const sys::Override<db::Slicing> width(slicing);
         int run = 0;
@@ -134,7 +132,7 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
     }
 
     // A slice that fails fails the read, whichever reader ran it, and the readers go on serving the next.
-    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3, .hereFirstMs = 0};
+    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3};
     const sys::Override<db::Slicing> width(threeReaders);
     EXPECT_EQ(errorNumberOf([&] {
                   db::querySliced(connection, bounds, [&](const db::Value& from, const db::Value& to) {
@@ -219,7 +217,7 @@ TEST_F(DatabaseTest, ReadersAtOnceSeeEachCommittedPairWholeOrNotAtAll) {
     QList<db::Value> bounds;
     for (int bound = 0; bound <= 20; ++bound)
         bounds << bound;
-    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3, .hereFirstMs = 0};
+    db::Slicing threeReaders{.fixedSteps = 1, .readers = 3};
     const sys::Override<db::Slicing> width(threeReaders);
     for (int read = 0; read < 8; ++read) {
         const qint64 committedBefore = connection.value("SELECT count(*) FROM item").integer64();

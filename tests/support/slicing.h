@@ -6,9 +6,9 @@
 #include "platform/db/slices.h"
 #include "platform/system/seam.h"
 
-// Each slice one step of its key wide, read by the readers from the first on, or one slice for the whole.
+// Each slice one step of its key wide, or one slice for the whole.
 inline db::Slicing eachStep() {
-    return {.fixedSteps = 1, .hereFirstMs = 0};
+    return {.fixedSteps = 1};
 }
 inline db::Slicing oneSlice() {
     return {.fixedSteps = 1'000'000};

@@ -263,7 +263,7 @@ private:
 
 } // namespace
 
-void Connection::queryAlongside(int readers, double hereFirstMs, const std::function<std::optional<Sql>()>& next,
+void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                                 const std::function<void(int number, Recordset rows, double ms)>& done) {
     State& open = state();
     const auto runHere = [&](int number, const Sql& sql) {
@@ -274,15 +274,14 @@ void Connection::queryAlongside(int readers, double hereFirstMs, const std::func
         done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
     };
     const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
-    // Statements run here until they have taken hereFirstMs: most reads are short, and opening a reader means
-    // making its key.
-    QElapsedTimer here;
-    here.start();
-    std::vector<Sql> statements;
+    // The first runs here all the same: most reads are one statement, and a reader takes a key's making to open.
+    const std::optional<Sql> first = next();
+    if (!first)
+        return;
+    runHere(0, *first);
     std::optional<Sql> pending = next();
-    while (pending && (alone || statements.empty() || double(here.nsecsElapsed()) / 1e6 < hereFirstMs)) {
-        runHere(int(statements.size()), *pending);
-        statements.push_back(std::move(*pending));
+    for (int number = 1; alone && pending; ++number) {
+        runHere(number, *pending);
         pending = next();
     }
     if (!pending)
@@ -322,6 +321,7 @@ void Connection::queryAlongside(int readers, double hereFirstMs, const std::func
     // The statements go out in waves, each once the wave before has ended. While any of this program's connections
     // reads, the engine lets its others in too without a look at the till that waits to commit, so the tills get in
     // only between waves.
+    std::vector<Sql> statements{*first};
     int running = 0;
     bool more = true;
     const auto handOut = [&] {

@@ -51,14 +51,14 @@ public:
     qint64 lastInsertId() const;
 
     // Runs statements on connections of its own that read the same file beside this one, up to `readers` at once, each
-    // in a thread of its own, once those run here first have taken `hereFirstMs`. With one reader, inside a
-    // transaction, whose work the others would not see, or with a hook before each statement, which then meets no
-    // statement half run, it runs them all here one after the other. `next`
+    // in a thread of its own; the first runs here. With one reader, inside a transaction, whose work the others would
+    // not see, or with a hook before each statement, which then meets no statement half run, it runs them all here one
+    // after the other. `next`
     // gives the statements in turn, nothing when there are no more, and `done` takes each one's rows, by the number of
     // its statement from 0, with the milliseconds it took. Both are called on this thread, as are this connection's
     // hooks, so that each statement can be sized by those before it. The readers stay open until this connection
     // closes.
-    void queryAlongside(int readers, double hereFirstMs, const std::function<std::optional<Sql>()>& next,
+    void queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                         const std::function<void(int number, Recordset rows, double ms)>& done);
 
     // Both last until the connection is closed. What they throw reaches the caller of the statement.

@@ -54,7 +54,7 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
         if (slicing.betweenSlices && from < last)
             slicing.betweenSlices();
     };
-    connection.queryAlongside(slicing.betweenSlices ? 1 : slicing.readers, slicing.hereFirstMs, next, done);
+    connection.queryAlongside(slicing.betweenSlices ? 1 : slicing.readers, next, done);
     return rows;
 }
 

@@ -27,9 +27,6 @@ struct Slicing {
     // Slices read at once, each on a connection of its own: the engine's work on a year of lines is what the user
     // waits for, and a till's commit waits only for the slices that are running.
     int readers = standardReaders();
-    // What a read takes on the main connection before the readers join in: a shorter read would spend more on
-    // opening them than they save.
-    double hereFirstMs = 30;
     // For tests: what another PC does after each slice but the last. The slices are then read one after the other.
     std::function<void()> betweenSlices;
 
