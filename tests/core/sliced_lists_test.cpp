@@ -3,11 +3,10 @@
 #include "core/balances.h"
 #include "core/stock.h"
 
-#include <QThread>
-
-#include "shop/other_pc.h"
+#include "support/other_pc_work.h"
 #include "support/shop_test.h"
 #include "support/slicing.h"
+
 #include <utility>
 
 namespace {
@@ -41,14 +40,6 @@ protected:
     const QString other = addCustomer("이서연");
 };
 
-// Whatever another PC commits meanwhile.
-void elsewhere(const std::function<void()>& work) {
-    shop::OtherPc till("09", [&](shop::Progress& progress) { progress.step(work); });
-    while (till.isRunning())
-        QThread::msleep(1);
-    EXPECT_EQ(till.failure(), "");
-}
-
 TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
         const BalanceTable whole = readWith(oneSlice(), [&] { return balancesOfAllCustomers(kind); });
@@ -64,7 +55,7 @@ TEST_F(SlicedListsTest, GiveWhatOneStatementGives) {
     db::Slicing slicing = eachStep();
     slicing.betweenSlices = [&] {
         if (!std::exchange(written, true))
-            elsewhere([] { db::insert("userlog", {{"ucode", 1}, {"bigo", "meanwhile"}}); });
+            onOtherPc("09", [] { db::insert("userlog", {{"ucode", 1}, {"bigo", "meanwhile"}}); });
     };
     EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), stock);
     EXPECT_TRUE(written);
@@ -112,7 +103,7 @@ TEST_F(SlicedListsTest, StockCountsWhatAnotherPcCommitsMeanwhileWholeOrNotAtAll)
         const double quantity = 1 << slips;
         const QString date = sys::today().addDays(slips % 3 ? 0 : -2).toString(Qt::ISODate);
         const auto add = slips % 2 ? addSale : addPurchase;
-        elsewhere([&] { add({{cola, quantity}, {cider, 3 * quantity}}, {{"dealdate", date}}); });
+        onOtherPc("09", [&] { add({{cola, quantity}, {cider, 3 * quantity}}, {{"dealdate", date}}); });
         ++slips;
     };
     const StockTable seen = readWith(slicing, [] { return stockOfAllProducts(); });
@@ -127,7 +118,7 @@ TEST_F(SlicedListsTest, StockCountsWhatAnotherPcCommitsMeanwhileWholeOrNotAtAll)
         bool added = false;
         slicing.betweenSlices = [&] {
             if (!std::exchange(added, true))
-                elsewhere([&] { addSale({{product, 1}}, {{"now_state", SaleState::Open}}); });
+                onOtherPc("09", [&] { addSale({{product, 1}}, {{"now_state", SaleState::Open}}); });
         };
         EXPECT_EQ(readWith(slicing, [] { return stockOfAllProducts(); }), settled);
         EXPECT_TRUE(added);

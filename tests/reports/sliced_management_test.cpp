@@ -7,9 +7,7 @@
 #include "reports/management/period_totals_query.h"
 #include "reports/management/profit_query.h"
 #include "reports/management/trade_list_query.h"
-#include "shop/other_pc.h"
-
-#include <QThread>
+#include "support/other_pc_work.h"
 
 namespace {
 
@@ -127,18 +125,12 @@ TEST_F(SlicedManagementReports, ASaleCommittedBetweenSlicesCountsWholeOrNotAtAll
         g_oConn.beforeEachStatement([&](const db::Sql& sql) {
             if (!sql.text().contains("dealdate") || ++slices != 3 || !added.isEmpty())
                 return;
-            shop::OtherPc till("03", [&](shop::Progress& progress) {
-                progress.step([&] {
-                    for (const int day : {1, 4})
-                        addSale({{cola, 7}, {cider, double(day)}}, {{"dealdate", date(day)},
-                                                                    {"dealtime", "12:00:00"},
-                                                                    {"cash_price", 500},
-                                                                    {"card_price", 500}});
-                });
+            onOtherPc("03", [&] {
+                for (const int day : {1, 4})
+                    addSale(
+                        {{cola, 7}, {cider, double(day)}},
+                        {{"dealdate", date(day)}, {"dealtime", "12:00:00"}, {"cash_price", 500}, {"card_price", 500}});
             });
-            while (till.isRunning())
-                QThread::msleep(1);
-            EXPECT_EQ(till.failure(), "");
             added = rowsOf("SELECT code FROM sale WHERE posno = '03' ORDER BY dealdate").value(0);
         });
         const QStringList during = readBy(1, read);

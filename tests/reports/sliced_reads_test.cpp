@@ -5,9 +5,7 @@
 #include "platform/system/seam.h"
 #include "reports/trade/trade_queries.h"
 #include "reports/trade/trade_summary.h"
-#include "shop/other_pc.h"
-
-#include <QThread>
+#include "support/other_pc_work.h"
 
 namespace {
 
@@ -175,15 +173,10 @@ TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     const QStringList read = spelled(queryByDays(period, [&](const ReportFilter& days) {
         if (days.fromDate == date(3)) {
             // Another PC sells on a day that has been read and on one that has not.
-            shop::OtherPc till("09", [&](shop::Progress& progress) {
-                progress.step([&] {
-                    for (const int day : {2, 4})
-                        addSale({{cola, 9}, {cola, 9}, {cola, 9}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
-                });
+            onOtherPc("09", [&] {
+                for (const int day : {2, 4})
+                    addSale({{cola, 9}, {cola, 9}, {cola, 9}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
             });
-            while (till.isRunning())
-                QThread::msleep(1);
-            EXPECT_EQ(till.failure(), "");
             added = rowsOf("SELECT code FROM sale WHERE posno = '09' ORDER BY code");
         }
         return lines(days);

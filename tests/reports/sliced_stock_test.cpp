@@ -4,9 +4,7 @@
 #include "platform/db/slices.h"
 #include "platform/system/seam.h"
 #include "reports/stock/period_stock.h"
-#include "shop/other_pc.h"
-
-#include <QThread>
+#include "support/other_pc_work.h"
 
 namespace {
 
@@ -112,15 +110,10 @@ TEST_F(SlicedStock, ASaleCommittedBetweenSlicesCountsWholeOrNotAtAll) {
     g_oConn.beforeEachStatement([&](const db::Sql& sql) {
         if (!sql.text().contains("sale_detail") || ++slices != 3 || !early.isEmpty())
             return;
-        shop::OtherPc till("03", [&](shop::Progress& progress) {
-            progress.step([&] {
-                for (const int day : {0, 5})
-                    addSale({{cola, 7}, {cider, double(day + 1)}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
-            });
+        onOtherPc("03", [&] {
+            for (const int day : {0, 5})
+                addSale({{cola, 7}, {cider, double(day + 1)}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
         });
-        while (till.isRunning())
-            QThread::msleep(1);
-        EXPECT_EQ(till.failure(), "");
         early = rowsOf("SELECT code FROM sale WHERE posno = '03' ORDER BY code").value(0);
     });
     const QStringList during = readBy(1, period);
