@@ -22,31 +22,29 @@ constexpr int month = 30;
 constexpr int year = 365;
 
 template <class T>
-double slowest(int days, const QString& chooser = "cmbSumType", std::initializer_list<int> modes = {0}) {
-    double ms = 0;
-    for (const int mode : modes)
-        ms = std::max(ms, bench::reportMs<T>(days, mode, 1, chooser));
-    return ms;
+double slowest(int days, const QString& chooser = "cmbSumType", std::initializer_list<int> modes = {0},
+               TradeKind kind = TradeKind::Sale) {
+    return bench::slowestMs<T>(days, modes, chooser, kind);
 }
 
-double tradeList(int days) {
-    return slowest<frmRPT_List>(days, "cmbBranch", {0, 1, 2, 3, 4, 5, 6});
+double tradeList(int days, TradeKind kind = TradeKind::Sale) {
+    return slowest<frmRPT_List>(days, "cmbBranch", {0, 1, 2, 3, 4, 5, 6}, kind);
 }
 
 double profit(int days, std::initializer_list<int> kinds) {
     return slowest<FrmRPT_profit>(days, "cmbSumType", kinds);
 }
 
-double monthly(int days) {
-    return slowest<FrmRPT_sale_month>(days, "optSUMType", {0, 1, 2, 3, 4});
+double monthly(int days, TradeKind kind = TradeKind::Sale) {
+    return slowest<FrmRPT_sale_month>(days, "optSUMType", {0, 1, 2, 3, 4}, kind);
 }
 
 double periodTotals(int days) {
     return slowest<FrmRPT_total_sum>(days, "cmbSumType", {0, 1, 2});
 }
 
-double graph(int days) {
-    return slowest<FrmRPT_graph>(days, "optType", {0, 1, 2, 3, 4, 5, 6, 7});
+double graph(int days, TradeKind kind = TradeKind::Sale) {
+    return slowest<FrmRPT_graph>(days, "optType", {0, 1, 2, 3, 4, 5, 6, 7}, kind);
 }
 
 double smallLists(int days) {
@@ -64,37 +62,46 @@ double bareProfitSums() {
     });
 }
 
-// Each report window over a year, in the slowest of its modes.
+// Each report window over a year, in the slowest of its modes in one kind, and the kinds it reports on: a window
+// without a kind of its own (the period totals show both sides at once) is timed once.
 struct Window {
     const char* name;
-    std::function<double()> slowestYear;
+    std::function<double(TradeKind)> slowestYear;
+    bench::Kinds kinds = bench::saleOnly;
+
+    double slowestOfKinds() const { return bench::largestOverKinds(kinds, slowestYear); }
 };
 
 const Window windows[] = {
-    {"trade_list", [] { return tradeList(year); }},
-    {"profit", [] { return profit(year, {0, 1, 2, 3, 4}); }},
-    {"monthly", [] { return monthly(year); }},
-    {"period_totals", [] { return periodTotals(year); }},
-    {"trade_graph", [] { return graph(year); }},
-    {"money_slips", [] { return slowest<FrmRPT_recv_cust>(year); }},
-    {"cash_records", [] { return slowest<FrmRPT_total_hm>(year); }},
-    {"adjustments", [] { return slowest<FrmRPT_invnedit>(year); }},
-    {"stock_report", [] { return slowest<FrmRPT_invn>(year); }},
+    {"trade_list", [](TradeKind kind) { return tradeList(year, kind); }, bench::bothKinds},
+    {"profit",
+     [](TradeKind) {
+         return profit(year, {0, 1, 2, 3, 4});
+     }},
+    {"monthly", [](TradeKind kind) { return monthly(year, kind); }, bench::bothKinds},
+    {"period_totals", [](TradeKind) { return periodTotals(year); }},
+    {"trade_graph", [](TradeKind kind) { return graph(year, kind); }, bench::bothKinds},
+    {"money_slips", [](TradeKind kind) { return slowest<FrmRPT_recv_cust>(year, "cmbSumType", {0}, kind); },
+     bench::bothKinds},
+    {"cash_records", [](TradeKind) { return slowest<FrmRPT_total_hm>(year); }},
+    {"adjustments", [](TradeKind) { return slowest<FrmRPT_invnedit>(year); }},
+    {"stock_report", [](TradeKind) { return slowest<FrmRPT_invn>(year); }},
 };
 
 ReportFilter lastYear() {
     return {bench::lastDay.addDays(1 - year).toString(Qt::ISODate), bench::lastDay.toString(Qt::ISODate)};
 }
 
-// What the engine takes to hand over the rows that a window reads, in one statement and without grouping or order:
-// the year's sale lines with their documents' keys, or the list's own rows.
-double readingMs(const QString& window) {
+// What the engine takes to hand over the rows that a window reads in one kind, in one statement and without grouping
+// or order: the year's lines of that kind with their documents' keys, or the list's own rows.
+double readingMs(const QString& window, TradeKind kind) {
     const ReportFilter filter = lastYear();
     db::Sql sql = "SELECT p.code, p.dealdate, p.ccode, p.scode, p.posno, t.pcode, t.pname, t.pnorm, t.pdany, t.price,"
                   " t.qty, t.tprice, t.tax, t.total" +
-                  fromFilteredLines(filter, TradeKind::Sale);
+                  fromFilteredLines(filter, kind);
     if (window == "money_slips")
-        sql = {"SELECT * FROM inout_price WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate};
+        sql = {"SELECT * FROM inout_price WHERE dealdate BETWEEN ? AND ? AND gu = ?", filter.fromDate, filter.toDate,
+               kind};
     else if (window == "cash_records")
         sql = "SELECT * FROM havemoney AS p" + db::where({periodCondition(filter)});
     else if (window == "adjustments")
@@ -102,9 +109,12 @@ double readingMs(const QString& window) {
     return bench::medianMs(3, [&](int) { db::query(sql); });
 }
 
+// Each kind's slowest mode over the reading of that kind's rows just after; the larger over the kinds.
 double toReading(const Window& window) {
-    const double shown = window.slowestYear();
-    return shown / std::max(readingMs(window.name), 0.001);
+    return bench::largestOverKinds(window.kinds, [&window](TradeKind kind) {
+        const double shown = window.slowestYear(kind);
+        return shown / std::max(readingMs(window.name, kind), 0.001);
+    });
 }
 
 QList<bench::Figure> windowFigures() {
@@ -114,10 +124,11 @@ QList<bench::Figure> windowFigures() {
         const auto name = [](const char* prefix, const char* window, const char* suffix = "") {
             return names.emplace_back(QByteArray(prefix) + window + suffix).constData();
         };
-        figures += {name("report_year_", window.name), 1500, "ms", window.slowestYear};
+        figures += {name("report_year_", window.name), 1500, "ms", [&window] { return window.slowestOfKinds(); }};
         figures += {name("report_year_", window.name, "_to_reading"), 2, "x", [&window] { return toReading(window); }};
+        // The sales side alone: both sides would bring the whole bench too near its 15 minutes.
         figures += {name("till_wait_year_", window.name), 100, "ms",
-                    [&window] { return bench::tillWaitMs([&window] { window.slowestYear(); }); }};
+                    [&window] { return bench::tillWaitMs([&window] { window.slowestYear(TradeKind::Sale); }); }};
     }
     return figures;
 }

@@ -5,6 +5,8 @@
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
+#include <numeric>
+
 namespace {
 
 using bench::reportMs;
@@ -14,10 +16,7 @@ constexpr int year = 365;
 
 template <class T>
 double slowestOfYear(std::initializer_list<int> modes) {
-    double slowest = 0;
-    for (const int mode : modes)
-        slowest = std::max(slowest, reportMs<T>(year, mode));
-    return slowest;
+    return bench::slowestMs<T>(year, modes);
 }
 
 double slowestWithoutProducts() {
@@ -33,11 +32,10 @@ double slowestWithProducts() {
 }
 
 // What the engine alone takes for the year's lines, without names, order or grid.
-double bareSql(const db::Sql& fields, const db::Sql& grouping = {}) {
+double bareSql(const db::Sql& fields, const db::Sql& grouping = {}, TradeKind kind = TradeKind::Sale) {
     const ReportFilter filter{bench::lastDay.addDays(1 - year).toString(Qt::ISODate),
                               bench::lastDay.toString(Qt::ISODate)};
-    return bench::elapsedMs(
-        [&] { db::query("SELECT " + fields + fromFilteredLines(filter, TradeKind::Sale) + grouping); });
+    return bench::elapsedMs([&] { db::query("SELECT " + fields + fromFilteredLines(filter, kind) + grouping); });
 }
 
 const db::Sql product = "t.pcode, t.pname, t.pnorm, t.pdany";
@@ -47,24 +45,32 @@ double bareSums(const db::Sql& keys) {
                    " GROUP BY " + keys);
 }
 
-double bareReading() {
-    return bareSql("p.ccode, " + product + ", t.qty, t.price, t.tprice, t.tax, t.sale, t.total");
+double bareReading(TradeKind kind = TradeKind::Sale) {
+    return bareSql("p.ccode, " + product + ", t.qty, t.price, t.tprice, t.tax, t.sale, t.total", {}, kind);
 }
 
-// The slowest mode of a window over a year, and that as a multiple of reading the same lines bare just after.
+// The slowest mode of a window over a year in one kind: every mode from 0 to `modes` - 1.
 template <class T>
-double slowestModeOfYear(int modes, const QString& chooser = "cmbSumType") {
-    double slowest = 0;
-    for (int mode = 0; mode < modes; ++mode)
-        slowest = std::max(slowest, reportMs<T>(year, mode, 1, chooser));
-    return slowest;
+double slowestModeOfYear(TradeKind kind, int modes, const QString& chooser) {
+    std::vector<int> all(modes);
+    std::iota(all.begin(), all.end(), 0);
+    return bench::slowestMs<T>(year, all, chooser, kind);
 }
 
-// How many times the bare reading of the year's lines the window's slowest mode takes, measured one after the other.
+// The slowest mode of a window over a year in any of its kinds.
 template <class T>
-double yearToReading(int modes, const QString& chooser = "cmbSumType") {
-    const double report = slowestModeOfYear<T>(modes, chooser);
-    return report / bareReading();
+double slowestOfKinds(bench::Kinds kinds, int modes, const QString& chooser = "cmbSumType") {
+    return bench::largestOverKinds(kinds, [&](TradeKind kind) { return slowestModeOfYear<T>(kind, modes, chooser); });
+}
+
+// How many times the bare reading of a kind's year of lines that kind's slowest mode takes, measured one after the
+// other; the larger over the window's kinds.
+template <class T>
+double yearToReading(bench::Kinds kinds, int modes, const QString& chooser = "cmbSumType") {
+    return bench::largestOverKinds(kinds, [&](TradeKind kind) {
+        const double report = slowestModeOfYear<T>(kind, modes, chooser);
+        return report / bareReading(kind);
+    });
 }
 
 double monthDetailToBareSql() {
@@ -83,19 +89,22 @@ const bench::Figures figures{
     {"report_year_slowest_mode_with_products", 2000, "ms", slowestWithProducts},
     {"report_year_by_customer_and_product_bare_sql", bench::reference, "ms",
      [] { return bareSums("p.ccode, " + product); }},
-    {"report_year_reading_the_lines_bare_sql", bench::reference, "ms", bareReading},
-    {"report_year_by_date", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_date>(5); }},
-    {"report_year_by_date_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_date>(5); }},
-    {"report_year_by_slip", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_ea>(2, "optSUMType"); }},
-    {"report_year_by_slip_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_ea>(2, "optSUMType"); }},
-    {"report_year_by_product_window", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_prod>(6); }},
-    {"report_year_by_product_window_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_prod>(6); }},
-    {"report_year_by_customer", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_cust>(6); }},
-    {"report_year_by_customer_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_cust>(6); }},
-    {"report_year_by_staff", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_chrg>(6); }},
-    {"report_year_by_staff_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_chrg>(6); }},
-    {"report_year_by_pos", 1500, "ms", [] { return slowestModeOfYear<FrmRPT_sale_pos>(6); }},
-    {"report_year_by_pos_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_pos>(6); }},
+    {"report_year_reading_the_lines_bare_sql", bench::reference, "ms", [] { return bareReading(); }},
+    {"report_year_by_date", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_date>(bench::bothKinds, 5); }},
+    {"report_year_by_date_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_date>(bench::bothKinds, 5); }},
+    {"report_year_by_slip", 1500, "ms",
+     [] { return slowestOfKinds<FrmRPT_sale_ea>(bench::bothKinds, 2, "optSUMType"); }},
+    {"report_year_by_slip_to_reading", 2, "x",
+     [] { return yearToReading<FrmRPT_sale_ea>(bench::bothKinds, 2, "optSUMType"); }},
+    {"report_year_by_product_window", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_prod>(bench::bothKinds, 6); }},
+    {"report_year_by_product_window_to_reading", 2, "x",
+     [] { return yearToReading<FrmRPT_sale_prod>(bench::bothKinds, 6); }},
+    {"report_year_by_customer", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_cust>(bench::bothKinds, 6); }},
+    {"report_year_by_customer_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_cust>(bench::bothKinds, 6); }},
+    {"report_year_by_staff", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_chrg>(bench::bothKinds, 6); }},
+    {"report_year_by_staff_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_chrg>(bench::bothKinds, 6); }},
+    {"report_year_by_pos", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
+    {"report_year_by_pos_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
 };
 
 } // namespace
