@@ -65,16 +65,20 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
 const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
                                "stotal", "costamount", "profit",  "margin"};
 
+struct ProductCosts {
+    double unitCost = 0, purchasePrice = 0;
+};
+
 // The figures of the lines in the order of figureFields: one for each before FirstSource, and with a product also
 // its cost figures.
-std::array<double, 9> figuresOf(const Sums& sums, const ReportRow* product, TradeKind kind) {
+std::array<double, 9> figuresOf(const Sums& sums, const ProductCosts* product, TradeKind kind) {
     std::array<double, 9> figures{sums.quantity, sums.leastPrice, sums.supplyValue,
                                   sums.tax,      sums.discount,   sums.total};
     if (product) {
-        const double cost = sums.quantity * (*product)[UnitCost].number();
+        const double cost = sums.quantity * product->unitCost;
         figures[6] = cost;
         figures[7] = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-        figures[8] = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
+        figures[8] = sums.supplyValue - sums.quantity * product->purchasePrice;
     }
     return figures;
 }
@@ -104,6 +108,37 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
             source.position = figures.indexOf(field);
     }
     return sources;
+}
+
+// The cells that the rows take from one key, those of a value together. Each text is counted once for all the rows
+// that show it: counting each copy is a locked instruction, which waits for every store before it.
+struct KeyCells {
+    std::vector<size_t> cells;      // the places in a row that this key fills
+    std::vector<int> places;        // for each group, the place of its value
+    std::vector<CellCopies> copies; // for each value, one for each of `cells`
+};
+
+std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& groups,
+                                    const std::vector<CellSource>& sources) {
+    std::vector<KeyCells> result(lineKeys.keys.size());
+    for (size_t cell = 0; cell < sources.size(); ++cell) {
+        if (sources[cell].key >= 0)
+            result[sources[cell].key].cells.push_back(cell);
+    }
+    for (size_t number = 0; number < result.size(); ++number) {
+        const GroupKey& key = lineKeys.keys[number];
+        KeyCells& cells = result[number];
+        cells.places.reserve(groups.count());
+        std::vector<qsizetype> uses(key.values().size());
+        for (const int line : groups.firstRecords)
+            ++uses[cells.places.emplace_back(key.placeOf(line))];
+        cells.copies.reserve(key.values().size() * cells.cells.size());
+        for (size_t place = 0; place < key.values().size(); ++place) {
+            for (const size_t cell : cells.cells)
+                cells.copies.emplace_back(key.values()[place][sources[cell].position], uses[place]);
+        }
+    }
+    return result;
 }
 
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
@@ -142,38 +177,39 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
     const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
-    const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
+    std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
+    // A product's cost figures, by the place of its value.
+    std::vector<ProductCosts> costs;
+    if (lineKeys.product) {
+        for (const ReportRow& value : lineKeys.keys[*lineKeys.product].values())
+            costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
+    }
+
     ReportRows rows;
     rows.reserve(groups.count());
-    // Groups name their keys' values in no order, so each row would wait for memory: fetch those of later rows ahead.
-    const auto prefetchValues = [&](int group) {
-        if (group < groups.count()) {
-            for (const GroupKey& key : lineKeys.keys)
-                __builtin_prefetch(key.valueOf(groups.firstRecords[group]).data());
-        }
-    };
-    const auto prefetchCells = [&](int group) {
-        if (group < groups.count()) {
-            for (const CellSource& source : sources) {
-                if (source.key >= 0)
-                    lineKeys.keys[source.key].valueOf(groups.firstRecords[group])[source.position].prefetch();
+    constexpr int ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
+    for (int group = 0; group < groups.count(); ++group) {
+        if (group + ahead < groups.count()) {
+            for (const KeyCells& cells : keyCells) {
+                if (cells.cells.empty())
+                    continue;
+                const CellCopies* copies =
+                    cells.copies.data() + size_t(cells.places[group + ahead]) * cells.cells.size();
+                __builtin_prefetch(copies);
+                __builtin_prefetch(copies + cells.cells.size() - 1);
             }
         }
-    };
-    for (int group = 0; group < groups.count(); ++group) {
-        prefetchValues(group + 16);
-        prefetchCells(group + 8);
-        const int line = groups.firstRecords[group];
-        const std::array<double, 9> figures = figuresOf(sums[group], product ? &product->valueOf(line) : nullptr, kind);
-        ReportRow& row = rows.emplace_back();
-        row.reserve(sources.size());
-        for (const CellSource& source : sources) {
-            if (source.key >= 0)
-                row.push_back(lineKeys.keys[source.key].valueOf(line)[source.position]);
-            else if (source.position >= 0)
-                row.push_back(figures[source.position]);
-            else
-                row.emplace_back();
+        const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
+        const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
+        ReportRow& row = rows.emplace_back(sources.size());
+        for (size_t cell = 0; cell < sources.size(); ++cell) {
+            if (sources[cell].key < 0 && sources[cell].position >= 0)
+                row[cell] = figures[sources[cell].position];
+        }
+        for (KeyCells& cells : keyCells) {
+            CellCopies* copies = cells.copies.data() + size_t(cells.places[group]) * cells.cells.size();
+            for (size_t cell = 0; cell < cells.cells.size(); ++cell)
+                row[cells.cells[cell]] = copies[cell].take();
         }
     }
     return rows;
