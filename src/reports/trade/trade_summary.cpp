@@ -43,6 +43,18 @@ RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind k
     }));
 }
 
+// The same for the customers that the lines name, from the customer file: that is quicker than reading the documents
+// again. A code that the file lacks, as an old document may hold, is named from the documents.
+RecordsByCode namesOfCustomers(const KeySql& sql, const GroupKey& key, const ReportFilter& filter, TradeKind kind) {
+    const QStringList codes = key.codes();
+    RecordsByCode names = recordsOfCodes(codes, "code", [&](const db::Sql& range) {
+        return "SELECT source, " + sql.fields + ", " + sql.order +
+               " AS rank FROM (SELECT code AS ccode, code AS source FROM customer WHERE " + range + ") AS t" + sql.join;
+    });
+    const bool named = std::ranges::all_of(codes, [&names](const QString& code) { return names.contains(code); });
+    return named ? names : namesOf(sql, filter, kind);
+}
+
 struct Sums {
     double quantity = 0, supplyValue = 0, tax = 0, discount = 0, total = 0;
     double leastPrice = std::numeric_limits<double>::max();
@@ -152,8 +164,10 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             result.fields.push_back(productFields);
             source += LineTextCount;
         } else {
-            const RecordsByCode names = namesOf(sqlOf(key), filter, kind);
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
+            const bool ofCustomers = key == TradeKey::Customer || key == TradeKey::CustomerAsStored;
+            const RecordsByCode names =
+                ofCustomers ? namesOfCustomers(sqlOf(key), named, filter, kind) : namesOf(sqlOf(key), filter, kind);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
             result.fields.push_back(QStringList("source") + names.fieldNames());
