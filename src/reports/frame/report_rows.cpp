@@ -38,27 +38,35 @@ int compareTexts(QStringView a, QStringView b) {
     return byCase;
 }
 
-// For each row a number that sorts as its cell does; equal texts share one.
+// For each row a number that sorts as its cell does; equal texts share one. A column repeats its texts, such as a
+// class name for every product: the equal ones are found first, by their letters alone, and only the different
+// ones are put in order.
 std::vector<double> ranksOf(const ReportRows& rows, int position) {
     std::vector<QString> texts(rows.size());          // kept for the views below
-    std::vector<std::pair<QStringView, int>> ordered; // the rows with a text
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (!rows[row][position].isNumber()) {
-            texts[row] = rows[row][position].text();
-            ordered.emplace_back(texts[row], int(row));
-        }
-    }
-    std::ranges::sort(ordered, [](const auto& a, const auto& b) { return compareTexts(a.first, b.first) < 0; });
-
+    std::vector<std::pair<QStringView, int>> spelled; // the rows with a text
     std::vector<double> ranks(rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row][position].isNumber())
+        if (rows[row][position].isNumber()) {
             ranks[row] = rows[row][position].number();
+        } else {
+            texts[row] = rows[row][position].text();
+            spelled.emplace_back(texts[row], int(row));
+        }
     }
-    for (size_t place = 0, rank = 0; place < ordered.size(); ++place) {
-        rank += place > 0 && ordered[place].first != ordered[place - 1].first;
-        ranks[ordered[place].second] = double(rank);
+    std::ranges::sort(spelled, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> sameAs(spelled.size()); // for each, the first of those with the same letters
+    std::vector<int> different;
+    for (size_t place = 0; place < spelled.size(); ++place) {
+        if (place == 0 || spelled[place].first != spelled[place - 1].first)
+            different.push_back(int(place));
+        sameAs[place] = different.back();
     }
+    std::ranges::sort(different, [&](int a, int b) { return compareTexts(spelled[a].first, spelled[b].first) < 0; });
+    std::vector<int> rankOf(spelled.size());
+    for (size_t rank = 0; rank < different.size(); ++rank)
+        rankOf[different[rank]] = int(rank);
+    for (size_t place = 0; place < spelled.size(); ++place)
+        ranks[spelled[place].second] = rankOf[sameAs[place]];
     return ranks;
 }
 
