@@ -153,6 +153,18 @@ std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& grou
     return result;
 }
 
+// A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
+QString ownField(TradeKey key) {
+    switch (key) {
+    case TradeKey::Date:
+        return "sdate";
+    case TradeKey::Pos:
+        return "posno";
+    default:
+        return {};
+    }
+}
+
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
     LineKeys result;
@@ -163,6 +175,9 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             result.keys.push_back(productKey(lines, source, kind));
             result.fields.push_back(productFields);
             source += LineTextCount;
+        } else if (const QString field = ownField(key); !field.isEmpty()) {
+            result.keys.emplace_back(lines, source++, 1).sortBy({0});
+            result.fields.push_back({field});
         } else {
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
             const bool ofCustomers = key == TradeKey::Customer || key == TradeKey::CustomerAsStored;
