@@ -229,4 +229,33 @@ TEST_F(SlicedReads, AKeyGivesEachDifferentValueOnePlaceWhereverItRecurs) {
     EXPECT_EQ(places, (std::vector<int>{0, 0, 0, 0, 1, 0, 2, 0}));
 }
 
+TEST_F(SlicedReads, CodesLookedUpBySeekingOrByRangeFindTheSameRecords) {
+    db::exec("CREATE TABLE item (code TEXT PRIMARY KEY, name TEXT)");
+    db::exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+             "INSERT INTO item SELECT printf('c%04d', i), 'item ' || i FROM n");
+    // Every third item, one twice, and one that is not on file.
+    QStringList codes{"c0003", "none"};
+    for (int item = 3; item <= 1500; item += 3)
+        codes << QString("c%1").arg(item, 4, 10, QChar('0'));
+    const auto found = [&codes] {
+        const RecordsByCode records = recordsOfCodes(
+            codes, "code", [](const db::Sql& range) { return "SELECT code, name FROM item WHERE " + range; });
+        QStringList names;
+        for (const QString& code : codes)
+            names << records.field(code, 1).text();
+        return names;
+    };
+    const QStringList expected = [&codes] {
+        QStringList names;
+        for (const QString& code : codes)
+            names << (code == "none" ? QString() : "item " + QString::number(code.mid(1).toInt()));
+        return names;
+    }();
+    for (db::Slicing slicing : {db::Slicing{.fixedSteps = 2000, .readers = 1}, db::Slicing{.fixedSteps = 7},
+                                db::Slicing{.aimMs = 1e9}, db::Slicing{}}) {
+        const sys::Override<db::Slicing> width(slicing);
+        EXPECT_EQ(found(), expected) << slicing.fixedSteps;
+    }
+}
+
 } // namespace

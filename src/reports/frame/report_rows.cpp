@@ -231,7 +231,18 @@ std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement) {
-    return RecordsByCode(db::querySliced(db::boundsOfCodes(codes), [&](const db::Value& from, const db::Value& to) {
+    // A range reads every record between its codes, and a day's lines name a few codes among the whole table: a
+    // slice of few codes seeks each of them instead.
+    constexpr qsizetype soughtAtMost = 500;
+    const QList<db::Value> bounds = db::boundsOfCodes(codes);
+    QHash<QString, qsizetype> places;
+    places.reserve(bounds.size());
+    for (qsizetype place = 0; place < bounds.size(); ++place)
+        places.insert(bounds[place].text(), place);
+    return RecordsByCode(db::querySliced(bounds, [&](const db::Value& from, const db::Value& to) {
+        const qsizetype first = places.value(from.text()), end = places.value(to.text());
+        if (end - first <= soughtAtMost)
+            return statement(db::in(codeColumn, bounds.mid(first, end - first)));
         return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
     }));
 }
