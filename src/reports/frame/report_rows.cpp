@@ -13,10 +13,14 @@
 
 namespace {
 
-// Texts by their letters without regard to case, then by case, as QString orders them. Most letters that tell texts
-// apart are ASCII, whose case is folded here; at any other the texts are handed to Qt.
+// Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
+// to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
 int compareTexts(QStringView a, QStringView b) {
-    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    const auto folded = [](char16_t c) -> char32_t {
+        if (c < 0x80)
+            return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+        return QChar::toCaseFolded(char32_t(c));
+    };
     const qsizetype common = std::min(a.size(), b.size());
     int byCase = 0; // the first difference of case alone
     for (qsizetype i = 0; i < common; ++i) {
@@ -24,12 +28,12 @@ int compareTexts(QStringView a, QStringView b) {
         const char16_t y = b[i].unicode();
         if (x == y)
             continue;
-        if (x >= 0x80 || y >= 0x80) {
+        if (QChar::isSurrogate(x) || QChar::isSurrogate(y)) {
             const int order = a.compare(b, Qt::CaseInsensitive);
             return order != 0 ? order : (a < b ? -1 : (b < a ? 1 : 0));
         }
-        if (folded(x) != folded(y))
-            return folded(x) < folded(y) ? -1 : 1;
+        if (const char32_t first = folded(x), second = folded(y); first != second)
+            return first < second ? -1 : 1;
         if (byCase == 0)
             byCase = x < y ? -1 : 1;
     }
@@ -38,35 +42,25 @@ int compareTexts(QStringView a, QStringView b) {
     return byCase;
 }
 
-// For each row a number that sorts as its cell does; equal texts share one. A column repeats its texts, such as a
-// class name for every product: the equal ones are found first, by their letters alone, and only the different
-// ones are put in order.
+// For each row a number that sorts as its cell does; equal texts share one.
 std::vector<double> ranksOf(const ReportRows& rows, int position) {
     std::vector<QString> texts(rows.size());          // kept for the views below
-    std::vector<std::pair<QStringView, int>> spelled; // the rows with a text
+    std::vector<std::pair<QStringView, int>> ordered; // the rows with a text
     std::vector<double> ranks(rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
         if (rows[row][position].isNumber()) {
             ranks[row] = rows[row][position].number();
         } else {
             texts[row] = rows[row][position].text();
-            spelled.emplace_back(texts[row], int(row));
+            ordered.emplace_back(texts[row], int(row));
         }
     }
-    std::ranges::sort(spelled, [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> sameAs(spelled.size()); // for each, the first of those with the same letters
-    std::vector<int> different;
-    for (size_t place = 0; place < spelled.size(); ++place) {
-        if (place == 0 || spelled[place].first != spelled[place - 1].first)
-            different.push_back(int(place));
-        sameAs[place] = different.back();
+    // Only equal texts compare as equal, so they end up side by side.
+    std::ranges::sort(ordered, [](const auto& a, const auto& b) { return compareTexts(a.first, b.first) < 0; });
+    for (size_t place = 0, rank = 0; place < ordered.size(); ++place) {
+        rank += place > 0 && ordered[place].first != ordered[place - 1].first;
+        ranks[ordered[place].second] = double(rank);
     }
-    std::ranges::sort(different, [&](int a, int b) { return compareTexts(spelled[a].first, spelled[b].first) < 0; });
-    std::vector<int> rankOf(spelled.size());
-    for (size_t rank = 0; rank < different.size(); ++rank)
-        rankOf[different[rank]] = int(rank);
-    for (size_t place = 0; place < spelled.size(); ++place)
-        ranks[spelled[place].second] = rankOf[sameAs[place]];
     return ranks;
 }
 
@@ -235,12 +229,17 @@ RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn
     // slice of few codes seeks each of them instead.
     constexpr qsizetype soughtAtMost = 500;
     const QList<db::Value> bounds = db::boundsOfCodes(codes);
-    QHash<QString, qsizetype> places;
-    places.reserve(bounds.size());
-    for (qsizetype place = 0; place < bounds.size(); ++place)
-        places.insert(bounds[place].text(), place);
+    // A bound's place among them, which are in the column's order: a year names most of the table, and a search in
+    // each slice costs less than an index of them all.
+    const auto placeOf = [&bounds](const db::Value& bound) {
+        const QByteArray spelled = bound.text().toUtf8();
+        return std::ranges::partition_point(
+                   bounds,
+                   [&](const db::Value& other) { return db::compareNoCase(other.text().toUtf8(), spelled) < 0; }) -
+               bounds.begin();
+    };
     return RecordsByCode(db::querySliced(bounds, [&](const db::Value& from, const db::Value& to) {
-        const qsizetype first = places.value(from.text()), end = places.value(to.text());
+        const qsizetype first = placeOf(from), end = placeOf(to);
         if (end - first <= soughtAtMost)
             return statement(db::in(codeColumn, bounds.mid(first, end - first)));
         return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
