@@ -3,6 +3,7 @@
 #include "platform/ui/flat_style.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 
@@ -79,8 +80,13 @@ QFont fixedFont(double points, bool bold) {
 }
 
 QIcon picture(const QString& name) {
+    // One icon a name: an icon keeps only its own drawings, so a fresh one in every window read and drew the same
+    // built-in file again at each window's first paint. Left to the end of the process, which outlives the application.
+    static auto* const loaded = new QHash<QString, QIcon>;
+    if (const auto found = loaded->constFind(name); found != loaded->cend())
+        return *found;
     loadPictures();
-    return QIcon(":/icons/" + name + ".svg");
+    return *loaded->insert(name, QIcon(":/icons/" + name + ".svg"));
 }
 
 QPushButton* pictured(QPushButton* button, const QString& name) {
