@@ -124,16 +124,26 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
     }
 }
 
-TEST_F(SlicedReads, ACustomerCodeThatIsNotOnFileIsNamedAsOneStatementNamesIt) {
+TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
     using enum TradeKey;
-    addSale({{cola, 4}}, {{"dealdate", date(2)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}});
+    const std::vector<TradeKey> keyings[] = {{Customer}, {CustomerAsStored, Pos}, {Customer, Month},
+                                             {Staff},    {StaffName, Date},       {Staff, Customer}};
     const ReportFilter period{date(1), date(5)};
-    for (const std::vector<TradeKey>& keys : {std::vector{Customer}, {CustomerAsStored, Pos}, {Customer, Month}}) {
-        const auto [fields, expected] = inOneStatement(period, TradeKind::Sale, keys);
-        ASSERT_TRUE(expected.join('\n').contains("999999")) << fields.join(',').toStdString();
-        EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
-            << fields.join(',').toStdString();
-    }
+    const auto expectNamed = [&](const QString& field, const QString& shown) {
+        for (const std::vector<TradeKey>& keys : keyings) {
+            const auto [fields, expected] = inOneStatement(period, TradeKind::Sale, keys);
+            EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
+                << fields.join(',').toStdString();
+            if (fields.contains(field)) {
+                EXPECT_TRUE(expected.join('\n').contains(shown)) << fields.join(',').toStdString();
+            }
+        }
+    };
+    // A sale without staff, then a customer and a staff member that are not on file.
+    addSale({{cola, 3}}, {{"dealdate", date(2)}, {"dealtime", "10:00:00"}, {"scode", 0}});
+    expectNamed("scode", "미지정");
+    addSale({{cola, 4}}, {{"dealdate", date(3)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}, {"scode", 77}});
+    expectNamed("ccode", "999999");
 }
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {

@@ -34,25 +34,42 @@ GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) 
     return key;
 }
 
-// For each value of the key's source among the documents: the key's fields, and last what it is ordered by.
+// The key's fields for each of the values that `values` gives as its columns t.source and t.<source's name>, and
+// last what it is ordered by.
+db::Sql namesSql(const KeySql& sql, const db::Sql& values) {
+    return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (" + values + ") AS t" + sql.join;
+}
+
+// For each value of the key's source among the documents.
 RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind kind) {
     return RecordsByCode(queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (SELECT DISTINCT " + sql.source +
-               ", " + sql.source + " AS source FROM " + headerTable(kind) + " AS p" +
-               db::where({documentCondition(days, kind)}) + ") AS t" + sql.join;
+        return namesSql(sql, "SELECT DISTINCT " + sql.source + ", " + sql.source + " AS source FROM " +
+                                 headerTable(kind) + " AS p" + db::where({documentCondition(days, kind)}));
     }));
 }
 
-// The same for the customers that the lines name, from the customer file: that is quicker than reading the documents
-// again. A code that the file lacks, as an old document may hold, is named from the documents.
-RecordsByCode namesOfCustomers(const KeySql& sql, const GroupKey& key, const ReportFilter& filter, TradeKind kind) {
-    const QStringList codes = key.codes();
-    RecordsByCode names = recordsOfCodes(codes, "code", [&](const db::Sql& range) {
-        return "SELECT source, " + sql.fields + ", " + sql.order +
-               " AS rank FROM (SELECT code AS ccode, code AS source FROM customer WHERE " + range + ") AS t" + sql.join;
-    });
+// The same for the customers or staff that the lines name, from their own file: that is quicker than reading the
+// documents again. A code that the file lacks, as an old document may hold, is named from the documents.
+RecordsByCode namesOfFile(TradeKey key, const GroupKey& values, const ReportFilter& filter, TradeKind kind) {
+    const KeySql sql = sqlOf(key);
+    const QStringList codes = values.codes();
+    const RecordsByCode names =
+        key == TradeKey::Customer || key == TradeKey::CustomerAsStored
+            ? recordsOfCodes(codes, "code",
+                             [&](const db::Sql& range) {
+                                 return namesSql(sql,
+                                                 "SELECT code AS ccode, code AS source FROM customer WHERE " + range);
+                             })
+            // A few staff, and 0 for a document without one.
+            : RecordsByCode(namesSql(sql, "SELECT code AS scode, code AS source FROM staff UNION ALL SELECT 0, 0"));
     const bool named = std::ranges::all_of(codes, [&names](const QString& code) { return names.contains(code); });
     return named ? names : namesOf(sql, filter, kind);
+}
+
+// Whether namesOfFile() can name the key.
+bool namedByFile(TradeKey key) {
+    return key == TradeKey::Customer || key == TradeKey::CustomerAsStored || key == TradeKey::Staff ||
+           key == TradeKey::StaffName;
 }
 
 struct Sums {
@@ -180,9 +197,8 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             result.fields.push_back({field});
         } else {
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
-            const bool ofCustomers = key == TradeKey::Customer || key == TradeKey::CustomerAsStored;
             const RecordsByCode names =
-                ofCustomers ? namesOfCustomers(sqlOf(key), named, filter, kind) : namesOf(sqlOf(key), filter, kind);
+                namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sqlOf(key), filter, kind);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
             result.fields.push_back(QStringList("source") + names.fieldNames());
