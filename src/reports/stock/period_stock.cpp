@@ -112,10 +112,9 @@ db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selectio
 
 // In ranges of codes, then by class, name, norm, box size and code, as the engine orders them.
 std::vector<db::Row> readProducts(const ReportFilter& filter, const StockSelection& selection) {
-    const db::Recordset records = db::querySliced(
-        db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [&](const db::Value& from, const db::Value& to) {
-            return productsQuery(filter, selection, {"p.code >= ? AND p.code < ?", from, to});
-        });
+    const db::Recordset records = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+        return productsQuery(filter, selection, {"p.code >= ? AND p.code < ?", from, to});
+    });
     return db::orderedByFields(records, {"gcode", "pname", "pnorm", "pices", "code"});
 }
 
