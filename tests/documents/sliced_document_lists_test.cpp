@@ -10,6 +10,7 @@
 #include "support/slicing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,33 @@ TEST_F(SlicedDocumentListsTest, ReservationsComeAsFromOneStatementInTheOrderOfCo
                 (withConverted ? "" : " AND t.chg = 0") + " ORDER BY t.code";
             EXPECT_EQ(whole, rowsOf(oneStatement));
         }
+    }
+}
+
+TEST_F(SlicedDocumentListsTest, AReservationCommittedBetweenSlicesIsListedWholeOrNotAtAll) {
+    const ReservationFilter filter{TradeKind::Sale, {first(), sys::today()}, {}, true};
+    const QStringList fields{"code", "orddate", "cname", "cnt"};
+    const auto list = [&] { return readReservationList(filter); };
+    for (const int day : {0, 2}) {
+        const QString code = QString("2501010%1%2").arg(day).arg("0001");
+        bool added = false;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (!std::exchange(added, true)) {
+                db::Transaction transaction;
+                db::insert("orders", {{"code", code}, {"ordtype", TradeKind::Sale}, {"orddate", dayOf(day)}});
+                for (const char* line : {"0001", "0002", "0003"})
+                    db::insert("orders_detail", {{"gcode", code}, {"code", line}, {"pcode", cola}});
+                transaction.commit();
+            }
+        };
+        const QStringList before = rowsOf(readWith(oneSlice(), list), fields);
+        const QStringList seen = rowsOf(readWith(slicing, list), fields);
+        const QStringList after = rowsOf(readWith(oneSlice(), list), fields);
+        ASSERT_EQ(after.filter(code), QStringList{code + '|' + dayOf(day) + "||3"});
+        EXPECT_EQ(seen, day == 0 ? before : after) << day;
+        db::exec({"DELETE FROM orders_detail WHERE gcode = ?", code});
+        db::exec({"DELETE FROM orders WHERE code = ?", code});
     }
 }
 
