@@ -175,4 +175,25 @@ TEST_F(SlicedDocumentListsTest, OpeningStockComesInTheOrderOfOneSortedStatement)
         EXPECT_EQ(rowsOf(readWith(slicing, [&] { return readOpeningStock(g_nOfficeCode, {}, {}); }), fields), sorted);
 }
 
+TEST_F(SlicedDocumentListsTest, AProductAddedBetweenSlicesHasOpeningStockOnlyWhereItsCodeIsStillToBeRead) {
+    for (const char* name : {"우유", "식빵"})
+        addProduct(name, 1000);
+    const auto list = [] { return rowsOf(readOpeningStock(g_nOfficeCode, {}, {}), {"code", "pname"}); };
+    // A code below every other is read already; the next code lies in the last slice.
+    for (const bool early : {true, false}) {
+        QString added;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (added.isEmpty())
+                added = addProduct("라면", 900, early ? db::Fields{{"code", "0"}} : db::Fields{});
+        };
+        const QStringList before = readWith(oneSlice(), list);
+        const QStringList seen = readWith(slicing, list);
+        const QStringList after = readWith(oneSlice(), list);
+        ASSERT_EQ(after.filter("라면"), QStringList{added + "|라면"});
+        EXPECT_EQ(seen, early ? before : after) << early;
+        db::exec({"DELETE FROM product WHERE code = ?", added});
+    }
+}
+
 } // namespace

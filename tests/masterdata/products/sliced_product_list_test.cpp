@@ -43,27 +43,4 @@ TEST_F(SlicedProductListTest, ComesInTheOrderOfOneSortedStatement) {
     }
 }
 
-TEST_F(SlicedProductListTest, AProductAddedBetweenSlicesIsListedOnlyWhereItsCodeIsStillToBeRead) {
-    for (const char* name : {"콜라", "사이다", "우유", "식빵"})
-        addProduct(name, 1000);
-    // A code below every other is read already; the next code lies in the last slice.
-    for (const QString& code : {QString("0"), QString()}) {
-        QString added;
-        db::Slicing slicing{.fixedSteps = 1};
-        slicing.betweenSlices = [&] {
-            if (added.isEmpty())
-                added = code.isEmpty() ? addProduct("라면", 900) : addProduct("라면", 900, {{"code", code}});
-        };
-        const QStringList before = codesOf(readProductList({}));
-        const QStringList seen = [&] {
-            const sys::Override<db::Slicing> width(slicing);
-            return codesOf(readProductList({}));
-        }();
-        const QStringList after = codesOf(readProductList({}));
-        ASSERT_TRUE(after.contains(added));
-        EXPECT_EQ(seen, code.isEmpty() ? after : before) << added;
-        db::exec({"DELETE FROM product WHERE code = ?", added});
-    }
-}
-
 } // namespace
