@@ -6,6 +6,11 @@
 #include "reports/trade/trade_queries.h"
 #include "reports/trade/trade_summary.h"
 #include "support/other_pc_work.h"
+#include "support/slicing.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -54,10 +59,9 @@ protected:
         return spelled;
     }
 
-    // The fields of a summary without products, and its rows as one statement groups them.
-    static std::pair<QStringList, QStringList> inOneStatement(const ReportFilter& period, TradeKind kind,
-                                                              const std::vector<TradeKey>& keys) {
-        const db::Recordset whole = db::query(tradeSummaryQuery(period, kind, keys));
+    // The fields of a summary, and its rows as one statement groups them.
+    static std::pair<QStringList, QStringList> inOneStatement(const db::Sql& statement) {
+        const db::Recordset whole = db::query(statement);
         QStringList fields = whole.columnNames();
         fields.removeAll("cnt");
         QStringList rows;
@@ -68,6 +72,11 @@ protected:
             rows << cells.join('|');
         }
         return {fields, rows};
+    }
+
+    static std::pair<QStringList, QStringList> inOneStatement(const ReportFilter& period, TradeKind kind,
+                                                              const std::vector<TradeKey>& keys) {
+        return inOneStatement(tradeSummaryQuery(period, kind, keys));
     }
 
     const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
@@ -96,16 +105,70 @@ TEST_F(SlicedReads, DaysInSlicesReadWhatThePeriodReadsInOne) {
     }
 }
 
+// One statement that groups the lines by the keys and sums them, with a product's cost figures at today's prices.
+db::Sql summaryByProductQuery(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys) {
+    QList<db::Sql> fields, order;
+    db::Sql joins;
+    for (const TradeKey key : keys) {
+        if (key == TradeKey::Product) {
+            fields << "g.name AS gname, t.pcode AS pcode, t.pname AS pname, t.pnorm AS pnorm, t.pdany AS pdany, " +
+                          unitCost(kind) + " AS cost";
+            order << "g.name, t.pcode, t.pname, t.pnorm, t.pdany";
+        } else {
+            const KeySql sql = sqlOf(key);
+            joins += sql.join;
+            fields << sql.fields;
+            order << sql.order;
+        }
+    }
+    const db::Sql cost = "sum(t.qty) * " + unitCost(kind);
+    fields << cost + " AS costamount, " +
+                  (kind == TradeKind::Sale ? "sum(t.tprice) - " + cost : cost + " - sum(t.tprice)") +
+                  " AS profit, sum(t.tprice) - sum(t.qty) * ifnull(pr.bprice, 0) AS margin";
+    const db::Sql lines = "SELECT p.dealdate AS dealdate, p.posno AS posno, p.scode AS scode, p.ccode AS ccode,"
+                          " t.pcode, t.pname, t.pnorm, t.pdany, t.qty, t.price, t.tprice, t.tax, t.sale, t.total" +
+                          fromFilteredLines(filter, kind);
+    return BuildReportSelect(db::join(fields), {}, db::join(order),
+                             " FROM (" + lines + ") AS t" + joins +
+                                 " LEFT JOIN product AS pr ON pr.code = t.pcode"
+                                 " LEFT JOIN gproduct AS g ON g.code = pr.gcode");
+}
+
 TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
+    // A product renamed on the second and fourth days, so that one code has two names across the slices, and one
+    // no longer on file, without a class or a cost.
+    for (const char* table : {"sale_detail", "buy_detail"})
+        db::exec(db::Sql("UPDATE ") + table +
+                 db::Sql(" SET pname = '콜라 1.5L' WHERE pcode = ? AND gcode IN "
+                         "(SELECT code FROM sale WHERE dealdate IN (?, ?) UNION ALL "
+                         "SELECT code FROM buy WHERE dealdate IN (?, ?))",
+                         cola, date(2), date(4), date(2), date(4)));
+    db::exec({"DELETE FROM product WHERE code = ?", bread});
     using enum TradeKey;
-    const std::vector<TradeKey> withoutProducts[] = {
-        {Staff},          {Staff, Date}, {Staff, Customer}, {Staff, Pos},      {Staff, Month},
-        {Date, Customer}, {Date, Pos},   {Date, StaffName}, {Customer},        {CustomerAsStored, Pos},
-        {Pos, StaffName}, {Pos},         {Pos, Month},      {Customer, Month}, {CustomerAsStored, StaffName},
+    const std::vector<TradeKey> keyLists[] = {
+        {Staff},
+        {Staff, Date},
+        {Staff, Customer},
+        {Staff, Pos},
+        {Staff, Month},
+        {Date, Customer},
+        {Date, Pos},
+        {Date, StaffName},
+        {Customer},
+        {CustomerAsStored, Pos},
+        {Pos, StaffName},
+        {Pos},
+        {Pos, Month},
+        {Customer, Month},
+        {CustomerAsStored, StaffName},
+        {Product},
+        {Staff, Product},
+        {Date, Product},
+        {Product, Customer},
+        {Pos, Product},
+        {Product, StaffName},
+        {Product, Month},
     };
-    const std::vector<TradeKey> withProducts[] = {{Product},           {Staff, Product}, {Date, Product},
-                                                  {Product, Customer}, {Pos, Product},   {Product, StaffName},
-                                                  {Product, Month}};
     const ReportFilter period{date(1), date(5), "09:00", "18:00"};
     const auto sliced = [&](TradeKind kind, const std::vector<TradeKey>& keys, const QStringList& fields, int steps) {
         db::Slicing slicing{.fixedSteps = steps};
@@ -113,14 +176,15 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
         return spelled(tradeSummaryRows(period, kind, keys, fields));
     };
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
-        for (const std::vector<TradeKey>& keys : withoutProducts) {
-            const auto [fields, expected] = inOneStatement(period, kind, keys);
-            EXPECT_EQ(sliced(kind, keys, fields, 1), expected) << int(kind) << ' ' << fields.join(',').toStdString();
+        for (const std::vector<TradeKey>& keys : keyLists) {
+            const bool byProduct = std::ranges::count(keys, Product) > 0;
+            const auto [fields, expected] = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
+                                                                     : tradeSummaryQuery(period, kind, keys));
+            ASSERT_GT(expected.size(), byProduct ? 2 : 0);
+            for (const int steps : {1, 2, 100})
+                EXPECT_EQ(sliced(kind, keys, fields, steps), expected)
+                    << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
         }
-        const QStringList fields{"sdate", "posno", "scode",  "staffname", "ccode",      "tname",  "gname", "pcode",
-                                 "pname", "sqty",  "mprice", "stotal",    "costamount", "profit", "margin"};
-        for (const std::vector<TradeKey>& keys : withProducts)
-            EXPECT_EQ(sliced(kind, keys, fields, 1), sliced(kind, keys, fields, 100)) << int(kind);
     }
 }
 
@@ -226,6 +290,58 @@ TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     QStringList withoutTheLate = read;
     withoutTheLate.removeIf([&](const QString& line) { return line.startsWith(added[1]); });
     EXPECT_EQ(withoutTheLate, before);
+}
+
+TEST_F(SlicedReads, TheReportsSeeASaleCommittedBetweenSlicesWholeOrNotAtAll) {
+    const QString milk = addProduct("우유", 1500, {{"bprice", 1000}});
+    const ReportFilter period{date(1), date(5)};
+    const QStringList summaryFields{"sdate", "pcode", "pname", "sqty", "stprice", "stotal", "costamount", "profit"};
+    const QStringList lineFields{"sdate", "gcode", "code", "pname", "sqty", "stotal", "profit"};
+    const auto summary = [&] {
+        return spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date, TradeKey::Product}, summaryFields));
+    };
+    const auto lines = [&](LineOrder order) {
+        return spelled(tradeLineRows(period, TradeKind::Sale, lineFields, order));
+    };
+    const auto sumOf = [](const QStringList& rows, int cell) {
+        double sum = 0;
+        for (const QString& row : rows)
+            sum += row.section('|', cell, cell).toDouble();
+        return sum;
+    };
+    const std::function<QStringList()> reads[] = {summary, [&] { return lines(LineOrder::ByCustomer); },
+                                                  [&] { return lines(LineOrder::BySlip); }};
+    for (int read = 0; read < 3; ++read) {
+        // After the first day is read, another PC sells three lines of milk on that day and on a day still to come.
+        bool sold = false;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (!std::exchange(sold, true)) {
+                onOtherPc("09", [&] {
+                    for (const int day : {1, 4})
+                        addSale({{milk, 2}, {milk, 3}, {milk, 4}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
+                });
+            }
+        };
+        const QStringList seen = readWith(slicing, reads[read]);
+        const QStringList sales = rowsOf("SELECT code FROM sale WHERE posno = '09' ORDER BY dealdate");
+        ASSERT_EQ(sales.size(), 2);
+        const QStringList milkSeen = seen.filter("우유");
+        EXPECT_EQ(milkSeen.filter(date(1)), QStringList()) << read;
+        EXPECT_EQ(sumOf(milkSeen.filter(date(4)), read == 0 ? 3 : 4), 9) << read;
+        // Without the sale of the day read already, one statement now gives what was seen.
+        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[0]});
+        db::exec({"DELETE FROM sale WHERE code = ?", sales[0]});
+        EXPECT_EQ(seen, readWith(oneSlice(), reads[read])) << read;
+        if (read == 1) {
+            // The summary read while the other PC sells sums what the lines read the same way show.
+            const QStringList summed = readWith(oneSlice(), summary);
+            EXPECT_EQ(sumOf(summed, 5), sumOf(seen, 5));
+            EXPECT_EQ(sumOf(summed, 3), sumOf(seen, 4));
+        }
+        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[1]});
+        db::exec({"DELETE FROM sale WHERE code = ?", sales[1]});
+    }
 }
 
 // A key's value that repeats the record before is found without a search, so runs, returns to an earlier value and

@@ -342,12 +342,16 @@ QStringList GroupKey::codes() const {
     return codes;
 }
 
-void GroupKey::lookUp(const RecordsByCode& table) {
+void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     for (ReportRow& value : m_values) {
         const std::optional<db::Row> record = table.recordOf(value.front().text());
         value.reserve(value.size() + table.fieldCount());
-        for (int field = 0; field < table.fieldCount(); ++field)
-            value.push_back(record ? CellValue((*record)[field]) : CellValue());
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            if (record)
+                value.push_back((*record)[field]);
+            else
+                value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+        }
     }
 }
 
