@@ -133,6 +133,15 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             addPurchase({{gone, double(turn)}}, {{"dealdate", date(day)}, {"ccode", customer}});
         }
     }
+    // Documents that reach the file out of their order: a day's first code entered last, and an earlier day after a
+    // later one.
+    for (const auto& [day, code] : {std::pair(2, "240302010000"), std::pair(1, "")}) {
+        db::Fields header{{"dealdate", date(day)}, {"dealtime", "12:00:00"}, {"ccode", kim}};
+        if (*code)
+            header.push_back({"code", code});
+        addSale({{cola, 7}, {bread, 1}}, header);
+        addPurchase({{bread, 2}}, header);
+    }
     db::exec({"DELETE FROM product WHERE code = ?", gone}); // its lines stay, without a class or a cost
     const QStringList fields{"sdate",  "gcode",      "code",    "posno", "staffname", "ccode",  "tname",
                              "gname",  "",           "pname",   "pnorm", "pdany",     "sqty",   "cost",

@@ -244,6 +244,78 @@ RecordsByCode staffNames() {
     return RecordsByCode("SELECT code, name FROM staff");
 }
 
+// For each value of the key, how many lines have it.
+std::vector<qsizetype> usesOf(const GroupKey& key, int lineCount) {
+    std::vector<qsizetype> uses(key.values().size());
+    for (int line = 0; line < lineCount; ++line)
+        ++uses[key.placeOf(line)];
+    return uses;
+}
+
+// Each text is made once, and its copies for the lines are counted at once.
+std::vector<CellCopies> copiesOf(const std::vector<qsizetype>& uses,
+                                 const std::function<CellValue(size_t place)>& cellOf) {
+    std::vector<CellCopies> copies;
+    copies.reserve(uses.size());
+    for (size_t place = 0; place < uses.size(); ++place)
+        copies.emplace_back(cellOf(place), uses[place]);
+    return copies;
+}
+
+// A field of the lines that they are ordered by, ranked as a column that ignores letter case orders it.
+struct RankedField {
+    std::vector<int> placeOf;      // for each line, its spelling
+    std::vector<int> rankOf;       // for each spelling; spellings that the column finds equal share one
+    std::vector<CellCopies> cells; // for each spelling, the lines' copies of its cell
+
+    int rank(int line) const { return rankOf[placeOf[line]]; }
+    CellValue cell(int line) { return cells[placeOf[line]].take(); }
+};
+
+// The lines come a day at a time and a document at a time, and the day and the document seldom go back, so their
+// texts change in runs that already ascend: then only the texts where they change are compared. Otherwise, or where a
+// field holds a number, its different texts are sorted.
+RankedField rankedField(const db::Recordset& lines, int field) {
+    RankedField ranked;
+    std::vector<int> starts; // of the runs
+    const int count = lines.size();
+    ranked.placeOf.reserve(count);
+    ranked.rankOf.reserve(count / 4);
+    bool ascends = true;
+    QByteArrayView before;
+    for (int line = 0; line < count && ascends; ++line) {
+        const QByteArrayView bytes = lines.bytes(line, field);
+        if (starts.empty() || bytes != before) {
+            const int order = starts.empty() ? 1 : db::compareNoCase(bytes, before);
+            ascends = order >= 0 && (bytes.isEmpty() || lines.isText(line, field));
+            ranked.rankOf.push_back(starts.empty() ? 0 : ranked.rankOf.back() + (order > 0));
+            starts.push_back(line);
+            before = bytes;
+        }
+        ranked.placeOf.push_back(int(starts.size()) - 1);
+    }
+    if (ascends) {
+        std::vector<QByteArrayView> texts;
+        texts.reserve(starts.size());
+        for (const int start : starts)
+            texts.push_back(lines.bytes(start, field));
+        std::vector<CellValue> cells = CellValue::ofTexts(texts);
+        ranked.cells.reserve(starts.size());
+        for (size_t run = 0; run < starts.size(); ++run) {
+            const int end = run + 1 < starts.size() ? starts[run + 1] : count;
+            ranked.cells.emplace_back(std::move(cells[run]), end - starts[run]);
+        }
+        return ranked;
+    }
+    const GroupKey key(lines, field, 1);
+    ranked.placeOf.clear();
+    for (int line = 0; line < count; ++line)
+        ranked.placeOf.push_back(key.placeOf(line));
+    ranked.rankOf = ranksNoCase(key);
+    ranked.cells = copiesOf(usesOf(key, count), [&key](size_t place) { return key.values()[place].front(); });
+    return ranked;
+}
+
 } // namespace
 
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder lineOrder) {
@@ -258,12 +330,9 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     staff.lookUp(staffNames());
 
     // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
-    GroupKey dates(lines, LineDate, 1);
-    dates.sortBy({0});
-    const GroupKey documents(lines, DocumentCode, 1);
-    const GroupKey lineCodes(lines, LineCode, 1);
-    const std::vector<int> documentRanks = ranksNoCase(documents);
-    const std::vector<int> lineRanks = ranksNoCase(lineCodes);
+    RankedField dates = rankedField(lines, LineDate);
+    RankedField documents = rankedField(lines, DocumentCode);
+    RankedField lineCodes = rankedField(lines, LineCode);
     struct Order {
         qint64 dayAndCustomer, documentAndLine;
         int number;
@@ -272,36 +341,18 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     order.reserve(lines.size());
     for (int line = 0; line < lines.size(); ++line) {
         const int customer = bySlip ? 0 : customers.ranks[customers.key.placeOf(line)];
-        order.push_back({qint64(dates.placeOf(line)) << 32 | customer,
-                         qint64(documentRanks[documents.placeOf(line)]) << 32 | lineRanks[lineCodes.placeOf(line)],
-                         line});
+        order.push_back({qint64(dates.rank(line)) << 32 | customer,
+                         qint64(documents.rank(line)) << 32 | lineCodes.rank(line), line});
     }
     std::ranges::sort(order, {}, [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); });
 
     const GroupKey posNumbers(lines, LinePos, 1);
-    // Each text is made once, and its copies for the lines are counted at once.
-    const auto usesOf = [&lines](const GroupKey& key) {
-        std::vector<qsizetype> uses(key.values().size());
-        for (int line = 0; line < lines.size(); ++line)
-            ++uses[key.placeOf(line)];
-        return uses;
-    };
-    const auto copiesOf = [](const std::vector<qsizetype>& uses, const std::function<CellValue(size_t place)>& cellOf) {
-        std::vector<CellCopies> copies;
-        copies.reserve(uses.size());
-        for (size_t place = 0; place < uses.size(); ++place)
-            copies.emplace_back(cellOf(place), uses[place]);
-        return copies;
-    };
     const auto cellOf = [](const GroupKey& key, int position) {
         return [&key, position](size_t place) { return key.values()[place][position]; };
     };
-    std::vector<CellCopies> dateCells = copiesOf(usesOf(dates), cellOf(dates, 0));
-    std::vector<CellCopies> documentCells = copiesOf(usesOf(documents), cellOf(documents, 0));
-    std::vector<CellCopies> lineCodeCells = copiesOf(usesOf(lineCodes), cellOf(lineCodes, 0));
-    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers), cellOf(posNumbers, 0));
-    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff), cellOf(staff, 2));
-    const std::vector<qsizetype> customerUses = usesOf(customers.key);
+    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers, lines.size()), cellOf(posNumbers, 0));
+    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff, lines.size()), cellOf(staff, 2));
+    const std::vector<qsizetype> customerUses = usesOf(customers.key, lines.size());
     std::vector<CellCopies> customerCells = copiesOf(customerUses, cellOf(customers.key, 0));
     std::vector<CellCopies> customerNames =
         copiesOf(customerUses, [&customers](size_t place) { return customers.shownNames[place]; });
@@ -312,7 +363,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         double cost = 0;
     };
     std::vector<ProductCells> productCells(products.values().size());
-    const std::vector<qsizetype> productUses = usesOf(products);
+    const std::vector<qsizetype> productUses = usesOf(products, lines.size());
     for (int text = 0; const int field : {Class, Name, Norm, Unit}) {
         std::vector<CellCopies> copies = copiesOf(productUses, cellOf(products, field));
         for (size_t place = 0; place < copies.size(); ++place)
@@ -336,19 +387,18 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
         }
         const int line = order[number].number;
-        const db::Row record = lines[line];
         ProductCells& product = productCells[products.placeOf(line)];
-        const double quantity = record[Quantity].number();
+        const double quantity = lines.value(line, Quantity).number();
         const double cost = product.cost;
-        const double supplyValue = record[SupplyValue].number();
+        const double supplyValue = lines.value(line, SupplyValue).number();
         const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
             switch (place) {
             case 0:
-                return dateCells[dates.placeOf(line)].take();
+                return dates.cell(line);
             case 1:
-                return documentCells[documents.placeOf(line)].take();
+                return documents.cell(line);
             case 2:
-                return lineCodeCells[lineCodes.placeOf(line)].take();
+                return lineCodes.cell(line);
             case 3:
                 return posCells[posNumbers.placeOf(line)].take();
             case 4:
@@ -365,15 +415,15 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             case 11:
                 return quantity;
             case 12:
-                return record[Price];
+                return lines.value(line, Price);
             case 13:
                 return supplyValue;
             case 14:
-                return record[Tax];
+                return lines.value(line, Tax);
             case 15:
-                return record[Discount];
+                return lines.value(line, Discount);
             case 16:
-                return record[Total];
+                return lines.value(line, Total);
             case 17:
                 return cost;
             case 18:
