@@ -54,6 +54,22 @@ protected:
         return spelled;
     }
 
+    // The fields of a summary without products, and its rows as one statement groups them.
+    static std::pair<QStringList, QStringList> inOneStatement(const ReportFilter& period, TradeKind kind,
+                                                              const std::vector<TradeKey>& keys) {
+        const db::Recordset whole = db::query(tradeSummaryQuery(period, kind, keys));
+        QStringList fields = whole.columnNames();
+        fields.removeAll("cnt");
+        QStringList rows;
+        for (const db::Row& row : whole) {
+            QStringList cells;
+            for (const QString& field : fields)
+                cells << CellValue(row[field]).text();
+            rows << cells.join('|');
+        }
+        return {fields, rows};
+    }
+
     const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
     const QString bread = addProduct("식빵", 2000, {{"bprice", 1500}});
     const QString kim = addCustomer("김민준");
@@ -98,16 +114,7 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
     };
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
         for (const std::vector<TradeKey>& keys : withoutProducts) {
-            const db::Recordset whole = db::query(tradeSummaryQuery(period, kind, keys));
-            QStringList fields = whole.columnNames();
-            fields.removeAll("cnt");
-            QStringList expected;
-            for (const db::Row& row : whole) {
-                QStringList cells;
-                for (const QString& field : fields)
-                    cells << CellValue(row[field]).text();
-                expected << cells.join('|');
-            }
+            const auto [fields, expected] = inOneStatement(period, kind, keys);
             EXPECT_EQ(sliced(kind, keys, fields, 1), expected) << int(kind) << ' ' << fields.join(',').toStdString();
         }
         const QStringList fields{"sdate", "posno", "scode",  "staffname", "ccode",      "tname",  "gname", "pcode",
@@ -115,6 +122,28 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
         for (const std::vector<TradeKey>& keys : withProducts)
             EXPECT_EQ(sliced(kind, keys, fields, 1), sliced(kind, keys, fields, 100)) << int(kind);
     }
+}
+
+TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
+    using enum TradeKey;
+    const std::vector<TradeKey> keyings[] = {{Customer}, {CustomerAsStored, Pos}, {Customer, Month},
+                                             {Staff},    {StaffName, Date},       {Staff, Customer}};
+    const ReportFilter period{date(1), date(5)};
+    const auto expectNamed = [&](const QString& field, const QString& shown) {
+        for (const std::vector<TradeKey>& keys : keyings) {
+            const auto [fields, expected] = inOneStatement(period, TradeKind::Sale, keys);
+            EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
+                << fields.join(',').toStdString();
+            if (fields.contains(field)) {
+                EXPECT_TRUE(expected.join('\n').contains(shown)) << fields.join(',').toStdString();
+            }
+        }
+    };
+    // A sale without staff, then a customer and a staff member that are not on file.
+    addSale({{cola, 3}}, {{"dealdate", date(2)}, {"dealtime", "10:00:00"}, {"scode", 0}});
+    expectNamed("scode", "미지정");
+    addSale({{cola, 4}}, {{"dealdate", date(3)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}, {"scode", 77}});
+    expectNamed("ccode", "999999");
 }
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {

@@ -34,13 +34,42 @@ GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) 
     return key;
 }
 
-// For each value of the key's source among the documents: the key's fields, and last what it is ordered by.
+// The key's fields for each of the values that `values` gives as its columns t.source and t.<source's name>, and
+// last what it is ordered by.
+db::Sql namesSql(const KeySql& sql, const db::Sql& values) {
+    return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (" + values + ") AS t" + sql.join;
+}
+
+// For each value of the key's source among the documents.
 RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind kind) {
     return RecordsByCode(queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (SELECT DISTINCT " + sql.source +
-               ", " + sql.source + " AS source FROM " + headerTable(kind) + " AS p" +
-               db::where({documentCondition(days, kind)}) + ") AS t" + sql.join;
+        return namesSql(sql, "SELECT DISTINCT " + sql.source + ", " + sql.source + " AS source FROM " +
+                                 headerTable(kind) + " AS p" + db::where({documentCondition(days, kind)}));
     }));
+}
+
+// The same for the customers or staff that the lines name, from their own file: that is quicker than reading the
+// documents again. A code that the file lacks, as an old document may hold, is named from the documents.
+RecordsByCode namesOfFile(TradeKey key, const GroupKey& values, const ReportFilter& filter, TradeKind kind) {
+    const KeySql sql = sqlOf(key);
+    const QStringList codes = values.codes();
+    const RecordsByCode names =
+        key == TradeKey::Customer || key == TradeKey::CustomerAsStored
+            ? recordsOfCodes(codes, "code",
+                             [&](const db::Sql& range) {
+                                 return namesSql(sql,
+                                                 "SELECT code AS ccode, code AS source FROM customer WHERE " + range);
+                             })
+            // A few staff, and 0 for a document without one.
+            : RecordsByCode(namesSql(sql, "SELECT code AS scode, code AS source FROM staff UNION ALL SELECT 0, 0"));
+    const bool named = std::ranges::all_of(codes, [&names](const QString& code) { return names.contains(code); });
+    return named ? names : namesOf(sql, filter, kind);
+}
+
+// Whether namesOfFile() can name the key.
+bool namedByFile(TradeKey key) {
+    return key == TradeKey::Customer || key == TradeKey::CustomerAsStored || key == TradeKey::Staff ||
+           key == TradeKey::StaffName;
 }
 
 struct Sums {
@@ -65,16 +94,20 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
 const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
                                "stotal", "costamount", "profit",  "margin"};
 
+struct ProductCosts {
+    double unitCost = 0, purchasePrice = 0;
+};
+
 // The figures of the lines in the order of figureFields: one for each before FirstSource, and with a product also
 // its cost figures.
-std::array<double, 9> figuresOf(const Sums& sums, const ReportRow* product, TradeKind kind) {
+std::array<double, 9> figuresOf(const Sums& sums, const ProductCosts* product, TradeKind kind) {
     std::array<double, 9> figures{sums.quantity, sums.leastPrice, sums.supplyValue,
                                   sums.tax,      sums.discount,   sums.total};
     if (product) {
-        const double cost = sums.quantity * (*product)[UnitCost].number();
+        const double cost = sums.quantity * product->unitCost;
         figures[6] = cost;
         figures[7] = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-        figures[8] = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
+        figures[8] = sums.supplyValue - sums.quantity * product->purchasePrice;
     }
     return figures;
 }
@@ -106,6 +139,49 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
     return sources;
 }
 
+// The cells that the rows take from one key, those of a value together. Each text is counted once for all the rows
+// that show it: counting each copy is a locked instruction, which waits for every store before it.
+struct KeyCells {
+    std::vector<size_t> cells;      // the places in a row that this key fills
+    std::vector<int> places;        // for each group, the place of its value
+    std::vector<CellCopies> copies; // for each value, one for each of `cells`
+};
+
+std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& groups,
+                                    const std::vector<CellSource>& sources) {
+    std::vector<KeyCells> result(lineKeys.keys.size());
+    for (size_t cell = 0; cell < sources.size(); ++cell) {
+        if (sources[cell].key >= 0)
+            result[sources[cell].key].cells.push_back(cell);
+    }
+    for (size_t number = 0; number < result.size(); ++number) {
+        const GroupKey& key = lineKeys.keys[number];
+        KeyCells& cells = result[number];
+        cells.places.reserve(groups.count());
+        std::vector<qsizetype> uses(key.values().size());
+        for (const int line : groups.firstRecords)
+            ++uses[cells.places.emplace_back(key.placeOf(line))];
+        cells.copies.reserve(key.values().size() * cells.cells.size());
+        for (size_t place = 0; place < key.values().size(); ++place) {
+            for (const size_t cell : cells.cells)
+                cells.copies.emplace_back(key.values()[place][sources[cell].position], uses[place]);
+        }
+    }
+    return result;
+}
+
+// A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
+QString ownField(TradeKey key) {
+    switch (key) {
+    case TradeKey::Date:
+        return "sdate";
+    case TradeKey::Pos:
+        return "posno";
+    default:
+        return {};
+    }
+}
+
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
     LineKeys result;
@@ -116,9 +192,13 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             result.keys.push_back(productKey(lines, source, kind));
             result.fields.push_back(productFields);
             source += LineTextCount;
+        } else if (const QString field = ownField(key); !field.isEmpty()) {
+            result.keys.emplace_back(lines, source++, 1).sortBy({0});
+            result.fields.push_back({field});
         } else {
-            const RecordsByCode names = namesOf(sqlOf(key), filter, kind);
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
+            const RecordsByCode names =
+                namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sqlOf(key), filter, kind);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
             result.fields.push_back(QStringList("source") + names.fieldNames());
@@ -142,38 +222,39 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
     const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
-    const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
+    std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
+    // A product's cost figures, by the place of its value.
+    std::vector<ProductCosts> costs;
+    if (lineKeys.product) {
+        for (const ReportRow& value : lineKeys.keys[*lineKeys.product].values())
+            costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
+    }
+
     ReportRows rows;
     rows.reserve(groups.count());
-    // Groups name their keys' values in no order, so each row would wait for memory: fetch those of later rows ahead.
-    const auto prefetchValues = [&](int group) {
-        if (group < groups.count()) {
-            for (const GroupKey& key : lineKeys.keys)
-                __builtin_prefetch(key.valueOf(groups.firstRecords[group]).data());
-        }
-    };
-    const auto prefetchCells = [&](int group) {
-        if (group < groups.count()) {
-            for (const CellSource& source : sources) {
-                if (source.key >= 0)
-                    lineKeys.keys[source.key].valueOf(groups.firstRecords[group])[source.position].prefetch();
+    constexpr int ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
+    for (int group = 0; group < groups.count(); ++group) {
+        if (group + ahead < groups.count()) {
+            for (const KeyCells& cells : keyCells) {
+                if (cells.cells.empty())
+                    continue;
+                const CellCopies* copies =
+                    cells.copies.data() + size_t(cells.places[group + ahead]) * cells.cells.size();
+                __builtin_prefetch(copies);
+                __builtin_prefetch(copies + cells.cells.size() - 1);
             }
         }
-    };
-    for (int group = 0; group < groups.count(); ++group) {
-        prefetchValues(group + 16);
-        prefetchCells(group + 8);
-        const int line = groups.firstRecords[group];
-        const std::array<double, 9> figures = figuresOf(sums[group], product ? &product->valueOf(line) : nullptr, kind);
-        ReportRow& row = rows.emplace_back();
-        row.reserve(sources.size());
-        for (const CellSource& source : sources) {
-            if (source.key >= 0)
-                row.push_back(lineKeys.keys[source.key].valueOf(line)[source.position]);
-            else if (source.position >= 0)
-                row.push_back(figures[source.position]);
-            else
-                row.emplace_back();
+        const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
+        const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
+        ReportRow& row = rows.emplace_back(sources.size());
+        for (size_t cell = 0; cell < sources.size(); ++cell) {
+            if (sources[cell].key < 0 && sources[cell].position >= 0)
+                row[cell] = figures[sources[cell].position];
+        }
+        for (KeyCells& cells : keyCells) {
+            CellCopies* copies = cells.copies.data() + size_t(cells.places[group]) * cells.cells.size();
+            for (size_t cell = 0; cell < cells.cells.size(); ++cell)
+                row[cells.cells[cell]] = copies[cell].take();
         }
     }
     return rows;
