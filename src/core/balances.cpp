@@ -43,6 +43,11 @@ db::Sql unionOf(const QList<db::Sql>& entries) {
     return db::join(entries, " UNION ALL ");
 }
 
+CustomerAccount accountOf(const db::Sql& entries) {
+    const db::Row sums = db::query("SELECT total(balance), total(point) FROM (" + entries + ")")[0];
+    return {sums[0].number(), sums[1].number()};
+}
+
 // A quarter of a million documents: their customers' codes are told apart as fetched, and made texts once each.
 void addUp(BalanceTable& table, const db::Recordset& entries) {
     std::unordered_map<std::string_view, CustomerAccount> sums;
@@ -87,8 +92,7 @@ CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, c
     const db::Sql entries = unionOf({openingEntries({"c_customer = ?", customerCode}),
                                      documentEntries(kind, {ofCustomer, inThisOffice(), otherThan(documentLeftOut)}),
                                      moneySlipEntries(kind, {ofCustomer, inThisOffice()})});
-    const db::Row sums = db::query("SELECT total(balance), total(point) FROM (" + entries + ")")[0];
-    return {sums[0].number(), sums[1].number()};
+    return accountOf(entries);
 }
 
 double GetCustPoint(const QString& customerCode, const QString& saleLeftOut) {
@@ -110,6 +114,10 @@ BalanceTable documentMovementsOfAllOffices(TradeKind kind) {
     BalanceTable table;
     addDocuments(table, kind, {});
     return table;
+}
+
+CustomerAccount documentMovementsOfCustomer(TradeKind kind, const QString& customerCode) {
+    return accountOf(documentEntries(kind, {{"ccode = ?", customerCode}}));
 }
 
 BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips) {

@@ -29,6 +29,8 @@ BalanceTable balancesOfAllCustomers(TradeKind kind);
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind);
 // The same for the documents alone, or for the money slips that `slips` picks.
 BalanceTable documentMovementsOfAllOffices(TradeKind kind);
+// Those of one customer, in one statement: for the few customers that have not too many documents for that.
+CustomerAccount documentMovementsOfCustomer(TradeKind kind, const QString& customerCode);
 BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips);
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
 

@@ -57,6 +57,17 @@ private:
         return m_options.twoColumnKey ? m_sheet.text(row, m_options.keyColumn - 1) + key : key;
     }
 
+    // Whether the row's key cells are copies of those of the row above, as the lines of one customer often are: their
+    // texts need no look then.
+    bool repeatsKey(int row) const {
+        const auto repeats = [&](int column) {
+            const CellValue* cell = m_sheet.storedValue(row, column);
+            const CellValue* above = m_sheet.storedValue(row - 1, column);
+            return cell && above && cell->isCopyOf(*above);
+        };
+        return repeats(m_options.keyColumn) && (!m_options.twoColumnKey || repeats(m_options.keyColumn - 1));
+    }
+
     // With their sums, in the same pass: a long list is read from memory only once.
     std::vector<Group> findGroups(int end) const {
         constexpr int rowsAhead = 8;
@@ -69,14 +80,18 @@ private:
         for (int row = m_options.firstRow; row < end; ++row) {
             if (row + rowsAhead < end)
                 m_sheet.prefetch(row + rowsAhead, readColumns);
-            const QString key = keyOf(row);
-            if (groups.empty() || groups.back().key != key)
-                groups.push_back({row, row, key, std::vector<double>(m_sumColumns.size())});
+            if (groups.empty() || !repeatsKey(row)) {
+                const QString key = keyOf(row);
+                if (groups.empty() || groups.back().key != key)
+                    groups.push_back({row, row, key, std::vector<double>(m_sumColumns.size())});
+            }
             Group& group = groups.back();
             group.last = row;
             if (m_sheet.rowKind(row) == RowKind::Data) {
-                for (size_t i = 0; i < m_sumColumns.size(); ++i)
-                    group.sums[i] += m_sheet.number(row, m_sumColumns[i]);
+                for (size_t i = 0; i < m_sumColumns.size(); ++i) {
+                    const CellValue* cell = m_sheet.storedValue(row, m_sumColumns[i]);
+                    group.sums[i] += cell ? cell->number() : m_sheet.number(row, m_sumColumns[i]);
+                }
             }
         }
         return groups;

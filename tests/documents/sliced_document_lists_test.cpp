@@ -10,6 +10,7 @@
 #include "support/slicing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -134,6 +135,33 @@ TEST_F(SlicedDocumentListsTest, ReservationsComeAsFromOneStatementInTheOrderOfCo
     }
 }
 
+TEST_F(SlicedDocumentListsTest, AReservationCommittedBetweenSlicesIsListedWholeOrNotAtAll) {
+    const ReservationFilter filter{TradeKind::Sale, {first(), sys::today()}, {}, true};
+    const QStringList fields{"code", "orddate", "cname", "cnt"};
+    const auto list = [&] { return readReservationList(filter); };
+    for (const int day : {0, 2}) {
+        const QString code = QString("2501010%1%2").arg(day).arg("0001");
+        bool added = false;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (!std::exchange(added, true)) {
+                db::Transaction transaction;
+                db::insert("orders", {{"code", code}, {"ordtype", TradeKind::Sale}, {"orddate", dayOf(day)}});
+                for (const char* line : {"0001", "0002", "0003"})
+                    db::insert("orders_detail", {{"gcode", code}, {"code", line}, {"pcode", cola}});
+                transaction.commit();
+            }
+        };
+        const QStringList before = rowsOf(readWith(oneSlice(), list), fields);
+        const QStringList seen = rowsOf(readWith(slicing, list), fields);
+        const QStringList after = rowsOf(readWith(oneSlice(), list), fields);
+        ASSERT_EQ(after.filter(code), QStringList{code + '|' + dayOf(day) + "||3"});
+        EXPECT_EQ(seen, day == 0 ? before : after) << day;
+        db::exec({"DELETE FROM orders_detail WHERE gcode = ?", code});
+        db::exec({"DELETE FROM orders WHERE code = ?", code});
+    }
+}
+
 TEST_F(SlicedDocumentListsTest, OpeningStockComesInTheOrderOfOneSortedStatement) {
     // Names and sizes that differ in case only, so that the codes decide.
     for (const char* name : {"b", "A", "a", "B", "콜라", "a", "Z"})
@@ -145,6 +173,27 @@ TEST_F(SlicedDocumentListsTest, OpeningStockComesInTheOrderOfOneSortedStatement)
         g_nOfficeCode));
     for (const db::Slicing& slicing : {eachStep(), db::Slicing{.fixedSteps = 3}, oneSlice()})
         EXPECT_EQ(rowsOf(readWith(slicing, [&] { return readOpeningStock(g_nOfficeCode, {}, {}); }), fields), sorted);
+}
+
+TEST_F(SlicedDocumentListsTest, AProductAddedBetweenSlicesHasOpeningStockOnlyWhereItsCodeIsStillToBeRead) {
+    for (const char* name : {"우유", "식빵"})
+        addProduct(name, 1000);
+    const auto list = [] { return rowsOf(readOpeningStock(g_nOfficeCode, {}, {}), {"code", "pname"}); };
+    // A code below every other is read already; the next code lies in the last slice.
+    for (const bool early : {true, false}) {
+        QString added;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (added.isEmpty())
+                added = addProduct("라면", 900, early ? db::Fields{{"code", "0"}} : db::Fields{});
+        };
+        const QStringList before = readWith(oneSlice(), list);
+        const QStringList seen = readWith(slicing, list);
+        const QStringList after = readWith(oneSlice(), list);
+        ASSERT_EQ(after.filter("라면"), QStringList{added + "|라면"});
+        EXPECT_EQ(seen, early ? before : after) << early;
+        db::exec({"DELETE FROM product WHERE code = ?", added});
+    }
 }
 
 } // namespace

@@ -89,6 +89,28 @@ TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
     EXPECT_EQ(CellValue(QString::fromUtf8("긴 이름").mid(2)).text(), "이름");
 }
 
+// Cells made together share one buffer of letters: each reads as its own text, whatever its letters, and the buffer
+// lives for as long as any of them does.
+TEST(CellValueTest, CellsMadeTogetherReadAsTheirOwnTexts) {
+    const QByteArray korean = QString::fromUtf8("고등어 1손").toUtf8();
+    const std::vector<QByteArrayView> texts{"A-01", "", korean, QByteArrayView("앞\0뒤", 7), "a-01", "12.5"};
+    std::vector<CellValue> cells = CellValue::ofTexts(texts);
+    ASSERT_EQ(cells.size(), texts.size());
+    EXPECT_EQ(cells[0].text(), "A-01");
+    EXPECT_TRUE(cells[1].isEmpty());
+    EXPECT_EQ(cells[2], CellValue(QString::fromUtf8("고등어 1손")));
+    EXPECT_EQ(cells[3].text(), QString::fromUtf8("앞"));
+    EXPECT_NE(cells[0], cells[4]);
+    EXPECT_EQ(cells[5].number(), 12.5);
+    EXPECT_TRUE(CellValue::ofTexts({"", ""})[1].isEmpty());
+
+    const CellValue last = cells[4];
+    cells.clear();
+    QString taken = last.text();
+    taken += "x";
+    EXPECT_EQ(last.text(), "a-01");
+}
+
 TEST_F(CellTableTest, FormatsAreLayeredAndThoseOfColumnsOutliveTheRows) {
     fill({{1, 2}, {3, 4}});
     table.setStripes(Qt::white, Qt::cyan);

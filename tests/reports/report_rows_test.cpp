@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 QStringList spelled(const ReportRows& rows) {
@@ -51,6 +54,31 @@ TEST(ReportRows, RowsThatAgreeOnTheFirstKeysAreToldApartByTheRest) {
     }
     sortRows(rows, {0, 1, 2});
     EXPECT_EQ(spelled(rows), sorted);
+}
+
+TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
+    // Letters that fold beyond ASCII, signs between the cases, prefixes and differences of case alone.
+    const QStringList texts{
+        "a_",     "aB",     "ab",     "AB",  "Ab",      "a",       "A",          "abc",       "aBc",      "ab_",
+        "Z",      "z",      "[",      "`",   "Ä",       "ä",       "äb",         "Äa",        "\u212a",   "k",
+        "K",      "ka",     "\u017f", "s",   "S",       "Σ",       "σ",          "ς",         "가나",     "가",
+        "Ａ",     "ａ",     "9",      "",    "a\u00e4", "A\u00c4", "ß",          "ss",        "x\u00c4y", "x\u00e4Y",
+        "😀",      "\uffff", "abC",    "ABc", "Ж",       "ж",       "жa",         "\u01c4",    "\u01c5",   "\u01c6",
+        "\u0130", "i",      "\u0131", "I",   "😀a",      "😁",       "\U0001041c", "\U00010444"};
+    QStringList expected = texts;
+    std::ranges::sort(expected, [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    std::mt19937 random(7);
+    for (int shuffle = 0; shuffle < 5; ++shuffle) {
+        ReportRows rows;
+        for (const QString& text : texts)
+            rows.push_back({text});
+        std::ranges::shuffle(rows, random);
+        sortRows(rows, {0});
+        EXPECT_EQ(spelled(rows), expected);
+    }
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "reports/trade/trade_queries.h"
 #include "reports/trade/trade_summary.h"
 #include "support/other_pc_work.h"
+#include "support/slicing.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -54,6 +59,26 @@ protected:
         return spelled;
     }
 
+    // The fields of a summary, and its rows as one statement groups them.
+    static std::pair<QStringList, QStringList> inOneStatement(const db::Sql& statement) {
+        const db::Recordset whole = db::query(statement);
+        QStringList fields = whole.columnNames();
+        fields.removeAll("cnt");
+        QStringList rows;
+        for (const db::Row& row : whole) {
+            QStringList cells;
+            for (const QString& field : fields)
+                cells << CellValue(row[field]).text();
+            rows << cells.join('|');
+        }
+        return {fields, rows};
+    }
+
+    static std::pair<QStringList, QStringList> inOneStatement(const ReportFilter& period, TradeKind kind,
+                                                              const std::vector<TradeKey>& keys) {
+        return inOneStatement(tradeSummaryQuery(period, kind, keys));
+    }
+
     const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
     const QString bread = addProduct("식빵", 2000, {{"bprice", 1500}});
     const QString kim = addCustomer("김민준");
@@ -80,16 +105,70 @@ TEST_F(SlicedReads, DaysInSlicesReadWhatThePeriodReadsInOne) {
     }
 }
 
+// One statement that groups the lines by the keys and sums them, with a product's cost figures at today's prices.
+db::Sql summaryByProductQuery(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys) {
+    QList<db::Sql> fields, order;
+    db::Sql joins;
+    for (const TradeKey key : keys) {
+        if (key == TradeKey::Product) {
+            fields << "g.name AS gname, t.pcode AS pcode, t.pname AS pname, t.pnorm AS pnorm, t.pdany AS pdany, " +
+                          unitCost(kind) + " AS cost";
+            order << "g.name, t.pcode, t.pname, t.pnorm, t.pdany";
+        } else {
+            const KeySql sql = sqlOf(key);
+            joins += sql.join;
+            fields << sql.fields;
+            order << sql.order;
+        }
+    }
+    const db::Sql cost = "sum(t.qty) * " + unitCost(kind);
+    fields << cost + " AS costamount, " +
+                  (kind == TradeKind::Sale ? "sum(t.tprice) - " + cost : cost + " - sum(t.tprice)") +
+                  " AS profit, sum(t.tprice) - sum(t.qty) * ifnull(pr.bprice, 0) AS margin";
+    const db::Sql lines = "SELECT p.dealdate AS dealdate, p.posno AS posno, p.scode AS scode, p.ccode AS ccode,"
+                          " t.pcode, t.pname, t.pnorm, t.pdany, t.qty, t.price, t.tprice, t.tax, t.sale, t.total" +
+                          fromFilteredLines(filter, kind);
+    return BuildReportSelect(db::join(fields), {}, db::join(order),
+                             " FROM (" + lines + ") AS t" + joins +
+                                 " LEFT JOIN product AS pr ON pr.code = t.pcode"
+                                 " LEFT JOIN gproduct AS g ON g.code = pr.gcode");
+}
+
 TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
+    // A product renamed on the second and fourth days, so that one code has two names across the slices, and one
+    // no longer on file, without a class or a cost.
+    for (const char* table : {"sale_detail", "buy_detail"})
+        db::exec(db::Sql("UPDATE ") + table +
+                 db::Sql(" SET pname = '콜라 1.5L' WHERE pcode = ? AND gcode IN "
+                         "(SELECT code FROM sale WHERE dealdate IN (?, ?) UNION ALL "
+                         "SELECT code FROM buy WHERE dealdate IN (?, ?))",
+                         cola, date(2), date(4), date(2), date(4)));
+    db::exec({"DELETE FROM product WHERE code = ?", bread});
     using enum TradeKey;
-    const std::vector<TradeKey> withoutProducts[] = {
-        {Staff},          {Staff, Date}, {Staff, Customer}, {Staff, Pos},      {Staff, Month},
-        {Date, Customer}, {Date, Pos},   {Date, StaffName}, {Customer},        {CustomerAsStored, Pos},
-        {Pos, StaffName}, {Pos},         {Pos, Month},      {Customer, Month}, {CustomerAsStored, StaffName},
+    const std::vector<TradeKey> keyLists[] = {
+        {Staff},
+        {Staff, Date},
+        {Staff, Customer},
+        {Staff, Pos},
+        {Staff, Month},
+        {Date, Customer},
+        {Date, Pos},
+        {Date, StaffName},
+        {Customer},
+        {CustomerAsStored, Pos},
+        {Pos, StaffName},
+        {Pos},
+        {Pos, Month},
+        {Customer, Month},
+        {CustomerAsStored, StaffName},
+        {Product},
+        {Staff, Product},
+        {Date, Product},
+        {Product, Customer},
+        {Pos, Product},
+        {Product, StaffName},
+        {Product, Month},
     };
-    const std::vector<TradeKey> withProducts[] = {{Product},           {Staff, Product}, {Date, Product},
-                                                  {Product, Customer}, {Pos, Product},   {Product, StaffName},
-                                                  {Product, Month}};
     const ReportFilter period{date(1), date(5), "09:00", "18:00"};
     const auto sliced = [&](TradeKind kind, const std::vector<TradeKey>& keys, const QStringList& fields, int steps) {
         db::Slicing slicing{.fixedSteps = steps};
@@ -97,24 +176,38 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
         return spelled(tradeSummaryRows(period, kind, keys, fields));
     };
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
-        for (const std::vector<TradeKey>& keys : withoutProducts) {
-            const db::Recordset whole = db::query(tradeSummaryQuery(period, kind, keys));
-            QStringList fields = whole.columnNames();
-            fields.removeAll("cnt");
-            QStringList expected;
-            for (const db::Row& row : whole) {
-                QStringList cells;
-                for (const QString& field : fields)
-                    cells << CellValue(row[field]).text();
-                expected << cells.join('|');
-            }
-            EXPECT_EQ(sliced(kind, keys, fields, 1), expected) << int(kind) << ' ' << fields.join(',').toStdString();
+        for (const std::vector<TradeKey>& keys : keyLists) {
+            const bool byProduct = std::ranges::count(keys, Product) > 0;
+            const auto [fields, expected] = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
+                                                                     : tradeSummaryQuery(period, kind, keys));
+            ASSERT_GT(expected.size(), byProduct ? 2 : 0);
+            for (const int steps : {1, 2, 100})
+                EXPECT_EQ(sliced(kind, keys, fields, steps), expected)
+                    << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
         }
-        const QStringList fields{"sdate", "posno", "scode",  "staffname", "ccode",      "tname",  "gname", "pcode",
-                                 "pname", "sqty",  "mprice", "stotal",    "costamount", "profit", "margin"};
-        for (const std::vector<TradeKey>& keys : withProducts)
-            EXPECT_EQ(sliced(kind, keys, fields, 1), sliced(kind, keys, fields, 100)) << int(kind);
     }
+}
+
+TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
+    using enum TradeKey;
+    const std::vector<TradeKey> keyings[] = {{Customer}, {CustomerAsStored, Pos}, {Customer, Month},
+                                             {Staff},    {StaffName, Date},       {Staff, Customer}};
+    const ReportFilter period{date(1), date(5)};
+    const auto expectNamed = [&](const QString& field, const QString& shown) {
+        for (const std::vector<TradeKey>& keys : keyings) {
+            const auto [fields, expected] = inOneStatement(period, TradeKind::Sale, keys);
+            EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
+                << fields.join(',').toStdString();
+            if (fields.contains(field)) {
+                EXPECT_TRUE(expected.join('\n').contains(shown)) << fields.join(',').toStdString();
+            }
+        }
+    };
+    // A sale without staff, then a customer and a staff member that are not on file.
+    addSale({{cola, 3}}, {{"dealdate", date(2)}, {"dealtime", "10:00:00"}, {"scode", 0}});
+    expectNamed("scode", "미지정");
+    addSale({{cola, 4}}, {{"dealdate", date(3)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}, {"scode", 77}});
+    expectNamed("ccode", "999999");
 }
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
@@ -132,6 +225,15 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
                                                           {"scode", turn % 2 ? lee : 99}});
             addPurchase({{gone, double(turn)}}, {{"dealdate", date(day)}, {"ccode", customer}});
         }
+    }
+    // Documents that reach the file out of their order: a day's first code entered last, and an earlier day after a
+    // later one.
+    for (const auto& [day, code] : {std::pair(2, "240302010000"), std::pair(1, "")}) {
+        db::Fields header{{"dealdate", date(day)}, {"dealtime", "12:00:00"}, {"ccode", kim}};
+        if (*code)
+            header.push_back({"code", code});
+        addSale({{cola, 7}, {bread, 1}}, header);
+        addPurchase({{bread, 2}}, header);
     }
     db::exec({"DELETE FROM product WHERE code = ?", gone}); // its lines stay, without a class or a cost
     const QStringList fields{"sdate",  "gcode",      "code",    "posno", "staffname", "ccode",  "tname",
@@ -188,6 +290,58 @@ TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     QStringList withoutTheLate = read;
     withoutTheLate.removeIf([&](const QString& line) { return line.startsWith(added[1]); });
     EXPECT_EQ(withoutTheLate, before);
+}
+
+TEST_F(SlicedReads, TheReportsSeeASaleCommittedBetweenSlicesWholeOrNotAtAll) {
+    const QString milk = addProduct("우유", 1500, {{"bprice", 1000}});
+    const ReportFilter period{date(1), date(5)};
+    const QStringList summaryFields{"sdate", "pcode", "pname", "sqty", "stprice", "stotal", "costamount", "profit"};
+    const QStringList lineFields{"sdate", "gcode", "code", "pname", "sqty", "stotal", "profit"};
+    const auto summary = [&] {
+        return spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date, TradeKey::Product}, summaryFields));
+    };
+    const auto lines = [&](LineOrder order) {
+        return spelled(tradeLineRows(period, TradeKind::Sale, lineFields, order));
+    };
+    const auto sumOf = [](const QStringList& rows, int cell) {
+        double sum = 0;
+        for (const QString& row : rows)
+            sum += row.section('|', cell, cell).toDouble();
+        return sum;
+    };
+    const std::function<QStringList()> reads[] = {summary, [&] { return lines(LineOrder::ByCustomer); },
+                                                  [&] { return lines(LineOrder::BySlip); }};
+    for (int read = 0; read < 3; ++read) {
+        // After the first day is read, another PC sells three lines of milk on that day and on a day still to come.
+        bool sold = false;
+        db::Slicing slicing = eachStep();
+        slicing.betweenSlices = [&] {
+            if (!std::exchange(sold, true)) {
+                onOtherPc("09", [&] {
+                    for (const int day : {1, 4})
+                        addSale({{milk, 2}, {milk, 3}, {milk, 4}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
+                });
+            }
+        };
+        const QStringList seen = readWith(slicing, reads[read]);
+        const QStringList sales = rowsOf("SELECT code FROM sale WHERE posno = '09' ORDER BY dealdate");
+        ASSERT_EQ(sales.size(), 2);
+        const QStringList milkSeen = seen.filter("우유");
+        EXPECT_EQ(milkSeen.filter(date(1)), QStringList()) << read;
+        EXPECT_EQ(sumOf(milkSeen.filter(date(4)), read == 0 ? 3 : 4), 9) << read;
+        // Without the sale of the day read already, one statement now gives what was seen.
+        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[0]});
+        db::exec({"DELETE FROM sale WHERE code = ?", sales[0]});
+        EXPECT_EQ(seen, readWith(oneSlice(), reads[read])) << read;
+        if (read == 1) {
+            // The summary read while the other PC sells sums what the lines read the same way show.
+            const QStringList summed = readWith(oneSlice(), summary);
+            EXPECT_EQ(sumOf(summed, 5), sumOf(seen, 5));
+            EXPECT_EQ(sumOf(summed, 3), sumOf(seen, 4));
+        }
+        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[1]});
+        db::exec({"DELETE FROM sale WHERE code = ?", sales[1]});
+    }
 }
 
 // A key's value that repeats the record before is found without a search, so runs, returns to an earlier value and

@@ -47,9 +47,13 @@ void rebuildPointPercents(const Progress& progress) {
 }
 
 // The walk-in customer alone has too many documents for one short transaction, so the documents are summed first, in
-// short statements; sales do not move nowprice. Money slips do as they are stored, so they are summed in the
-// transaction that stores the balances.
+// short statements; sales do not move nowprice. Money slips and conversions do as they are stored, so the money slips
+// are summed in the transaction that stores the balances, and so are the documents of a customer whose nowprice has
+// moved since it was noted before the documents were summed.
 void rebuildBalances(const Progress& progress) {
+    QHash<QString, double> noted;
+    for (const db::Row& customer : db::query("SELECT code, nowprice FROM customer"))
+        noted.insert(customer[0].text(), customer[1].number());
     const TradeKind sides[] = {TradeKind::Purchase, TradeKind::Sale};
     BalanceTable movements[std::size(sides)];
     for (const TradeKind side : sides)
@@ -62,11 +66,14 @@ void rebuildBalances(const Progress& progress) {
             for (const TradeKind side : sides) {
                 const BalanceTable slips = moneySlipMovements(side, range.of("ccode"));
                 for (const db::Row& customer :
-                     db::query(db::Sql("SELECT code, basicprice FROM customer WHERE chk = ? AND ", side) +
+                     db::query(db::Sql("SELECT code, basicprice, nowprice FROM customer WHERE chk = ? AND ", side) +
                                range.of("code"))) {
                     const QString code = customer[0].text();
-                    const double balance = customer[1].number() + FindInCalcCache2(movements[int(side)], code).balance +
-                                           FindInCalcCache2(slips, code).balance;
+                    const auto before = noted.constFind(code);
+                    const double documents = before != noted.cend() && *before == customer[2].number()
+                                                 ? FindInCalcCache2(movements[int(side)], code).balance
+                                                 : documentMovementsOfCustomer(side, code).balance;
+                    const double balance = customer[1].number() + documents + FindInCalcCache2(slips, code).balance;
                     db::update("customer", {{"nowprice", balance}}, {"nowprice <> ? AND code = ?", balance, code});
                 }
             }

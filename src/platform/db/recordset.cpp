@@ -17,6 +17,10 @@ static Error noSuchField(const QString& field) {
     return Error(errors::noSuchField, "조회 결과에 없는 항목입니다: " + field);
 }
 
+static Error noSuchRow() {
+    return Error(errors::noSuchRow, "조회된 자료가 없습니다.");
+}
+
 // Sixteen bytes a cell, with all texts end to end in one buffer: a long report makes few allocations.
 struct ResultTable {
     struct Cell {
@@ -114,6 +118,14 @@ struct ResultTable {
         rowCount += other.rowCount;
     }
 
+    QByteArrayView bytes(int row, int column) const {
+        const Cell& cell = cellAt(row, column);
+        if (cell.type == Value::Type::Text)
+            return {texts.data() + cell.textStart, cell.textSize};
+        return {reinterpret_cast<const char*>(&cell.integer),
+                cell.type == Value::Type::Null ? 0 : qsizetype(sizeof(qint64))};
+    }
+
     const Cell& cellAt(int row, int column) const {
         if (column < 0 || column >= names.size())
             throw noSuchField(QString::number(column));
@@ -168,11 +180,7 @@ int Row::columnIndex(const QString& name) const {
 }
 
 QByteArrayView Row::bytes(int column) const {
-    const ResultTable::Cell& cell = m_table->cellAt(m_index, column);
-    if (cell.type == Value::Type::Text)
-        return {m_table->texts.data() + cell.textStart, cell.textSize};
-    return {reinterpret_cast<const char*>(&cell.integer),
-            cell.type == Value::Type::Null ? 0 : qsizetype(sizeof(qint64))};
+    return m_table->bytes(m_index, column);
 }
 
 Recordset::Recordset() : m_table(std::make_shared<ResultTable>()) {}
@@ -183,8 +191,26 @@ int Recordset::size() const {
 
 Row Recordset::operator[](int index) const {
     if (index < 0 || index >= size())
-        throw Error(errors::noSuchRow, "조회된 자료가 없습니다.");
+        throw noSuchRow();
     return {m_table, index};
+}
+
+Value Recordset::value(int row, int column) const {
+    if (row < 0 || row >= size())
+        throw noSuchRow();
+    return m_table->at(row, column);
+}
+
+QByteArrayView Recordset::bytes(int row, int column) const {
+    if (row < 0 || row >= size())
+        throw noSuchRow();
+    return m_table->bytes(row, column);
+}
+
+bool Recordset::isText(int row, int column) const {
+    if (row < 0 || row >= size())
+        throw noSuchRow();
+    return m_table->cellAt(row, column).type == Value::Type::Text;
 }
 
 std::optional<Row> Recordset::first() const {

@@ -62,6 +62,10 @@ public:
     int size() const;
     bool isEmpty() const { return size() == 0; }
     Row operator[](int index) const; // throws when there is no such row
+    // A field of a record as its Row gives it, without making the Row: for passes over many records.
+    Value value(int row, int column) const;
+    QByteArrayView bytes(int row, int column) const;
+    bool isText(int row, int column) const;
     std::optional<Row> first() const;
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }

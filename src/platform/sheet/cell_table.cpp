@@ -68,6 +68,13 @@ CellValue CellTable::value(int row, int column) const {
     return formulaValue(row, column);
 }
 
+const CellValue* CellTable::storedValue(int row, int column) const {
+    if (!hasRow(row) || column < 1)
+        return nullptr;
+    const std::vector<CellValue>& values = m_rows[row - 1].values;
+    return column <= std::ssize(values) && !values[column - 1].isEmpty() ? &values[column - 1] : nullptr;
+}
+
 QString CellTable::displayText(int row, int column) const {
     return cellStyle(row, column).display(value(row, column));
 }

@@ -82,6 +82,9 @@ public:
 
     // Values. Row 0 is the first caption row and column 0 the row header.
     CellValue value(int row, int column) const;
+    // The value that the cell holds itself, without a copy, for a pass down a long list; nullptr where it holds none,
+    // as where a formula fills it.
+    const CellValue* storedValue(int row, int column) const;
     QString text(int row, int column) const { return value(row, column).text(); }
     double number(int row, int column) const { return value(row, column).number(); }
     bool isChecked(int row, int column) const { return number(row, column) != 0; }

@@ -3,6 +3,7 @@
 #include "platform/db/value.h"
 #include "platform/text/number.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -26,6 +27,41 @@ CellValue::CellValue(QString text) {
 }
 
 CellValue::CellValue(const char* text) : CellValue(QString::fromUtf8(text)) {}
+
+std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& texts) {
+    qsizetype most = 0; // a letter takes at least a byte
+    for (const QByteArrayView text : texts)
+        most += text.size();
+    QString letters;
+    letters.reserve(most);
+    std::vector<std::pair<qsizetype, qsizetype>> parts; // where each text's letters start, and how many
+    parts.reserve(texts.size());
+    for (QByteArrayView text : texts) {
+        if (const qsizetype end = text.indexOf('\0'); end >= 0)
+            text.truncate(end);
+        const qsizetype start = letters.size();
+        if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            letters.append(QLatin1StringView(text));
+        else
+            letters.append(QString::fromUtf8(text));
+        parts.emplace_back(start, letters.size() - start);
+    }
+
+    const CellValue whole(std::move(letters)); // holds the buffer while the cells are made
+    std::vector<CellValue> cells(texts.size());
+    int holders = 0;
+    for (size_t place = 0; place < parts.size(); ++place) {
+        if (const auto [start, size] = parts[place]; size > 0) {
+            cells[place].m_data = whole.m_data;
+            cells[place].m_bits =
+                ((whole.m_bits >> 32) + std::uint64_t(start) * sizeof(char16_t)) << 32 | std::uint64_t(size);
+            ++holders;
+        }
+    }
+    if (holders > 0)
+        whole.m_data->ref_.fetchAndAddRelaxed(holders);
+    return cells;
+}
 
 CellValue::CellValue(const db::Value& value) {
     if (value.type() == db::Value::Type::Text)

@@ -1,12 +1,14 @@
 // What one cell of a sheet holds: nothing, a number or a text.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Value;
@@ -20,6 +22,9 @@ public:
     CellValue(const db::Value& value); // Null is nothing
     CellValue(double number) : m_bits(std::bit_cast<std::uint64_t>(number)) {}
     CellValue(std::integral auto number) : CellValue(static_cast<double>(number)) {}
+    // Cells of many UTF-8 texts, whose letters share one buffer: a long list of different texts makes one
+    // allocation, not one for each.
+    static std::vector<CellValue> ofTexts(const std::vector<QByteArrayView>& texts);
 
     CellValue(const CellValue& other) : m_data(other.m_data), m_bits(other.m_bits) {
         if (m_data)
@@ -51,6 +56,9 @@ public:
         if (m_data)
             __builtin_prefetch(letters());
     }
+
+    // Whether the two are copies of one cell, which tells that they are equal without a look at their letters.
+    bool isCopyOf(const CellValue& other) const { return m_data == other.m_data && m_bits == other.m_bits; }
 
     bool operator==(const CellValue& other) const {
         if (!m_data || !other.m_data) {

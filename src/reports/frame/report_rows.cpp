@@ -13,24 +13,54 @@
 
 namespace {
 
-// For each row a number that sorts as its cell does. Texts repeat, so only the different ones are compared.
-std::vector<double> ranksOf(const ReportRows& rows, int position) {
-    QHash<QString, int> textRanks;
-    for (const ReportRow& row : rows) {
-        if (!row[position].isNumber())
-            textRanks.insert(row[position].text(), 0);
+// Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
+// to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
+int compareTexts(QStringView a, QStringView b) {
+    const auto folded = [](char16_t c) -> char32_t {
+        if (c < 0x80)
+            return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+        return QChar::toCaseFolded(char32_t(c));
+    };
+    const qsizetype common = std::min(a.size(), b.size());
+    int byCase = 0; // the first difference of case alone
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (QChar::isSurrogate(x) || QChar::isSurrogate(y)) {
+            const int order = a.compare(b, Qt::CaseInsensitive);
+            return order != 0 ? order : (a < b ? -1 : (b < a ? 1 : 0));
+        }
+        if (const char32_t first = folded(x), second = folded(y); first != second)
+            return first < second ? -1 : 1;
+        if (byCase == 0)
+            byCase = x < y ? -1 : 1;
     }
-    QStringList texts = textRanks.keys();
-    std::ranges::sort(texts, [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order == 0 ? a < b : order < 0;
-    });
-    for (int rank = 0; rank < texts.size(); ++rank)
-        textRanks[texts[rank]] = rank;
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return byCase;
+}
 
-    std::vector<double> ranks;
-    for (const ReportRow& row : rows)
-        ranks.push_back(row[position].isNumber() ? row[position].number() : textRanks.value(row[position].text()));
+// For each row a number that sorts as its cell does; equal texts share one.
+std::vector<double> ranksOf(const ReportRows& rows, int position) {
+    std::vector<QString> texts(rows.size());          // kept for the views below
+    std::vector<std::pair<QStringView, int>> ordered; // the rows with a text
+    std::vector<double> ranks(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row][position].isNumber()) {
+            ranks[row] = rows[row][position].number();
+        } else {
+            texts[row] = rows[row][position].text();
+            ordered.emplace_back(texts[row], int(row));
+        }
+    }
+    // Only equal texts compare as equal, so they end up side by side.
+    std::ranges::sort(ordered, [](const auto& a, const auto& b) { return compareTexts(a.first, b.first) < 0; });
+    for (size_t place = 0, rank = 0; place < ordered.size(); ++place) {
+        rank += place > 0 && ordered[place].first != ordered[place - 1].first;
+        ranks[ordered[place].second] = double(rank);
+    }
     return ranks;
 }
 
@@ -53,12 +83,7 @@ bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
 int compareCells(const CellValue& a, const CellValue& b) {
     if (a.isNumber())
         return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
-    const QString first = a.text();
-    const QString second = b.text();
-    if (first == second) // as names and norms often are, which is quicker to tell than their order
-        return 0;
-    const int order = first.compare(second, Qt::CaseInsensitive);
-    return order != 0 ? order : (first < second ? -1 : (second < first ? 1 : 0));
+    return compareTexts(a.text(), b.text());
 }
 
 // Sorts `order` by the columns at these positions, each holding one kind. Each column's different texts are ranked
@@ -204,12 +229,17 @@ RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn
     // slice of few codes seeks each of them instead.
     constexpr qsizetype soughtAtMost = 500;
     const QList<db::Value> bounds = db::boundsOfCodes(codes);
-    QHash<QString, qsizetype> places;
-    places.reserve(bounds.size());
-    for (qsizetype place = 0; place < bounds.size(); ++place)
-        places.insert(bounds[place].text(), place);
+    // A bound's place among them, which are in the column's order: a year names most of the table, and a search in
+    // each slice costs less than an index of them all.
+    const auto placeOf = [&bounds](const db::Value& bound) {
+        const QByteArray spelled = bound.text().toUtf8();
+        return std::ranges::partition_point(
+                   bounds,
+                   [&](const db::Value& other) { return db::compareNoCase(other.text().toUtf8(), spelled) < 0; }) -
+               bounds.begin();
+    };
     return RecordsByCode(db::querySliced(bounds, [&](const db::Value& from, const db::Value& to) {
-        const qsizetype first = places.value(from.text()), end = places.value(to.text());
+        const qsizetype first = placeOf(from), end = placeOf(to);
         if (end - first <= soughtAtMost)
             return statement(db::in(codeColumn, bounds.mid(first, end - first)));
         return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
@@ -312,12 +342,16 @@ QStringList GroupKey::codes() const {
     return codes;
 }
 
-void GroupKey::lookUp(const RecordsByCode& table) {
+void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     for (ReportRow& value : m_values) {
         const std::optional<db::Row> record = table.recordOf(value.front().text());
         value.reserve(value.size() + table.fieldCount());
-        for (int field = 0; field < table.fieldCount(); ++field)
-            value.push_back(record ? CellValue((*record)[field]) : CellValue());
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            if (record)
+                value.push_back((*record)[field]);
+            else
+                value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+        }
     }
 }
 

@@ -55,8 +55,9 @@ class GroupKey {
 public:
     GroupKey(const db::Recordset& records, int firstField, int fieldCount);
 
-    // Extends each value by all fields of the record that its first cell finds.
-    void lookUp(const RecordsByCode& table);
+    // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (empty cells
+    // beyond it) where it finds none.
+    void lookUp(const RecordsByCode& table, const ReportRow& notOnFile = {});
     // As sortRows(). Values that agree at these positions become one.
     void sortBy(const std::vector<int>& positions);
 

@@ -21,10 +21,12 @@ enum { Code, Name, Norm, Unit, LineTextCount, Class, PurchasePrice, UnitCost };
 // Only the products that the lines name are looked up, a range of codes at a time.
 GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key(lines, firstField, LineTextCount);
-    key.lookUp(recordsOfCodes(key.codes(), "pr.code", [kind](const db::Sql& range) {
+    const RecordsByCode products = recordsOfCodes(key.codes(), "pr.code", [kind](const db::Sql& range) {
         return "SELECT pr.code, g.name, pr.bprice, " + unitCost(kind) +
                " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " + range;
-    }));
+    });
+    // A product no longer on file costs nothing, as one on file without a price does.
+    key.lookUp(products, {CellValue(), CellValue(), CellValue(), 0.0});
     return key;
 }
 
@@ -34,13 +36,42 @@ GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) 
     return key;
 }
 
-// For each value of the key's source among the documents: the key's fields, and last what it is ordered by.
+// The key's fields for each of the values that `values` gives as its columns t.source and t.<source's name>, and
+// last what it is ordered by.
+db::Sql namesSql(const KeySql& sql, const db::Sql& values) {
+    return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (" + values + ") AS t" + sql.join;
+}
+
+// For each value of the key's source among the documents.
 RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind kind) {
     return RecordsByCode(queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT source, " + sql.fields + ", " + sql.order + " AS rank FROM (SELECT DISTINCT " + sql.source +
-               ", " + sql.source + " AS source FROM " + headerTable(kind) + " AS p" +
-               db::where({documentCondition(days, kind)}) + ") AS t" + sql.join;
+        return namesSql(sql, "SELECT DISTINCT " + sql.source + ", " + sql.source + " AS source FROM " +
+                                 headerTable(kind) + " AS p" + db::where({documentCondition(days, kind)}));
     }));
+}
+
+// The same for the customers or staff that the lines name, from their own file: that is quicker than reading the
+// documents again. A code that the file lacks, as an old document may hold, is named from the documents.
+RecordsByCode namesOfFile(TradeKey key, const GroupKey& values, const ReportFilter& filter, TradeKind kind) {
+    const KeySql sql = sqlOf(key);
+    const QStringList codes = values.codes();
+    const RecordsByCode names =
+        key == TradeKey::Customer || key == TradeKey::CustomerAsStored
+            ? recordsOfCodes(codes, "code",
+                             [&](const db::Sql& range) {
+                                 return namesSql(sql,
+                                                 "SELECT code AS ccode, code AS source FROM customer WHERE " + range);
+                             })
+            // A few staff, and 0 for a document without one.
+            : RecordsByCode(namesSql(sql, "SELECT code AS scode, code AS source FROM staff UNION ALL SELECT 0, 0"));
+    const bool named = std::ranges::all_of(codes, [&names](const QString& code) { return names.contains(code); });
+    return named ? names : namesOf(sql, filter, kind);
+}
+
+// Whether namesOfFile() can name the key.
+bool namedByFile(TradeKey key) {
+    return key == TradeKey::Customer || key == TradeKey::CustomerAsStored || key == TradeKey::Staff ||
+           key == TradeKey::StaffName;
 }
 
 struct Sums {
@@ -65,16 +96,20 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
 const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
                                "stotal", "costamount", "profit",  "margin"};
 
+struct ProductCosts {
+    double unitCost = 0, purchasePrice = 0;
+};
+
 // The figures of the lines in the order of figureFields: one for each before FirstSource, and with a product also
 // its cost figures.
-std::array<double, 9> figuresOf(const Sums& sums, const ReportRow* product, TradeKind kind) {
+std::array<double, 9> figuresOf(const Sums& sums, const ProductCosts* product, TradeKind kind) {
     std::array<double, 9> figures{sums.quantity, sums.leastPrice, sums.supplyValue,
                                   sums.tax,      sums.discount,   sums.total};
     if (product) {
-        const double cost = sums.quantity * (*product)[UnitCost].number();
+        const double cost = sums.quantity * product->unitCost;
         figures[6] = cost;
         figures[7] = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-        figures[8] = sums.supplyValue - sums.quantity * (*product)[PurchasePrice].number();
+        figures[8] = sums.supplyValue - sums.quantity * product->purchasePrice;
     }
     return figures;
 }
@@ -106,6 +141,49 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
     return sources;
 }
 
+// The cells that the rows take from one key, those of a value together. Each text is counted once for all the rows
+// that show it: counting each copy is a locked instruction, which waits for every store before it.
+struct KeyCells {
+    std::vector<size_t> cells;      // the places in a row that this key fills
+    std::vector<int> places;        // for each group, the place of its value
+    std::vector<CellCopies> copies; // for each value, one for each of `cells`
+};
+
+std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& groups,
+                                    const std::vector<CellSource>& sources) {
+    std::vector<KeyCells> result(lineKeys.keys.size());
+    for (size_t cell = 0; cell < sources.size(); ++cell) {
+        if (sources[cell].key >= 0)
+            result[sources[cell].key].cells.push_back(cell);
+    }
+    for (size_t number = 0; number < result.size(); ++number) {
+        const GroupKey& key = lineKeys.keys[number];
+        KeyCells& cells = result[number];
+        cells.places.reserve(groups.count());
+        std::vector<qsizetype> uses(key.values().size());
+        for (const int line : groups.firstRecords)
+            ++uses[cells.places.emplace_back(key.placeOf(line))];
+        cells.copies.reserve(key.values().size() * cells.cells.size());
+        for (size_t place = 0; place < key.values().size(); ++place) {
+            for (const size_t cell : cells.cells)
+                cells.copies.emplace_back(key.values()[place][sources[cell].position], uses[place]);
+        }
+    }
+    return result;
+}
+
+// A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
+QString ownField(TradeKey key) {
+    switch (key) {
+    case TradeKey::Date:
+        return "sdate";
+    case TradeKey::Pos:
+        return "posno";
+    default:
+        return {};
+    }
+}
+
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
     LineKeys result;
@@ -116,9 +194,13 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             result.keys.push_back(productKey(lines, source, kind));
             result.fields.push_back(productFields);
             source += LineTextCount;
+        } else if (const QString field = ownField(key); !field.isEmpty()) {
+            result.keys.emplace_back(lines, source++, 1).sortBy({0});
+            result.fields.push_back({field});
         } else {
-            const RecordsByCode names = namesOf(sqlOf(key), filter, kind);
             GroupKey& named = result.keys.emplace_back(lines, source++, 1);
+            const RecordsByCode names =
+                namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sqlOf(key), filter, kind);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
             result.fields.push_back(QStringList("source") + names.fieldNames());
@@ -142,38 +224,39 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
     const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
-    const GroupKey* product = lineKeys.product ? &lineKeys.keys[*lineKeys.product] : nullptr;
+    std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
+    // A product's cost figures, by the place of its value.
+    std::vector<ProductCosts> costs;
+    if (lineKeys.product) {
+        for (const ReportRow& value : lineKeys.keys[*lineKeys.product].values())
+            costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
+    }
+
     ReportRows rows;
     rows.reserve(groups.count());
-    // Groups name their keys' values in no order, so each row would wait for memory: fetch those of later rows ahead.
-    const auto prefetchValues = [&](int group) {
-        if (group < groups.count()) {
-            for (const GroupKey& key : lineKeys.keys)
-                __builtin_prefetch(key.valueOf(groups.firstRecords[group]).data());
-        }
-    };
-    const auto prefetchCells = [&](int group) {
-        if (group < groups.count()) {
-            for (const CellSource& source : sources) {
-                if (source.key >= 0)
-                    lineKeys.keys[source.key].valueOf(groups.firstRecords[group])[source.position].prefetch();
+    constexpr int ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
+    for (int group = 0; group < groups.count(); ++group) {
+        if (group + ahead < groups.count()) {
+            for (const KeyCells& cells : keyCells) {
+                if (cells.cells.empty())
+                    continue;
+                const CellCopies* copies =
+                    cells.copies.data() + size_t(cells.places[group + ahead]) * cells.cells.size();
+                __builtin_prefetch(copies);
+                __builtin_prefetch(copies + cells.cells.size() - 1);
             }
         }
-    };
-    for (int group = 0; group < groups.count(); ++group) {
-        prefetchValues(group + 16);
-        prefetchCells(group + 8);
-        const int line = groups.firstRecords[group];
-        const std::array<double, 9> figures = figuresOf(sums[group], product ? &product->valueOf(line) : nullptr, kind);
-        ReportRow& row = rows.emplace_back();
-        row.reserve(sources.size());
-        for (const CellSource& source : sources) {
-            if (source.key >= 0)
-                row.push_back(lineKeys.keys[source.key].valueOf(line)[source.position]);
-            else if (source.position >= 0)
-                row.push_back(figures[source.position]);
-            else
-                row.emplace_back();
+        const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
+        const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
+        ReportRow& row = rows.emplace_back(sources.size());
+        for (size_t cell = 0; cell < sources.size(); ++cell) {
+            if (sources[cell].key < 0 && sources[cell].position >= 0)
+                row[cell] = figures[sources[cell].position];
+        }
+        for (KeyCells& cells : keyCells) {
+            CellCopies* copies = cells.copies.data() + size_t(cells.places[group]) * cells.cells.size();
+            for (size_t cell = 0; cell < cells.cells.size(); ++cell)
+                row[cells.cells[cell]] = copies[cell].take();
         }
     }
     return rows;
@@ -244,6 +327,78 @@ RecordsByCode staffNames() {
     return RecordsByCode("SELECT code, name FROM staff");
 }
 
+// For each value of the key, how many lines have it.
+std::vector<qsizetype> usesOf(const GroupKey& key, int lineCount) {
+    std::vector<qsizetype> uses(key.values().size());
+    for (int line = 0; line < lineCount; ++line)
+        ++uses[key.placeOf(line)];
+    return uses;
+}
+
+// Each text is made once, and its copies for the lines are counted at once.
+std::vector<CellCopies> copiesOf(const std::vector<qsizetype>& uses,
+                                 const std::function<CellValue(size_t place)>& cellOf) {
+    std::vector<CellCopies> copies;
+    copies.reserve(uses.size());
+    for (size_t place = 0; place < uses.size(); ++place)
+        copies.emplace_back(cellOf(place), uses[place]);
+    return copies;
+}
+
+// A field of the lines that they are ordered by, ranked as a column that ignores letter case orders it.
+struct RankedField {
+    std::vector<int> placeOf;      // for each line, its spelling
+    std::vector<int> rankOf;       // for each spelling; spellings that the column finds equal share one
+    std::vector<CellCopies> cells; // for each spelling, the lines' copies of its cell
+
+    int rank(int line) const { return rankOf[placeOf[line]]; }
+    CellValue cell(int line) { return cells[placeOf[line]].take(); }
+};
+
+// The lines come a day at a time and a document at a time, and the day and the document seldom go back, so their
+// texts change in runs that already ascend: then only the texts where they change are compared. Otherwise, or where a
+// field holds a number, its different texts are sorted.
+RankedField rankedField(const db::Recordset& lines, int field) {
+    RankedField ranked;
+    std::vector<int> starts; // of the runs
+    const int count = lines.size();
+    ranked.placeOf.reserve(count);
+    ranked.rankOf.reserve(count / 4);
+    bool ascends = true;
+    QByteArrayView before;
+    for (int line = 0; line < count && ascends; ++line) {
+        const QByteArrayView bytes = lines.bytes(line, field);
+        if (starts.empty() || bytes != before) {
+            const int order = starts.empty() ? 1 : db::compareNoCase(bytes, before);
+            ascends = order >= 0 && (bytes.isEmpty() || lines.isText(line, field));
+            ranked.rankOf.push_back(starts.empty() ? 0 : ranked.rankOf.back() + (order > 0));
+            starts.push_back(line);
+            before = bytes;
+        }
+        ranked.placeOf.push_back(int(starts.size()) - 1);
+    }
+    if (ascends) {
+        std::vector<QByteArrayView> texts;
+        texts.reserve(starts.size());
+        for (const int start : starts)
+            texts.push_back(lines.bytes(start, field));
+        std::vector<CellValue> cells = CellValue::ofTexts(texts);
+        ranked.cells.reserve(starts.size());
+        for (size_t run = 0; run < starts.size(); ++run) {
+            const int end = run + 1 < starts.size() ? starts[run + 1] : count;
+            ranked.cells.emplace_back(std::move(cells[run]), end - starts[run]);
+        }
+        return ranked;
+    }
+    const GroupKey key(lines, field, 1);
+    ranked.placeOf.clear();
+    for (int line = 0; line < count; ++line)
+        ranked.placeOf.push_back(key.placeOf(line));
+    ranked.rankOf = ranksNoCase(key);
+    ranked.cells = copiesOf(usesOf(key, count), [&key](size_t place) { return key.values()[place].front(); });
+    return ranked;
+}
+
 } // namespace
 
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder lineOrder) {
@@ -258,12 +413,9 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     staff.lookUp(staffNames());
 
     // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
-    GroupKey dates(lines, LineDate, 1);
-    dates.sortBy({0});
-    const GroupKey documents(lines, DocumentCode, 1);
-    const GroupKey lineCodes(lines, LineCode, 1);
-    const std::vector<int> documentRanks = ranksNoCase(documents);
-    const std::vector<int> lineRanks = ranksNoCase(lineCodes);
+    RankedField dates = rankedField(lines, LineDate);
+    RankedField documents = rankedField(lines, DocumentCode);
+    RankedField lineCodes = rankedField(lines, LineCode);
     struct Order {
         qint64 dayAndCustomer, documentAndLine;
         int number;
@@ -272,36 +424,18 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     order.reserve(lines.size());
     for (int line = 0; line < lines.size(); ++line) {
         const int customer = bySlip ? 0 : customers.ranks[customers.key.placeOf(line)];
-        order.push_back({qint64(dates.placeOf(line)) << 32 | customer,
-                         qint64(documentRanks[documents.placeOf(line)]) << 32 | lineRanks[lineCodes.placeOf(line)],
-                         line});
+        order.push_back({qint64(dates.rank(line)) << 32 | customer,
+                         qint64(documents.rank(line)) << 32 | lineCodes.rank(line), line});
     }
     std::ranges::sort(order, {}, [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); });
 
     const GroupKey posNumbers(lines, LinePos, 1);
-    // Each text is made once, and its copies for the lines are counted at once.
-    const auto usesOf = [&lines](const GroupKey& key) {
-        std::vector<qsizetype> uses(key.values().size());
-        for (int line = 0; line < lines.size(); ++line)
-            ++uses[key.placeOf(line)];
-        return uses;
-    };
-    const auto copiesOf = [](const std::vector<qsizetype>& uses, const std::function<CellValue(size_t place)>& cellOf) {
-        std::vector<CellCopies> copies;
-        copies.reserve(uses.size());
-        for (size_t place = 0; place < uses.size(); ++place)
-            copies.emplace_back(cellOf(place), uses[place]);
-        return copies;
-    };
     const auto cellOf = [](const GroupKey& key, int position) {
         return [&key, position](size_t place) { return key.values()[place][position]; };
     };
-    std::vector<CellCopies> dateCells = copiesOf(usesOf(dates), cellOf(dates, 0));
-    std::vector<CellCopies> documentCells = copiesOf(usesOf(documents), cellOf(documents, 0));
-    std::vector<CellCopies> lineCodeCells = copiesOf(usesOf(lineCodes), cellOf(lineCodes, 0));
-    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers), cellOf(posNumbers, 0));
-    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff), cellOf(staff, 2));
-    const std::vector<qsizetype> customerUses = usesOf(customers.key);
+    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers, lines.size()), cellOf(posNumbers, 0));
+    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff, lines.size()), cellOf(staff, 2));
+    const std::vector<qsizetype> customerUses = usesOf(customers.key, lines.size());
     std::vector<CellCopies> customerCells = copiesOf(customerUses, cellOf(customers.key, 0));
     std::vector<CellCopies> customerNames =
         copiesOf(customerUses, [&customers](size_t place) { return customers.shownNames[place]; });
@@ -312,7 +446,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         double cost = 0;
     };
     std::vector<ProductCells> productCells(products.values().size());
-    const std::vector<qsizetype> productUses = usesOf(products);
+    const std::vector<qsizetype> productUses = usesOf(products, lines.size());
     for (int text = 0; const int field : {Class, Name, Norm, Unit}) {
         std::vector<CellCopies> copies = copiesOf(productUses, cellOf(products, field));
         for (size_t place = 0; place < copies.size(); ++place)
@@ -336,19 +470,18 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
         }
         const int line = order[number].number;
-        const db::Row record = lines[line];
         ProductCells& product = productCells[products.placeOf(line)];
-        const double quantity = record[Quantity].number();
+        const double quantity = lines.value(line, Quantity).number();
         const double cost = product.cost;
-        const double supplyValue = record[SupplyValue].number();
+        const double supplyValue = lines.value(line, SupplyValue).number();
         const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
             switch (place) {
             case 0:
-                return dateCells[dates.placeOf(line)].take();
+                return dates.cell(line);
             case 1:
-                return documentCells[documents.placeOf(line)].take();
+                return documents.cell(line);
             case 2:
-                return lineCodeCells[lineCodes.placeOf(line)].take();
+                return lineCodes.cell(line);
             case 3:
                 return posCells[posNumbers.placeOf(line)].take();
             case 4:
@@ -365,15 +498,15 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             case 11:
                 return quantity;
             case 12:
-                return record[Price];
+                return lines.value(line, Price);
             case 13:
                 return supplyValue;
             case 14:
-                return record[Tax];
+                return lines.value(line, Tax);
             case 15:
-                return record[Discount];
+                return lines.value(line, Discount);
             case 16:
-                return record[Total];
+                return lines.value(line, Total);
             case 17:
                 return cost;
             case 18:

@@ -1,9 +1,12 @@
 #include "documents/stock/clean_up_window.h"
 
 #include "core/stock.h"
+#include "documents/reservations/conversion.h"
+#include "documents/reservations/reservation_store.h"
 #include "documents/stock/clean_up.h"
 #include "platform/db/short_transactions.h"
 #include "platform/system/seam.h"
+#include "support/other_pc_work.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -98,6 +101,43 @@ TEST_F(CleanUpTest, AnInterruptedRunKeepsWhatItStoredAndTheNextFinishesIt) {
         RegulateItem(item);
         EXPECT_EQ(db::value(figures).text(), whole);
     }
+}
+
+// A conversion moves nowprice as it stores its slip. One that another PC commits after the documents were summed and
+// before its customer's range is stored must not be lost, on either side.
+TEST_F(CleanUpTest, BalancesKeepASlipThatAnotherPcConvertedMeanwhile) {
+    addCustomer("정하준", {{"basicprice", 30}}); // stored in the first range, before the conversions
+    const QString kim = addCustomer("김민준", {{"basicprice", 500}});
+    const QString supplier = addSupplier("한빛상사", {{"basicprice", 100}});
+    addSale({{cola, 2}}, {{"ccode", kim}, {"cash_price", 0}});
+    const QString milk = addProduct("우유", 2000, {{"bprice", 1500}});
+    std::vector<Reservation> orders;
+    for (const auto& [kind, customer] : {std::pair{TradeKind::Sale, kim}, std::pair{TradeKind::Purchase, supplier}}) {
+        Reservation order{.kind = kind, .orderDate = "2024-03-15", .plannedDate = "2024-03-15", .customer = customer};
+        InsertDetail(order, {LineEdit::Name, {.product = milk, .name = "우유"}});
+        orders.push_back(order);
+    }
+    const auto balances = [] { return rowsOf("SELECT code, nowprice FROM customer ORDER BY code"); };
+    RegulateItem(CleanUpItem::Balances);
+    const QStringList before = balances();
+
+    db::TransactionSize oneCode{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneCode);
+    RegulateItem(CleanUpItem::Balances, [&](int done, int) {
+        if (done != 1)
+            return;
+        onOtherPc("03", [&] {
+            for (const Reservation& order : orders) {
+                const double shown =
+                    db::value({"SELECT nowprice FROM customer WHERE code = ?", order.customer}).number();
+                ASSERT_TRUE(convertReservation(order.kind, order.code, {"0001"}, shown));
+            }
+        });
+    });
+    const QStringList during = balances();
+    EXPECT_NE(during, before);
+    RegulateItem(CleanUpItem::Balances);
+    EXPECT_EQ(during, balances());
 }
 
 TEST_F(CleanUpTest, TheWindowReportsSuccessOnlyAfterSuccess) {
