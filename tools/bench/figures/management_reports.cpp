@@ -126,9 +126,8 @@ QList<bench::Figure> windowFigures() {
         };
         figures += {name("report_year_", window.name), 1500, "ms", [&window] { return window.slowestOfKinds(); }};
         figures += {name("report_year_", window.name, "_to_reading"), 2, "x", [&window] { return toReading(window); }};
-        // The sales side alone: both sides would bring the whole bench too near its 15 minutes.
         figures += {name("till_wait_year_", window.name), 100, "ms",
-                    [&window] { return bench::tillWaitMs([&window] { window.slowestYear(TradeKind::Sale); }); }};
+                    [&window] { return bench::tillWaitMs([&window] { window.slowestOfKinds(); }); }};
     }
     return figures;
 }

@@ -32,11 +32,13 @@ void showMonth(int modes, const QString& chooser = "cmbSumType") {
     }
 }
 
+// Every mode of a window over a year, in each kind it reports on.
 template <class T>
-double tillWaitOverYear(int modes, const QString& chooser = "cmbSumType") {
+double tillWaitOverYear(bench::Kinds kinds, int modes, const QString& chooser = "cmbSumType") {
     return bench::tillWaitMs([&] {
-        for (int mode = 0; mode < modes; ++mode)
-            bench::reportMs<T>(year, mode, 1, chooser);
+        for (const TradeKind kind : kinds)
+            for (int mode = 0; mode < modes; ++mode)
+                bench::reportMs<T>(year, mode, 1, chooser, kind);
     });
 }
 
@@ -75,12 +77,13 @@ void keepThreeTillsBusy() {
 
 const bench::Figures figures{
     {"till_wait_month_sales_reports", 100, "ms", [] { return bench::tillWaitMs(showSalesReports); }},
-    {"till_wait_year_by_date", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_date>(5); }},
-    {"till_wait_year_by_slip", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_ea>(2, "optSUMType"); }},
-    {"till_wait_year_by_product", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_prod>(6); }},
-    {"till_wait_year_by_customer", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_cust>(6); }},
-    {"till_wait_year_by_staff", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_chrg>(6); }},
-    {"till_wait_year_by_pos", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_pos>(6); }},
+    {"till_wait_year_by_date", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_date>(bench::bothKinds, 5); }},
+    {"till_wait_year_by_slip", 100, "ms",
+     [] { return tillWaitOverYear<FrmRPT_sale_ea>(bench::bothKinds, 2, "optSUMType"); }},
+    {"till_wait_year_by_product", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_prod>(bench::bothKinds, 6); }},
+    {"till_wait_year_by_customer", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_cust>(bench::bothKinds, 6); }},
+    {"till_wait_year_by_staff", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_chrg>(bench::bothKinds, 6); }},
+    {"till_wait_year_by_pos", 100, "ms", [] { return tillWaitOverYear<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
     {"till_wait_year_detail_export", 100, "ms", tillWaitOverYearDetailExport},
     {"till_wait_month_management_reports", 100, "ms", [] { return bench::tillWaitMs(showManagementReports); }},
     {"till_wait_month_stock_report", 100, "ms", [] { return bench::tillWaitMs([] { showMonth<FrmRPT_invn>(1); }); }},
