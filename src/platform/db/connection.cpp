@@ -351,8 +351,9 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
                 failure = result.error;
             continue;
         }
-        done(result.number, std::move(result.rows), result.ms);
+        // The next wave goes out before this one's rows are taken in, which takes the readers' time again.
         handOut();
+        done(result.number, std::move(result.rows), result.ms);
     }
     if (failure)
         std::rethrow_exception(failure);

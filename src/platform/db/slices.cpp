@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <string>
 #include <thread>
 
 namespace db {
@@ -71,19 +73,35 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
 }
 
 QList<Value> boundsOfCodes(const QStringList& codes) {
-    std::vector<QByteArray> spellings;
-    spellings.reserve(codes.size());
-    for (const QString& code : codes)
-        spellings.push_back(code.toUtf8());
-    std::ranges::sort(spellings, [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) < 0; });
-    const auto same = [](const QByteArray& a, const QByteArray& b) { return compareNoCase(a, b) == 0; };
-    spellings.erase(std::unique(spellings.begin(), spellings.end(), same), spellings.end());
+    // A year's report names most of the products: their spellings go end to end in one buffer, and the bounds share
+    // the codes' own texts.
+    std::string spellings;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // of each code in spellings
+    spans.reserve(codes.size());
+    for (const QString& code : codes) {
+        const qsizetype start = qsizetype(spellings.size());
+        if (std::ranges::all_of(code, [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : code)
+                spellings.push_back(char(c.unicode()));
+        } else {
+            spellings += code.toStdString();
+        }
+        spans.emplace_back(start, qsizetype(spellings.size()) - start);
+    }
+    const auto spelling = [&](int code) {
+        return QByteArrayView(spellings.data() + spans[code].first, spans[code].second);
+    };
+    std::vector<int> order(codes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) < 0; });
+    const auto same = [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) == 0; };
+    order.erase(std::unique(order.begin(), order.end(), same), order.end());
 
     QList<Value> bounds;
-    bounds.reserve(qsizetype(spellings.size()) + 1);
-    for (const QByteArray& spelling : spellings)
-        bounds << QString::fromUtf8(spelling);
-    return spellings.empty() ? bounds : bounds << aboveEveryText();
+    bounds.reserve(qsizetype(order.size()) + 1);
+    for (const int code : order)
+        bounds << codes[code];
+    return order.empty() ? bounds : bounds << aboveEveryText();
 }
 
 Value aboveEveryText() {

@@ -281,9 +281,8 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
         Spelled& next = spelled[number % ahead];
         const std::string& before = spelled[(number + ahead - 1) % ahead].spelling;
         next.spelling.clear();
-        const db::Row record = records[number];
         for (int field = firstField; field < firstField + fieldCount; ++field) {
-            const QByteArrayView bytes = record.bytes(field);
+            const QByteArrayView bytes = records.bytes(number, field);
             next.spelling.append(bytes.data(), bytes.size()).push_back('\0');
         }
         next.repeats = number > 0 && next.spelling == before;
@@ -318,11 +317,10 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
         m_places.push_back(place);
         slot = {current.hash, place, quint32(spellings.size()), quint32(current.spelling.size())};
         spellings += current.spelling;
-        const db::Row record = records[number];
         ReportRow& value = m_values.emplace_back();
         value.reserve(fieldCount);
         for (int field = firstField; field < firstField + fieldCount; ++field)
-            value.emplace_back(record[field]);
+            value.emplace_back(records.value(number, field));
 
         if (2 * m_values.size() > table.size()) {
             const std::vector<Slot> known = std::exchange(table, std::vector<Slot>(2 * table.size()));

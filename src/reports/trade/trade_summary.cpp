@@ -81,14 +81,15 @@ struct Sums {
 
 std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     std::vector<Sums> sums(groups.count());
-    for (int number = 0; const db::Row& line : lines) {
-        Sums& sum = sums[groups.ofRecord[number++]];
-        sum.quantity += line[Quantity].number();
-        sum.supplyValue += line[SupplyValue].number();
-        sum.tax += line[Tax].number();
-        sum.discount += line[Discount].number();
-        sum.total += line[Total].number();
-        sum.leastPrice = std::min(sum.leastPrice, line[Price].number());
+    for (int line = 0; line < lines.size(); ++line) {
+        const auto figure = [&](int field) { return lines.value(line, field).number(); };
+        Sums& sum = sums[groups.ofRecord[line]];
+        sum.quantity += figure(Quantity);
+        sum.supplyValue += figure(SupplyValue);
+        sum.tax += figure(Tax);
+        sum.discount += figure(Discount);
+        sum.total += figure(Total);
+        sum.leastPrice = std::min(sum.leastPrice, figure(Price));
     }
     return sums;
 }
@@ -399,6 +400,25 @@ RankedField rankedField(const db::Recordset& lines, int field) {
     return ranked;
 }
 
+// Orders lines by their keys. The lines come a day at a time, in the order of their documents and mostly of their
+// keys, so where the days already ascend each day's lines are ordered by themselves, and a day already in order is
+// left as it is.
+template <class Order>
+void sortByDays(std::vector<Order>& order) {
+    const auto key = [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); };
+    const auto day = [](const Order& x) { return x.dayAndCustomer >> 32; };
+    if (!std::ranges::is_sorted(order, {}, day)) {
+        std::ranges::sort(order, {}, key);
+        return;
+    }
+    for (auto first = order.begin(); first != order.end();) {
+        const auto end = std::find_if(first, order.end(), [&](const Order& x) { return day(x) != day(*first); });
+        if (!std::is_sorted(first, end, [&](const Order& a, const Order& b) { return key(a) < key(b); }))
+            std::sort(first, end, [&](const Order& a, const Order& b) { return key(a) < key(b); });
+        first = end;
+    }
+}
+
 } // namespace
 
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder lineOrder) {
@@ -427,7 +447,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         order.push_back({qint64(dates.rank(line)) << 32 | customer,
                          qint64(documents.rank(line)) << 32 | lineCodes.rank(line), line});
     }
-    std::ranges::sort(order, {}, [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); });
+    sortByDays(order);
 
     const GroupKey posNumbers(lines, LinePos, 1);
     const auto cellOf = [](const GroupKey& key, int position) {
