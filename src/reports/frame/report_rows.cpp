@@ -9,6 +9,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -341,14 +342,25 @@ QStringList GroupKey::codes() const {
 }
 
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
+    const db::Recordset& records = table.records();
+    // A text that many values find, as a class's name is for its products, is made once and shared by them; a code
+    // is found by its value alone.
+    std::unordered_map<std::string_view, CellValue> texts;
     for (ReportRow& value : m_values) {
-        const std::optional<db::Row> record = table.recordOf(value.front().text());
+        const int place = table.placeOf(value.front().text());
         value.reserve(value.size() + table.fieldCount());
         for (int field = 0; field < table.fieldCount(); ++field) {
-            if (record)
-                value.push_back((*record)[field]);
-            else
+            if (place < 0) {
                 value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+            } else if (field > 0 && records.isText(place, field)) {
+                const QByteArrayView bytes = records.bytes(place, field);
+                const auto [text, isNew] = texts.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
+                if (isNew)
+                    text->second = records.value(place, field);
+                value.push_back(text->second);
+            } else {
+                value.push_back(records.value(place, field));
+            }
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     // Empty when there is no such record.
     CellValue field(const QString& code, int position) const;
     std::optional<db::Row> recordOf(const QString& code) const;
+    int placeOf(const QString& code) const { return m_places.value(code, -1); } // among records(); -1 for none
+    const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
     int fieldCount() const { return m_records.columnCount(); }
 
