@@ -210,8 +210,9 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
 RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
 
 RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
+    m_places.reserve(m_records.size());
     for (int place = 0; place < m_records.size(); ++place)
-        m_places.insert(m_records[place][0].text(), place);
+        m_places.insert(m_records.value(place, 0).text(), place);
 }
 
 CellValue RecordsByCode::field(const QString& code, int position) const {
