@@ -31,10 +31,11 @@ void FrmRegulate::run() {
 }
 
 bool FrmRegulate::cleanUp() {
-    return cmbItem->ListIndex() >= 0 && execInParts([this] {
-               const WaitCursor hourglass;
-               RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()), [this](int done, int total) {
-                   ProgressBar1->setValue(total > 0 ? 100 * done / total : 100);
-               });
-           });
+    if (cmbItem->ListIndex() < 0)
+        return true; // nothing chosen, nothing to put right
+    return execInParts([this] {
+        const WaitCursor hourglass;
+        RegulateItem(static_cast<CleanUpItem>(cmbItem->ListIndex()),
+                     [this](int done, int total) { ProgressBar1->setValue(total > 0 ? 100 * done / total : 100); });
+    });
 }

@@ -143,8 +143,10 @@ TEST_F(CleanUpTest, BalancesKeepASlipThatAnotherPcConvertedMeanwhile) {
 TEST_F(CleanUpTest, TheWindowReportsSuccessOnlyAfterSuccess) {
     db::exec("UPDATE product SET nstock = 99");
     auto& window = openWindow<FrmRegulate>();
-    prompts.expectMessage("데이타 정리가 실패 했습니다");
+    // With nothing chosen nothing is put right, and nothing fails.
+    prompts.expectMessage("데이타 정리가 성공적으로 이루어 졌습니다");
     click(window, "btnOK");
+    EXPECT_EQ(rowsOf("SELECT DISTINCT nstock FROM product"), QStringList{"99"});
 
     control<HCCombo>(window, "cmbItem").setListIndex(1);
     failStatements("UPDATE product", 1);
