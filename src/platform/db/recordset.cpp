@@ -189,28 +189,26 @@ int Recordset::size() const {
     return m_table->rowCount;
 }
 
-Row Recordset::operator[](int index) const {
+int Recordset::existingRow(int index) const {
     if (index < 0 || index >= size())
         throw noSuchRow();
-    return {m_table, index};
+    return index;
+}
+
+Row Recordset::operator[](int index) const {
+    return {m_table, existingRow(index)};
 }
 
 Value Recordset::value(int row, int column) const {
-    if (row < 0 || row >= size())
-        throw noSuchRow();
-    return m_table->at(row, column);
+    return m_table->at(existingRow(row), column);
 }
 
 QByteArrayView Recordset::bytes(int row, int column) const {
-    if (row < 0 || row >= size())
-        throw noSuchRow();
-    return m_table->bytes(row, column);
+    return m_table->bytes(existingRow(row), column);
 }
 
 bool Recordset::isText(int row, int column) const {
-    if (row < 0 || row >= size())
-        throw noSuchRow();
-    return m_table->cellAt(row, column).type == Value::Type::Text;
+    return m_table->cellAt(existingRow(row), column).type == Value::Type::Text;
 }
 
 std::optional<Row> Recordset::first() const {

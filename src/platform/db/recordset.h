@@ -79,6 +79,7 @@ public:
 
 private:
     friend class Connection;
+    int existingRow(int index) const; // throws when there is no such row
     // Steps the statement until it gives no more rows, and leaves the engine's last answer in `status`. The rows go
     // after those of `into`, which must have the same columns or none.
     static void fetch(sqlite3_stmt* statement, int& status, Recordset& into);
