@@ -413,8 +413,8 @@ void sortByDays(std::vector<Order>& order) {
     }
     for (auto first = order.begin(); first != order.end();) {
         const auto end = std::find_if(first, order.end(), [&](const Order& x) { return day(x) != day(*first); });
-        if (!std::is_sorted(first, end, [&](const Order& a, const Order& b) { return key(a) < key(b); }))
-            std::sort(first, end, [&](const Order& a, const Order& b) { return key(a) < key(b); });
+        if (!std::ranges::is_sorted(first, end, {}, key))
+            std::ranges::sort(first, end, {}, key);
         first = end;
     }
 }
@@ -473,10 +473,8 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             productCells[place].texts[text] = std::move(copies[place]);
         ++text;
     }
-    for (size_t place = 0; place < productCells.size(); ++place) {
-        const CellValue& cost = products.values()[place][UnitCost];
-        productCells[place].cost = cost.isEmpty() ? 0 : cost.number();
-    }
+    for (size_t place = 0; place < productCells.size(); ++place)
+        productCells[place].cost = products.values()[place][UnitCost].number();
 
     std::vector<qsizetype> places;
     for (const QString& field : fields)
