@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace db {
@@ -73,35 +74,50 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
 }
 
 QList<Value> boundsOfCodes(const QStringList& codes) {
-    // A year's report names most of the products: their spellings go end to end in one buffer, and the bounds share
-    // the codes' own texts.
+    // A year's report names most of the products. Their spellings go end to end in one buffer, A to Z already as a
+    // to z, so that bytes compare as compareNoCase() compares the codes; most comparisons are settled by the first
+    // eight of them alone. The bounds share the codes' own texts.
     std::string spellings;
-    std::vector<std::pair<qsizetype, qsizetype>> spans; // of each code in spellings
-    spans.reserve(codes.size());
-    for (const QString& code : codes) {
-        const qsizetype start = qsizetype(spellings.size());
-        if (std::ranges::all_of(code, [](QChar c) { return c.unicode() < 0x80; })) {
-            for (const QChar c : code)
-                spellings.push_back(char(c.unicode()));
+    struct Spelled {
+        quint64 prefix = 0; // the first eight bytes, the first highest
+        qsizetype start = 0, size = 0;
+    };
+    std::vector<Spelled> spans(size_t(codes.size()));
+    const auto append = [&spellings](char c) { spellings.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c); };
+    for (qsizetype code = 0; code < codes.size(); ++code) {
+        Spelled& spelled = spans[size_t(code)];
+        spelled.start = qsizetype(spellings.size());
+        if (std::ranges::all_of(codes[code], [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : codes[code])
+                append(char(c.unicode()));
         } else {
-            spellings += code.toStdString();
+            for (const char c : codes[code].toUtf8())
+                append(c);
         }
-        spans.emplace_back(start, qsizetype(spellings.size()) - start);
+        spelled.size = qsizetype(spellings.size()) - spelled.start;
+        for (qsizetype i = 0; i < std::min<qsizetype>(spelled.size, 8); ++i)
+            spelled.prefix |= quint64(static_cast<unsigned char>(spellings[size_t(spelled.start + i)]))
+                              << (8 * (7 - i));
     }
     const auto spelling = [&](int code) {
-        return QByteArrayView(spellings.data() + spans[code].first, spans[code].second);
+        return std::string_view(spellings).substr(size_t(spans[code].start), size_t(spans[code].size));
     };
-    std::vector<int> order(codes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) < 0; });
-    const auto same = [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) == 0; };
-    order.erase(std::unique(order.begin(), order.end(), same), order.end());
+    const auto order = [&](int a, int b) {
+        if (spans[a].prefix != spans[b].prefix)
+            return spans[a].prefix < spans[b].prefix ? -1 : 1;
+        return spelling(a).compare(spelling(b));
+    };
+    std::vector<int> sorted(spans.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::ranges::sort(sorted, [&](int a, int b) { return order(a, b) < 0; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), [&](int a, int b) { return order(a, b) == 0; }),
+                 sorted.end());
 
     QList<Value> bounds;
-    bounds.reserve(qsizetype(order.size()) + 1);
-    for (const int code : order)
+    bounds.reserve(qsizetype(sorted.size()) + 1);
+    for (const int code : sorted)
         bounds << codes[code];
-    return order.empty() ? bounds : bounds << aboveEveryText();
+    return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 
 Value aboveEveryText() {
