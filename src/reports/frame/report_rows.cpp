@@ -59,20 +59,29 @@ std::vector<int> orderOfTexts(const std::vector<QString>& texts) {
         qsizetype start = 0;
         qsizetype size = 0;
     };
-    std::u16string letters;
+    size_t letterCount = 0;
+    for (const QString& text : texts)
+        letterCount += size_t(text.size());
+    std::u16string letters(letterCount, u'\0');
     std::vector<Folded> folds(texts.size());
     bool narrow = true;
+    qsizetype end = 0;
     for (size_t place = 0; place < texts.size(); ++place) {
         Folded& fold = folds[place];
-        fold.start = qsizetype(letters.size());
+        fold.start = end;
         for (const QChar letter : texts[place]) {
-            const char32_t low = folded(letter.unicode());
+            const char16_t c = letter.unicode();
+            if (c < 0x80) {
+                letters[size_t(end++)] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+                continue;
+            }
+            const char32_t low = folded(c);
             if (letter.isSurrogate() || low > 0xffff)
                 return {};
             narrow = narrow && low < 0x100;
-            letters.push_back(char16_t(low));
+            letters[size_t(end++)] = char16_t(low);
         }
-        fold.size = qsizetype(letters.size()) - fold.start;
+        fold.size = end - fold.start;
     }
     const int bits = narrow ? 8 : 16;
     for (Folded& fold : folds) {
@@ -298,6 +307,38 @@ int RecordsByCode::placeOf(QByteArrayView code) const {
     }
 }
 
+std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
+    // The codes lie in no order among the slots, so each search would wait for memory three times: for its slot,
+    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile.
+    constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
+    const size_t count = codes.size();
+    const size_t mask = m_slots.size() - 1;
+    std::vector<size_t> firstSlots(count);
+    const auto slotOf = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
+    for (size_t number = 0; number < std::min(count, ahead); ++number) {
+        firstSlots[number] = qHash(codes[number]) & mask;
+        __builtin_prefetch(&slotOf(number));
+    }
+    std::vector<int> places(count);
+    for (size_t number = 0; number < count; ++number) {
+        if (const size_t next = number + ahead; next < count) {
+            firstSlots[next] = qHash(codes[next]) & mask;
+            __builtin_prefetch(&slotOf(next));
+        }
+        if (const size_t next = number + ahead * 2 / 3; next < count && slotOf(next) >= 0)
+            __builtin_prefetch(&m_codes[size_t(slotOf(next))]);
+        if (const size_t next = number + ahead / 3; next < count && slotOf(next) >= 0)
+            __builtin_prefetch(m_codes[size_t(slotOf(next))].data());
+        for (size_t slot = firstSlots[number];; slot = (slot + 1) & mask) {
+            if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == codes[number]) {
+                places[number] = m_slots[slot];
+                break;
+            }
+        }
+    }
+    return places;
+}
+
 int RecordsByCode::placeOf(const QString& code) const {
     return placeOf(QByteArrayView(code.toUtf8()));
 }
@@ -433,20 +474,36 @@ QStringList GroupKey::codes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
-    // A text that many values find, as a class's name is for its products, is made once and shared by them; a code
-    // is found by its bytes, and where it is a text the record's own is the value's.
-    std::unordered_map<std::string_view, CellValue> texts;
+    // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
+    std::vector<QByteArrayView> codes(m_values.size());
+    std::vector<char> codeIsText(m_values.size());
     for (size_t number = 0; number < m_values.size(); ++number) {
+        codeIsText[number] = m_records.isText(m_firstUses[number], m_firstField);
+        if (codeIsText[number])
+            codes[number] = m_records.bytes(m_firstUses[number], m_firstField);
+    }
+    std::vector<int> places = table.placesOf(codes);
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (!codeIsText[number])
+            places[number] = table.placeOf(m_values[number].front().text());
+    }
+
+    // A text that many values find, as a class's name is for its products, is made once and shared by them. The
+    // records lie in no order, so those of later values are fetched meanwhile.
+    std::unordered_map<std::string_view, CellValue> texts;
+    constexpr size_t ahead = 8;
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (const size_t next = number + ahead; next < m_values.size() && places[next] >= 0) {
+            for (int field = 1; field < table.fieldCount(); ++field)
+                __builtin_prefetch(records.bytes(places[next], field).data());
+        }
         ReportRow& value = m_values[number];
-        const int use = m_firstUses[number];
-        const bool codeIsText = m_records.isText(use, m_firstField);
-        const int place =
-            codeIsText ? table.placeOf(m_records.bytes(use, m_firstField)) : table.placeOf(value.front().text());
+        const int place = places[number];
         value.reserve(value.size() + table.fieldCount());
         for (int field = 0; field < table.fieldCount(); ++field) {
             if (place < 0) {
                 value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
-            } else if (field == 0 && codeIsText && records.isText(place, 0)) {
+            } else if (field == 0 && codeIsText[number] && records.isText(place, 0)) {
                 CellValue code = value.front(); // the vector has room, but a copy is plainly safe
                 value.push_back(std::move(code));
             } else if (field > 0 && records.isText(place, field)) {
@@ -483,6 +540,18 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
 }
 
 Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
+    if (keys.size() == 1) { // each value is a group
+        const GroupKey& key = keys.front();
+        Groups groups{.firstRecords = std::vector<int>(key.values().size(), -1)};
+        groups.ofRecord.reserve(recordCount);
+        for (int record = 0; record < recordCount; ++record) {
+            const int place = key.placeOf(record);
+            groups.ofRecord.push_back(place);
+            if (groups.firstRecords[place] < 0)
+                groups.firstRecords[place] = record;
+        }
+        return groups;
+    }
     std::vector<int> sorted = numbersBelow(recordCount);
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         sorted = sortedByKey(sorted, *key);

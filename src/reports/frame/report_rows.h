@@ -38,6 +38,8 @@ public:
     std::optional<db::Row> recordOf(const QString& code) const;
     int placeOf(const QString& code) const; // among records(); -1 for none
     int placeOf(QByteArrayView code) const; // the same for a code spelled in UTF-8
+    // The places of many codes, found faster than one after the other.
+    std::vector<int> placesOf(const std::vector<QByteArrayView>& codes) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
     int fieldCount() const { return m_records.columnCount(); }
