@@ -74,38 +74,43 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
 }
 
 QList<Value> boundsOfCodes(const QStringList& codes) {
-    // A year's report names most of the products. Their spellings go end to end in one buffer, A to Z already as a
-    // to z, so that bytes compare as compareNoCase() compares the codes; most comparisons are settled by the first
-    // eight of them alone. The bounds share the codes' own texts.
-    std::string spellings;
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return boundsOfCodeBytes(spelled);
+}
+
+QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
+    // A year's report names most of the products. Their spellings go end to end in one buffer, and beside them the
+    // same with A to Z as a to z, so that bytes compare as compareNoCase() compares the codes; most comparisons are
+    // settled by the first eight of them alone. Codes are read once, in their order, for elsewhere they lie scattered.
+    std::string spellings, folded;
     struct Spelled {
-        quint64 prefix = 0; // the first eight bytes, the first highest
+        quint64 prefix = 0; // the first eight folded bytes, the first highest
         qsizetype start = 0, size = 0;
     };
     std::vector<Spelled> spans(size_t(codes.size()));
-    const auto append = [&spellings](char c) { spellings.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c); };
     for (qsizetype code = 0; code < codes.size(); ++code) {
         Spelled& spelled = spans[size_t(code)];
         spelled.start = qsizetype(spellings.size());
-        if (std::ranges::all_of(codes[code], [](QChar c) { return c.unicode() < 0x80; })) {
-            for (const QChar c : codes[code])
-                append(char(c.unicode()));
-        } else {
-            for (const char c : codes[code].toUtf8())
-                append(c);
+        spelled.size = codes[code].size();
+        spellings.append(codes[code].data(), size_t(codes[code].size()));
+        for (qsizetype i = 0; i < spelled.size; ++i) {
+            const char c = codes[code][i];
+            const char low = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            folded.push_back(low);
+            if (i < 8)
+                spelled.prefix |= quint64(static_cast<unsigned char>(low)) << (8 * (7 - i));
         }
-        spelled.size = qsizetype(spellings.size()) - spelled.start;
-        for (qsizetype i = 0; i < std::min<qsizetype>(spelled.size, 8); ++i)
-            spelled.prefix |= quint64(static_cast<unsigned char>(spellings[size_t(spelled.start + i)]))
-                              << (8 * (7 - i));
     }
-    const auto spelling = [&](int code) {
-        return std::string_view(spellings).substr(size_t(spans[code].start), size_t(spans[code].size));
+    const auto foldedOf = [&](int code) {
+        return std::string_view(folded).substr(size_t(spans[code].start), size_t(spans[code].size));
     };
     const auto order = [&](int a, int b) {
         if (spans[a].prefix != spans[b].prefix)
             return spans[a].prefix < spans[b].prefix ? -1 : 1;
-        return spelling(a).compare(spelling(b));
+        return foldedOf(a).compare(foldedOf(b));
     };
     std::vector<int> sorted(spans.size());
     std::iota(sorted.begin(), sorted.end(), 0);
@@ -116,7 +121,7 @@ QList<Value> boundsOfCodes(const QStringList& codes) {
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
     for (const int code : sorted)
-        bounds << codes[code];
+        bounds << QString::fromUtf8(spellings.data() + spans[code].start, spans[code].size);
     return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 

@@ -355,10 +355,19 @@ std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement) {
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return recordsOfCodes(spelled, codeColumn, statement);
+}
+
+RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement) {
     // A range reads every record between its codes, and a day's lines name a few codes among the whole table: a
     // slice of few codes seeks each of them instead.
     constexpr qsizetype soughtAtMost = 500;
-    const QList<db::Value> bounds = db::boundsOfCodes(codes);
+    const QList<db::Value> bounds = db::boundsOfCodeBytes(codes);
     // A bound's place among them, which are in the column's order: a year names most of the table, and a search in
     // each slice costs less than an index of them all.
     const auto placeOf = [&bounds](const db::Value& bound) {
@@ -469,6 +478,20 @@ QStringList GroupKey::codes() const {
     codes.reserve(qsizetype(m_values.size()));
     for (const ReportRow& value : m_values)
         codes << value.front().text();
+    return codes;
+}
+
+QList<QByteArray> GroupKey::codeBytes() const {
+    QList<QByteArray> codes;
+    codes.reserve(qsizetype(m_values.size()));
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (const int use = m_firstUses[number]; m_records.isText(use, m_firstField)) {
+            const QByteArrayView bytes = m_records.bytes(use, m_firstField);
+            codes << QByteArray::fromRawData(bytes.data(), bytes.size());
+        } else {
+            codes << m_values[number].front().text().toUtf8();
+        }
+    }
     return codes;
 }
 

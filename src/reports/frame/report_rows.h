@@ -57,6 +57,8 @@ private:
 // platform/db/slices.h). `statement` is given the range as a condition on `codeColumn`.
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement);
+RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn, // spelled in UTF-8
+                             const std::function<db::Sql(const db::Sql& range)>& statement);
 
 // Something that records are summed by: the different values of some adjacent fields. Half a million lines have far
 // fewer products or customers, so each of those is read, named and sorted only once.
@@ -72,6 +74,8 @@ public:
 
     const ReportRows& values() const { return m_values; }
     QStringList codes() const; // the texts of each value's first cell
+    // The same in UTF-8, read from the records where they are texts: valid while the key is.
+    QList<QByteArray> codeBytes() const;
     int placeOf(int record) const { return m_places[record]; }
     const ReportRow& valueOf(int record) const { return m_values[placeOf(record)]; }
 
