@@ -14,14 +14,15 @@
 
 namespace {
 
-// Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
-// to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
+// A letter in the one case that texts are compared in.
 char32_t folded(char16_t c) {
     if (c < 0x80)
         return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
     return QChar::toCaseFolded(char32_t(c));
 }
 
+// Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
+// to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
 int compareTexts(QStringView a, QStringView b) {
     const qsizetype common = std::min(a.size(), b.size());
     int byCase = 0; // the first difference of case alone
