@@ -250,15 +250,17 @@ ReportRows readRows(const db::Recordset& records) {
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
     const GroupKey key(records, 0, keyCount);
-    ReportRows rows = key.values();
-    for (ReportRow& row : rows)
-        row.resize(fieldCount);
+    ReportRows rows;
+    rows.reserve(key.values().size());
+    for (const ReportRow& value : key.values()) {
+        ReportRow& row = rows.emplace_back(fieldCount);
+        std::ranges::copy(value, row.begin());
+    }
 
     for (int number = 0; number < records.size(); ++number) {
-        const db::Row record = records[number];
         ReportRow& row = rows[key.placeOf(number)];
         for (int field = keyCount; field < fieldCount; ++field) {
-            if (const db::Value value = record[field]; !value.isNull())
+            if (const db::Value value = records.value(number, field); !value.isNull())
                 row[field] = row[field].number() + value.number();
         }
     }
