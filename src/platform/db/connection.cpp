@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -26,6 +27,10 @@ namespace {
 
 constexpr int busyTries = 15'000; // about a millisecond apart
 constexpr int cachedStatements = 256;
+// The engine's write lock keeps no queue, and a connection that writes again at once takes it back before a till that
+// waits, which tries about every millisecond, finds it free: three tills that never pause kept a fourth out for
+// a third of a second. So a transaction that follows this connection's last one lets the others try first.
+constexpr auto turnAfterWriting = std::chrono::microseconds(2'000);
 // The pinned cipher settings make the key with PBKDF2 and HMAC-SHA1 of the password and the salt that heads the file.
 constexpr int keyRounds = 64'000;
 constexpr qsizetype keyBytes = 32, saltBytes = 16;
@@ -162,6 +167,7 @@ struct Connection::State {
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
+    std::chrono::steady_clock::time_point lastWriteEnded;
     std::function<void(const Sql&)> before;
     std::function<void(const Timing&)> after;
 };
@@ -479,6 +485,8 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
 Transaction::Transaction() : Transaction(g_oConn) {}
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
+    if (m_outermost)
+        std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
     m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     ++m_connection.state().transactionDepth;
 }
@@ -491,12 +499,16 @@ Transaction::~Transaction() {
     // This fails only when the engine has rolled back already.
     sqlite3_exec(open.handle, m_outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr,
                  nullptr);
+    if (m_outermost)
+        open.lastWriteEnded = std::chrono::steady_clock::now();
 }
 
 void Transaction::commit() {
     m_connection.run(m_outermost ? "COMMIT" : "RELEASE nested");
     --m_connection.state().transactionDepth;
     m_committed = true;
+    if (m_outermost)
+        m_connection.state().lastWriteEnded = std::chrono::steady_clock::now();
 }
 
 } // namespace db
