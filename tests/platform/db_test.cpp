@@ -321,22 +321,25 @@ TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
     connection.close();
     EXPECT_EQ(engineRun(file, password, "SELECT name FROM item"), "a");
 
-    // A file that the engine keyed itself is read here, readers and all, and only with its password.
-    const QString other = scratchPath("other.mdb");
-    engineRun(other, password,
-              "CREATE TABLE item (name, amount); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
-              "WHERE i < 39) INSERT INTO item SELECT i, i % 20 FROM n");
-    connection = db::Connection(other, password);
+    // A file that the engine keyed itself is read here, readers and all, and only with its password, which may be
+    // the key itself.
     QList<db::Value> bounds;
     for (int bound = 0; bound <= 20; ++bound)
         bounds << bound;
     db::Slicing fourReaders{.fixedSteps = 1, .readers = 4};
     const sys::Override<db::Slicing> width(fourReaders);
-    const db::Recordset rows = db::querySliced(connection, bounds, [](const db::Value& from, const db::Value& to) {
-        return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from, to);
-    });
-    EXPECT_EQ(rows.size(), 40);
-    EXPECT_EQ(errorNumberOf([&] { db::Connection(other, "it's"); }), db::errors::wrongPassword);
+    for (const QString& itsPassword : {password, "x'" + QString(64, 'A') + "'"}) {
+        const QString other = scratchPath(QString::number(qHash(itsPassword)) + ".mdb");
+        engineRun(other, itsPassword,
+                  "CREATE TABLE item (name, amount); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                  "WHERE i < 39) INSERT INTO item SELECT i, i % 20 FROM n");
+        connection = db::Connection(other, itsPassword);
+        const db::Recordset rows = db::querySliced(connection, bounds, [](const db::Value& from, const db::Value& to) {
+            return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from, to);
+        });
+        EXPECT_EQ(rows.size(), 40) << itsPassword.toStdString();
+        EXPECT_EQ(errorNumberOf([&] { db::Connection(other, "it's"); }), db::errors::wrongPassword);
+    }
 }
 
 TEST_F(DatabaseTest, AMissingOrDamagedFileIsNamedAsSuchAndLeftAlone) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -82,8 +83,10 @@ QByteArray keyBlock(const QByteArray& password, const QByteArray& salt, int numb
         mac.reset();
         mac.addData(round);
         round = mac.result();
+        char* into = block.data();
+        const char* from = round.constData();
         for (qsizetype at = 0; at < block.size(); ++at)
-            block[at] = char(block[at] ^ round[at]);
+            into[at] = char(into[at] ^ from[at]);
     }
     return block;
 }
@@ -93,6 +96,12 @@ QByteArray keyBlock(const QByteArray& password, const QByteArray& salt, int numb
 // A new file gets a salt of its own; one that is unreadable or too short to hold a salt is left to the engine to
 // refuse.
 QByteArray keyStatement(const QString& file, const QString& password) {
+    // A password that is a key already, with or without its salt, the engine takes as it stands.
+    static const QRegularExpression givenKey(QRegularExpression::anchoredPattern("x'([0-9a-f]{64}|[0-9a-f]{96})'"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto asGiven = [&] { return ("PRAGMA key = " + literal(password)).utf8(); };
+    if (givenKey.match(password).hasMatch())
+        return asGiven();
     QFile source(file);
     QByteArray salt;
     if (source.size() == 0) { // missing, or empty, which the engine takes for new
@@ -102,7 +111,7 @@ QByteArray keyStatement(const QString& file, const QString& password) {
         salt = source.read(saltBytes);
     }
     if (salt.size() < saltBytes)
-        return ("PRAGMA key = " + literal(password)).utf8();
+        return asGiven();
     // The two blocks are made side by side, in the time that the engine takes for the whole key.
     const QByteArray utf8 = password.toUtf8();
     QByteArray key, second;
