@@ -5,8 +5,7 @@
 #include "platform/db/db.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
-
-#include <QHash>
+#include "reports/frame/report_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,9 +58,6 @@ void addTo(StockMovements& movements, Part part, double quantity) {
     }
 }
 
-// By the bytes of the product code, which a year's lines would take long to make into texts.
-using MovementsByProduct = QHash<QByteArray, StockMovements>;
-
 void addUp(StockMovements& movements, const StockMovements& more) {
     addTo(movements, Carried, more.carried);
     for (const auto& [part, sum] : {std::pair{Bought, more.bought}, {Sold, more.sold}, {Adjusted, more.adjusted}}) {
@@ -70,37 +66,58 @@ void addUp(StockMovements& movements, const StockMovements& more) {
     }
 }
 
-// Records of product, part and quantity.
-void addMovements(MovementsByProduct& byProduct, const db::Recordset& records, double carriedSign) {
-    QHash<QByteArrayView, StockMovements> sums;
-    sums.reserve(std::max(qsizetype(byProduct.size()), qsizetype(1024)));
-    for (const db::Row& record : records) {
-        const auto part = Part(record[1].integer());
-        const double quantity = record[2].number();
-        addTo(sums[record.bytes(0)], part, part == Carried ? carriedSign * quantity : quantity);
+// Records of product, part and quantity, summed into each product's movements by its place among `products`; a
+// product that is not among them is not shown. A year has over a million lines: their codes are found all at once,
+// and the fields read without a row for each.
+void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& products, const db::Recordset& records,
+                  double carriedSign) {
+    const int count = records.size();
+    std::vector<QByteArrayView> codes;
+    codes.reserve(count);
+    for (int record = 0; record < count; ++record)
+        codes.push_back(records.bytes(record, 0));
+    std::vector<int> places = products.placesOf(codes);
+    for (int record = 0; record < count; ++record) {
+        if (!records.isText(record, 0))
+            places[record] = products.placeOf(records.value(record, 0).text());
     }
-    for (auto sum = sums.cbegin(); sum != sums.cend(); ++sum)
-        addUp(byProduct[sum.key().toByteArray()], sum.value());
+    std::vector<StockMovements> sums(byPlace.size());
+    for (int record = 0; record < count; ++record) {
+        if (places[record] < 0)
+            continue;
+        const auto part = Part(records.value(record, 1).integer());
+        const double quantity = records.value(record, 2).number();
+        addTo(sums[places[record]], part, part == Carried ? carriedSign * quantity : quantity);
+    }
+    for (size_t place = 0; place < sums.size(); ++place)
+        addUp(byPlace[place], sums[place]);
 }
 
-MovementsByProduct readMovements(const ReportFilter& filter) {
-    MovementsByProduct byProduct;
+// The records of product, part and quantity of purchases, sales and adjustments, with the sign that each gives to
+// what was carried.
+struct Movements {
+    db::Recordset records;
+    double carriedSign;
+};
+
+std::vector<Movements> readMovements(const ReportFilter& filter) {
+    std::vector<Movements> movements;
     for (const TradeKind kind : {TradeKind::Purchase, TradeKind::Sale}) {
-        const db::Recordset lines =
-            db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
-                return linesOfDocuments(filter, kind, from, to);
-            });
-        addMovements(byProduct, lines, kind == TradeKind::Sale ? -1 : 1);
+        movements.push_back({db::querySliced(tradeCodeBounds(kind),
+                                             [&](const db::Value& from, const db::Value& to) {
+                                                 return linesOfDocuments(filter, kind, from, to);
+                                             }),
+                             kind == TradeKind::Sale ? -1.0 : 1.0});
     }
-    addMovements(byProduct, db::query(adjustmentsQuery(filter)), 1);
-    return byProduct;
+    movements.push_back({db::query(adjustmentsQuery(filter)), 1});
+    return movements;
 }
 
-// The fields of a product.
-enum { ClassCode, ClassName, Code, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
+// The fields of a product; the code comes first, which the products are found by.
+enum { Code, ClassCode, ClassName, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
 
 db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection, const db::Sql& range) {
-    return "SELECT p.gcode, g.name, p.code, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock"
+    return "SELECT p.code, p.gcode, g.name, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock"
            " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
            db::where({{"p.code <> ?", blankProductCode},
                       range,
@@ -110,12 +127,11 @@ db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selectio
                       equalsUnlessEmpty("p.gcode", selection.productClass)});
 }
 
-// In ranges of codes, then by class, name, norm, box size and code, as the engine orders them.
-std::vector<db::Row> readProducts(const ReportFilter& filter, const StockSelection& selection) {
-    const db::Recordset records = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
+// In ranges of codes.
+RecordsByCode readProducts(const ReportFilter& filter, const StockSelection& selection) {
+    return RecordsByCode(db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
         return productsQuery(filter, selection, {"p.code >= ? AND p.code < ?", from, to});
-    });
-    return db::orderedByFields(records, {"gcode", "pname", "pnorm", "pices", "code"});
+    }));
 }
 
 } // namespace
@@ -129,24 +145,32 @@ double PeriodStock::closing() const {
 }
 
 std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSelection& selection) {
-    const MovementsByProduct byProduct = readMovements(filter);
-    const std::vector<db::Row> productRows = readProducts(filter, selection);
+    // The lines before the products, whose running stock then has every sale that the lines have.
+    const std::vector<Movements> movements = readMovements(filter);
+    const RecordsByCode products = readProducts(filter, selection);
+    std::vector<StockMovements> byPlace(size_t(products.records().size()));
+    for (const auto& [records, carriedSign] : movements)
+        addMovements(byPlace, products, records, carriedSign);
+    // By class, name, norm, box size and code, as the engine orders them.
+    const std::vector<db::Row> productRows =
+        db::orderedByFields(products.records(), {"gcode", "pname", "pnorm", "pices", "code"});
     std::vector<PeriodStock> stocks;
     for (const db::Row& product : productRows) {
-        StockMovements movements = byProduct.value(product.bytes(Code).toByteArray());
-        if (selection.movedOnly && !movements.any())
+        QString code = product[Code].text();
+        StockMovements moved = byPlace[size_t(products.placeOf(code))];
+        if (selection.movedOnly && !moved.any())
             continue;
-        movements.carried = withoutDust(movements.carried);
+        moved.carried = withoutDust(moved.carried);
         stocks.push_back({.classCode = product[ClassCode].text(),
                           .className = product[ClassName].text(),
-                          .code = product[Code].text(),
+                          .code = std::move(code),
                           .name = product[Name].text(),
                           .norm = product[Norm].text(),
                           .unitPrice = product[UnitPrice].number(),
                           .unitsPerBox = product[UnitsPerBox].number(),
                           .opening = product[Opening].number(),
                           .running = product[Running].number(),
-                          .movements = movements});
+                          .movements = moved});
     }
     return stocks;
 }
