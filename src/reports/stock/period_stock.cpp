@@ -74,15 +74,20 @@ void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& pro
     const int count = records.size();
     std::vector<QByteArrayView> codes;
     codes.reserve(count);
-    for (int record = 0; record < count; ++record)
+    std::vector<int> notTexts;
+    for (int record = 0; record < count; ++record) {
         codes.push_back(records.bytes(record, 0));
-    std::vector<int> places = products.placesOf(codes);
-    for (int record = 0; record < count; ++record) {
         if (!records.isText(record, 0))
-            places[record] = products.placeOf(records.value(record, 0).text());
+            notTexts.push_back(record);
     }
+    std::vector<int> places = products.placesOf(codes);
+    for (const int record : notTexts)
+        places[record] = products.placeOf(records.value(record, 0).text());
     std::vector<StockMovements> sums(byPlace.size());
+    constexpr int ahead = 16; // the lines name their products in no order: later sums are fetched meanwhile
     for (int record = 0; record < count; ++record) {
+        if (record + ahead < count && places[record + ahead] >= 0)
+            __builtin_prefetch(&sums[size_t(places[record + ahead])]);
         if (places[record] < 0)
             continue;
         const auto part = Part(records.value(record, 1).integer());
