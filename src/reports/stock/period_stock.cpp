@@ -160,6 +160,7 @@ std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSe
     const std::vector<db::Row> productRows =
         db::orderedByFields(products.records(), {"gcode", "pname", "pnorm", "pices", "code"});
     std::vector<PeriodStock> stocks;
+    stocks.reserve(productRows.size());
     for (const db::Row& product : productRows) {
         QString code = product[Code].text();
         StockMovements moved = byPlace[size_t(products.placeOf(code))];

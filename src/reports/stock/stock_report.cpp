@@ -116,6 +116,7 @@ ReportRows FrmRPT_invn::readStock() const {
     if (stocks.empty())
         return {};
     ReportRows rows;
+    rows.reserve(stocks.size());
     Progress progress("상품 조회 중...", int(stocks.size()));
     for (const PeriodStock& stock : stocks) {
         rows.push_back(rowOf(stock));
