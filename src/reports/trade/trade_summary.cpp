@@ -411,9 +411,17 @@ RankedField rankedField(const db::Recordset& lines, int field) {
     return ranked;
 }
 
+// Long work on the lines goes in parts of at least so many lines, on as many threads at most.
+constexpr size_t linesAPartAtLeast = 64;
+constexpr size_t partsAtMost = 4;
+
+size_t partsFor(size_t lineCount) {
+    return std::clamp<size_t>(lineCount / linesAPartAtLeast, 1, partsAtMost);
+}
+
 // Orders lines by their keys. The lines come a day at a time, in the order of their documents and mostly of their
 // keys, so where the days already ascend each day's lines are ordered by themselves, and a day already in order is
-// left as it is.
+// left as it is. Those days are ordered in parts of whole days, each on a thread of its own.
 template <class Order>
 void sortByDays(std::vector<Order>& order) {
     const auto key = [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); };
@@ -422,17 +430,28 @@ void sortByDays(std::vector<Order>& order) {
         std::ranges::sort(order, {}, key);
         return;
     }
-    for (auto first = order.begin(); first != order.end();) {
-        const auto end = std::find_if(first, order.end(), [&](const Order& x) { return day(x) != day(*first); });
-        if (!std::ranges::is_sorted(first, end, {}, key))
-            std::ranges::sort(first, end, {}, key);
+    using Place = typename std::vector<Order>::iterator;
+    const auto sortDays = [&](Place first, Place last) {
+        while (first != last) {
+            const auto end = std::find_if(first, last, [&](const Order& x) { return day(x) != day(*first); });
+            if (!std::ranges::is_sorted(first, end, {}, key))
+                std::ranges::sort(first, end, {}, key);
+            first = end;
+        }
+    };
+    const size_t partCount = partsFor(order.size());
+    std::vector<std::future<void>> parts;
+    Place first = order.begin();
+    for (size_t part = 1; part < partCount && first != order.end(); ++part) {
+        const Place cut = std::max(first, order.begin() + ptrdiff_t(order.size() * part / partCount));
+        const Place end = cut == order.end() ? cut : std::ranges::upper_bound(cut, order.end(), day(*cut), {}, day);
+        parts.push_back(std::async(std::launch::async, sortDays, first, end));
         first = end;
     }
+    sortDays(first, order.end());
+    for (std::future<void>& part : parts)
+        part.get();
 }
-
-// Rows are made in parts of at least so many, on as many threads at most.
-constexpr size_t rowsAPartAtLeast = 64;
-constexpr size_t partsAtMost = 4;
 
 // What the lines give by themselves, without a look at the files: the fields they are ordered by, and the keys of
 // the others.
@@ -611,7 +630,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
                 row.push_back(cell(place));
         }
     };
-    const size_t partCount = std::clamp<size_t>(rows.size() / rowsAPartAtLeast, 1, partsAtMost);
+    const size_t partCount = partsFor(rows.size());
     std::vector<std::future<void>> parts;
     for (size_t part = 1; part < partCount; ++part) {
         parts.push_back(std::async(std::launch::async, makeRows, rows.size() * part / partCount,
