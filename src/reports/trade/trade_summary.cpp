@@ -411,8 +411,9 @@ RankedField rankedField(const db::Recordset& lines, int field) {
     return ranked;
 }
 
-// Long work on the lines goes in parts of at least so many lines, on as many threads at most.
-constexpr size_t linesAPartAtLeast = 64;
+// Long work on the lines goes in parts of at least so many lines, on as many threads at most. A thread costs little
+// beside a statement, so a small report is parted too, and that way is tried by small fixtures.
+constexpr size_t linesAPartAtLeast = 16;
 constexpr size_t partsAtMost = 4;
 
 size_t partsFor(size_t lineCount) {
