@@ -6,6 +6,8 @@
 #include "platform/system/seam.h"
 #include "support/app_test.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <thread>
 
@@ -296,6 +298,48 @@ TEST_F(DatabaseTest, TheFileIsUnreadableWithoutItsPassword) {
     for (const char* wrong : {"", "it's"})
         EXPECT_EQ(errorNumberOf([&] { db::Connection(file, wrong); }), db::errors::wrongPassword);
     EXPECT_EQ(sys::readFile(file), bytes);
+}
+
+// The last row's first field of what the engine itself reads or writes, given only the password.
+QString engineRun(const QString& file, const QString& password, const char* statements) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    QString last;
+    const auto keep = [](void* into, int, char** fields, char**) {
+        *static_cast<QString*>(into) = QString::fromUtf8(fields[0]);
+        return 0;
+    };
+    const int status = sqlite3_exec(handle, statements, keep, &last, nullptr);
+    sqlite3_close(handle);
+    return status == SQLITE_OK ? last : "failed";
+}
+
+TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
+    add("a", 1);
+    connection.close();
+    EXPECT_EQ(engineRun(file, password, "SELECT name FROM item"), "a");
+
+    // A file that the engine keyed itself is read here, readers and all, and only with its password, which may be
+    // the key itself.
+    QList<db::Value> bounds;
+    for (int bound = 0; bound <= 20; ++bound)
+        bounds << bound;
+    db::Slicing fourReaders{.fixedSteps = 1, .readers = 4};
+    const sys::Override<db::Slicing> width(fourReaders);
+    for (const QString& itsPassword : {password, "x'" + QString(64, 'A') + "'"}) {
+        const QString other = scratchPath(QString::number(qHash(itsPassword)) + ".mdb");
+        engineRun(other, itsPassword,
+                  "CREATE TABLE item (name, amount); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                  "WHERE i < 39) INSERT INTO item SELECT i, i % 20 FROM n");
+        connection = db::Connection(other, itsPassword);
+        const db::Recordset rows = db::querySliced(connection, bounds, [](const db::Value& from, const db::Value& to) {
+            return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from, to);
+        });
+        EXPECT_EQ(rows.size(), 40) << itsPassword.toStdString();
+        EXPECT_EQ(errorNumberOf([&] { db::Connection(other, "it's"); }), db::errors::wrongPassword);
+    }
 }
 
 TEST_F(DatabaseTest, AMissingOrDamagedFileIsNamedAsSuchAndLeftAlone) {

@@ -57,7 +57,8 @@ TEST(ReportRows, RowsThatAgreeOnTheFirstKeysAreToldApartByTheRest) {
 }
 
 TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
-    // Letters that fold beyond ASCII, signs between the cases, prefixes and differences of case alone.
+    // Letters that fold beyond ASCII, signs between the cases, prefixes and differences of case alone, also past the
+    // first four and eight letters.
     const QStringList texts{
         "a_",     "aB",     "ab",     "AB",  "Ab",      "a",       "A",          "abc",       "aBc",      "ab_",
         "Z",      "z",      "[",      "`",   "Ä",       "ä",       "äb",         "Äa",        "\u212a",   "k",
@@ -65,19 +66,42 @@ TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
         "Ａ",     "ａ",     "9",      "",    "a\u00e4", "A\u00c4", "ß",          "ss",        "x\u00c4y", "x\u00e4Y",
         "😀",      "\uffff", "abC",    "ABc", "Ж",       "ж",       "жa",         "\u01c4",    "\u01c5",   "\u01c6",
         "\u0130", "i",      "\u0131", "I",   "😀a",      "😁",       "\U0001041c", "\U00010444"};
-    QStringList expected = texts;
-    std::ranges::sort(expected, [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-    std::mt19937 random(7);
-    for (int shuffle = 0; shuffle < 5; ++shuffle) {
-        ReportRows rows;
-        for (const QString& text : texts)
-            rows.push_back({text});
-        std::ranges::shuffle(rows, random);
-        sortRows(rows, {0});
-        EXPECT_EQ(spelled(rows), expected);
+    const QStringList longer{"000123",       "000124",    "0001230",   "00012",    "abcdefgh", "abcdefgH",
+                             "ABCDEFGHi",    "abcdefghI", "abcdefgh_", "abcdÄ",    "abcdä",    "가나다라마",
+                             "가나다라마바", "가나다라",  "가나다라A", "가나다라a"};
+    // With a letter beyond the Basic Multilingual Plane, Qt orders them; without, they are folded once each, and
+    // where all letters fit in a byte, more of them are compared at once.
+    const auto beyondThePlane = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.isSurrogate(); });
+    };
+    const auto beyondAByte = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.toCaseFolded().unicode() >= 0x100; });
+    };
+    const QStringList all = texts + longer;
+    QStringList inThePlane = all;
+    inThePlane.removeIf(beyondThePlane);
+    QStringList inBytes = inThePlane;
+    inBytes.removeIf(beyondAByte);
+    for (const QStringList& set : {all, inThePlane, inBytes}) {
+        QStringList expected = set;
+        std::ranges::sort(expected, [](const QString& a, const QString& b) {
+            const int order = a.compare(b, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a < b;
+        });
+        std::mt19937 random(7);
+        for (int shuffle = 0; shuffle < 5; ++shuffle) {
+            ReportRows rows;
+            for (const QString& text : set)
+                rows.push_back({text});
+            // Copies of one text, as a class's name is for its products.
+            rows.push_back(rows[1]);
+            rows.push_back(rows[1]);
+            std::ranges::shuffle(rows, random);
+            sortRows(rows, {0});
+            QStringList withCopies = expected;
+            withCopies.insert(withCopies.indexOf(set[1]), 2, set[1]);
+            EXPECT_EQ(spelled(rows), withCopies) << set.size();
+        }
     }
 }
 

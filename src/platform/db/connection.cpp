@@ -6,13 +6,17 @@
 
 #include <QCache>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -24,6 +28,13 @@ namespace {
 
 constexpr int busyTries = 15'000; // about a millisecond apart
 constexpr int cachedStatements = 256;
+// The engine's write lock keeps no queue, and a connection that writes again at once takes it back before a till that
+// waits, which tries about every millisecond, finds it free: three tills that never pause kept a fourth out for
+// a third of a second. So a transaction that follows this connection's last one lets the others try first.
+constexpr auto turnAfterWriting = std::chrono::microseconds(2'000);
+// The pinned cipher settings make the key with PBKDF2 and HMAC-SHA1 of the password and the salt that heads the file.
+constexpr int keyRounds = 64'000;
+constexpr qsizetype keyBytes = 32, saltBytes = 16;
 
 struct Statement {
     Statement() = default;
@@ -60,6 +71,58 @@ int waitWhileBusy(void*, int earlierTries) {
     return earlierTries < busyTries;
 }
 
+// One 20-byte block of PBKDF2 with HMAC-SHA1.
+QByteArray keyBlock(const QByteArray& password, const QByteArray& salt, int number) {
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, password);
+    const char numbered[] = {0, 0, 0, char(number)};
+    mac.addData(salt);
+    mac.addData(numbered, sizeof numbered);
+    QByteArray round = mac.result();
+    QByteArray block = round;
+    for (int rounds = 1; rounds < keyRounds; ++rounds) {
+        mac.reset();
+        mac.addData(round);
+        round = mac.result();
+        char* into = block.data();
+        const char* from = round.constData();
+        for (qsizetype at = 0; at < block.size(); ++at)
+            into[at] = char(into[at] ^ from[at]);
+    }
+    return block;
+}
+
+// The statement that keys a connection to the file. The engine takes the key that it would make of the password
+// itself as it stands, with the salt, so that it is made once here and the readers of a sliced read open at once.
+// A new file gets a salt of its own; one that is unreadable or too short to hold a salt is left to the engine to
+// refuse.
+QByteArray keyStatement(const QString& file, const QString& password) {
+    // A password that is a key already, with or without its salt, the engine takes as it stands.
+    static const QRegularExpression givenKey(QRegularExpression::anchoredPattern("x'([0-9a-f]{64}|[0-9a-f]{96})'"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto asGiven = [&] { return ("PRAGMA key = " + literal(password)).utf8(); };
+    if (givenKey.match(password).hasMatch())
+        return asGiven();
+    QFile source(file);
+    QByteArray salt;
+    if (source.size() == 0) { // missing, or empty, which the engine takes for new
+        salt.resize(saltBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
+    } else if (source.open(QIODevice::ReadOnly)) {
+        salt = source.read(saltBytes);
+    }
+    if (salt.size() < saltBytes)
+        return asGiven();
+    // The two blocks are made side by side, in the time that the engine takes for the whole key.
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray key, second;
+    {
+        const std::jthread other([&] { second = keyBlock(utf8, salt, 2); });
+        key = keyBlock(utf8, salt, 1);
+    }
+    key += second;
+    return "PRAGMA key = \"x'" + key.left(keyBytes).toHex() + salt.toHex() + "'\"";
+}
+
 int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
     switch (value.type()) {
     case Value::Type::Integer:
@@ -79,8 +142,10 @@ struct Connection::State {
     State() = default;
     Q_DISABLE_COPY_MOVE(State)
     ~State() {
+        readers.clear();
         statements.clear();
         sqlite3_close(handle);
+        key.fill(0);
     }
 
     void check(int status) const {
@@ -105,11 +170,13 @@ struct Connection::State {
     }
 
     std::optional<UseLock> use;
-    QString file, password; // for the readers
+    QString file;   // for the readers
+    QByteArray key; // the statement that keys them
     std::vector<std::unique_ptr<Connection>> readers;
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
+    std::chrono::steady_clock::time_point lastWriteEnded;
     std::function<void(const Sql&)> before;
     std::function<void(const Timing&)> after;
 };
@@ -120,7 +187,14 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
 Connection::Connection(const QString& file, const QString& password, Access access)
-    : m_state(std::make_unique<State>()) {
+    : Connection(Key{[&] {
+                     if (access != Access::Create)
+                         requireExisting(file);
+                     return password.isEmpty() ? QByteArray() : keyStatement(file, password);
+                 }()},
+                 file, access) {}
+
+Connection::Connection(const Key& key, const QString& file, Access access) : m_state(std::make_unique<State>()) {
     // The engine's count of its memory takes one lock for every allocation of every connection, which the readers of
     // a sliced read would queue for.
     static const bool configured = [] {
@@ -128,18 +202,17 @@ Connection::Connection(const QString& file, const QString& password, Access acce
         return sqlite3_initialize() == SQLITE_OK;
     }();
     Q_UNUSED(configured);
-    if (access != Access::Create)
-        requireExisting(file);
     if (access == Access::InUse)
         m_state->use.emplace(file, UseLock::Kind::Shared);
     m_state->file = QFileInfo(file).absoluteFilePath();
-    m_state->password = password;
+    m_state->key = key.statement;
     const QByteArray path = m_state->file.toUtf8();
     m_state->check(
         sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
     sqlite3_busy_handler(m_state->handle, waitWhileBusy, nullptr);
-    if (!password.isEmpty()) {
-        run("PRAGMA key = " + literal(password));
+    if (!key.statement.isEmpty()) {
+        // Not through run(): no statement cache or hook is to keep it.
+        m_state->check(sqlite3_exec(m_state->handle, key.statement.constData(), nullptr, nullptr, nullptr));
         // Pinned, so that newer versions of the engine open the same file.
         run("PRAGMA cipher_compatibility = 3");
         run("PRAGMA cipher_page_size = 4096");
@@ -274,7 +347,7 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
         done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
     };
     const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
-    // The first runs here all the same: most reads are one statement, and a reader takes a key's making to open.
+    // The first runs here all the same: most reads are one statement.
     const std::optional<Sql> first = next();
     if (!first)
         return;
@@ -288,7 +361,7 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
         return;
 
     while (int(open.readers.size()) < readers)
-        open.readers.push_back(nullptr); // opened by its thread, so that they make their keys at once
+        open.readers.push_back(nullptr); // opened by its thread
     ReadQueue queue;
     std::vector<std::jthread> threads;
     const auto stop = qScopeGuard([&] {
@@ -303,7 +376,7 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
                 QElapsedTimer timer;
                 try {
                     if (!connection) {
-                        connection = std::make_unique<Connection>(open.file, open.password);
+                        connection.reset(new Connection(Key{open.key}, open.file, Access::ReadWrite));
                         // A reader meets each page once a report, and another PC's commit empties its cache anyway.
                         connection->run("PRAGMA cache_size = -16384");
                     }
@@ -421,6 +494,8 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
 Transaction::Transaction() : Transaction(g_oConn) {}
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
+    if (m_outermost)
+        std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
     m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     ++m_connection.state().transactionDepth;
 }
@@ -433,12 +508,16 @@ Transaction::~Transaction() {
     // This fails only when the engine has rolled back already.
     sqlite3_exec(open.handle, m_outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr,
                  nullptr);
+    if (m_outermost)
+        open.lastWriteEnded = std::chrono::steady_clock::now();
 }
 
 void Transaction::commit() {
     m_connection.run(m_outermost ? "COMMIT" : "RELEASE nested");
     --m_connection.state().transactionDepth;
     m_committed = true;
+    if (m_outermost)
+        m_connection.state().lastWriteEnded = std::chrono::steady_clock::now();
 }
 
 } // namespace db

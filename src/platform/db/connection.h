@@ -68,6 +68,11 @@ public:
 private:
     friend class Transaction;
     struct State;
+    struct Key {
+        QByteArray statement; // none for a file that is not encrypted
+    };
+
+    Connection(const Key& key, const QString& file, Access access);
 
     State& state() const;
     Recordset run(const Sql& sql);

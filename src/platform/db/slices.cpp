@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace db {
@@ -73,35 +74,55 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
 }
 
 QList<Value> boundsOfCodes(const QStringList& codes) {
-    // A year's report names most of the products: their spellings go end to end in one buffer, and the bounds share
-    // the codes' own texts.
-    std::string spellings;
-    std::vector<std::pair<qsizetype, qsizetype>> spans; // of each code in spellings
-    spans.reserve(codes.size());
-    for (const QString& code : codes) {
-        const qsizetype start = qsizetype(spellings.size());
-        if (std::ranges::all_of(code, [](QChar c) { return c.unicode() < 0x80; })) {
-            for (const QChar c : code)
-                spellings.push_back(char(c.unicode()));
-        } else {
-            spellings += code.toStdString();
-        }
-        spans.emplace_back(start, qsizetype(spellings.size()) - start);
-    }
-    const auto spelling = [&](int code) {
-        return QByteArrayView(spellings.data() + spans[code].first, spans[code].second);
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return boundsOfCodeBytes(spelled);
+}
+
+QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
+    // A year's report names most of the products. Their spellings go end to end in one buffer, and beside them the
+    // same with A to Z as a to z, so that bytes compare as compareNoCase() compares the codes; most comparisons are
+    // settled by the first eight of them alone. Codes are read once, in their order, for elsewhere they lie scattered.
+    std::string spellings, folded;
+    struct Spelled {
+        quint64 prefix = 0; // the first eight folded bytes, the first highest
+        qsizetype start = 0, size = 0;
     };
-    std::vector<int> order(codes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) < 0; });
-    const auto same = [&](int a, int b) { return compareNoCase(spelling(a), spelling(b)) == 0; };
-    order.erase(std::unique(order.begin(), order.end(), same), order.end());
+    std::vector<Spelled> spans(size_t(codes.size()));
+    for (qsizetype code = 0; code < codes.size(); ++code) {
+        Spelled& spelled = spans[size_t(code)];
+        spelled.start = qsizetype(spellings.size());
+        spelled.size = codes[code].size();
+        spellings.append(codes[code].data(), size_t(codes[code].size()));
+        for (qsizetype i = 0; i < spelled.size; ++i) {
+            const char c = codes[code][i];
+            const char low = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            folded.push_back(low);
+            if (i < 8)
+                spelled.prefix |= quint64(static_cast<unsigned char>(low)) << (8 * (7 - i));
+        }
+    }
+    const auto foldedOf = [&](int code) {
+        return std::string_view(folded).substr(size_t(spans[code].start), size_t(spans[code].size));
+    };
+    const auto order = [&](int a, int b) {
+        if (spans[a].prefix != spans[b].prefix)
+            return spans[a].prefix < spans[b].prefix ? -1 : 1;
+        return foldedOf(a).compare(foldedOf(b));
+    };
+    std::vector<int> sorted(spans.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::ranges::sort(sorted, [&](int a, int b) { return order(a, b) < 0; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), [&](int a, int b) { return order(a, b) == 0; }),
+                 sorted.end());
 
     QList<Value> bounds;
-    bounds.reserve(qsizetype(order.size()) + 1);
-    for (const int code : order)
-        bounds << codes[code];
-    return order.empty() ? bounds : bounds << aboveEveryText();
+    bounds.reserve(qsizetype(sorted.size()) + 1);
+    for (const int code : sorted)
+        bounds << QString::fromUtf8(spellings.data() + spans[code].start, spans[code].size);
+    return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 
 Value aboveEveryText() {

@@ -51,6 +51,7 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder);
 Value aboveEveryText();
 // The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
 QList<Value> boundsOfCodes(const QStringList& codes);
+QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes); // the same for codes spelled in UTF-8
 
 // Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
 int compareNoCase(QByteArrayView a, QByteArrayView b);

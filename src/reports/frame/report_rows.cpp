@@ -14,14 +14,16 @@
 
 namespace {
 
+// A letter in the one case that texts are compared in.
+char32_t folded(char16_t c) {
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+    return QChar::toCaseFolded(char32_t(c));
+}
+
 // Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
 // to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
 int compareTexts(QStringView a, QStringView b) {
-    const auto folded = [](char16_t c) -> char32_t {
-        if (c < 0x80)
-            return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-        return QChar::toCaseFolded(char32_t(c));
-    };
     const qsizetype common = std::min(a.size(), b.size());
     int byCase = 0; // the first difference of case alone
     for (qsizetype i = 0; i < common; ++i) {
@@ -43,32 +45,96 @@ int compareTexts(QStringView a, QStringView b) {
     return byCase;
 }
 
+std::vector<int> numbersBelow(size_t count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+// The texts in the order of compareTexts(), as places among them. Each is folded once, not at every comparison, and
+// most comparisons are settled by the first folded letters alone: eight where all letters fit in a byte, as codes'
+// do, else four. Empty when a text holds a letter outside the Basic Multilingual Plane, which only Qt orders.
+std::vector<int> orderOfTexts(const std::vector<QString>& texts) {
+    struct Folded {
+        quint64 prefix = 0; // the first folded letters, the first highest
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+    size_t letterCount = 0;
+    for (const QString& text : texts)
+        letterCount += size_t(text.size());
+    std::u16string letters(letterCount, u'\0');
+    std::vector<Folded> folds(texts.size());
+    bool narrow = true;
+    qsizetype end = 0;
+    for (size_t place = 0; place < texts.size(); ++place) {
+        Folded& fold = folds[place];
+        fold.start = end;
+        for (const QChar letter : texts[place]) {
+            const char16_t c = letter.unicode();
+            if (c < 0x80) {
+                letters[size_t(end++)] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+                continue;
+            }
+            const char32_t low = folded(c);
+            if (letter.isSurrogate() || low > 0xffff)
+                return {};
+            narrow = narrow && low < 0x100;
+            letters[size_t(end++)] = char16_t(low);
+        }
+        fold.size = end - fold.start;
+    }
+    const int bits = narrow ? 8 : 16;
+    for (Folded& fold : folds) {
+        for (int letter = 0; letter < std::min<int>(int(fold.size), 64 / bits); ++letter)
+            fold.prefix |= quint64(letters[size_t(fold.start + letter)]) << (64 - bits * (letter + 1));
+    }
+    const auto foldedOf = [&](int place) {
+        return std::u16string_view(letters).substr(size_t(folds[place].start), size_t(folds[place].size));
+    };
+    const auto textOf = [&](int place) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(texts[place].utf16()),
+                                   size_t(texts[place].size()));
+    };
+    std::vector<int> order = numbersBelow(texts.size());
+    // Texts that fold alike differ by case alone, which their letters then order. Copies of one text, as a class's
+    // name is for its products, are equal at a glance.
+    std::ranges::sort(order, [&](int a, int b) {
+        if (folds[a].prefix != folds[b].prefix)
+            return folds[a].prefix < folds[b].prefix;
+        if (texts[a].constData() == texts[b].constData() && texts[a].size() == texts[b].size())
+            return false;
+        if (const int byLetters = foldedOf(a).compare(foldedOf(b)); byLetters != 0)
+            return byLetters < 0;
+        return textOf(a) < textOf(b);
+    });
+    return order;
+}
+
 // For each row a number that sorts as its cell does; equal texts share one.
 std::vector<double> ranksOf(const ReportRows& rows, int position) {
-    std::vector<QString> texts(rows.size());          // kept for the views below
-    std::vector<std::pair<QStringView, int>> ordered; // the rows with a text
+    std::vector<QString> texts; // of the rows with a text
+    std::vector<int> textRows;
     std::vector<double> ranks(rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
         if (rows[row][position].isNumber()) {
             ranks[row] = rows[row][position].number();
         } else {
-            texts[row] = rows[row][position].text();
-            ordered.emplace_back(texts[row], int(row));
+            texts.push_back(rows[row][position].text());
+            textRows.push_back(int(row));
         }
     }
+    std::vector<int> order = orderOfTexts(texts);
+    if (order.empty() && !texts.empty()) {
+        order = numbersBelow(texts.size());
+        std::ranges::sort(order, [&](int a, int b) { return compareTexts(texts[a], texts[b]) < 0; });
+    }
     // Only equal texts compare as equal, so they end up side by side.
-    std::ranges::sort(ordered, [](const auto& a, const auto& b) { return compareTexts(a.first, b.first) < 0; });
-    for (size_t place = 0, rank = 0; place < ordered.size(); ++place) {
-        rank += place > 0 && ordered[place].first != ordered[place - 1].first;
-        ranks[ordered[place].second] = double(rank);
+    for (size_t place = 0, rank = 0; place < order.size(); ++place) {
+        rank += place > 0 && texts[order[place]] != texts[order[place - 1]];
+        ranks[textRows[order[place]]] = double(rank);
     }
     return ranks;
-}
-
-std::vector<int> numbersBelow(size_t count) {
-    std::vector<int> numbers(count);
-    std::iota(numbers.begin(), numbers.end(), 0);
-    return numbers;
 }
 
 // Whether each of these columns holds only texts or only numbers. Where a column holds both, a text's rank among the
@@ -184,15 +250,17 @@ ReportRows readRows(const db::Recordset& records) {
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
     const GroupKey key(records, 0, keyCount);
-    ReportRows rows = key.values();
-    for (ReportRow& row : rows)
-        row.resize(fieldCount);
+    ReportRows rows;
+    rows.reserve(key.values().size());
+    for (const ReportRow& value : key.values()) {
+        ReportRow& row = rows.emplace_back(fieldCount);
+        std::ranges::copy(value, row.begin());
+    }
 
     for (int number = 0; number < records.size(); ++number) {
-        const db::Row record = records[number];
         ReportRow& row = rows[key.placeOf(number)];
         for (int field = keyCount; field < fieldCount; ++field) {
-            if (const db::Value value = record[field]; !value.isNull())
+            if (const db::Value value = records.value(number, field); !value.isNull())
                 row[field] = row[field].number() + value.number();
         }
     }
@@ -210,9 +278,72 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
 RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
 
 RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
-    m_places.reserve(m_records.size());
-    for (int place = 0; place < m_records.size(); ++place)
-        m_places.insert(m_records.value(place, 0).text(), place);
+    const int count = m_records.size();
+    m_codes.reserve(count);
+    for (int place = 0; place < count; ++place) {
+        if (m_records.isText(place, 0)) {
+            m_codes.push_back(m_records.bytes(place, 0));
+        } else {
+            m_spelled.push_back(m_records.value(place, 0).text().toUtf8());
+            m_codes.push_back(m_spelled.back());
+        }
+    }
+    size_t size = 16;
+    while (size < 2 * size_t(count))
+        size *= 2;
+    m_slots.assign(size, -1);
+    for (int place = 0; place < count; ++place) {
+        for (size_t slot = qHash(m_codes[place]) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == m_codes[place]) {
+                m_slots[slot] = place;
+                break;
+            }
+        }
+    }
+}
+
+int RecordsByCode::placeOf(QByteArrayView code) const {
+    const size_t size = m_slots.size();
+    for (size_t slot = qHash(code) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+        if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == code)
+            return m_slots[slot];
+    }
+}
+
+std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
+    // The codes lie in no order among the slots, so each search would wait for memory three times: for its slot,
+    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile.
+    constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
+    const size_t count = codes.size();
+    const size_t mask = m_slots.size() - 1;
+    std::vector<size_t> firstSlots(count);
+    const auto slotOf = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
+    for (size_t number = 0; number < std::min(count, ahead); ++number) {
+        firstSlots[number] = qHash(codes[number]) & mask;
+        __builtin_prefetch(&slotOf(number));
+    }
+    std::vector<int> places(count);
+    for (size_t number = 0; number < count; ++number) {
+        if (const size_t next = number + ahead; next < count) {
+            firstSlots[next] = qHash(codes[next]) & mask;
+            __builtin_prefetch(&slotOf(next));
+        }
+        if (const size_t next = number + ahead * 2 / 3; next < count && slotOf(next) >= 0)
+            __builtin_prefetch(&m_codes[size_t(slotOf(next))]);
+        if (const size_t next = number + ahead / 3; next < count && slotOf(next) >= 0)
+            __builtin_prefetch(m_codes[size_t(slotOf(next))].data());
+        for (size_t slot = firstSlots[number];; slot = (slot + 1) & mask) {
+            if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == codes[number]) {
+                places[number] = m_slots[slot];
+                break;
+            }
+        }
+    }
+    return places;
+}
+
+int RecordsByCode::placeOf(const QString& code) const {
+    return placeOf(QByteArrayView(code.toUtf8()));
 }
 
 CellValue RecordsByCode::field(const QString& code, int position) const {
@@ -221,16 +352,25 @@ CellValue RecordsByCode::field(const QString& code, int position) const {
 }
 
 std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
-    const auto place = m_places.constFind(code);
-    return place == m_places.cend() ? std::nullopt : std::optional(m_records[*place]);
+    const int place = placeOf(code);
+    return place < 0 ? std::nullopt : std::optional(m_records[place]);
 }
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement) {
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return recordsOfCodes(spelled, codeColumn, statement);
+}
+
+RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement) {
     // A range reads every record between its codes, and a day's lines name a few codes among the whole table: a
     // slice of few codes seeks each of them instead.
     constexpr qsizetype soughtAtMost = 500;
-    const QList<db::Value> bounds = db::boundsOfCodes(codes);
+    const QList<db::Value> bounds = db::boundsOfCodeBytes(codes);
     // A bound's place among them, which are in the column's order: a year names most of the table, and a search in
     // each slice costs less than an index of them all.
     const auto placeOf = [&bounds](const db::Value& bound) {
@@ -248,7 +388,8 @@ RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn
     }));
 }
 
-GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount) {
+GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
+    : m_records(records), m_firstField(firstField) {
     // Each value is spelled as the bytes of its fields, each ended by a zero, and the different spellings are kept end
     // to end in one buffer. An open table finds them: a slot holds a value's hash, place and spelling.
     struct Slot {
@@ -317,6 +458,7 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
 
         const int place = int(m_values.size());
         m_places.push_back(place);
+        m_firstUses.push_back(number);
         slot = {current.hash, place, quint32(spellings.size()), quint32(current.spelling.size())};
         spellings += current.spelling;
         ReportRow& value = m_values.emplace_back();
@@ -342,17 +484,54 @@ QStringList GroupKey::codes() const {
     return codes;
 }
 
+QList<QByteArray> GroupKey::codeBytes() const {
+    QList<QByteArray> codes;
+    codes.reserve(qsizetype(m_values.size()));
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (const int use = m_firstUses[number]; m_records.isText(use, m_firstField)) {
+            const QByteArrayView bytes = m_records.bytes(use, m_firstField);
+            codes << QByteArray::fromRawData(bytes.data(), bytes.size());
+        } else {
+            codes << m_values[number].front().text().toUtf8();
+        }
+    }
+    return codes;
+}
+
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
-    // A text that many values find, as a class's name is for its products, is made once and shared by them; a code
-    // is found by its value alone.
+    // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
+    std::vector<QByteArrayView> codes(m_values.size());
+    std::vector<char> codeIsText(m_values.size());
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        codeIsText[number] = m_records.isText(m_firstUses[number], m_firstField);
+        if (codeIsText[number])
+            codes[number] = m_records.bytes(m_firstUses[number], m_firstField);
+    }
+    std::vector<int> places = table.placesOf(codes);
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (!codeIsText[number])
+            places[number] = table.placeOf(m_values[number].front().text());
+    }
+
+    // A text that many values find, as a class's name is for its products, is made once and shared by them. The
+    // records lie in no order, so those of later values are fetched meanwhile.
     std::unordered_map<std::string_view, CellValue> texts;
-    for (ReportRow& value : m_values) {
-        const int place = table.placeOf(value.front().text());
+    constexpr size_t ahead = 8;
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (const size_t next = number + ahead; next < m_values.size() && places[next] >= 0) {
+            for (int field = 1; field < table.fieldCount(); ++field)
+                __builtin_prefetch(records.bytes(places[next], field).data());
+        }
+        ReportRow& value = m_values[number];
+        const int place = places[number];
         value.reserve(value.size() + table.fieldCount());
         for (int field = 0; field < table.fieldCount(); ++field) {
             if (place < 0) {
                 value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+            } else if (field == 0 && codeIsText[number] && records.isText(place, 0)) {
+                CellValue code = value.front(); // the vector has room, but a copy is plainly safe
+                value.push_back(std::move(code));
             } else if (field > 0 && records.isText(place, field)) {
                 const QByteArrayView bytes = records.bytes(place, field);
                 const auto [text, isNew] = texts.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
@@ -371,18 +550,34 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
         return std::ranges::all_of(positions, [&](int position) { return a[position] == b[position]; });
     };
     ReportRows sorted;
+    std::vector<int> firstUses;
     std::vector<int> newPlaces(m_values.size());
     for (const int place : sortedOrder(m_values, positions)) {
-        if (sorted.empty() || !agree(sorted.back(), m_values[place]))
+        if (sorted.empty() || !agree(sorted.back(), m_values[place])) {
             sorted.push_back(std::move(m_values[place]));
+            firstUses.push_back(m_firstUses[place]);
+        }
         newPlaces[place] = int(sorted.size()) - 1;
     }
+    m_firstUses = std::move(firstUses);
     m_values = std::move(sorted);
     for (int& place : m_places)
         place = newPlaces[place];
 }
 
 Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
+    if (keys.size() == 1) { // each value is a group
+        const GroupKey& key = keys.front();
+        Groups groups{.firstRecords = std::vector<int>(key.values().size(), -1)};
+        groups.ofRecord.reserve(recordCount);
+        for (int record = 0; record < recordCount; ++record) {
+            const int place = key.placeOf(record);
+            groups.ofRecord.push_back(place);
+            if (groups.firstRecords[place] < 0)
+                groups.firstRecords[place] = record;
+        }
+        return groups;
+    }
     std::vector<int> sorted = numbersBelow(recordCount);
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         sorted = sortedByKey(sorted, *key);

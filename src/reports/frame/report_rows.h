@@ -32,23 +32,32 @@ public:
     explicit RecordsByCode(const db::Sql& sql);
     explicit RecordsByCode(db::Recordset records); // of which the last record of a code counts
 
-    bool contains(const QString& code) const { return m_places.contains(code); }
+    bool contains(const QString& code) const { return placeOf(code) >= 0; }
     // Empty when there is no such record.
     CellValue field(const QString& code, int position) const;
     std::optional<db::Row> recordOf(const QString& code) const;
-    int placeOf(const QString& code) const { return m_places.value(code, -1); } // among records(); -1 for none
+    int placeOf(const QString& code) const; // among records(); -1 for none
+    int placeOf(QByteArrayView code) const; // the same for a code spelled in UTF-8
+    // The places of many codes, found faster than one after the other.
+    std::vector<int> placesOf(const std::vector<QByteArrayView>& codes) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
     int fieldCount() const { return m_records.columnCount(); }
 
 private:
+    // Codes are found by their bytes in an open table of places: a year's report looks up tens of thousands, and a
+    // text for each would cost more than the search.
     db::Recordset m_records;
-    QHash<QString, int> m_places;
+    std::vector<QByteArrayView> m_codes; // of each record, the bytes of its code's text
+    std::vector<QByteArray> m_spelled;   // the texts of the codes that are not texts, which m_codes views
+    std::vector<int> m_slots;            // places, or -1
 };
 
 // The records of these codes, read a range of codes at a time so that the tills' commits get in between (see
 // platform/db/slices.h). `statement` is given the range as a condition on `codeColumn`.
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement);
+RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn, // spelled in UTF-8
                              const std::function<db::Sql(const db::Sql& range)>& statement);
 
 // Something that records are summed by: the different values of some adjacent fields. Half a million lines have far
@@ -65,12 +74,17 @@ public:
 
     const ReportRows& values() const { return m_values; }
     QStringList codes() const; // the texts of each value's first cell
+    // The same in UTF-8, read from the records where they are texts: valid while the key is.
+    QList<QByteArray> codeBytes() const;
     int placeOf(int record) const { return m_places[record]; }
     const ReportRow& valueOf(int record) const { return m_values[placeOf(record)]; }
 
 private:
     ReportRows m_values;
     std::vector<int> m_places; // for each record
+    db::Recordset m_records;   // that the values come from
+    int m_firstField = 0;
+    std::vector<int> m_firstUses; // for each value, a record that has it
 };
 
 // The records that share a value of every key. Groups count from 0, in the order of the keys and their values.

@@ -47,7 +47,7 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
 
 // Extends each value by the code, class name and cost of the product that its first cell names.
 void lookUpProducts(GroupKey& key) {
-    key.lookUp(recordsOfCodes(key.codes(), "pr.code", [](const db::Sql& range) {
+    key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
         return "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"
                " WHERE " +
                range;

@@ -23,7 +23,7 @@ enum { Code, Name, Norm, Unit, LineTextCount, Class, PurchasePrice, UnitCost };
 // Only the products that the lines name are looked up, a range of codes at a time.
 GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key(lines, firstField, LineTextCount);
-    const RecordsByCode products = recordsOfCodes(key.codes(), "pr.code", [kind](const db::Sql& range) {
+    const RecordsByCode products = recordsOfCodes(key.codeBytes(), "pr.code", [kind](const db::Sql& range) {
         return "SELECT pr.code, g.name, pr.bprice, " + unitCost(kind) +
                " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " + range;
     });
