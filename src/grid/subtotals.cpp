@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -68,8 +69,17 @@ private:
         return repeats(m_options.keyColumn) && (!m_options.twoColumnKey || repeats(m_options.keyColumn - 1));
     }
 
+    void addToSums(Group& group, int row) const {
+        if (m_sheet.rowKind(row) != RowKind::Data)
+            return;
+        for (size_t i = 0; i < m_sumColumns.size(); ++i) {
+            const CellValue* cell = m_sheet.storedValue(row, m_sumColumns[i]);
+            group.sums[i] += cell ? cell->number() : m_sheet.number(row, m_sumColumns[i]);
+        }
+    }
+
     // With their sums, in the same pass: a long list is read from memory only once.
-    std::vector<Group> findGroups(int end) const {
+    std::vector<Group> findGroups(int first, int end) const {
         constexpr int rowsAhead = 8;
         std::vector<int> readColumns = m_sumColumns;
         readColumns.push_back(m_options.keyColumn);
@@ -77,7 +87,7 @@ private:
             readColumns.push_back(m_options.keyColumn - 1);
 
         std::vector<Group> groups;
-        for (int row = m_options.firstRow; row < end; ++row) {
+        for (int row = first; row < end; ++row) {
             if (row + rowsAhead < end)
                 m_sheet.prefetch(row + rowsAhead, readColumns);
             if (groups.empty() || !repeatsKey(row)) {
@@ -85,14 +95,39 @@ private:
                 if (groups.empty() || groups.back().key != key)
                     groups.push_back({row, row, key, std::vector<double>(m_sumColumns.size())});
             }
-            Group& group = groups.back();
-            group.last = row;
-            if (m_sheet.rowKind(row) == RowKind::Data) {
-                for (size_t i = 0; i < m_sumColumns.size(); ++i) {
-                    const CellValue* cell = m_sheet.storedValue(row, m_sumColumns[i]);
-                    group.sums[i] += cell ? cell->number() : m_sheet.number(row, m_sumColumns[i]);
-                }
+            groups.back().last = row;
+            addToSums(groups.back(), row);
+        }
+        return groups;
+    }
+
+    // A long list is read in parts at once where reading it changes nothing. A group that goes on from one part to
+    // the next is summed again in one pass, so that its sums are added up in the order of its rows as before.
+    std::vector<Group> findGroups(int end) const {
+        constexpr int rowsAPart = 4096;
+        constexpr int partsAtMost = 4;
+        const int first = m_options.firstRow;
+        const int partCount = m_sheet.hasFormulas() ? 1 : std::clamp((end - first) / rowsAPart, 1, partsAtMost);
+        std::vector<std::future<std::vector<Group>>> parts;
+        for (int part = 1; part < partCount; ++part) {
+            parts.push_back(std::async(std::launch::async, [this, first, end, part, partCount] {
+                const qint64 rows = end - first;
+                return findGroups(first + int(rows * part / partCount), first + int(rows * (part + 1) / partCount));
+            }));
+        }
+        std::vector<Group> groups = findGroups(first, first + int(qint64(end - first) / partCount));
+        for (std::future<std::vector<Group>>& part : parts) {
+            std::vector<Group> next = part.get();
+            auto from = next.begin();
+            if (!groups.empty() && from != next.end() && from->key == groups.back().key) {
+                Group& joined = groups.back();
+                joined.last = from->last;
+                std::ranges::fill(joined.sums, 0.0);
+                for (int row = joined.first; row <= joined.last; ++row)
+                    addToSums(joined, row);
+                ++from;
             }
+            groups.insert(groups.end(), std::make_move_iterator(from), std::make_move_iterator(next.end()));
         }
         return groups;
     }

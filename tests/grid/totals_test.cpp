@@ -173,6 +173,33 @@ TEST_F(TotalsTest, TheEvenRowColourIsASetting) {
     EXPECT_EQ(list.cellStyle(2, W::Price).back, QColor(Qt::red));
 }
 
+// A long list is read in parts at once. A group that goes on across the edges of the parts gets, to the last bit, the
+// sums that one pass in the order of its rows gives, as it does where a formula keeps the list to one pass.
+TEST(LongSubtotals, AreThoseOfOnePass) {
+    constexpr int rows = 20'000;
+    const auto subtotals = [](bool withFormula) {
+        CellTable table;
+        table.setColumnCount(3);
+        table.setRowCount(rows);
+        for (int row = 1; row <= rows; ++row) {
+            table.setValue(row, 1, QString::number(row / 2'500)); // runs that cross the edges of the parts
+            table.setValue(row, 2, 0.1 * (row % 7) + 1e-3 * row); // sums whose last bits tell their order
+        }
+        if (withFormula)
+            table.setFormula(1, 3, "SUM(R1C2:R2C2)");
+        InsertSubTotal(table, {.keyColumn = 1, .labelColumn = 3, .sumColumns = {2}});
+        std::vector<std::pair<QString, double>> found;
+        for (int row = 1; row <= table.rowCount(); ++row) {
+            if (table.rowKind(row) == RowKind::Subtotal)
+                found.emplace_back(table.text(row - 1, 1), table.number(row, 2));
+        }
+        return found;
+    };
+    const std::vector<std::pair<QString, double>> parted = subtotals(false);
+    EXPECT_EQ(parted.size(), 8); // the last key has one row, which gets none
+    EXPECT_EQ(parted, subtotals(true));
+}
+
 using FillTest = ShopTest;
 
 TEST_F(FillTest, FillsByFieldNamesAndKeepsTheCursorsRow) {

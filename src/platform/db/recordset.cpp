@@ -211,6 +211,18 @@ bool Recordset::isText(int row, int column) const {
     return m_table->cellAt(existingRow(row), column).type == Value::Type::Text;
 }
 
+std::optional<double> Recordset::number(int row, int column) const {
+    const ResultTable::Cell& cell = m_table->cellAt(existingRow(row), column);
+    switch (cell.type) {
+    case Value::Type::Integer:
+        return double(cell.integer);
+    case Value::Type::Real:
+        return cell.real;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<Row> Recordset::first() const {
     return isEmpty() ? std::nullopt : std::optional((*this)[0]);
 }

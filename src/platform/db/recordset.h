@@ -66,6 +66,9 @@ public:
     Value value(int row, int column) const;
     QByteArrayView bytes(int row, int column) const;
     bool isText(int row, int column) const;
+    // A field that holds a number, as value() would give it, without making the Value: for long passes over
+    // figures. Nothing where the field holds a text or Null.
+    std::optional<double> number(int row, int column) const;
     std::optional<Row> first() const;
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }

@@ -212,6 +212,11 @@ void CellTable::freezeFormulas(int row) {
     setRow(row, std::move(values));
 }
 
+bool CellTable::hasFormulas() const {
+    return !m_formulas.empty() ||
+           std::ranges::any_of(m_columns, [](const Column& column) { return column.formula.has_value(); });
+}
+
 CellValue CellTable::formulaValue(int row, int column) const {
     if (const auto found = m_formulas.find({row, column}); found != m_formulas.end()) {
         const CellFormula& cell = found->second;

@@ -116,6 +116,9 @@ public:
     void setFormula(int row, int column, const QString& formula);
     void setColumnFormula(int column, const QString& formula); // for present and future rows
     void freezeFormulas(int row);                              // its cells keep their present values
+    // Whether any cell or column has one. Without them, reading the table changes nothing in it, so that several
+    // threads may read it at once.
+    bool hasFormulas() const;
 
     // Formats add up in the order sheet, column, row, cell. Those of the sheet and its columns outlive the rows.
     void formatAll(const CellFormat& format);

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -304,8 +306,8 @@ struct NamedCustomers {
     std::vector<int> ranks;            // the same; a customer that is not on file comes first
 };
 
-NamedCustomers namedCustomers(const db::Recordset& lines) {
-    NamedCustomers named{GroupKey(lines, LineCustomer, 1)};
+NamedCustomers namedCustomers(GroupKey key) {
+    NamedCustomers named{std::move(key)};
     const RecordsByCode customers = recordsOfCodes(named.key.codes(), "code", [](const db::Sql& range) {
         return "SELECT code, tname FROM customer WHERE " + range;
     });
@@ -328,32 +330,48 @@ RecordsByCode staffNames() {
     return RecordsByCode("SELECT code, name FROM staff");
 }
 
-// For each value of the key, how many lines have it.
-std::vector<qsizetype> usesOf(const GroupKey& key, int lineCount) {
-    std::vector<qsizetype> uses(key.values().size());
+// A field's cells, which the lines share by a place that each has. Each text is made once.
+struct PlacedCells {
+    std::vector<int> placeOf;     // for each line
+    std::vector<CellValue> cells; // for each place
+};
+
+PlacedCells placedCells(const GroupKey& key, int lineCount, const std::function<CellValue(size_t place)>& cellOf) {
+    PlacedCells placed;
+    placed.placeOf.reserve(lineCount);
     for (int line = 0; line < lineCount; ++line)
-        ++uses[key.placeOf(line)];
+        placed.placeOf.push_back(key.placeOf(line));
+    placed.cells.reserve(key.values().size());
+    for (size_t place = 0; place < key.values().size(); ++place)
+        placed.cells.push_back(cellOf(place));
+    return placed;
+}
+
+// For each place, how many of these lines have it.
+std::vector<qsizetype> usesOf(const std::vector<int>& placeOf, size_t placeCount, std::span<const int> lines) {
+    std::vector<qsizetype> uses(placeCount);
+    for (const int line : lines)
+        ++uses[placeOf[line]];
     return uses;
 }
 
-// Each text is made once, and its copies for the lines are counted at once.
-std::vector<CellCopies> copiesOf(const std::vector<qsizetype>& uses,
-                                 const std::function<CellValue(size_t place)>& cellOf) {
-    std::vector<CellCopies> copies;
-    copies.reserve(uses.size());
-    for (size_t place = 0; place < uses.size(); ++place)
-        copies.emplace_back(cellOf(place), uses[place]);
+// The copies of a field's cells for these lines, each cell's counted at once.
+std::vector<CellCopies> copiesOf(const PlacedCells& field, std::span<const int> lines) {
+    const std::vector<qsizetype> uses = usesOf(field.placeOf, field.cells.size(), lines);
+    std::vector<CellCopies> copies(uses.size());
+    for (size_t place = 0; place < uses.size(); ++place) {
+        if (uses[place] > 0)
+            copies[place] = CellCopies(field.cells[place], uses[place]);
+    }
     return copies;
 }
 
 // A field of the lines that they are ordered by, ranked as a column that ignores letter case orders it.
 struct RankedField {
-    std::vector<int> placeOf;      // for each line, its spelling
-    std::vector<int> rankOf;       // for each spelling; spellings that the column finds equal share one
-    std::vector<CellCopies> cells; // for each spelling, the lines' copies of its cell
+    PlacedCells spellings;   // each different spelling is a place
+    std::vector<int> rankOf; // for each spelling; spellings that the column finds equal share one
 
-    int rank(int line) const { return rankOf[placeOf[line]]; }
-    CellValue cell(int line) { return cells[placeOf[line]].take(); }
+    int rank(int line) const { return rankOf[spellings.placeOf[line]]; }
 };
 
 // The lines come a day at a time and a document at a time, and the day and the document seldom go back, so their
@@ -361,9 +379,10 @@ struct RankedField {
 // field holds a number, its different texts are sorted.
 RankedField rankedField(const db::Recordset& lines, int field) {
     RankedField ranked;
+    std::vector<int>& placeOf = ranked.spellings.placeOf;
     std::vector<int> starts; // of the runs
     const int count = lines.size();
-    ranked.placeOf.reserve(count);
+    placeOf.reserve(count);
     ranked.rankOf.reserve(count / 4);
     bool ascends = true;
     QByteArrayView before;
@@ -376,33 +395,34 @@ RankedField rankedField(const db::Recordset& lines, int field) {
             starts.push_back(line);
             before = bytes;
         }
-        ranked.placeOf.push_back(int(starts.size()) - 1);
+        placeOf.push_back(int(starts.size()) - 1);
     }
     if (ascends) {
         std::vector<QByteArrayView> texts;
         texts.reserve(starts.size());
         for (const int start : starts)
             texts.push_back(lines.bytes(start, field));
-        std::vector<CellValue> cells = CellValue::ofTexts(texts);
-        ranked.cells.reserve(starts.size());
-        for (size_t run = 0; run < starts.size(); ++run) {
-            const int end = run + 1 < starts.size() ? starts[run + 1] : count;
-            ranked.cells.emplace_back(std::move(cells[run]), end - starts[run]);
-        }
+        ranked.spellings.cells = CellValue::ofTexts(texts);
         return ranked;
     }
     const GroupKey key(lines, field, 1);
-    ranked.placeOf.clear();
-    for (int line = 0; line < count; ++line)
-        ranked.placeOf.push_back(key.placeOf(line));
+    ranked.spellings = placedCells(key, count, [&key](size_t place) { return key.values()[place].front(); });
     ranked.rankOf = ranksNoCase(key);
-    ranked.cells = copiesOf(usesOf(key, count), [&key](size_t place) { return key.values()[place].front(); });
     return ranked;
+}
+
+// Long work on the lines goes in parts of at least so many lines, on as many threads at most. A thread costs little
+// beside a statement, so a small report is parted too, and that way is tried by small fixtures.
+constexpr size_t linesAPartAtLeast = 16;
+constexpr size_t partsAtMost = 4;
+
+size_t partsFor(size_t lineCount) {
+    return std::clamp<size_t>(lineCount / linesAPartAtLeast, 1, partsAtMost);
 }
 
 // Orders lines by their keys. The lines come a day at a time, in the order of their documents and mostly of their
 // keys, so where the days already ascend each day's lines are ordered by themselves, and a day already in order is
-// left as it is.
+// left as it is. Those days are ordered in parts of whole days, each on a thread of its own.
 template <class Order>
 void sortByDays(std::vector<Order>& order) {
     const auto key = [](const Order& x) { return std::pair(x.dayAndCustomer, x.documentAndLine); };
@@ -411,13 +431,37 @@ void sortByDays(std::vector<Order>& order) {
         std::ranges::sort(order, {}, key);
         return;
     }
-    for (auto first = order.begin(); first != order.end();) {
-        const auto end = std::find_if(first, order.end(), [&](const Order& x) { return day(x) != day(*first); });
-        if (!std::ranges::is_sorted(first, end, {}, key))
-            std::ranges::sort(first, end, {}, key);
+    using Place = typename std::vector<Order>::iterator;
+    const auto sortDays = [&](Place first, Place last) {
+        while (first != last) {
+            const auto end = std::find_if(first, last, [&](const Order& x) { return day(x) != day(*first); });
+            if (!std::ranges::is_sorted(first, end, {}, key))
+                std::ranges::sort(first, end, {}, key);
+            first = end;
+        }
+    };
+    const size_t partCount = partsFor(order.size());
+    std::vector<std::future<void>> parts;
+    Place first = order.begin();
+    for (size_t part = 1; part < partCount && first != order.end(); ++part) {
+        const Place cut = std::max(first, order.begin() + ptrdiff_t(order.size() * part / partCount));
+        const Place end = cut == order.end() ? cut : std::ranges::upper_bound(cut, order.end(), day(*cut), {}, day);
+        parts.push_back(std::async(std::launch::async, sortDays, first, end));
         first = end;
     }
+    sortDays(first, order.end());
+    for (std::future<void>& part : parts)
+        part.get();
 }
+
+// What the lines give by themselves, without a look at the files: the fields they are ordered by, and the keys of
+// the others.
+struct OrderFields {
+    RankedField dates, documents, lineCodes;
+};
+struct OwnKeys {
+    GroupKey posNumbers, customers, staff;
+};
 
 } // namespace
 
@@ -427,15 +471,26 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         return "SELECT " + lineFigures + ", " + lineSources +
                fromFilteredLines(days, kind, bySlip ? isItemLine : db::Sql());
     });
+    // The lines' own fields need no statement, and take about as long as the products' names: they are made
+    // meanwhile on threads of their own.
+    std::future<OrderFields> orderFields = std::async(std::launch::async, [&lines] {
+        return OrderFields{rankedField(lines, LineDate), rankedField(lines, DocumentCode),
+                           rankedField(lines, LineCode)};
+    });
+    std::future<OwnKeys> ownKeys = std::async(std::launch::async, [&lines] {
+        return OwnKeys{GroupKey(lines, LinePos, 1), GroupKey(lines, LineCustomer, 1), GroupKey(lines, LineStaff, 1)};
+    });
     const GroupKey products = namedProducts(lines, LineProduct, kind);
-    const NamedCustomers customers = namedCustomers(lines);
-    GroupKey staff(lines, LineStaff, 1);
+    OwnKeys keys = ownKeys.get();
+    const NamedCustomers customers = namedCustomers(std::move(keys.customers));
+    GroupKey& staff = keys.staff;
     staff.lookUp(staffNames());
 
     // By day, then the customer's name unless by slip, the document and the line, as the engine would order them.
-    RankedField dates = rankedField(lines, LineDate);
-    RankedField documents = rankedField(lines, DocumentCode);
-    RankedField lineCodes = rankedField(lines, LineCode);
+    OrderFields orderedBy = orderFields.get();
+    RankedField& dates = orderedBy.dates;
+    RankedField& documents = orderedBy.documents;
+    RankedField& lineCodes = orderedBy.lineCodes;
     struct Order {
         qint64 dayAndCustomer, documentAndLine;
         int number;
@@ -449,96 +504,141 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     }
     sortByDays(order);
 
-    const GroupKey posNumbers(lines, LinePos, 1);
+    std::vector<int> lineOfRow;
+    lineOfRow.reserve(order.size());
+    for (const Order& row : order)
+        lineOfRow.push_back(row.number);
+
     const auto cellOf = [](const GroupKey& key, int position) {
         return [&key, position](size_t place) { return key.values()[place][position]; };
     };
-    std::vector<CellCopies> posCells = copiesOf(usesOf(posNumbers, lines.size()), cellOf(posNumbers, 0));
-    std::vector<CellCopies> staffCells = copiesOf(usesOf(staff, lines.size()), cellOf(staff, 2));
-    const std::vector<qsizetype> customerUses = usesOf(customers.key, lines.size());
-    std::vector<CellCopies> customerCells = copiesOf(customerUses, cellOf(customers.key, 0));
-    std::vector<CellCopies> customerNames =
-        copiesOf(customerUses, [&customers](size_t place) { return customers.shownNames[place]; });
-    // The cells of a product together, for the lines name their products in no order: those of later rows are
-    // fetched ahead, or each row would wait for memory.
-    struct ProductCells {
-        std::array<CellCopies, 4> texts; // class, name, norm, unit
-        double cost = 0;
-    };
-    std::vector<ProductCells> productCells(products.values().size());
-    const std::vector<qsizetype> productUses = usesOf(products, lines.size());
-    for (int text = 0; const int field : {Class, Name, Norm, Unit}) {
-        std::vector<CellCopies> copies = copiesOf(productUses, cellOf(products, field));
-        for (size_t place = 0; place < copies.size(); ++place)
-            productCells[place].texts[text] = std::move(copies[place]);
-        ++text;
+    const int lineCount = lines.size();
+    const PlacedCells posCells = placedCells(keys.posNumbers, lineCount, cellOf(keys.posNumbers, 0));
+    const PlacedCells staffCells = placedCells(staff, lineCount, cellOf(staff, 2));
+    const PlacedCells customerCodes = placedCells(customers.key, lineCount, cellOf(customers.key, 0));
+    const PlacedCells customerNames = {customerCodes.placeOf, customers.shownNames};
+    // A product's cells and cost, by the place of its value.
+    const PlacedCells productPlaces = placedCells(products, lineCount, [](size_t) { return CellValue(); });
+    std::array<std::vector<CellValue>, 4> productTexts; // class, name, norm, unit
+    std::vector<double> productCosts;
+    for (const ReportRow& value : products.values()) {
+        for (size_t text = 0; const int field : {Class, Name, Norm, Unit})
+            productTexts[text++].push_back(value[field]);
+        productCosts.push_back(value[UnitCost].number());
     }
-    for (size_t place = 0; place < productCells.size(); ++place)
-        productCells[place].cost = products.values()[place][UnitCost].number();
 
     std::vector<qsizetype> places;
     for (const QString& field : fields)
         places.push_back(lineFields.indexOf(field));
-    ReportRows rows;
-    rows.reserve(order.size());
-    for (size_t number = 0; number < order.size(); ++number) {
-        if (number + 8 < order.size()) {
-            const ProductCells* ahead = &productCells[products.placeOf(order[number + 8].number)];
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
-        }
-        const int line = order[number].number;
-        ProductCells& product = productCells[products.placeOf(line)];
-        const double quantity = lines.value(line, Quantity).number();
-        const double cost = product.cost;
-        const double supplyValue = lines.value(line, SupplyValue).number();
-        const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
-            switch (place) {
-            case 0:
-                return dates.cell(line);
-            case 1:
-                return documents.cell(line);
-            case 2:
-                return lineCodes.cell(line);
-            case 3:
-                return posCells[posNumbers.placeOf(line)].take();
-            case 4:
-                return staffCells[staff.placeOf(line)].take();
-            case 5:
-                return customerCells[customers.key.placeOf(line)].take();
-            case 6:
-                return customerNames[customers.key.placeOf(line)].take();
-            case 7:
-            case 8:
-            case 9:
-            case 10:
-                return product.texts[place - 7].take();
-            case 11:
-                return quantity;
-            case 12:
-                return lines.value(line, Price);
-            case 13:
-                return supplyValue;
-            case 14:
-                return lines.value(line, Tax);
-            case 15:
-                return lines.value(line, Discount);
-            case 16:
-                return lines.value(line, Total);
-            case 17:
-                return cost;
-            case 18:
-                return quantity * cost;
-            case 19:
-                return kind == TradeKind::Sale ? supplyValue - quantity * cost : quantity * cost - supplyValue;
-            default:
-                return {};
-            }
+
+    // The rows are made in parts, each on a thread of its own with copies of the cells of its own: a copy is
+    // counted once for all the rows of a part.
+    ReportRows rows(order.size());
+    const auto makeRows = [&](size_t first, size_t end) {
+        const std::span<const int> part(lineOfRow.data() + first, end - first);
+        std::vector<CellCopies> dateCells = copiesOf(dates.spellings, part);
+        std::vector<CellCopies> documentCells = copiesOf(documents.spellings, part);
+        std::vector<CellCopies> lineCodeCells = copiesOf(lineCodes.spellings, part);
+        std::vector<CellCopies> posCopies = copiesOf(posCells, part);
+        std::vector<CellCopies> staffCopies = copiesOf(staffCells, part);
+        std::vector<CellCopies> customerCopies = copiesOf(customerCodes, part);
+        std::vector<CellCopies> customerNameCopies = copiesOf(customerNames, part);
+        // The cells of a product together, for the lines name their products in no order: those of later rows are
+        // fetched ahead, or each row would wait for memory.
+        struct ProductCells {
+            std::array<CellCopies, 4> texts; // class, name, norm, unit
+            double cost = 0;
         };
-        ReportRow& row = rows.emplace_back();
-        row.reserve(places.size());
-        for (const qsizetype place : places)
-            row.push_back(cell(place));
+        std::vector<ProductCells> productCells(productCosts.size());
+        const std::vector<qsizetype> productUses = usesOf(productPlaces.placeOf, productCosts.size(), part);
+        for (size_t place = 0; place < productCells.size(); ++place) {
+            if (productUses[place] == 0)
+                continue;
+            for (size_t text = 0; text < productTexts.size(); ++text)
+                productCells[place].texts[text] = CellCopies(productTexts[text][place], productUses[place]);
+            productCells[place].cost = productCosts[place];
+        }
+
+        for (size_t number = first; number < end; ++number) {
+            if (number + 8 < end) {
+                const ProductCells* ahead = &productCells[productPlaces.placeOf[lineOfRow[number + 8]]];
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
+            }
+            const int line = lineOfRow[number];
+            ProductCells& product = productCells[productPlaces.placeOf[line]];
+            const auto figure = [&](int field) -> CellValue {
+                if (const std::optional<double> number = lines.number(line, field))
+                    return *number;
+                return lines.value(line, field);
+            };
+            const auto figureNumber = [&](int field) {
+                const std::optional<double> number = lines.number(line, field);
+                return number ? *number : lines.value(line, field).number();
+            };
+            const auto take = [line](std::vector<CellCopies>& copies, const PlacedCells& field) {
+                return copies[field.placeOf[line]].take();
+            };
+            const double quantity = figureNumber(Quantity);
+            const double cost = product.cost;
+            const double supplyValue = figureNumber(SupplyValue);
+            const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
+                switch (place) {
+                case 0:
+                    return take(dateCells, dates.spellings);
+                case 1:
+                    return take(documentCells, documents.spellings);
+                case 2:
+                    return take(lineCodeCells, lineCodes.spellings);
+                case 3:
+                    return take(posCopies, posCells);
+                case 4:
+                    return take(staffCopies, staffCells);
+                case 5:
+                    return take(customerCopies, customerCodes);
+                case 6:
+                    return take(customerNameCopies, customerNames);
+                case 7:
+                case 8:
+                case 9:
+                case 10:
+                    return product.texts[place - 7].take();
+                case 11:
+                    return quantity;
+                case 12:
+                    return figure(Price);
+                case 13:
+                    return supplyValue;
+                case 14:
+                    return figure(Tax);
+                case 15:
+                    return figure(Discount);
+                case 16:
+                    return figure(Total);
+                case 17:
+                    return cost;
+                case 18:
+                    return quantity * cost;
+                case 19:
+                    return kind == TradeKind::Sale ? supplyValue - quantity * cost : quantity * cost - supplyValue;
+                default:
+                    return {};
+                }
+            };
+            ReportRow& row = rows[number];
+            row.reserve(places.size());
+            for (const qsizetype place : places)
+                row.push_back(cell(place));
+        }
+    };
+    const size_t partCount = partsFor(rows.size());
+    std::vector<std::future<void>> parts;
+    for (size_t part = 1; part < partCount; ++part) {
+        parts.push_back(std::async(std::launch::async, makeRows, rows.size() * part / partCount,
+                                   rows.size() * (part + 1) / partCount));
     }
+    makeRows(0, rows.size() / partCount);
+    for (std::future<void>& part : parts)
+        part.get();
     return rows;
 }
