@@ -4,6 +4,8 @@
 #include "platform/text/date.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -73,28 +75,39 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
     std::vector<int> latest(codes.values().size()); // a renamed product goes by its latest name
     QByteArray month; // the records come in the order of the days, so a month is looked up when it changes
     qsizetype monthColumn = -1;
-    for (int number = 0; const db::Row& record : records) {
+    for (int number = 0; number < records.size(); ++number) {
         const int place = codes.placeOf(number);
-        latest[place] = number++;
+        latest[place] = number;
         std::optional<double>* sum = &sums[size_t(place) * sumCount];
-        add(sum[0], record[DiscountField]);
-        add(sum[1], record[ValueField]);
-        if (record.bytes(MonthField) != month) {
-            month = record.bytes(MonthField).toByteArray();
+        add(sum[0], records.value(number, DiscountField));
+        const db::Value value = records.value(number, ValueField);
+        add(sum[1], value);
+        if (records.bytes(number, MonthField) != month) {
+            month = records.bytes(number, MonthField).toByteArray();
             monthColumn = months.indexOf(QString::fromUtf8(month));
         }
         if (monthColumn >= 0)
-            add(sum[2 + monthColumn], record[ValueField]);
+            add(sum[2 + monthColumn], value);
     }
 
+    // Many products share a name or a norm: each such text is made once and shared, which also spares the sort.
+    std::unordered_map<std::string_view, CellValue> texts;
+    const auto textOf = [&](int number, int field) {
+        if (!records.isText(number, field))
+            return CellValue(records.value(number, field));
+        const QByteArrayView bytes = records.bytes(number, field);
+        const auto [text, isNew] = texts.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
+        if (isNew)
+            text->second = records.value(number, field);
+        return text->second;
+    };
     ReportRows rows;
     rows.reserve(codes.values().size());
     for (size_t place = 0; place < codes.values().size(); ++place) {
         ReportRow& row = rows.emplace_back(FirstMonth + months.size());
-        const db::Row record = records[latest[place]];
         row[Code] = codes.values()[place].front();
-        row[Name] = record[NameField];
-        row[Norm] = record[NormField];
+        row[Name] = textOf(latest[place], NameField);
+        row[Norm] = textOf(latest[place], NormField);
         const std::optional<double>* sum = &sums[place * sumCount];
         const int cells[] = {Discount, Total};
         for (int index = 0; index < sumCount; ++index) {
