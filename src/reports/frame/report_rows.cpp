@@ -275,6 +275,16 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
     rows = std::move(sorted);
 }
 
+CellValue SharedTexts::cellOf(const db::Recordset& records, int row, int field) {
+    if (!records.isText(row, field))
+        return records.value(row, field);
+    const QByteArrayView bytes = records.bytes(row, field);
+    const auto [cell, isNew] = m_cells.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
+    if (isNew)
+        cell->second = records.value(row, field);
+    return cell->second;
+}
+
 RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
 
 RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
@@ -516,7 +526,7 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
 
     // A text that many values find, as a class's name is for its products, is made once and shared by them. The
     // records lie in no order, so those of later values are fetched meanwhile.
-    std::unordered_map<std::string_view, CellValue> texts;
+    SharedTexts texts;
     constexpr size_t ahead = 8;
     for (size_t number = 0; number < m_values.size(); ++number) {
         if (const size_t next = number + ahead; next < m_values.size() && places[next] >= 0) {
@@ -532,12 +542,8 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
             } else if (field == 0 && codeIsText[number] && records.isText(place, 0)) {
                 CellValue code = value.front(); // the vector has room, but a copy is plainly safe
                 value.push_back(std::move(code));
-            } else if (field > 0 && records.isText(place, field)) {
-                const QByteArrayView bytes = records.bytes(place, field);
-                const auto [text, isNew] = texts.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
-                if (isNew)
-                    text->second = records.value(place, field);
-                value.push_back(text->second);
+            } else if (field > 0) {
+                value.push_back(texts.cellOf(records, place, field));
             } else {
                 value.push_back(records.value(place, field));
             }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using ReportRow = std::vector<CellValue>;
@@ -25,6 +27,16 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount);
 
 // By the cells at these positions, counted from 0; each holds either texts or numbers. Letter case counts last.
 void sortRows(ReportRows& rows, const std::vector<int>& positions);
+
+// The cells of records' fields, each text made once and shared by every record that holds it, as a class's name is
+// by its products. Valid while the records are.
+class SharedTexts {
+public:
+    CellValue cellOf(const db::Recordset& records, int row, int field);
+
+private:
+    std::unordered_map<std::string_view, CellValue> m_cells; // by the bytes of the text
+};
 
 // The records of a query, found by their first field.
 class RecordsByCode {

@@ -4,8 +4,6 @@
 #include "platform/text/date.h"
 
 #include <optional>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -91,23 +89,14 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
     }
 
     // Many products share a name or a norm: each such text is made once and shared, which also spares the sort.
-    std::unordered_map<std::string_view, CellValue> texts;
-    const auto textOf = [&](int number, int field) {
-        if (!records.isText(number, field))
-            return CellValue(records.value(number, field));
-        const QByteArrayView bytes = records.bytes(number, field);
-        const auto [text, isNew] = texts.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
-        if (isNew)
-            text->second = records.value(number, field);
-        return text->second;
-    };
+    SharedTexts texts;
     ReportRows rows;
     rows.reserve(codes.values().size());
     for (size_t place = 0; place < codes.values().size(); ++place) {
         ReportRow& row = rows.emplace_back(FirstMonth + months.size());
         row[Code] = codes.values()[place].front();
-        row[Name] = textOf(latest[place], NameField);
-        row[Norm] = textOf(latest[place], NormField);
+        row[Name] = texts.cellOf(records, latest[place], NameField);
+        row[Norm] = texts.cellOf(records, latest[place], NormField);
         const std::optional<double>* sum = &sums[place * sumCount];
         const int cells[] = {Discount, Total};
         for (int index = 0; index < sumCount; ++index) {
