@@ -180,6 +180,17 @@ TEST_F(DatabaseTest, RowsReadInPiecesAreOrderedAsTheEngineOrdersThem) {
     EXPECT_EQ(spelled(db::orderedByFields(connection.query("SELECT name, amount FROM item ORDER BY name DESC"),
                                           {"amount", "name"})),
               spelled(connection.query("SELECT name, amount FROM item ORDER BY amount, name")));
+
+    // Texts that agree beyond their first eight letters, or only without regard to case, or that a folded letter
+    // puts on the other side of a sign.
+    for (const char* name : {"ProductName-b", "productname-A", "productnamE", "product", "Product name", "ZEBRA",
+                             "_under", "apple", "Apple pie",
+                             "\xC3\xA9"
+                             "clair",
+                             "Zeb"})
+        add(name, 0);
+    EXPECT_EQ(spelled(db::orderedByFields(connection.query("SELECT name FROM item ORDER BY amount DESC"), {"name"})),
+              spelled(connection.query("SELECT name FROM item ORDER BY name")));
 }
 
 TEST_F(DatabaseTest, ASlicedReadSeesWhatOthersCommitBetweenSlicesOnceOrNotAtAll) {

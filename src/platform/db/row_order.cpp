@@ -3,59 +3,79 @@
 #include "platform/db/slices.h"
 
 #include <algorithm>
-#include <utility>
+#include <numeric>
 
 namespace db {
 
-std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields) {
-    std::vector<Row> ordered(rows.begin(), rows.end());
-    if (fields.isEmpty() || ordered.empty())
-        return ordered;
+namespace {
 
-    struct Field {
-        int kind; // 0 Null, 1 a number, 2 a text: the engine's order of kinds
-        double number;
-        QByteArrayView text;
-    };
-    struct Keys {
-        std::vector<Field> fields;
-        int row;
-    };
-    std::vector<int> positions;
-    for (const QString& field : fields)
-        positions.push_back(rows.columnIndex(field));
-    std::vector<Keys> keys;
-    keys.reserve(ordered.size());
-    for (int row = 0; row < int(ordered.size()); ++row) {
-        Keys& key = keys.emplace_back(Keys{{}, row});
-        for (const int position : positions) {
-            const Value value = ordered[row][position];
-            const bool isNumber = value.type() == Value::Type::Integer || value.type() == Value::Type::Real;
-            key.fields.push_back({value.isNull() ? 0
-                                  : isNumber     ? 1
-                                                 : 2,
-                                  isNumber ? value.number() : 0, ordered[row].bytes(position)});
-        }
+// A field as the engine orders it. A text's first eight bytes, A to Z as a to z and the first highest, settle most
+// comparisons of texts without a look at the text itself.
+struct OrderField {
+    int kind = 0; // 0 Null, 1 a number, 2 a text: the engine's order of kinds
+    double number = 0;
+    quint64 prefix = 0;
+    QByteArrayView text;
+};
+
+OrderField fieldOf(const Recordset& rows, int row, int position) {
+    if (const std::optional<double> number = rows.number(row, position))
+        return {.kind = 1, .number = *number};
+    if (!rows.isText(row, position) && rows.value(row, position).isNull())
+        return {};
+    OrderField field{.kind = 2, .text = rows.bytes(row, position)};
+    for (qsizetype i = 0; i < std::min<qsizetype>(field.text.size(), 8); ++i) {
+        const char c = field.text[i];
+        field.prefix |= quint64(static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) << (56 - 8 * i);
     }
-    std::ranges::stable_sort(keys, [](const Keys& a, const Keys& b) {
-        for (size_t i = 0; i < a.fields.size(); ++i) {
-            const Field& first = a.fields[i];
-            const Field& second = b.fields[i];
-            if (first.kind != second.kind)
-                return first.kind < second.kind;
-            if (first.kind == 1 && first.number != second.number)
-                return first.number < second.number;
-            if (first.kind == 2) {
-                if (const int order = compareNoCase(first.text, second.text); order != 0)
-                    return order < 0;
-            }
+    return field;
+}
+
+int compareFields(const OrderField& a, const OrderField& b) {
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == 1)
+        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    if (a.kind == 2) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        return compareNoCase(a.text, b.text);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields) {
+    const int count = rows.size();
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    if (!fields.isEmpty() && count > 0) {
+        std::vector<int> positions;
+        for (const QString& field : fields)
+            positions.push_back(rows.columnIndex(field));
+        // The fields of all rows in one block, a row's side by side.
+        const size_t width = positions.size();
+        std::vector<OrderField> keys;
+        keys.reserve(size_t(count) * width);
+        for (int row = 0; row < count; ++row) {
+            for (const int position : positions)
+                keys.push_back(fieldOf(rows, row, position));
         }
-        return false;
-    });
+        std::ranges::stable_sort(order, [&](int a, int b) {
+            const OrderField* first = &keys[size_t(a) * width];
+            const OrderField* second = &keys[size_t(b) * width];
+            for (size_t i = 0; i < width; ++i) {
+                if (const int by = compareFields(first[i], second[i]); by != 0)
+                    return by < 0;
+            }
+            return false;
+        });
+    }
     std::vector<Row> result;
-    result.reserve(keys.size());
-    for (const Keys& key : keys)
-        result.push_back(ordered[key.row]);
+    result.reserve(size_t(count));
+    for (const int row : order)
+        result.push_back(rows[row]);
     return result;
 }
 
