@@ -16,6 +16,12 @@ namespace {
 const db::Sql lineFigures = "t.qty, t.price, t.tprice, t.tax, t.sale, t.total";
 enum { Quantity, Price, SupplyValue, Tax, Discount, Total, FirstSource };
 
+// A figure of a line, made into a value only where it is not a number, which it nearly always is.
+double figureOf(const db::Recordset& lines, int line, int field) {
+    const std::optional<double> number = lines.number(line, field);
+    return number ? *number : lines.value(line, field).number();
+}
+
 // The cells of a product's key: the texts of the line, then what is looked up.
 const QStringList productFields{"pcode", "pname", "pnorm", "pdany", "prcode", "gname", "bprice", "cost"};
 enum { Code, Name, Norm, Unit, LineTextCount, Class, PurchasePrice, UnitCost };
@@ -84,7 +90,7 @@ struct Sums {
 std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     std::vector<Sums> sums(groups.count());
     for (int line = 0; line < lines.size(); ++line) {
-        const auto figure = [&](int field) { return lines.value(line, field).number(); };
+        const auto figure = [&](int field) { return figureOf(lines, line, field); };
         Sums& sum = sums[groups.ofRecord[line]];
         sum.quantity += figure(Quantity);
         sum.supplyValue += figure(SupplyValue);
@@ -572,16 +578,12 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
                     return *number;
                 return lines.value(line, field);
             };
-            const auto figureNumber = [&](int field) {
-                const std::optional<double> number = lines.number(line, field);
-                return number ? *number : lines.value(line, field).number();
-            };
             const auto take = [line](std::vector<CellCopies>& copies, const PlacedCells& field) {
                 return copies[field.placeOf[line]].take();
             };
-            const double quantity = figureNumber(Quantity);
+            const double quantity = figureOf(lines, line, Quantity);
             const double cost = product.cost;
-            const double supplyValue = figureNumber(SupplyValue);
+            const double supplyValue = figureOf(lines, line, SupplyValue);
             const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
                 switch (place) {
                 case 0:
