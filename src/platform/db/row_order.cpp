@@ -9,8 +9,7 @@ namespace db {
 
 namespace {
 
-// A field as the engine orders it. A text's first eight bytes, A to Z as a to z and the first highest, settle most
-// comparisons of texts without a look at the text itself.
+// A field as the engine orders it.
 struct OrderField {
     int kind = 0; // 0 Null, 1 a number, 2 a text: the engine's order of kinds
     double number = 0;
@@ -23,12 +22,8 @@ OrderField fieldOf(const Recordset& rows, int row, int position) {
         return {.kind = 1, .number = *number};
     if (!rows.isText(row, position) && rows.value(row, position).isNull())
         return {};
-    OrderField field{.kind = 2, .text = rows.bytes(row, position)};
-    for (qsizetype i = 0; i < std::min<qsizetype>(field.text.size(), 8); ++i) {
-        const char c = field.text[i];
-        field.prefix |= quint64(static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) << (56 - 8 * i);
-    }
-    return field;
+    const QByteArrayView text = rows.bytes(row, position);
+    return {.kind = 2, .prefix = foldedPrefix(text), .text = text};
 }
 
 int compareFields(const OrderField& a, const OrderField& b) {

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <map>
 #include <numeric>
-#include <string>
-#include <string_view>
 #include <thread>
 
 namespace db {
@@ -82,37 +80,17 @@ QList<Value> boundsOfCodes(const QStringList& codes) {
 }
 
 QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
-    // A year's report names most of the products. Their spellings go end to end in one buffer, and beside them the
-    // same with A to Z as a to z, so that bytes compare as compareNoCase() compares the codes; most comparisons are
-    // settled by the first eight of them alone. Codes are read once, in their order, for elsewhere they lie scattered.
-    std::string spellings, folded;
-    struct Spelled {
-        quint64 prefix = 0; // the first eight folded bytes, the first highest
-        qsizetype start = 0, size = 0;
-    };
-    std::vector<Spelled> spans(size_t(codes.size()));
-    for (qsizetype code = 0; code < codes.size(); ++code) {
-        Spelled& spelled = spans[size_t(code)];
-        spelled.start = qsizetype(spellings.size());
-        spelled.size = codes[code].size();
-        spellings.append(codes[code].data(), size_t(codes[code].size()));
-        for (qsizetype i = 0; i < spelled.size; ++i) {
-            const char c = codes[code][i];
-            const char low = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-            folded.push_back(low);
-            if (i < 8)
-                spelled.prefix |= quint64(static_cast<unsigned char>(low)) << (8 * (7 - i));
-        }
-    }
-    const auto foldedOf = [&](int code) {
-        return std::string_view(folded).substr(size_t(spans[code].start), size_t(spans[code].size));
-    };
+    // A year's report names most of the products, and their first eight letters settle most comparisons.
+    std::vector<quint64> prefixes;
+    prefixes.reserve(size_t(codes.size()));
+    for (const QByteArray& code : codes)
+        prefixes.push_back(foldedPrefix(code));
     const auto order = [&](int a, int b) {
-        if (spans[a].prefix != spans[b].prefix)
-            return spans[a].prefix < spans[b].prefix ? -1 : 1;
-        return foldedOf(a).compare(foldedOf(b));
+        if (prefixes[a] != prefixes[b])
+            return prefixes[a] < prefixes[b] ? -1 : 1;
+        return compareNoCase(codes[a], codes[b]);
     };
-    std::vector<int> sorted(spans.size());
+    std::vector<int> sorted(prefixes.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     std::ranges::sort(sorted, [&](int a, int b) { return order(a, b) < 0; });
     sorted.erase(std::unique(sorted.begin(), sorted.end(), [&](int a, int b) { return order(a, b) == 0; }),
@@ -121,7 +99,7 @@ QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
     for (const int code : sorted)
-        bounds << QString::fromUtf8(spellings.data() + spans[code].start, spans[code].size);
+        bounds << QString::fromUtf8(codes[code]);
     return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 
@@ -130,8 +108,22 @@ Value aboveEveryText() {
     return QString::fromUcs4(&highest, 1);
 }
 
+namespace {
+
+unsigned char folded(char c) {
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+} // namespace
+
+quint64 foldedPrefix(QByteArrayView text) {
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 8); ++i)
+        prefix |= quint64(folded(text[i])) << (56 - 8 * i);
+    return prefix;
+}
+
 int compareNoCase(QByteArrayView a, QByteArrayView b) {
-    const auto folded = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (folded(a[i]) != folded(b[i]))

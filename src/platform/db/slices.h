@@ -55,5 +55,9 @@ QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes); // the same for 
 
 // Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
 int compareNoCase(QByteArrayView a, QByteArrayView b);
+// A text's first eight bytes as compareNoCase() sees them, the first highest. Texts whose prefixes differ order as
+// their prefixes do, so most comparisons of many texts need no look at the texts; equal prefixes leave it to
+// compareNoCase().
+quint64 foldedPrefix(QByteArrayView text);
 
 } // namespace db
