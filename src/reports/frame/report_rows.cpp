@@ -302,22 +302,22 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
     while (size < 2 * size_t(count))
         size *= 2;
     m_slots.assign(size, -1);
-    for (int place = 0; place < count; ++place) {
-        for (size_t slot = qHash(m_codes[place]) & (size - 1);; slot = (slot + 1) & (size - 1)) {
-            if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == m_codes[place]) {
-                m_slots[slot] = place;
-                break;
-            }
-        }
-    }
+    for (int place = 0; place < count; ++place)
+        m_slots[slotOf(m_codes[place], firstSlotOf(m_codes[place]))] = place;
+}
+
+size_t RecordsByCode::firstSlotOf(QByteArrayView code) const {
+    return qHash(code) & (m_slots.size() - 1);
+}
+
+size_t RecordsByCode::slotOf(QByteArrayView code, size_t slot) const {
+    while (m_slots[slot] >= 0 && m_codes[m_slots[slot]] != code)
+        slot = (slot + 1) & (m_slots.size() - 1);
+    return slot;
 }
 
 int RecordsByCode::placeOf(QByteArrayView code) const {
-    const size_t size = m_slots.size();
-    for (size_t slot = qHash(code) & (size - 1);; slot = (slot + 1) & (size - 1)) {
-        if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == code)
-            return m_slots[slot];
-    }
+    return m_slots[slotOf(code, firstSlotOf(code))];
 }
 
 std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
@@ -325,31 +325,50 @@ std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& code
     // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile.
     constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
     const size_t count = codes.size();
-    const size_t mask = m_slots.size() - 1;
     std::vector<size_t> firstSlots(count);
-    const auto slotOf = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
+    const auto firstPlace = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
     for (size_t number = 0; number < std::min(count, ahead); ++number) {
-        firstSlots[number] = qHash(codes[number]) & mask;
-        __builtin_prefetch(&slotOf(number));
+        firstSlots[number] = firstSlotOf(codes[number]);
+        __builtin_prefetch(&firstPlace(number));
     }
     std::vector<int> places(count);
     for (size_t number = 0; number < count; ++number) {
         if (const size_t next = number + ahead; next < count) {
-            firstSlots[next] = qHash(codes[next]) & mask;
-            __builtin_prefetch(&slotOf(next));
+            firstSlots[next] = firstSlotOf(codes[next]);
+            __builtin_prefetch(&firstPlace(next));
         }
-        if (const size_t next = number + ahead * 2 / 3; next < count && slotOf(next) >= 0)
-            __builtin_prefetch(&m_codes[size_t(slotOf(next))]);
-        if (const size_t next = number + ahead / 3; next < count && slotOf(next) >= 0)
-            __builtin_prefetch(m_codes[size_t(slotOf(next))].data());
-        for (size_t slot = firstSlots[number];; slot = (slot + 1) & mask) {
-            if (m_slots[slot] < 0 || m_codes[m_slots[slot]] == codes[number]) {
-                places[number] = m_slots[slot];
-                break;
-            }
-        }
+        if (const size_t next = number + ahead * 2 / 3; next < count && firstPlace(next) >= 0)
+            __builtin_prefetch(&m_codes[size_t(firstPlace(next))]);
+        if (const size_t next = number + ahead / 3; next < count && firstPlace(next) >= 0)
+            __builtin_prefetch(m_codes[size_t(firstPlace(next))].data());
+        places[number] = m_slots[slotOf(codes[number], firstSlots[number])];
     }
     return places;
+}
+
+template <class RowOf>
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const {
+    // A code that is not a text, as a number, is found by its text, which its bytes are not.
+    std::vector<QByteArrayView> codes(count);
+    std::vector<size_t> notTexts;
+    for (size_t number = 0; number < count; ++number) {
+        if (records.isText(rowOf(number), field))
+            codes[number] = records.bytes(rowOf(number), field);
+        else
+            notTexts.push_back(number);
+    }
+    std::vector<int> places = placesOf(codes);
+    for (const size_t number : notTexts)
+        places[number] = placeOf(records.value(rowOf(number), field).text());
+    return places;
+}
+
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field) const {
+    return placesIn(records, field, size_t(records.size()), [](size_t number) { return int(number); });
+}
+
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field, std::span<const int> rows) const {
+    return placesIn(records, field, rows.size(), [rows](size_t number) { return rows[number]; });
 }
 
 int RecordsByCode::placeOf(const QString& code) const {
@@ -511,18 +530,7 @@ QList<QByteArray> GroupKey::codeBytes() const {
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
     // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
-    std::vector<QByteArrayView> codes(m_values.size());
-    std::vector<char> codeIsText(m_values.size());
-    for (size_t number = 0; number < m_values.size(); ++number) {
-        codeIsText[number] = m_records.isText(m_firstUses[number], m_firstField);
-        if (codeIsText[number])
-            codes[number] = m_records.bytes(m_firstUses[number], m_firstField);
-    }
-    std::vector<int> places = table.placesOf(codes);
-    for (size_t number = 0; number < m_values.size(); ++number) {
-        if (!codeIsText[number])
-            places[number] = table.placeOf(m_values[number].front().text());
-    }
+    const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
 
     // A text that many values find, as a class's name is for its products, is made once and shared by them. The
     // records lie in no order, so those of later values are fetched meanwhile.
@@ -539,7 +547,7 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
         for (int field = 0; field < table.fieldCount(); ++field) {
             if (place < 0) {
                 value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
-            } else if (field == 0 && codeIsText[number] && records.isText(place, 0)) {
+            } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) && records.isText(place, 0)) {
                 CellValue code = value.front(); // the vector has room, but a copy is plainly safe
                 value.push_back(std::move(code));
             } else if (field > 0) {

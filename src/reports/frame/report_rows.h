@@ -52,6 +52,9 @@ public:
     int placeOf(QByteArrayView code) const; // the same for a code spelled in UTF-8
     // The places of many codes, found faster than one after the other.
     std::vector<int> placesOf(const std::vector<QByteArrayView>& codes) const;
+    // The same for the codes in a field of other records: of each record, or of each of `rows`.
+    std::vector<int> placesIn(const db::Recordset& records, int field) const;
+    std::vector<int> placesIn(const db::Recordset& records, int field, std::span<const int> rows) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
     int fieldCount() const { return m_records.columnCount(); }
@@ -59,6 +62,12 @@ public:
 private:
     // Codes are found by their bytes in an open table of places: a year's report looks up tens of thousands, and a
     // text for each would cost more than the search.
+    template <class RowOf>
+    std::vector<int> placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const;
+    size_t firstSlotOf(QByteArrayView code) const;
+    // From `slot` on, the code's slot, or the free one where it would go.
+    size_t slotOf(QByteArrayView code, size_t slot) const;
+
     db::Recordset m_records;
     std::vector<QByteArrayView> m_codes; // of each record, the bytes of its code's text
     std::vector<QByteArray> m_spelled;   // the texts of the codes that are not texts, which m_codes views

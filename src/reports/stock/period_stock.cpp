@@ -72,17 +72,7 @@ void addUp(StockMovements& movements, const StockMovements& more) {
 void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& products, const db::Recordset& records,
                   double carriedSign) {
     const int count = records.size();
-    std::vector<QByteArrayView> codes;
-    codes.reserve(count);
-    std::vector<int> notTexts;
-    for (int record = 0; record < count; ++record) {
-        codes.push_back(records.bytes(record, 0));
-        if (!records.isText(record, 0))
-            notTexts.push_back(record);
-    }
-    std::vector<int> places = products.placesOf(codes);
-    for (const int record : notTexts)
-        places[record] = products.placeOf(records.value(record, 0).text());
+    const std::vector<int> places = products.placesIn(records, 0);
     std::vector<StockMovements> sums(byPlace.size());
     constexpr int ahead = 16; // the lines name their products in no order: later sums are fetched meanwhile
     for (int record = 0; record < count; ++record) {
