@@ -144,6 +144,9 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
                          "SELECT code FROM buy WHERE dealdate IN (?, ?))",
                          cola, date(2), date(4), date(2), date(4)));
     db::exec({"DELETE FROM product WHERE code = ?", bread});
+    // A class code that the product spells in other letter case, which the engine's equality finds all the same.
+    db::exec({"UPDATE gproduct SET code = 'Ab1' WHERE code = (SELECT gcode FROM product WHERE code = ?)", cola});
+    db::exec({"UPDATE product SET gcode = 'aB1' WHERE code = ?", cola});
     using enum TradeKey;
     const std::vector<TradeKey> keyLists[] = {
         {Staff},

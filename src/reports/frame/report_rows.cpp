@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "platform/system/parts.h"
 
 #include <algorithm>
 #include <array>
@@ -44,6 +45,9 @@ int compareTexts(QStringView a, QStringView b) {
         return a.size() < b.size() ? -1 : 1;
     return byCase;
 }
+
+// Values that are made or looked up in parts at once, at least so many a part.
+constexpr size_t valuesAPartAtLeast = 16;
 
 std::vector<int> numbersBelow(size_t count) {
     std::vector<int> numbers(count);
@@ -485,17 +489,13 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
             continue;
         }
 
-        const int place = int(m_values.size());
+        const int place = int(m_firstUses.size());
         m_places.push_back(place);
         m_firstUses.push_back(number);
         slot = {current.hash, place, quint32(spellings.size()), quint32(current.spelling.size())};
         spellings += current.spelling;
-        ReportRow& value = m_values.emplace_back();
-        value.reserve(fieldCount);
-        for (int field = firstField; field < firstField + fieldCount; ++field)
-            value.emplace_back(records.value(number, field));
 
-        if (2 * m_values.size() > table.size()) {
+        if (2 * m_firstUses.size() > table.size()) {
             const std::vector<Slot> known = std::exchange(table, std::vector<Slot>(2 * table.size()));
             for (const Slot& entry : known) {
                 if (entry.place >= 0)
@@ -503,6 +503,17 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
             }
         }
     }
+
+    // Making the values' cells takes about as long as finding them, and each value is made by itself.
+    m_values.resize(m_firstUses.size());
+    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t place = first; place < end; ++place) {
+            ReportRow& value = m_values[place];
+            value.reserve(fieldCount);
+            for (int field = firstField; field < firstField + fieldCount; ++field)
+                value.emplace_back(records.value(m_firstUses[place], field));
+        }
+    });
 }
 
 QStringList GroupKey::codes() const {
@@ -532,31 +543,34 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
 
-    // A text that many values find, as a class's name is for its products, is made once and shared by them. The
-    // records lie in no order, so those of later values are fetched meanwhile.
-    SharedTexts texts;
-    constexpr size_t ahead = 8;
-    for (size_t number = 0; number < m_values.size(); ++number) {
-        if (const size_t next = number + ahead; next < m_values.size() && places[next] >= 0) {
-            for (int field = 1; field < table.fieldCount(); ++field)
-                __builtin_prefetch(records.bytes(places[next], field).data());
-        }
-        ReportRow& value = m_values[number];
-        const int place = places[number];
-        value.reserve(value.size() + table.fieldCount());
-        for (int field = 0; field < table.fieldCount(); ++field) {
-            if (place < 0) {
-                value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
-            } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) && records.isText(place, 0)) {
-                CellValue code = value.front(); // the vector has room, but a copy is plainly safe
-                value.push_back(std::move(code));
-            } else if (field > 0) {
-                value.push_back(texts.cellOf(records, place, field));
-            } else {
-                value.push_back(records.value(place, field));
+    // A text that many values find, as a class's name is for its products, is made once in each part and shared by
+    // its values. The records lie in no order, so those of later values are fetched meanwhile.
+    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        SharedTexts texts;
+        constexpr size_t ahead = 8;
+        for (size_t number = first; number < end; ++number) {
+            if (const size_t next = number + ahead; next < end && places[next] >= 0) {
+                for (int field = 1; field < table.fieldCount(); ++field)
+                    __builtin_prefetch(records.bytes(places[next], field).data());
+            }
+            ReportRow& value = m_values[number];
+            const int place = places[number];
+            value.reserve(value.size() + table.fieldCount());
+            for (int field = 0; field < table.fieldCount(); ++field) {
+                if (place < 0) {
+                    value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+                } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) &&
+                           records.isText(place, 0)) {
+                    CellValue code = value.front(); // the vector has room, but a copy is plainly safe
+                    value.push_back(std::move(code));
+                } else if (field > 0) {
+                    value.push_back(texts.cellOf(records, place, field));
+                } else {
+                    value.push_back(records.value(place, field));
+                }
             }
         }
-    }
+    });
 }
 
 void GroupKey::sortBy(const std::vector<int>& positions) {

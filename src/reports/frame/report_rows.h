@@ -94,6 +94,8 @@ public:
     void sortBy(const std::vector<int>& positions);
 
     const ReportRows& values() const { return m_values; }
+    // For changing a cell of each value, such as a code into its name, where that keeps the values apart.
+    ReportRows& values() { return m_values; }
     QStringList codes() const; // the texts of each value's first cell
     // The same in UTF-8, read from the records where they are texts: valid while the key is.
     QList<QByteArray> codeBytes() const;

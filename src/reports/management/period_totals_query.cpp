@@ -1,6 +1,7 @@
 #include "reports/management/period_totals_query.h"
 
 #include "platform/db/db.h"
+#include "reports/frame/product_classes.h"
 #include "reports/management/listed_codes.h"
 
 namespace {
@@ -24,9 +25,7 @@ void nameProducts(ReportRows& rows) {
     for (const ReportRow& row : rows)
         codes << row.front().text();
     const RecordsByCode products = recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, g.name, pr.code, pr.pname, pr.pnorm, pr.pdany"
-               " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " +
-               range;
+        return "SELECT pr.code, pr.gcode, pr.code, pr.pname, pr.pnorm, pr.pdany FROM product AS pr WHERE " + range;
     });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     for (ReportRow& row : rows) {
@@ -34,6 +33,7 @@ void nameProducts(ReportRows& rows) {
         for (int cell = Class; cell <= Unit; ++cell)
             row[cell] = products.field(code, cell);
     }
+    ProductClasses().name(rows, Class);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "reports/frame/product_classes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,18 +46,18 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     return key;
 }
 
-// Extends each value by the code, class name and cost of the product that its first cell names.
-void lookUpProducts(GroupKey& key) {
+// Extends each value by the code, class name and cost of the product that its first cell names. The name goes to
+// `classPlace`, after the value's own cells and the code.
+void lookUpProducts(GroupKey& key, int classPlace) {
     key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, g.name, pr.bprice FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode"
-               " WHERE " +
-               range;
+        return "SELECT pr.code, pr.gcode, pr.bprice FROM product AS pr WHERE " + range;
     }));
+    ProductClasses().name(key.values(), classPlace);
 }
 
 GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
-    lookUpProducts(key);
+    lookUpProducts(key, Class);
     if (kind == ProfitKind::Product)
         key.sortBy({Class, Code, Name, Norm, Unit, Price});
     else if (kind == ProfitKind::Staff)
@@ -124,8 +125,8 @@ ReportRows detailRows(const db::Recordset& lines) {
     // A line's texts repeat those of others of its day and product: as keys, each is made only once.
     const GroupKey days(lines, GroupField, 1);
     GroupKey products(lines, FirstProductField, Price - Code);
-    lookUpProducts(products);
     enum { ListedClass = Price + 1, ListedCost }; // after the line's texts and the product's code
+    lookUpProducts(products, ListedClass);
     ReportRows rows;
     rows.reserve(lines.size());
     for (const int number : inLineOrder(lines)) {

@@ -2,6 +2,8 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "platform/system/parts.h"
+#include "reports/frame/product_classes.h"
 
 #include <algorithm>
 #include <array>
@@ -30,11 +32,11 @@ enum { Code, Name, Norm, Unit, LineTextCount, Class, PurchasePrice, UnitCost };
 GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key(lines, firstField, LineTextCount);
     const RecordsByCode products = recordsOfCodes(key.codeBytes(), "pr.code", [kind](const db::Sql& range) {
-        return "SELECT pr.code, g.name, pr.bprice, " + unitCost(kind) +
-               " FROM product AS pr LEFT JOIN gproduct AS g ON g.code = pr.gcode WHERE " + range;
+        return "SELECT pr.code, pr.gcode, pr.bprice, " + unitCost(kind) + " FROM product AS pr WHERE " + range;
     });
     // A product no longer on file costs nothing, as one on file without a price does.
     key.lookUp(products, {CellValue(), CellValue(), CellValue(), 0.0});
+    ProductClasses().name(key.values(), Class);
     return key;
 }
 
@@ -417,14 +419,8 @@ RankedField rankedField(const db::Recordset& lines, int field) {
     return ranked;
 }
 
-// Long work on the lines goes in parts of at least so many lines, on as many threads at most. A thread costs little
-// beside a statement, so a small report is parted too, and that way is tried by small fixtures.
+// Long work on the lines goes in parts of at least so many lines.
 constexpr size_t linesAPartAtLeast = 16;
-constexpr size_t partsAtMost = 4;
-
-size_t partsFor(size_t lineCount) {
-    return std::clamp<size_t>(lineCount / linesAPartAtLeast, 1, partsAtMost);
-}
 
 // Orders lines by their keys. The lines come a day at a time, in the order of their documents and mostly of their
 // keys, so where the days already ascend each day's lines are ordered by themselves, and a day already in order is
@@ -446,7 +442,7 @@ void sortByDays(std::vector<Order>& order) {
             first = end;
         }
     };
-    const size_t partCount = partsFor(order.size());
+    const size_t partCount = sys::partCount(order.size(), linesAPartAtLeast);
     std::vector<std::future<void>> parts;
     Place first = order.begin();
     for (size_t part = 1; part < partCount && first != order.end(); ++part) {
@@ -633,14 +629,6 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
                 row.push_back(cell(place));
         }
     };
-    const size_t partCount = partsFor(rows.size());
-    std::vector<std::future<void>> parts;
-    for (size_t part = 1; part < partCount; ++part) {
-        parts.push_back(std::async(std::launch::async, makeRows, rows.size() * part / partCount,
-                                   rows.size() * (part + 1) / partCount));
-    }
-    makeRows(0, rows.size() / partCount);
-    for (std::future<void>& part : parts)
-        part.get();
+    sys::inParts(rows.size(), linesAPartAtLeast, makeRows);
     return rows;
 }

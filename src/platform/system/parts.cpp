@@ -1,0 +1,38 @@
+#include "platform/system/parts.h"
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+namespace sys {
+
+size_t partCount(size_t count, size_t leastPerPart) {
+    constexpr size_t partsAtMost = 4;
+    return std::clamp<size_t>(count / std::max<size_t>(leastPerPart, 1), 1, partsAtMost);
+}
+
+void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t first, size_t end)>& work) {
+    const size_t parts = partCount(count, leastPerPart);
+    std::vector<std::future<void>> others;
+    for (size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, work, count * part / parts, count * (part + 1) / parts));
+    // Every part ends before this returns, also when one fails: the others work on the caller's data.
+    std::exception_ptr failure;
+    try {
+        work(0, count / parts);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<void>& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace sys

@@ -1,0 +1,18 @@
+// Long work on a list, done in parts at once. A thread costs little beside a statement, so a short list is parted
+// too, and that way is tried by small fixtures.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace sys {
+
+// How many parts `count` items make: at least `leastPerPart` items a part, and four parts at most, which leaves cores
+// to the readers and to the other programs.
+size_t partCount(size_t count, size_t leastPerPart);
+
+// Calls work(first, end) for each part of [0, count), each part but the first on a thread of its own, and returns
+// once all have; a part's exception is thrown on. The parts must touch nothing in common that any of them changes.
+void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t first, size_t end)>& work);
+
+} // namespace sys

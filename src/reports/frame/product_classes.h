@@ -1,0 +1,19 @@
+// The names of the product classes, put beside products here rather than by a join: the engine looks a class up once
+// for every product, which takes several times as long as reading the products.
+#pragma once
+
+#include "reports/frame/report_rows.h"
+
+#include <QHash>
+
+class ProductClasses {
+public:
+    ProductClasses(); // reads them all: a shop has a few
+
+    // Replaces the class code at `position` of each row by that class's name, or by nothing where no class has it.
+    // A code finds its class as the engine's equality does, regardless of the case of its Latin letters.
+    void name(ReportRows& rows, int position) const;
+
+private:
+    QHash<QString, CellValue> m_names; // by the code, in small letters
+};
