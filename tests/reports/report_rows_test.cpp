@@ -66,9 +66,13 @@ TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
         "Ａ",     "ａ",     "9",      "",    "a\u00e4", "A\u00c4", "ß",          "ss",        "x\u00c4y", "x\u00e4Y",
         "😀",      "\uffff", "abC",    "ABc", "Ж",       "ж",       "жa",         "\u01c4",    "\u01c5",   "\u01c6",
         "\u0130", "i",      "\u0131", "I",   "😀a",      "😁",       "\U0001041c", "\U00010444"};
-    const QStringList longer{"000123",       "000124",    "0001230",   "00012",    "abcdefgh", "abcdefgH",
-                             "ABCDEFGHi",    "abcdefghI", "abcdefgh_", "abcdÄ",    "abcdä",    "가나다라마",
-                             "가나다라마바", "가나다라",  "가나다라A", "가나다라a"};
+    const QStringList longer{"000123", "000124", "0001230", "00012", "abcdefgh", "abcdefgH", "ABCDEFGHi", "abcdefghI",
+                             "abcdefgh_", "abcdÄ", "abcdä", "가나다라마", "가나다라마바", "가나다라", "가나다라A",
+                             "가나다라a",
+                             // past the first sixteen letters, and eight where a letter needs more than a byte
+                             "abcdefghijklmnop", "abcdefghijklmnoP", "abcdefghijklmno", "abcdefghijklmnop_",
+                             "abcdefghijklmnopq", "ABCDEFGHIJKLMNOPq", "가나다라마바사아", "가나다라마바사",
+                             "가나다라마바사아자", "가나다라마바사아A", "가나다라마바사아a"};
     // With a letter beyond the Basic Multilingual Plane, Qt orders them; without, they are folded once each, and
     // where all letters fit in a byte, more of them are compared at once.
     const auto beyondThePlane = [](const QString& text) {
@@ -93,13 +97,18 @@ TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
             ReportRows rows;
             for (const QString& text : set)
                 rows.push_back({text});
-            // Copies of one text, as a class's name is for its products.
+            // Copies of one text, as a class's name is for its products, and equal texts made apart, with and
+            // without capitals.
             rows.push_back(rows[1]);
             rows.push_back(rows[1]);
-            std::ranges::shuffle(rows, random);
-            sortRows(rows, {0});
             QStringList withCopies = expected;
             withCopies.insert(withCopies.indexOf(set[1]), 2, set[1]);
+            for (const QString& text : {set[1], set[2]}) {
+                rows.push_back({QString(text.constData(), text.size())});
+                withCopies.insert(withCopies.indexOf(text), text);
+            }
+            std::ranges::shuffle(rows, random);
+            sortRows(rows, {0});
             EXPECT_EQ(spelled(rows), withCopies) << set.size();
         }
     }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <thread>
 
 namespace db {
@@ -80,26 +79,27 @@ QList<Value> boundsOfCodes(const QStringList& codes) {
 }
 
 QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
-    // A year's report names most of the products, and their first eight letters settle most comparisons.
-    std::vector<quint64> prefixes;
-    prefixes.reserve(size_t(codes.size()));
-    for (const QByteArray& code : codes)
-        prefixes.push_back(foldedPrefix(code));
-    const auto order = [&](int a, int b) {
-        if (prefixes[a] != prefixes[b])
-            return prefixes[a] < prefixes[b] ? -1 : 1;
-        return compareNoCase(codes[a], codes[b]);
+    // A year's report names most of the products, and their first eight letters settle most comparisons. Each code is
+    // sorted beside its prefix, which is then all that most comparisons look at.
+    using Keyed = std::pair<quint64, qsizetype>; // a prefix and the place of its code
+    std::vector<Keyed> sorted;
+    sorted.reserve(size_t(codes.size()));
+    for (qsizetype place = 0; place < codes.size(); ++place)
+        sorted.emplace_back(foldedPrefix(codes[place]), place);
+    const auto order = [&](const Keyed& a, const Keyed& b) {
+        if (a.first != b.first)
+            return a.first < b.first ? -1 : 1;
+        return compareNoCase(codes[a.second], codes[b.second]);
     };
-    std::vector<int> sorted(prefixes.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::ranges::sort(sorted, [&](int a, int b) { return order(a, b) < 0; });
-    sorted.erase(std::unique(sorted.begin(), sorted.end(), [&](int a, int b) { return order(a, b) == 0; }),
-                 sorted.end());
+    std::ranges::sort(sorted, [&](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
+    sorted.erase(
+        std::unique(sorted.begin(), sorted.end(), [&](const Keyed& a, const Keyed& b) { return order(a, b) == 0; }),
+        sorted.end());
 
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
-    for (const int code : sorted)
-        bounds << QString::fromUtf8(codes[code]);
+    for (const Keyed& code : sorted)
+        bounds << QString::fromUtf8(codes[code.second]);
     return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 

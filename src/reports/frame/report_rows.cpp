@@ -55,64 +55,78 @@ std::vector<int> numbersBelow(size_t count) {
     return numbers;
 }
 
-// The texts in the order of compareTexts(), as places among them. Each is folded once, not at every comparison, and
-// most comparisons are settled by the first folded letters alone: eight where all letters fit in a byte, as codes'
-// do, else four. Empty when a text holds a letter outside the Basic Multilingual Plane, which only Qt orders.
-std::vector<int> orderOfTexts(const std::vector<QString>& texts) {
-    struct Folded {
-        quint64 prefix = 0; // the first folded letters, the first highest
-        qsizetype start = 0;
-        qsizetype size = 0;
+// For each text a rank in the order of compareTexts(); equal texts share one. Empty when a text holds a letter outside
+// the Basic Multilingual Plane, which only Qt orders.
+//
+// Each text is folded once, not at every comparison, and sorted beside its first folded letters: sixteen where all
+// letters fit in a byte, as codes' do, else eight. Those settle most comparisons without a look at the texts, which
+// lie in no order and would each wait for memory. So do the sizes of texts that fit beside them, and whether folding
+// changed a letter, for copies of one text such as a class's name for each of its products.
+std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
+    struct Key {
+        std::array<quint64, 2> prefix{}; // the first folded letters, the first highest
+        quint32 start = 0, size = 0;     // of the folded letters
+        int place = 0;
+        bool cased = false; // whether folding changed a letter
     };
     size_t letterCount = 0;
     for (const QString& text : texts)
         letterCount += size_t(text.size());
     std::u16string letters(letterCount, u'\0');
-    std::vector<Folded> folds(texts.size());
+    std::vector<Key> keys(texts.size());
     bool narrow = true;
-    qsizetype end = 0;
+    quint32 end = 0;
     for (size_t place = 0; place < texts.size(); ++place) {
-        Folded& fold = folds[place];
-        fold.start = end;
+        Key& key = keys[place];
+        key.start = end;
+        key.place = int(place);
         for (const QChar letter : texts[place]) {
             const char16_t c = letter.unicode();
+            char32_t low = c;
             if (c < 0x80) {
-                letters[size_t(end++)] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-                continue;
+                low = c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
+            } else {
+                low = folded(c);
+                if (letter.isSurrogate() || low > 0xffff)
+                    return {};
+                narrow = narrow && low < 0x100;
             }
-            const char32_t low = folded(c);
-            if (letter.isSurrogate() || low > 0xffff)
-                return {};
-            narrow = narrow && low < 0x100;
-            letters[size_t(end++)] = char16_t(low);
+            key.cased = key.cased || low != c;
+            letters[end++] = char16_t(low);
         }
-        fold.size = end - fold.start;
+        key.size = end - key.start;
     }
-    const int bits = narrow ? 8 : 16;
-    for (Folded& fold : folds) {
-        for (int letter = 0; letter < std::min<int>(int(fold.size), 64 / bits); ++letter)
-            fold.prefix |= quint64(letters[size_t(fold.start + letter)]) << (64 - bits * (letter + 1));
+    const quint32 bits = narrow ? 8 : 16;
+    const quint32 aWord = 64 / bits;
+    const quint32 inPrefix = 2 * aWord;
+    for (Key& key : keys) {
+        for (quint32 letter = 0; letter < std::min(key.size, inPrefix); ++letter)
+            key.prefix[letter / aWord] |= quint64(letters[key.start + letter]) << (64 - bits * (letter % aWord + 1));
     }
-    const auto foldedOf = [&](int place) {
-        return std::u16string_view(letters).substr(size_t(folds[place].start), size_t(folds[place].size));
+    const auto foldedOf = [&](const Key& key) { return std::u16string_view(letters).substr(key.start, key.size); };
+    const auto textOf = [&](const Key& key) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(texts[key.place].utf16()), key.size);
     };
-    const auto textOf = [&](int place) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(texts[place].utf16()),
-                                   size_t(texts[place].size()));
+    const auto compare = [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        // A text that fits beside its prefix begins every text with that prefix.
+        if (a.size <= inPrefix || b.size <= inPrefix) {
+            if (a.size != b.size)
+                return a.size < b.size ? -1 : 1;
+        } else if (const int byLetters = foldedOf(a).compare(foldedOf(b)); byLetters != 0) {
+            return byLetters;
+        }
+        // They fold alike, so they differ by case alone, if at all.
+        return !a.cased && !b.cased ? 0 : textOf(a).compare(textOf(b));
     };
-    std::vector<int> order = numbersBelow(texts.size());
-    // Texts that fold alike differ by case alone, which their letters then order. Copies of one text, as a class's
-    // name is for its products, are equal at a glance.
-    std::ranges::sort(order, [&](int a, int b) {
-        if (folds[a].prefix != folds[b].prefix)
-            return folds[a].prefix < folds[b].prefix;
-        if (texts[a].constData() == texts[b].constData() && texts[a].size() == texts[b].size())
-            return false;
-        if (const int byLetters = foldedOf(a).compare(foldedOf(b)); byLetters != 0)
-            return byLetters < 0;
-        return textOf(a) < textOf(b);
-    });
-    return order;
+    std::ranges::sort(keys, [&](const Key& a, const Key& b) { return compare(a, b) < 0; });
+    std::vector<int> ranks(texts.size());
+    for (size_t place = 0, rank = 0; place < keys.size(); ++place) {
+        rank += place > 0 && compare(keys[place - 1], keys[place]) != 0;
+        ranks[keys[place].place] = int(rank);
+    }
+    return ranks;
 }
 
 // For each row a number that sorts as its cell does; equal texts share one.
@@ -128,16 +142,19 @@ std::vector<double> ranksOf(const ReportRows& rows, int position) {
             textRows.push_back(int(row));
         }
     }
-    std::vector<int> order = orderOfTexts(texts);
-    if (order.empty() && !texts.empty()) {
-        order = numbersBelow(texts.size());
+    std::vector<int> textRanks = ranksOfTexts(texts);
+    if (textRanks.empty() && !texts.empty()) {
+        std::vector<int> order = numbersBelow(texts.size());
         std::ranges::sort(order, [&](int a, int b) { return compareTexts(texts[a], texts[b]) < 0; });
+        // Only equal texts compare as equal, so they end up side by side.
+        textRanks.resize(texts.size());
+        for (size_t place = 0, rank = 0; place < order.size(); ++place) {
+            rank += place > 0 && texts[order[place]] != texts[order[place - 1]];
+            textRanks[order[place]] = int(rank);
+        }
     }
-    // Only equal texts compare as equal, so they end up side by side.
-    for (size_t place = 0, rank = 0; place < order.size(); ++place) {
-        rank += place > 0 && texts[order[place]] != texts[order[place - 1]];
-        ranks[textRows[order[place]]] = double(rank);
-    }
+    for (size_t text = 0; text < texts.size(); ++text)
+        ranks[textRows[text]] = double(textRanks[text]);
     return ranks;
 }
 
