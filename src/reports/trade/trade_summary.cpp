@@ -14,6 +14,9 @@
 
 namespace {
 
+// Long work on the lines, or on their groups, goes in parts of at least so many.
+constexpr size_t linesAPartAtLeast = 16;
+
 // A line begins with these, and the sources of its keys follow.
 const db::Sql lineFigures = "t.qty, t.price, t.tprice, t.tax, t.sale, t.total";
 enum { Quantity, Price, SupplyValue, Tax, Discount, Total, FirstSource };
@@ -152,35 +155,46 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
     return sources;
 }
 
-// The cells that the rows take from one key, those of a value together. Each text is counted once for all the rows
-// that show it: counting each copy is a locked instruction, which waits for every store before it.
+// The cells that the rows take from one key.
 struct KeyCells {
     std::vector<size_t> cells;      // the places in a row that this key fills
+    std::vector<qsizetype> sources; // for each of `cells`, its place in the key's values
     std::vector<int> places;        // for each group, the place of its value
-    std::vector<CellCopies> copies; // for each value, one for each of `cells`
 };
 
 std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& groups,
                                     const std::vector<CellSource>& sources) {
     std::vector<KeyCells> result(lineKeys.keys.size());
     for (size_t cell = 0; cell < sources.size(); ++cell) {
-        if (sources[cell].key >= 0)
+        if (sources[cell].key >= 0) {
             result[sources[cell].key].cells.push_back(cell);
-    }
-    for (size_t number = 0; number < result.size(); ++number) {
-        const GroupKey& key = lineKeys.keys[number];
-        KeyCells& cells = result[number];
-        cells.places.reserve(groups.count());
-        std::vector<qsizetype> uses(key.values().size());
-        for (const int line : groups.firstRecords)
-            ++uses[cells.places.emplace_back(key.placeOf(line))];
-        cells.copies.reserve(key.values().size() * cells.cells.size());
-        for (size_t place = 0; place < key.values().size(); ++place) {
-            for (const size_t cell : cells.cells)
-                cells.copies.emplace_back(key.values()[place][sources[cell].position], uses[place]);
+            result[sources[cell].key].sources.push_back(sources[cell].position);
         }
     }
+    for (size_t number = 0; number < result.size(); ++number) {
+        KeyCells& cells = result[number];
+        cells.places.reserve(groups.count());
+        for (const int line : groups.firstRecords)
+            cells.places.push_back(lineKeys.keys[number].placeOf(line));
+    }
     return result;
+}
+
+// The copies of a key's cells for the rows of groups [first, end), those of a value together. Each text is counted
+// once for all those rows: counting each copy is a locked instruction, which waits for every store before it.
+std::vector<CellCopies> copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
+    std::vector<qsizetype> uses(key.values().size());
+    for (size_t group = first; group < end; ++group)
+        ++uses[cells.places[group]];
+    std::vector<CellCopies> copies(key.values().size() * cells.cells.size());
+    for (size_t place = 0; place < uses.size(); ++place) {
+        if (uses[place] == 0)
+            continue;
+        for (size_t cell = 0; cell < cells.cells.size(); ++cell)
+            copies[place * cells.cells.size() + cell] =
+                CellCopies(key.values()[place][cells.sources[cell]], uses[place]);
+    }
+    return copies;
 }
 
 // A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
@@ -235,7 +249,7 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
     const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
-    std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
+    const std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
     // A product's cost figures, by the place of its value.
     std::vector<ProductCosts> costs;
     if (lineKeys.product) {
@@ -243,33 +257,41 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
             costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
     }
 
-    ReportRows rows;
-    rows.reserve(groups.count());
-    constexpr int ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
-    for (int group = 0; group < groups.count(); ++group) {
-        if (group + ahead < groups.count()) {
-            for (const KeyCells& cells : keyCells) {
-                if (cells.cells.empty())
-                    continue;
-                const CellCopies* copies =
-                    cells.copies.data() + size_t(cells.places[group + ahead]) * cells.cells.size();
-                __builtin_prefetch(copies);
-                __builtin_prefetch(copies + cells.cells.size() - 1);
+    // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
+    ReportRows rows(groups.count());
+    sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+        std::vector<std::vector<CellCopies>> copies; // for each key
+        for (size_t key = 0; key < keyCells.size(); ++key)
+            copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
+        const auto copiesAt = [&](size_t key, size_t group) {
+            return copies[key].data() + size_t(keyCells[key].places[group]) * keyCells[key].cells.size();
+        };
+        constexpr size_t ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
+        for (size_t group = first; group < end; ++group) {
+            if (group + ahead < end) {
+                for (size_t key = 0; key < keyCells.size(); ++key) {
+                    if (keyCells[key].cells.empty())
+                        continue;
+                    const CellCopies* later = copiesAt(key, group + ahead);
+                    __builtin_prefetch(later);
+                    __builtin_prefetch(later + keyCells[key].cells.size() - 1);
+                }
+            }
+            const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
+            const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
+            ReportRow& row = rows[group];
+            row.resize(sources.size());
+            for (size_t cell = 0; cell < sources.size(); ++cell) {
+                if (sources[cell].key < 0 && sources[cell].position >= 0)
+                    row[cell] = figures[sources[cell].position];
+            }
+            for (size_t key = 0; key < keyCells.size(); ++key) {
+                CellCopies* cellCopies = copiesAt(key, group);
+                for (size_t cell = 0; cell < keyCells[key].cells.size(); ++cell)
+                    row[keyCells[key].cells[cell]] = cellCopies[cell].take();
             }
         }
-        const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
-        const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
-        ReportRow& row = rows.emplace_back(sources.size());
-        for (size_t cell = 0; cell < sources.size(); ++cell) {
-            if (sources[cell].key < 0 && sources[cell].position >= 0)
-                row[cell] = figures[sources[cell].position];
-        }
-        for (KeyCells& cells : keyCells) {
-            CellCopies* copies = cells.copies.data() + size_t(cells.places[group]) * cells.cells.size();
-            for (size_t cell = 0; cell < cells.cells.size(); ++cell)
-                row[cells.cells[cell]] = copies[cell].take();
-        }
-    }
+    });
     return rows;
 }
 
@@ -418,9 +440,6 @@ RankedField rankedField(const db::Recordset& lines, int field) {
     ranked.rankOf = ranksNoCase(key);
     return ranked;
 }
-
-// Long work on the lines goes in parts of at least so many lines.
-constexpr size_t linesAPartAtLeast = 16;
 
 // Orders lines by their keys. The lines come a day at a time, in the order of their documents and mostly of their
 // keys, so where the days already ascend each day's lines are ordered by themselves, and a day already in order is
