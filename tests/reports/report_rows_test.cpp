@@ -66,13 +66,13 @@ TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
         "Ａ",     "ａ",     "9",      "",    "a\u00e4", "A\u00c4", "ß",          "ss",        "x\u00c4y", "x\u00e4Y",
         "😀",      "\uffff", "abC",    "ABc", "Ж",       "ж",       "жa",         "\u01c4",    "\u01c5",   "\u01c6",
         "\u0130", "i",      "\u0131", "I",   "😀a",      "😁",       "\U0001041c", "\U00010444"};
-    const QStringList longer{"000123", "000124", "0001230", "00012", "abcdefgh", "abcdefgH", "ABCDEFGHi", "abcdefghI",
-                             "abcdefgh_", "abcdÄ", "abcdä", "가나다라마", "가나다라마바", "가나다라", "가나다라A",
-                             "가나다라a",
-                             // past the first sixteen letters, and eight where a letter needs more than a byte
-                             "abcdefghijklmnop", "abcdefghijklmnoP", "abcdefghijklmno", "abcdefghijklmnop_",
-                             "abcdefghijklmnopq", "ABCDEFGHIJKLMNOPq", "가나다라마바사아", "가나다라마바사",
-                             "가나다라마바사아자", "가나다라마바사아A", "가나다라마바사아a"};
+    const QStringList longer{
+        "000123", "000124", "0001230", "00012", "abcdefgh", "abcdefgH", "ABCDEFGHi", "abcdefghI", "abcdefgh_", "abcdÄ",
+        "abcdä", "가나다라마", "가나다라마바", "가나다라", "가나다라A", "가나다라a",
+        // past the first twenty-four letters, and twelve where a letter needs more than a byte
+        "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwX", "abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrstuvwx_",
+        "abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQRSTUVWXy", "가나다라마바사아자차카타", "가나다라마바사아자차카",
+        "가나다라마바사아자차카타파", "가나다라마바사아자차카타A", "가나다라마바사아자차카타a"};
     // With a letter beyond the Basic Multilingual Plane, Qt orders them; without, they are folded once each, and
     // where all letters fit in a byte, more of them are compared at once.
     const auto beyondThePlane = [](const QString& text) {

@@ -58,13 +58,13 @@ std::vector<int> numbersBelow(size_t count) {
 // For each text a rank in the order of compareTexts(); equal texts share one. Empty when a text holds a letter outside
 // the Basic Multilingual Plane, which only Qt orders.
 //
-// Each text is folded once, not at every comparison, and sorted beside its first folded letters: sixteen where all
-// letters fit in a byte, as codes' do, else eight. Those settle most comparisons without a look at the texts, which
-// lie in no order and would each wait for memory. So do the sizes of texts that fit beside them, and whether folding
-// changed a letter, for copies of one text such as a class's name for each of its products.
+// Each text is folded once, not at every comparison, and sorted beside its first folded letters: twenty-four where
+// all letters fit in a byte, as codes' do, else twelve, which most names fit in. Those settle most comparisons without
+// a look at the texts, which lie in no order and would each wait for memory. So do the sizes of texts that fit beside
+// them, and whether folding changed a letter, for copies of one text such as a class's name for each of its products.
 std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
     struct Key {
-        std::array<quint64, 2> prefix{}; // the first folded letters, the first highest
+        std::array<quint64, 3> prefix{}; // the first folded letters, the first highest
         quint32 start = 0, size = 0;     // of the folded letters
         int place = 0;
         bool cased = false; // whether folding changed a letter
@@ -98,7 +98,7 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
     }
     const quint32 bits = narrow ? 8 : 16;
     const quint32 aWord = 64 / bits;
-    const quint32 inPrefix = 2 * aWord;
+    const quint32 inPrefix = 3 * aWord;
     for (Key& key : keys) {
         for (quint32 letter = 0; letter < std::min(key.size, inPrefix); ++letter)
             key.prefix[letter / aWord] |= quint64(letters[key.start + letter]) << (64 - bits * (letter % aWord + 1));

@@ -2,6 +2,7 @@
 
 #include "common/field_values.h"
 #include "platform/db/db.h"
+#include "platform/system/parts.h"
 
 #include <numeric>
 
@@ -18,8 +19,13 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql
                                             }),
                                 Total);
     sortRows(rows, {Name, Norm, Code});
-    for (ReportRow& row : rows)
-        row = {row[Code], JoinNameNorm(row[Name].text(), row[Norm].text()), row[Total]};
+    // A year names tens of thousands of products, each of whose labels is a new text.
+    sys::inParts(rows.size(), 16, [&rows](size_t first, size_t end) {
+        for (size_t number = first; number < end; ++number) {
+            ReportRow& row = rows[number];
+            row = {row[Code], JoinNameNorm(row[Name].text(), row[Norm].text()), row[Total]};
+        }
+    });
     return rows;
 }
 
