@@ -365,6 +365,29 @@ TEST_F(SlicedReads, AKeyGivesEachDifferentValueOnePlaceWhereverItRecurs) {
     for (int record = 0; record < records.size(); ++record)
         places.push_back(second.placeOf(record));
     EXPECT_EQ(places, (std::vector<int>{0, 0, 0, 0, 1, 0, 2, 0}));
+
+    // Enough records to be read in parts: values that recur across the parts' edges, and some first seen late.
+    const db::Recordset many =
+        db::query("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                  "SELECT char(97 + i % 7), CASE WHEN i < 150 THEN 'x' ELSE 'y' || i % 3 END "
+                  "FROM n ORDER BY i");
+    QHash<QString, int> seen;
+    std::vector<int> expected;
+    QStringList firstCodes;
+    for (const db::Row& row : many) {
+        auto known = seen.constFind(row[0].text() + '|' + row[1].text());
+        if (known == seen.cend()) {
+            known = seen.insert(row[0].text() + '|' + row[1].text(), int(seen.size()));
+            firstCodes << row[0].text();
+        }
+        expected.push_back(*known);
+    }
+    const GroupKey inParts(many, 0, 2);
+    places.clear();
+    for (int record = 0; record < many.size(); ++record)
+        places.push_back(inParts.placeOf(record));
+    EXPECT_EQ(places, expected);
+    EXPECT_EQ(inParts.codes(), firstCodes);
 }
 
 TEST_F(SlicedReads, CodesLookedUpBySeekingOrByRangeFindTheSameRecords) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace sys {
 
@@ -14,5 +15,16 @@ size_t partCount(size_t count, size_t leastPerPart);
 // Calls work(first, end) for each part of [0, count), each part but the first on a thread of its own, and returns
 // once all have; a part's exception is thrown on. The parts must touch nothing in common that any of them changes.
 void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t first, size_t end)>& work);
+
+// The same, keeping what each part gives, in the order of the parts.
+template <class Result>
+std::vector<Result> resultsOfParts(size_t count, size_t leastPerPart,
+                                   const std::function<Result(size_t first, size_t end)>& work) {
+    const size_t parts = partCount(count, leastPerPart);
+    std::vector<Result> results(parts);
+    inParts(parts, 1,
+            [&](size_t part, size_t) { results[part] = work(count * part / parts, count * (part + 1) / parts); });
+    return results;
+}
 
 } // namespace sys

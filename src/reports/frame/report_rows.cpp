@@ -46,7 +46,8 @@ int compareTexts(QStringView a, QStringView b) {
     return byCase;
 }
 
-// Values that are made or looked up in parts at once, at least so many a part.
+// Values that are found, made or looked up in parts at once, at least so many records or values a part.
+constexpr size_t recordsAPartAtLeast = 16;
 constexpr size_t valuesAPartAtLeast = 16;
 
 std::vector<int> numbersBelow(size_t count) {
@@ -438,26 +439,71 @@ RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& code
     }));
 }
 
-GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
-    : m_records(records), m_firstField(firstField) {
-    // Each value is spelled as the bytes of its fields, each ended by a zero, and the different spellings are kept end
-    // to end in one buffer. An open table finds them: a slot holds a value's hash, place and spelling.
+namespace {
+
+// Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
+// An open table finds them: a slot holds a value's hash, place and spelling.
+class Spellings {
+public:
     struct Slot {
         quint32 hash = 0;
         int place = -1;
         quint32 start = 0, size = 0;
     };
-    std::string spellings;
-    std::vector<Slot> table(64);
-    const auto slotOf = [&](quint32 hash, std::string_view spelling) -> Slot& {
-        for (size_t slot = hash & (table.size() - 1);; slot = (slot + 1) & (table.size() - 1)) {
-            const Slot& known = table[slot];
-            if (known.place < 0 || (known.hash == hash && known.size == spelling.size() &&
-                                    std::string_view(spellings).substr(known.start, known.size) == spelling))
-                return table[slot];
-        }
-    };
 
+    int count() const { return int(m_byPlace.size()); }
+    const Slot& at(int place) const { return m_byPlace[size_t(place)]; }
+    std::string_view spelling(const Slot& slot) const {
+        return std::string_view(m_bytes).substr(slot.start, slot.size);
+    }
+
+    // Where the value of this hash and spelling is, or would go.
+    Slot& slotOf(quint32 hash, std::string_view spelling) {
+        for (size_t slot = hash & (m_table.size() - 1);; slot = (slot + 1) & (m_table.size() - 1)) {
+            const Slot& known = m_table[slot];
+            if (known.place < 0 ||
+                (known.hash == hash && known.size == spelling.size() && this->spelling(known) == spelling))
+                return m_table[slot];
+        }
+    }
+    // Asks the processor to fetch the slot of this hash and, later, the spelling that it holds.
+    void prefetchSlot(quint32 hash) const { __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]); }
+    void prefetchSpelling(quint32 hash) const {
+        if (const Slot& slot = m_table[hash & (m_table.size() - 1)]; slot.place >= 0)
+            __builtin_prefetch(m_bytes.data() + slot.start);
+    }
+
+    // Adds a value at the free slot that slotOf() found for it, and gives its place.
+    int add(Slot& free, quint32 hash, std::string_view spelling) {
+        const int place = count();
+        free = {hash, place, quint32(m_bytes.size()), quint32(spelling.size())};
+        m_byPlace.push_back(free);
+        m_bytes += spelling;
+        if (2 * m_byPlace.size() > m_table.size()) {
+            m_table.assign(2 * m_table.size(), Slot());
+            for (const Slot& entry : m_byPlace)
+                slotOf(entry.hash, this->spelling(entry)) = entry;
+        }
+        return place;
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<Slot> m_table = std::vector<Slot>(64);
+    std::vector<Slot> m_byPlace;
+};
+
+// The different values among records [first, end), in the order of their first records.
+struct ValuesFound {
+    int first = 0;
+    Spellings spellings;
+    std::vector<int> places;    // for each record
+    std::vector<int> firstUses; // for each value
+};
+
+ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCount, int first, int end) {
+    ValuesFound found{first};
+    Spellings& spellings = found.spellings;
     // The records name their values in no order, so each lookup would wait for memory. Records are spelled some way
     // ahead of their lookup, so that their slots, and then the spellings there, are fetched early. The lines of a
     // document, and the documents of a day, come one after the other: a record that repeats the one before needs no
@@ -469,7 +515,6 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
         bool repeats = false;
     };
     std::array<Spelled, ahead> spelled;
-    const int count = records.size();
     const auto spell = [&](int number) {
         Spelled& next = spelled[number % ahead];
         const std::string& before = spelled[(number + ahead - 1) % ahead].spelling;
@@ -478,47 +523,76 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
             const QByteArrayView bytes = records.bytes(number, field);
             next.spelling.append(bytes.data(), bytes.size()).push_back('\0');
         }
-        next.repeats = number > 0 && next.spelling == before;
+        next.repeats = number > first && next.spelling == before;
         if (!next.repeats) {
             next.hash = quint32(qHash(QByteArrayView(next.spelling)));
-            __builtin_prefetch(&table[next.hash & (table.size() - 1)]);
+            spellings.prefetchSlot(next.hash);
         }
     };
-    for (int number = 0; number < std::min(count, ahead - 1); ++number)
+    for (int number = first; number < std::min(end, first + ahead - 1); ++number)
         spell(number);
 
-    m_places.reserve(count);
-    for (int number = 0; number < count; ++number) {
-        if (number + ahead - 1 < count)
+    found.places.reserve(size_t(end - first));
+    for (int number = first; number < end; ++number) {
+        if (number + ahead - 1 < end)
             spell(number + ahead - 1);
-        if (const Spelled& half = spelled[(number + ahead / 2) % ahead]; number + ahead / 2 < count && !half.repeats) {
-            if (const Slot& slot = table[half.hash & (table.size() - 1)]; slot.place >= 0)
-                __builtin_prefetch(spellings.data() + slot.start);
-        }
+        if (const Spelled& half = spelled[(number + ahead / 2) % ahead]; number + ahead / 2 < end && !half.repeats)
+            spellings.prefetchSpelling(half.hash);
         const Spelled& current = spelled[number % ahead];
         if (current.repeats) {
-            m_places.push_back(m_places.back());
+            found.places.push_back(found.places.back());
             continue;
         }
-        Slot& slot = slotOf(current.hash, current.spelling);
+        Spellings::Slot& slot = spellings.slotOf(current.hash, current.spelling);
         if (slot.place >= 0) {
-            m_places.push_back(slot.place);
+            found.places.push_back(slot.place);
             continue;
         }
+        found.places.push_back(spellings.add(slot, current.hash, current.spelling));
+        found.firstUses.push_back(number);
+    }
+    return found;
+}
 
-        const int place = int(m_firstUses.size());
-        m_places.push_back(place);
-        m_firstUses.push_back(number);
-        slot = {current.hash, place, quint32(spellings.size()), quint32(current.spelling.size())};
-        spellings += current.spelling;
+} // namespace
 
-        if (2 * m_firstUses.size() > table.size()) {
-            const std::vector<Slot> known = std::exchange(table, std::vector<Slot>(2 * table.size()));
-            for (const Slot& entry : known) {
-                if (entry.place >= 0)
-                    slotOf(entry.hash, std::string_view(spellings).substr(entry.start, entry.size)) = entry;
+GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
+    : m_records(records), m_firstField(firstField) {
+    // The values of each part of the records are found at once, and then those of later parts added to the first's,
+    // which keeps them in the order of their first records.
+    std::vector<ValuesFound> parts =
+        sys::resultsOfParts<ValuesFound>(size_t(records.size()), recordsAPartAtLeast, [&](size_t first, size_t end) {
+            return valuesIn(records, firstField, fieldCount, int(first), int(end));
+        });
+    ValuesFound& all = parts.front();
+    m_firstUses = std::move(all.firstUses);
+    std::vector<std::vector<int>> placesInAll(parts.size()); // for each later part, of each of its values
+    for (size_t part = 1; part < parts.size(); ++part) {
+        const Spellings& own = parts[part].spellings;
+        std::vector<int>& places = placesInAll[part];
+        places.reserve(size_t(own.count()));
+        for (int place = 0; place < own.count(); ++place) {
+            const Spellings::Slot& value = own.at(place);
+            const std::string_view spelling = own.spelling(value);
+            Spellings::Slot& slot = all.spellings.slotOf(value.hash, spelling);
+            if (slot.place >= 0) {
+                places.push_back(slot.place);
+            } else {
+                places.push_back(all.spellings.add(slot, value.hash, spelling));
+                m_firstUses.push_back(parts[part].firstUses[size_t(place)]);
             }
         }
+    }
+    if (parts.size() == 1) {
+        m_places = std::move(all.places);
+    } else {
+        m_places.resize(size_t(records.size()));
+        sys::inParts(parts.size(), 1, [&](size_t part, size_t) {
+            const ValuesFound& found = parts[part];
+            int* places = m_places.data() + found.first;
+            for (size_t record = 0; record < found.places.size(); ++record)
+                places[record] = part == 0 ? found.places[record] : placesInAll[part][size_t(found.places[record])];
+        });
     }
 
     // Making the values' cells takes about as long as finding them, and each value is made by itself.
