@@ -78,7 +78,7 @@ QList<Value> boundsOfCodes(const QStringList& codes) {
     return boundsOfCodeBytes(spelled);
 }
 
-QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
+std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes) {
     // A year's report names most of the products, and their first eight letters settle most comparisons. Each code is
     // sorted beside its prefix, which is then all that most comparisons look at.
     using Keyed = std::pair<quint64, qsizetype>; // a prefix and the place of its code
@@ -95,11 +95,19 @@ QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
     sorted.erase(
         std::unique(sorted.begin(), sorted.end(), [&](const Keyed& a, const Keyed& b) { return order(a, b) == 0; }),
         sorted.end());
+    std::vector<qsizetype> places;
+    places.reserve(sorted.size());
+    for (const Keyed& code : sorted)
+        places.push_back(code.second);
+    return places;
+}
 
+QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
+    const std::vector<qsizetype> sorted = orderOfCodes(codes);
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
-    for (const Keyed& code : sorted)
-        bounds << QString::fromUtf8(codes[code.second]);
+    for (const qsizetype code : sorted)
+        bounds << QString::fromUtf8(codes[code]);
     return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/sql.h"
 
 #include <functional>
+#include <vector>
 
 namespace db {
 
@@ -52,6 +53,8 @@ Value aboveEveryText();
 // The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
 QList<Value> boundsOfCodes(const QStringList& codes);
 QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes); // the same for codes spelled in UTF-8
+// The different codes in the column's order, as places among `codes`.
+std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes);
 
 // Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
 int compareNoCase(QByteArrayView a, QByteArrayView b);

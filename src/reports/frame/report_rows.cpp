@@ -421,21 +421,25 @@ RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& code
     // A range reads every record between its codes, and a day's lines name a few codes among the whole table: a
     // slice of few codes seeks each of them instead.
     constexpr qsizetype soughtAtMost = 500;
-    const QList<db::Value> bounds = db::boundsOfCodeBytes(codes);
-    // A bound's place among them, which are in the column's order: a year names most of the table, and a search in
-    // each slice costs less than an index of them all.
-    const auto placeOf = [&bounds](const db::Value& bound) {
-        const QByteArray spelled = bound.text().toUtf8();
-        return std::ranges::partition_point(
-                   bounds,
-                   [&](const db::Value& other) { return db::compareNoCase(other.text().toUtf8(), spelled) < 0; }) -
-               bounds.begin();
+    // The slices go by places among the codes in the column's order. A code is made a value only where a statement
+    // binds it, for a year names tens of thousands.
+    const std::vector<qsizetype> sorted = db::orderOfCodes(codes);
+    const auto codeAt = [&](qsizetype place) {
+        return place < qsizetype(sorted.size()) ? db::Value(QString::fromUtf8(codes[sorted[size_t(place)]]))
+                                                : db::aboveEveryText();
     };
-    return RecordsByCode(db::querySliced(bounds, [&](const db::Value& from, const db::Value& to) {
-        const qsizetype first = placeOf(from), end = placeOf(to);
-        if (end - first <= soughtAtMost)
-            return statement(db::in(codeColumn, bounds.mid(first, end - first)));
-        return statement(codeColumn + db::Sql(" >= ? AND ", from) + codeColumn + db::Sql(" < ?", to));
+    QList<db::Value> places;
+    for (qsizetype place = 0; !sorted.empty() && place <= qsizetype(sorted.size()); ++place)
+        places << place;
+    return RecordsByCode(db::querySliced(places, [&](const db::Value& from, const db::Value& to) {
+        const qsizetype first = from.integer64(), end = to.integer64();
+        if (end - first <= soughtAtMost) {
+            QList<db::Value> sought;
+            for (qsizetype place = first; place < end; ++place)
+                sought << codeAt(place);
+            return statement(db::in(codeColumn, sought));
+        }
+        return statement(codeColumn + db::Sql(" >= ? AND ", codeAt(first)) + codeColumn + db::Sql(" < ?", codeAt(end)));
     }));
 }
 
