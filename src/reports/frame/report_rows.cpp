@@ -134,6 +134,8 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
 std::vector<double> ranksOf(const ReportRows& rows, int position) {
     std::vector<QString> texts; // of the rows with a text
     std::vector<int> textRows;
+    texts.reserve(rows.size());
+    textRows.reserve(rows.size());
     std::vector<double> ranks(rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
         if (rows[row][position].isNumber()) {
@@ -673,7 +675,9 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
         return std::ranges::all_of(positions, [&](int position) { return a[position] == b[position]; });
     };
     ReportRows sorted;
+    sorted.reserve(m_values.size());
     std::vector<int> firstUses;
+    firstUses.reserve(m_values.size());
     std::vector<int> newPlaces(m_values.size());
     for (const int place : sortedOrder(m_values, positions)) {
         if (sorted.empty() || !agree(sorted.back(), m_values[place])) {
@@ -684,8 +688,10 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
     }
     m_firstUses = std::move(firstUses);
     m_values = std::move(sorted);
-    for (int& place : m_places)
-        place = newPlaces[place];
+    sys::inParts(m_places.size(), recordsAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t record = first; record < end; ++record)
+            m_places[record] = newPlaces[size_t(m_places[record])];
+    });
 }
 
 Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
