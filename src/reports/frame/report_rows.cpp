@@ -273,21 +273,29 @@ ReportRows readRows(const db::Recordset& records) {
 
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
-    const GroupKey key(records, 0, keyCount);
+    GroupKey key(records, 0, keyCount);
     ReportRows rows;
     rows.reserve(key.values().size());
-    for (const ReportRow& value : key.values()) {
+    for (ReportRow& value : key.values()) {
         ReportRow& row = rows.emplace_back(fieldCount);
-        std::ranges::copy(value, row.begin());
+        std::ranges::move(value, row.begin());
     }
 
-    for (int number = 0; number < records.size(); ++number) {
-        ReportRow& row = rows[key.placeOf(number)];
-        for (int field = keyCount; field < fieldCount; ++field) {
-            if (const db::Value value = records.value(number, field); !value.isNull())
-                row[field] = row[field].number() + value.number();
+    // Each part sums the records of its own rows, so that a row's are still added in their order.
+    sys::inParts(rows.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (int number = 0; number < records.size(); ++number) {
+            const size_t place = size_t(key.placeOf(number));
+            if (place < first || place >= end)
+                continue;
+            ReportRow& row = rows[place];
+            for (int field = keyCount; field < fieldCount; ++field) {
+                if (const std::optional<double> figure = records.number(number, field))
+                    row[field] = row[field].number() + *figure;
+                else if (const db::Value value = records.value(number, field); !value.isNull())
+                    row[field] = row[field].number() + value.number();
+            }
         }
-    }
+    });
     return rows;
 }
 
@@ -346,27 +354,29 @@ int RecordsByCode::placeOf(QByteArrayView code) const {
 
 std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
     // The codes lie in no order among the slots, so each search would wait for memory three times: for its slot,
-    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile.
+    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile, and the
+    // codes are searched for in parts at once.
     constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
-    const size_t count = codes.size();
-    std::vector<size_t> firstSlots(count);
+    std::vector<size_t> firstSlots(codes.size());
+    std::vector<int> places(codes.size());
     const auto firstPlace = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
-    for (size_t number = 0; number < std::min(count, ahead); ++number) {
-        firstSlots[number] = firstSlotOf(codes[number]);
-        __builtin_prefetch(&firstPlace(number));
-    }
-    std::vector<int> places(count);
-    for (size_t number = 0; number < count; ++number) {
-        if (const size_t next = number + ahead; next < count) {
-            firstSlots[next] = firstSlotOf(codes[next]);
-            __builtin_prefetch(&firstPlace(next));
+    sys::inParts(codes.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t number = first; number < std::min(end, first + ahead); ++number) {
+            firstSlots[number] = firstSlotOf(codes[number]);
+            __builtin_prefetch(&firstPlace(number));
         }
-        if (const size_t next = number + ahead * 2 / 3; next < count && firstPlace(next) >= 0)
-            __builtin_prefetch(&m_codes[size_t(firstPlace(next))]);
-        if (const size_t next = number + ahead / 3; next < count && firstPlace(next) >= 0)
-            __builtin_prefetch(m_codes[size_t(firstPlace(next))].data());
-        places[number] = m_slots[slotOf(codes[number], firstSlots[number])];
-    }
+        for (size_t number = first; number < end; ++number) {
+            if (const size_t next = number + ahead; next < end) {
+                firstSlots[next] = firstSlotOf(codes[next]);
+                __builtin_prefetch(&firstPlace(next));
+            }
+            if (const size_t next = number + ahead * 2 / 3; next < end && firstPlace(next) >= 0)
+                __builtin_prefetch(&m_codes[size_t(firstPlace(next))]);
+            if (const size_t next = number + ahead / 3; next < end && firstPlace(next) >= 0)
+                __builtin_prefetch(m_codes[size_t(firstPlace(next))].data());
+            places[number] = m_slots[slotOf(codes[number], firstSlots[number])];
+        }
+    });
     return places;
 }
 

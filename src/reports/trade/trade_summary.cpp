@@ -94,16 +94,22 @@ struct Sums {
 
 std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     std::vector<Sums> sums(groups.count());
-    for (int line = 0; line < lines.size(); ++line) {
-        const auto figure = [&](int field) { return figureOf(lines, line, field); };
-        Sums& sum = sums[groups.ofRecord[line]];
-        sum.quantity += figure(Quantity);
-        sum.supplyValue += figure(SupplyValue);
-        sum.tax += figure(Tax);
-        sum.discount += figure(Discount);
-        sum.total += figure(Total);
-        sum.leastPrice = std::min(sum.leastPrice, figure(Price));
-    }
+    // Each part sums the lines of its own groups, so that a group's are still added in their order.
+    sys::inParts(sums.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+        for (int line = 0; line < lines.size(); ++line) {
+            const size_t group = size_t(groups.ofRecord[line]);
+            if (group < first || group >= end)
+                continue;
+            const auto figure = [&](int field) { return figureOf(lines, line, field); };
+            Sums& sum = sums[group];
+            sum.quantity += figure(Quantity);
+            sum.supplyValue += figure(SupplyValue);
+            sum.tax += figure(Tax);
+            sum.discount += figure(Discount);
+            sum.total += figure(Total);
+            sum.leastPrice = std::min(sum.leastPrice, figure(Price));
+        }
+    });
     return sums;
 }
 
