@@ -181,10 +181,17 @@ int compareCells(const CellValue& a, const CellValue& b) {
 // once, one column after the other, for as long as many rows agree on all so far; the few that then still agree are
 // compared cell by cell.
 void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std::vector<int>& order) {
+    // The first columns are ranked at once, each on a thread of its own: they are most often needed, and the one that
+    // takes longest is then all that the sort waits for.
+    std::vector<std::vector<double>> ranksAt(positions.size());
+    const size_t rankedAtOnce = sys::partCount(positions.size(), 1);
+    sys::inParts(rankedAtOnce, 1, [&](size_t first, size_t) { ranksAt[first] = ranksOf(rows, positions[first]); });
     std::vector<int> agreeing(rows.size()); // for each row, a number shared by the rows that agree so far
     size_t ranked = 0;
     for (bool fewAgree = false; ranked < positions.size() && !fewAgree; ++ranked) {
-        const std::vector<double> ranks = ranksOf(rows, positions[ranked]);
+        if (ranked >= rankedAtOnce)
+            ranksAt[ranked] = ranksOf(rows, positions[ranked]);
+        const std::vector<double>& ranks = ranksAt[ranked];
         std::ranges::stable_sort(order, {}, [&](int row) { return std::pair(agreeing[row], ranks[row]); });
         std::vector<int> next(rows.size());
         size_t sharing = 0; // rows that agree with another
