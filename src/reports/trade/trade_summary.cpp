@@ -186,21 +186,29 @@ std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& grou
     return result;
 }
 
-// The copies of a key's cells for the rows of groups [first, end), those of a value together. Each text is counted
-// once for all those rows: counting each copy is a locked instruction, which waits for every store before it.
-std::vector<CellCopies> copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
-    std::vector<qsizetype> uses(key.values().size());
+// The copies of a key's cells for the rows of groups [first, end), those of a value together, for only the values
+// that those rows show. Each text is counted once for all those rows: counting each copy is a locked instruction,
+// which waits for every store before it.
+struct PartCopies {
+    std::vector<qsizetype> starts;  // for each value, where its copies begin
+    std::vector<CellCopies> copies; // for each value shown, one for each of the key's cells
+
+    CellCopies* of(const KeyCells& cells, size_t group) { return copies.data() + starts[cells.places[group]]; }
+};
+
+PartCopies copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
+    PartCopies part{std::vector<qsizetype>(key.values().size())};
+    std::vector<qsizetype>& uses = part.starts; // until the copies are made
+    size_t shown = 0;
     for (size_t group = first; group < end; ++group)
-        ++uses[cells.places[group]];
-    std::vector<CellCopies> copies(key.values().size() * cells.cells.size());
-    for (size_t place = 0; place < uses.size(); ++place) {
-        if (uses[place] == 0)
-            continue;
-        for (size_t cell = 0; cell < cells.cells.size(); ++cell)
-            copies[place * cells.cells.size() + cell] =
-                CellCopies(key.values()[place][cells.sources[cell]], uses[place]);
+        shown += uses[cells.places[group]]++ == 0;
+    part.copies.reserve(shown * cells.cells.size());
+    for (size_t value = 0; value < uses.size(); ++value) {
+        const qsizetype count = std::exchange(uses[value], qsizetype(part.copies.size()));
+        for (size_t cell = 0; count > 0 && cell < cells.cells.size(); ++cell)
+            part.copies.emplace_back(key.values()[value][cells.sources[cell]], count);
     }
-    return copies;
+    return part;
 }
 
 // A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
@@ -266,12 +274,10 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
     ReportRows rows(groups.count());
     sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
-        std::vector<std::vector<CellCopies>> copies; // for each key
+        std::vector<PartCopies> copies; // for each key
         for (size_t key = 0; key < keyCells.size(); ++key)
             copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
-        const auto copiesAt = [&](size_t key, size_t group) {
-            return copies[key].data() + size_t(keyCells[key].places[group]) * keyCells[key].cells.size();
-        };
+        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].of(keyCells[key], group); };
         constexpr size_t ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
         for (size_t group = first; group < end; ++group) {
             if (group + ahead < end) {
@@ -571,29 +577,35 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         std::vector<CellCopies> customerCopies = copiesOf(customerCodes, part);
         std::vector<CellCopies> customerNameCopies = copiesOf(customerNames, part);
         // The cells of a product together, for the lines name their products in no order: those of later rows are
-        // fetched ahead, or each row would wait for memory.
+        // fetched ahead, or each row would wait for memory. Only the products of the part's lines have them.
         struct ProductCells {
             std::array<CellCopies, 4> texts; // class, name, norm, unit
             double cost = 0;
         };
-        std::vector<ProductCells> productCells(productCosts.size());
-        const std::vector<qsizetype> productUses = usesOf(productPlaces.placeOf, productCosts.size(), part);
-        for (size_t place = 0; place < productCells.size(); ++place) {
-            if (productUses[place] == 0)
+        std::vector<qsizetype> productStarts = usesOf(productPlaces.placeOf, productCosts.size(), part);
+        std::vector<ProductCells> productCells;
+        productCells.reserve(size_t(std::ranges::count_if(productStarts, [](qsizetype uses) { return uses > 0; })));
+        for (size_t place = 0; place < productStarts.size(); ++place) {
+            const qsizetype uses = std::exchange(productStarts[place], qsizetype(productCells.size()));
+            if (uses == 0)
                 continue;
+            ProductCells& cells = productCells.emplace_back();
             for (size_t text = 0; text < productTexts.size(); ++text)
-                productCells[place].texts[text] = CellCopies(productTexts[text][place], productUses[place]);
-            productCells[place].cost = productCosts[place];
+                cells.texts[text] = CellCopies(productTexts[text][place], uses);
+            cells.cost = productCosts[place];
         }
+        const auto productOf = [&](int line) -> ProductCells& {
+            return productCells[size_t(productStarts[size_t(productPlaces.placeOf[size_t(line)])])];
+        };
 
         for (size_t number = first; number < end; ++number) {
             if (number + 8 < end) {
-                const ProductCells* ahead = &productCells[productPlaces.placeOf[lineOfRow[number + 8]]];
+                const ProductCells* ahead = &productOf(lineOfRow[number + 8]);
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
             }
             const int line = lineOfRow[number];
-            ProductCells& product = productCells[productPlaces.placeOf[line]];
+            ProductCells& product = productOf(line);
             const auto figure = [&](int field) -> CellValue {
                 if (const std::optional<double> number = lines.number(line, field))
                     return *number;
