@@ -181,10 +181,10 @@ int compareCells(const CellValue& a, const CellValue& b) {
 // once, one column after the other, for as long as many rows agree on all so far; the few that then still agree are
 // compared cell by cell.
 void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std::vector<int>& order) {
-    // The first columns are ranked at once, each on a thread of its own: they are most often needed, and the one that
-    // takes longest is then all that the sort waits for.
+    // The first two columns are ranked at once, each on a thread of its own: both are most often needed. Ranking
+    // more at once made the two wait longer than ranking the rest after them when needed.
     std::vector<std::vector<double>> ranksAt(positions.size());
-    const size_t rankedAtOnce = sys::partCount(positions.size(), 1);
+    const size_t rankedAtOnce = std::min<size_t>(positions.size(), 2);
     sys::inParts(rankedAtOnce, 1, [&](size_t first, size_t) { ranksAt[first] = ranksOf(rows, positions[first]); });
     std::vector<int> agreeing(rows.size()); // for each row, a number shared by the rows that agree so far
     size_t ranked = 0;
