@@ -1,11 +1,11 @@
 #include "grid/subtotals.h"
 
 #include "grid/totals.h"
+#include "platform/system/parts.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
@@ -104,20 +104,16 @@ private:
     // A long list is read in parts at once where reading it changes nothing. A group that goes on from one part to
     // the next is summed again in one pass, so that its sums are added up in the order of its rows as before.
     std::vector<Group> findGroups(int end) const {
-        constexpr int rowsAPart = 4096;
-        constexpr int partsAtMost = 4;
+        constexpr size_t rowsAPart = 4096;
         const int first = m_options.firstRow;
-        const int partCount = m_sheet.hasFormulas() ? 1 : std::clamp((end - first) / rowsAPart, 1, partsAtMost);
-        std::vector<std::future<std::vector<Group>>> parts;
-        for (int part = 1; part < partCount; ++part) {
-            parts.push_back(std::async(std::launch::async, [this, first, end, part, partCount] {
-                const qint64 rows = end - first;
-                return findGroups(first + int(rows * part / partCount), first + int(rows * (part + 1) / partCount));
-            }));
-        }
-        std::vector<Group> groups = findGroups(first, first + int(qint64(end - first) / partCount));
-        for (std::future<std::vector<Group>>& part : parts) {
-            std::vector<Group> next = part.get();
+        if (m_sheet.hasFormulas())
+            return findGroups(first, end);
+        std::vector<std::vector<Group>> parts = sys::resultsOfParts<std::vector<Group>>(
+            size_t(std::max(end - first, 0)), rowsAPart,
+            [this, first](size_t from, size_t to) { return findGroups(first + int(from), first + int(to)); });
+        std::vector<Group> groups = std::move(parts.front());
+        for (auto part = parts.begin() + 1; part != parts.end(); ++part) {
+            std::vector<Group>& next = *part;
             auto from = next.begin();
             if (!groups.empty() && from != next.end() && from->key == groups.back().key) {
                 Group& joined = groups.back();
