@@ -70,14 +70,6 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
     return bounds;
 }
 
-QList<Value> boundsOfCodes(const QStringList& codes) {
-    QList<QByteArray> spelled;
-    spelled.reserve(codes.size());
-    for (const QString& code : codes)
-        spelled << code.toUtf8();
-    return boundsOfCodeBytes(spelled);
-}
-
 std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes) {
     // A year's report names most of the products, and their first eight letters settle most comparisons. Each code is
     // sorted beside its prefix, which is then all that most comparisons look at.
@@ -102,12 +94,16 @@ std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes) {
     return places;
 }
 
-QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes) {
-    const std::vector<qsizetype> sorted = orderOfCodes(codes);
+QList<Value> boundsOfCodes(const QStringList& codes) {
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    const std::vector<qsizetype> sorted = orderOfCodes(spelled);
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
     for (const qsizetype code : sorted)
-        bounds << QString::fromUtf8(codes[code]);
+        bounds << codes[code];
     return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 

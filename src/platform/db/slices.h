@@ -52,7 +52,6 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder);
 Value aboveEveryText();
 // The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
 QList<Value> boundsOfCodes(const QStringList& codes);
-QList<Value> boundsOfCodeBytes(const QList<QByteArray>& codes); // the same for codes spelled in UTF-8
 // The different codes in the column's order, as places among `codes`.
 std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes);
 

@@ -83,15 +83,10 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
         key.place = int(place);
         for (const QChar letter : texts[place]) {
             const char16_t c = letter.unicode();
-            char32_t low = c;
-            if (c < 0x80) {
-                low = c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-            } else {
-                low = folded(c);
-                if (letter.isSurrogate() || low > 0xffff)
-                    return {};
-                narrow = narrow && low < 0x100;
-            }
+            const char32_t low = folded(c);
+            if (letter.isSurrogate() || low > 0xffff)
+                return {};
+            narrow = narrow && low < 0x100;
             key.cased = key.cased || low != c;
             letters[end++] = char16_t(low);
         }
