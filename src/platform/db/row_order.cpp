@@ -41,7 +41,7 @@ int compareFields(const OrderField& a, const OrderField& b) {
 
 } // namespace
 
-std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields) {
+std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields) {
     const int count = rows.size();
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
@@ -67,9 +67,13 @@ std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& field
             return false;
         });
     }
+    return order;
+}
+
+std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields) {
     std::vector<Row> result;
-    result.reserve(size_t(count));
-    for (const int row : order)
+    result.reserve(size_t(rows.size()));
+    for (const int row : orderOfFields(rows, fields))
         result.push_back(rows[row]);
     return result;
 }

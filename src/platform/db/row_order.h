@@ -13,5 +13,7 @@ namespace db {
 // columns that compare without regard to case order them. Rows that agree in all of them keep the order in which they
 // were read.
 std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields);
+// The same order, as the rows' numbers.
+std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields);
 
 } // namespace db

@@ -21,6 +21,10 @@ ProductClasses::ProductClasses() {
         m_names.insert(foldedCode(record[0].text()), CellValue(record[1]));
 }
 
+CellValue ProductClasses::nameOf(const QString& code) const {
+    return m_names.value(foldedCode(code));
+}
+
 void ProductClasses::name(ReportRows& rows, int position) const {
     // The rows share few codes, each mostly as copies of one cell: a code's name is found once.
     QHash<QString, CellValue> byCode;
@@ -31,7 +35,7 @@ void ProductClasses::name(ReportRows& rows, int position) const {
         const QString code = cell.text();
         auto known = byCode.constFind(code);
         if (known == byCode.cend())
-            known = byCode.insert(code, m_names.value(foldedCode(code)));
+            known = byCode.insert(code, nameOf(code));
         cell = *known;
     }
 }

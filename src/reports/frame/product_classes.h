@@ -10,8 +10,10 @@ class ProductClasses {
 public:
     ProductClasses(); // reads them all: a shop has a few
 
-    // Replaces the class code at `position` of each row by that class's name, or by nothing where no class has it.
-    // A code finds its class as the engine's equality does, regardless of the case of its Latin letters.
+    // The name of the class with this code, or nothing where no class has it. A code finds its class as the engine's
+    // equality does, regardless of the case of its Latin letters.
+    CellValue nameOf(const QString& code) const;
+    // Replaces the class code at `position` of each row by that class's name, as nameOf() finds it.
     void name(ReportRows& rows, int position) const;
 
 private:

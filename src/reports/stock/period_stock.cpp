@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
+#include "reports/frame/product_classes.h"
 #include "reports/frame/report_rows.h"
 
 #include <algorithm>
@@ -109,11 +110,10 @@ std::vector<Movements> readMovements(const ReportFilter& filter) {
 }
 
 // The fields of a product; the code comes first, which the products are found by.
-enum { Code, ClassCode, ClassName, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
+enum { Code, ClassCode, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
 
 db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection, const db::Sql& range) {
-    return "SELECT p.code, p.gcode, g.name, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock"
-           " FROM product AS p LEFT JOIN gproduct AS g ON g.code = p.gcode" +
+    return "SELECT p.code, p.gcode, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock FROM product AS p" +
            db::where({{"p.code <> ?", blankProductCode},
                       range,
                       selection.withZeroStock ? "" : "p.nstock <> 0",
@@ -147,19 +147,20 @@ std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSe
     for (const auto& [records, carriedSign] : movements)
         addMovements(byPlace, products, records, carriedSign);
     // By class, name, norm, box size and code, as the engine orders them.
-    const std::vector<db::Row> productRows =
-        db::orderedByFields(products.records(), {"gcode", "pname", "pnorm", "pices", "code"});
+    const std::vector<int> order = db::orderOfFields(products.records(), {"gcode", "pname", "pnorm", "pices", "code"});
+    const ProductClasses classes;
     std::vector<PeriodStock> stocks;
-    stocks.reserve(productRows.size());
-    for (const db::Row& product : productRows) {
-        QString code = product[Code].text();
-        StockMovements moved = byPlace[size_t(products.placeOf(code))];
+    stocks.reserve(order.size());
+    for (const int place : order) {
+        StockMovements moved = byPlace[size_t(place)];
         if (selection.movedOnly && !moved.any())
             continue;
         moved.carried = withoutDust(moved.carried);
-        stocks.push_back({.classCode = product[ClassCode].text(),
-                          .className = product[ClassName].text(),
-                          .code = std::move(code),
+        const db::Row product = products.records()[place];
+        const QString classCode = product[ClassCode].text();
+        stocks.push_back({.classCode = classCode,
+                          .className = classes.nameOf(classCode).text(),
+                          .code = product[Code].text(),
                           .name = product[Name].text(),
                           .norm = product[Norm].text(),
                           .unitPrice = product[UnitPrice].number(),
