@@ -10,7 +10,6 @@
 #include <future>
 #include <limits>
 #include <numeric>
-#include <ranges>
 #include <span>
 
 namespace {
@@ -187,29 +186,27 @@ std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& grou
     return result;
 }
 
-// The copies of some places' cells for the rows of a part, `width` cells a place and those of a place together, for
-// only the places that those rows show. Each text is counted once for all those rows: counting each copy is a locked
-// instruction, which waits for every store before it.
+// The copies of a key's cells for the rows of groups [first, end), those of a value together, for only the values
+// that those rows show. Each text is counted once for all those rows: counting each copy is a locked instruction,
+// which waits for every store before it.
 struct PartCopies {
-    std::vector<qsizetype> starts;  // for each place, where its copies begin
-    std::vector<CellCopies> copies; // for each place shown, `width` of them
+    std::vector<qsizetype> starts;  // for each value, where its copies begin
+    std::vector<CellCopies> copies; // for each value shown, one for each of the key's cells
 
-    CellCopies* at(int place) { return copies.data() + starts[size_t(place)]; }
+    CellCopies* of(const KeyCells& cells, size_t group) { return copies.data() + starts[cells.places[group]]; }
 };
 
-// `placesOfRows` gives each row's place; cellOf(place, cell) the place's cells.
-template <class Places, class CellOf>
-PartCopies partCopies(size_t placeCount, size_t width, const Places& placesOfRows, const CellOf& cellOf) {
-    PartCopies part{std::vector<qsizetype>(placeCount)};
+PartCopies copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
+    PartCopies part{std::vector<qsizetype>(key.values().size())};
     std::vector<qsizetype>& uses = part.starts; // until the copies are made
     size_t shown = 0;
-    for (const int place : placesOfRows)
-        shown += uses[size_t(place)]++ == 0;
-    part.copies.reserve(shown * width);
-    for (size_t place = 0; place < placeCount; ++place) {
-        const qsizetype count = std::exchange(uses[place], qsizetype(part.copies.size()));
-        for (size_t cell = 0; count > 0 && cell < width; ++cell)
-            part.copies.emplace_back(cellOf(place, cell), count);
+    for (size_t group = first; group < end; ++group)
+        shown += uses[cells.places[group]]++ == 0;
+    part.copies.reserve(shown * cells.cells.size());
+    for (size_t value = 0; value < uses.size(); ++value) {
+        const qsizetype count = std::exchange(uses[value], qsizetype(part.copies.size()));
+        for (size_t cell = 0; count > 0 && cell < cells.cells.size(); ++cell)
+            part.copies.emplace_back(key.values()[value][cells.sources[cell]], count);
     }
     return part;
 }
@@ -278,14 +275,9 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     ReportRows rows(groups.count());
     sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
         std::vector<PartCopies> copies; // for each key
-        for (size_t key = 0; key < keyCells.size(); ++key) {
-            const KeyCells& cells = keyCells[key];
-            const ReportRows& values = lineKeys.keys[key].values();
-            copies.push_back(partCopies(values.size(), cells.cells.size(),
-                                        std::span(cells.places).subspan(first, end - first),
-                                        [&](size_t place, size_t cell) { return values[place][cells.sources[cell]]; }));
-        }
-        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].at(keyCells[key].places[group]); };
+        for (size_t key = 0; key < keyCells.size(); ++key)
+            copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
+        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].of(keyCells[key], group); };
         constexpr size_t ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
         for (size_t group = first; group < end; ++group) {
             if (group + ahead < end) {
@@ -397,15 +389,23 @@ PlacedCells placedCells(const GroupKey& key, int lineCount, const std::function<
     return placed;
 }
 
-// The places of these lines in a field.
-auto placesOfLines(const std::vector<int>& placeOf, std::span<const int> lines) {
-    return lines | std::views::transform([&placeOf](int line) { return placeOf[size_t(line)]; });
+// For each place, how many of these lines have it.
+std::vector<qsizetype> usesOf(const std::vector<int>& placeOf, size_t placeCount, std::span<const int> lines) {
+    std::vector<qsizetype> uses(placeCount);
+    for (const int line : lines)
+        ++uses[placeOf[line]];
+    return uses;
 }
 
-// The copies of a field's cells for these lines.
-PartCopies copiesOf(const PlacedCells& field, std::span<const int> lines) {
-    return partCopies(field.cells.size(), 1, placesOfLines(field.placeOf, lines),
-                      [&field](size_t place, size_t) { return field.cells[place]; });
+// The copies of a field's cells for these lines, each cell's counted at once.
+std::vector<CellCopies> copiesOf(const PlacedCells& field, std::span<const int> lines) {
+    const std::vector<qsizetype> uses = usesOf(field.placeOf, field.cells.size(), lines);
+    std::vector<CellCopies> copies(uses.size());
+    for (size_t place = 0; place < uses.size(); ++place) {
+        if (uses[place] > 0)
+            copies[place] = CellCopies(field.cells[place], uses[place]);
+    }
+    return copies;
 }
 
 // A field of the lines that they are ordered by, ranked as a column that ignores letter case orders it.
@@ -569,38 +569,53 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     ReportRows rows(order.size());
     const auto makeRows = [&](size_t first, size_t end) {
         const std::span<const int> part(lineOfRow.data() + first, end - first);
-        PartCopies dateCells = copiesOf(dates.spellings, part);
-        PartCopies documentCells = copiesOf(documents.spellings, part);
-        PartCopies lineCodeCells = copiesOf(lineCodes.spellings, part);
-        PartCopies posCopies = copiesOf(posCells, part);
-        PartCopies staffCopies = copiesOf(staffCells, part);
-        PartCopies customerCopies = copiesOf(customerCodes, part);
-        PartCopies customerNameCopies = copiesOf(customerNames, part);
-        // A product's four texts together (class, name, norm, unit), for the lines name their products in no order:
-        // those of later rows are fetched ahead, or each row would wait for memory.
-        PartCopies productCells =
-            partCopies(productCosts.size(), productTexts.size(), placesOfLines(productPlaces.placeOf, part),
-                       [&](size_t place, size_t text) { return productTexts[text][place]; });
-        const auto productOf = [&](int line) { return productCells.at(productPlaces.placeOf[size_t(line)]); };
+        std::vector<CellCopies> dateCells = copiesOf(dates.spellings, part);
+        std::vector<CellCopies> documentCells = copiesOf(documents.spellings, part);
+        std::vector<CellCopies> lineCodeCells = copiesOf(lineCodes.spellings, part);
+        std::vector<CellCopies> posCopies = copiesOf(posCells, part);
+        std::vector<CellCopies> staffCopies = copiesOf(staffCells, part);
+        std::vector<CellCopies> customerCopies = copiesOf(customerCodes, part);
+        std::vector<CellCopies> customerNameCopies = copiesOf(customerNames, part);
+        // The cells of a product together, for the lines name their products in no order: those of later rows are
+        // fetched ahead, or each row would wait for memory. Only the products of the part's lines have them.
+        struct ProductCells {
+            std::array<CellCopies, 4> texts; // class, name, norm, unit
+            double cost = 0;
+        };
+        std::vector<qsizetype> productStarts = usesOf(productPlaces.placeOf, productCosts.size(), part);
+        std::vector<ProductCells> productCells;
+        productCells.reserve(size_t(std::ranges::count_if(productStarts, [](qsizetype uses) { return uses > 0; })));
+        for (size_t place = 0; place < productStarts.size(); ++place) {
+            const qsizetype uses = std::exchange(productStarts[place], qsizetype(productCells.size()));
+            if (uses == 0)
+                continue;
+            ProductCells& cells = productCells.emplace_back();
+            for (size_t text = 0; text < productTexts.size(); ++text)
+                cells.texts[text] = CellCopies(productTexts[text][place], uses);
+            cells.cost = productCosts[place];
+        }
+        const auto productOf = [&](int line) -> ProductCells& {
+            return productCells[size_t(productStarts[size_t(productPlaces.placeOf[size_t(line)])])];
+        };
 
         for (size_t number = first; number < end; ++number) {
             if (number + 8 < end) {
-                const CellCopies* ahead = productOf(lineOfRow[number + 8]);
+                const ProductCells* ahead = &productOf(lineOfRow[number + 8]);
                 __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + productTexts.size() - 1);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(ProductCells) - 1);
             }
             const int line = lineOfRow[number];
-            CellCopies* product = productOf(line);
+            ProductCells& product = productOf(line);
             const auto figure = [&](int field) -> CellValue {
                 if (const std::optional<double> number = lines.number(line, field))
                     return *number;
                 return lines.value(line, field);
             };
-            const auto take = [line](PartCopies& copies, const PlacedCells& field) {
-                return copies.at(field.placeOf[size_t(line)])->take();
+            const auto take = [line](std::vector<CellCopies>& copies, const PlacedCells& field) {
+                return copies[field.placeOf[line]].take();
             };
             const double quantity = figureOf(lines, line, Quantity);
-            const double cost = productCosts[size_t(productPlaces.placeOf[size_t(line)])];
+            const double cost = product.cost;
             const double supplyValue = figureOf(lines, line, SupplyValue);
             const auto cell = [&](qsizetype place) -> CellValue { // by the place of its field in lineFields
                 switch (place) {
@@ -622,7 +637,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
                 case 8:
                 case 9:
                 case 10:
-                    return product[place - 7].take();
+                    return product.texts[place - 7].take();
                 case 11:
                     return quantity;
                 case 12:
