@@ -22,9 +22,10 @@ char32_t folded(char16_t c) {
     return QChar::toCaseFolded(char32_t(c));
 }
 
-// Texts by their letters without regard to case, then by case, as QString orders them: letter by letter, each folded
-// to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to Qt.
-int compareTexts(QStringView a, QStringView b) {
+// Texts by their letters without regard to case, then, unless it is blind to it, by case, as QString orders them:
+// letter by letter, each folded to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to
+// Qt.
+int compareTexts(QStringView a, QStringView b, bool withCase = true) {
     const qsizetype common = std::min(a.size(), b.size());
     int byCase = 0; // the first difference of case alone
     for (qsizetype i = 0; i < common; ++i) {
@@ -34,7 +35,7 @@ int compareTexts(QStringView a, QStringView b) {
             continue;
         if (QChar::isSurrogate(x) || QChar::isSurrogate(y)) {
             const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order : (a < b ? -1 : (b < a ? 1 : 0));
+            return order != 0 || !withCase ? order : (a < b ? -1 : (b < a ? 1 : 0));
         }
         if (const char32_t first = folded(x), second = folded(y); first != second)
             return first < second ? -1 : 1;
@@ -43,7 +44,7 @@ int compareTexts(QStringView a, QStringView b) {
     }
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
-    return byCase;
+    return withCase ? byCase : 0;
 }
 
 // Values that are found, made or looked up in parts at once, at least so many records or values a part.
@@ -63,7 +64,7 @@ std::vector<int> numbersBelow(size_t count) {
 // all letters fit in a byte, as codes' do, else twelve, which most names fit in. Those settle most comparisons without
 // a look at the texts, which lie in no order and would each wait for memory. So do the sizes of texts that fit beside
 // them, and whether folding changed a letter, for copies of one text such as a class's name for each of its products.
-std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
+std::vector<int> ranksOfTexts(const std::vector<QString>& texts, bool withCase) {
     struct Key {
         std::array<quint64, 3> prefix{}; // the first folded letters, the first highest
         quint32 start = 0, size = 0;     // of the folded letters
@@ -114,7 +115,7 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
             return byLetters;
         }
         // They fold alike, so they differ by case alone, if at all.
-        return !a.cased && !b.cased ? 0 : textOf(a).compare(textOf(b));
+        return !withCase || (!a.cased && !b.cased) ? 0 : textOf(a).compare(textOf(b));
     };
     std::ranges::sort(keys, [&](const Key& a, const Key& b) { return compare(a, b) < 0; });
     std::vector<int> ranks(texts.size());
@@ -126,7 +127,7 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts) {
 }
 
 // For each row a number that sorts as its cell does; equal texts share one.
-std::vector<double> ranksOf(const ReportRows& rows, int position) {
+std::vector<double> ranksOf(const ReportRows& rows, int position, bool withCase) {
     std::vector<QString> texts; // of the rows with a text
     std::vector<int> textRows;
     texts.reserve(rows.size());
@@ -140,20 +141,36 @@ std::vector<double> ranksOf(const ReportRows& rows, int position) {
             textRows.push_back(int(row));
         }
     }
-    std::vector<int> textRanks = ranksOfTexts(texts);
+    std::vector<int> textRanks = ranksOfTexts(texts, withCase);
     if (textRanks.empty() && !texts.empty()) {
         std::vector<int> order = numbersBelow(texts.size());
-        std::ranges::sort(order, [&](int a, int b) { return compareTexts(texts[a], texts[b]) < 0; });
-        // Only equal texts compare as equal, so they end up side by side.
+        std::ranges::sort(order, [&](int a, int b) { return compareTexts(texts[a], texts[b], withCase) < 0; });
+        // Only texts that compare as equal end up side by side.
         textRanks.resize(texts.size());
         for (size_t place = 0, rank = 0; place < order.size(); ++place) {
-            rank += place > 0 && texts[order[place]] != texts[order[place - 1]];
+            rank += place > 0 && compareTexts(texts[order[place]], texts[order[place - 1]], withCase) != 0;
             textRanks[order[place]] = int(rank);
         }
     }
     for (size_t text = 0; text < texts.size(); ++text)
         ranks[textRows[text]] = double(textRanks[text]);
     return ranks;
+}
+
+// A position that rows are sorted by, with or without regard to the case of its texts.
+struct SortColumn {
+    int position = 0;
+    bool withCase = false;
+};
+
+// The engine's order: each position's texts without regard to case, and only where all of them agree so, by case.
+std::vector<SortColumn> sortColumnsOf(const std::vector<int>& positions) {
+    std::vector<SortColumn> columns;
+    for (const bool withCase : {false, true}) {
+        for (const int position : positions)
+            columns.push_back({position, withCase});
+    }
+    return columns;
 }
 
 // Whether each of these columns holds only texts or only numbers. Where a column holds both, a text's rank among the
@@ -165,27 +182,30 @@ bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
     });
 }
 
-// As their ranks compare: texts by their letters, then by case; numbers by value.
-int compareCells(const CellValue& a, const CellValue& b) {
+// As their ranks compare: texts by their letters, then, where it counts, by case; numbers by value.
+int compareCells(const CellValue& a, const CellValue& b, bool withCase = true) {
     if (a.isNumber())
         return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
-    return compareTexts(a.text(), b.text());
+    return compareTexts(a.text(), b.text(), withCase);
 }
 
 // Sorts `order` by the columns at these positions, each holding one kind. Each column's different texts are ranked
 // once, one column after the other, for as long as many rows agree on all so far; the few that then still agree are
 // compared cell by cell.
-void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std::vector<int>& order) {
+void sortByRanks(const ReportRows& rows, const std::vector<SortColumn>& positions, std::vector<int>& order) {
+    const auto ranksAtColumn = [&](size_t column) {
+        return ranksOf(rows, positions[column].position, positions[column].withCase);
+    };
     // The first two columns are ranked at once, each on a thread of its own: both are most often needed. Ranking
     // more at once made the two wait longer than ranking the rest after them when needed.
     std::vector<std::vector<double>> ranksAt(positions.size());
     const size_t rankedAtOnce = std::min<size_t>(positions.size(), 2);
-    sys::inParts(rankedAtOnce, 1, [&](size_t first, size_t) { ranksAt[first] = ranksOf(rows, positions[first]); });
+    sys::inParts(rankedAtOnce, 1, [&](size_t first, size_t) { ranksAt[first] = ranksAtColumn(first); });
     std::vector<int> agreeing(rows.size()); // for each row, a number shared by the rows that agree so far
     size_t ranked = 0;
     for (bool fewAgree = false; ranked < positions.size() && !fewAgree; ++ranked) {
         if (ranked >= rankedAtOnce)
-            ranksAt[ranked] = ranksOf(rows, positions[ranked]);
+            ranksAt[ranked] = ranksAtColumn(ranked);
         const std::vector<double>& ranks = ranksAt[ranked];
         std::ranges::stable_sort(order, {}, [&](int row) { return std::pair(agreeing[row], ranks[row]); });
         std::vector<int> next(rows.size());
@@ -209,7 +229,8 @@ void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std:
         return;
     const auto before = [&](int a, int b) {
         for (size_t position = ranked; position < positions.size(); ++position) {
-            if (const int order = compareCells(rows[a][positions[position]], rows[b][positions[position]]); order != 0)
+            const auto [cell, withCase] = positions[position];
+            if (const int order = compareCells(rows[a][cell], rows[b][cell], withCase); order != 0)
                 return order < 0;
         }
         return false;
@@ -224,23 +245,24 @@ void sortByRanks(const ReportRows& rows, const std::vector<int>& positions, std:
 
 std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& positions) {
     std::vector<int> order = numbersBelow(rows.size());
+    const std::vector<SortColumn> columns = sortColumnsOf(positions);
     if (!holdsOneKind(rows, positions)) {
-        for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-            const std::vector<double> ranks = ranksOf(rows, *position);
+        for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+            const std::vector<double> ranks = ranksOf(rows, column->position, column->withCase);
             std::ranges::stable_sort(order, {}, [&ranks](int row) { return ranks[row]; });
         }
         return order;
     }
     // Most reports read their rows in order already.
     const auto before = [&](int a, int b) {
-        for (const int position : positions) {
-            if (const int order = compareCells(rows[a][position], rows[b][position]); order != 0)
+        for (const auto [position, withCase] : columns) {
+            if (const int order = compareCells(rows[a][position], rows[b][position], withCase); order != 0)
                 return order < 0;
         }
         return false;
     };
     if (!std::ranges::is_sorted(order, before))
-        sortByRanks(rows, positions, order);
+        sortByRanks(rows, columns, order);
     return order;
 }
 
@@ -276,6 +298,8 @@ ReportRows readRows(const db::Recordset& records) {
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
     GroupKey key(records, 0, keyCount);
+    if (keyCount > 0) // so that texts that differ in case alone, which the engine groups together, become one
+        key.sortBy(numbersBelow(size_t(keyCount)));
     ReportRows rows;
     rows.reserve(key.values().size());
     for (ReportRow& value : key.values()) {
@@ -683,8 +707,13 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
 }
 
 void GroupKey::sortBy(const std::vector<int>& positions) {
+    // As the engine groups them: texts without regard to case.
     const auto agree = [&positions](const ReportRow& a, const ReportRow& b) {
-        return std::ranges::all_of(positions, [&](int position) { return a[position] == b[position]; });
+        return std::ranges::all_of(positions, [&](int position) {
+            const CellValue& first = a[position];
+            const CellValue& second = b[position];
+            return first.isNumber() != second.isNumber() ? first == second : compareCells(first, second, false) == 0;
+        });
     };
     ReportRows sorted;
     sorted.reserve(m_values.size());

@@ -21,11 +21,12 @@ using ReportRows = std::vector<ReportRow>;
 ReportRows readRows(const db::Sql& sql);
 ReportRows readRows(const db::Recordset& records);
 
-// One row for each combination of the first `keyCount` fields, with the sums of the others. A sum of nothing but Nulls
-// is empty.
+// One row for each combination of the first `keyCount` fields, with the sums of the others; as the engine groups them,
+// texts that differ in case alone are one. A sum of nothing but Nulls is empty.
 ReportRows sumByKeys(const db::Recordset& records, int keyCount);
 
-// By the cells at these positions, counted from 0; each holds either texts or numbers. Letter case counts last.
+// By the cells at these positions, counted from 0; each holds either texts or numbers. Letter case counts last: only
+// where the texts agree without it at every position, as the engine's case-blind order leaves them.
 void sortRows(ReportRows& rows, const std::vector<int>& positions);
 
 // The cells of records' fields, each text made once and shared by every record that holds it, as a class's name is
@@ -90,7 +91,7 @@ public:
     // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (empty cells
     // beyond it) where it finds none.
     void lookUp(const RecordsByCode& table, const ReportRow& notOnFile = {});
-    // As sortRows(). Values that agree at these positions become one.
+    // As sortRows(). Values that agree at these positions, texts without regard to case, become one.
     void sortBy(const std::vector<int>& positions);
 
     const ReportRows& values() const { return m_values; }

@@ -32,12 +32,18 @@ db::Sql groupOf(ProfitKind kind) {
     return "p.dealdate";
 }
 
+// Customers by their names and then, unless those are all that counts, by code.
+GroupKey customerKey(const db::Recordset& lines, const RecordsByCode& customers, bool byNamesAlone) {
+    GroupKey key(lines, GroupField, 1);
+    key.lookUp(customers);
+    key.sortBy(byNamesAlone ? std::vector<int>{PersonName, TradeName}
+                            : std::vector<int>{PersonName, TradeName, PersonCode});
+    return key;
+}
+
 GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, GroupField, 1);
-    if (kind == ProfitKind::Customer) {
-        key.lookUp(RecordsByCode("SELECT code, cname, tname FROM customer"));
-        key.sortBy({PersonName, TradeName, PersonCode});
-    } else if (kind == ProfitKind::Staff) {
+    if (kind == ProfitKind::Staff) {
         key.lookUp(RecordsByCode("SELECT code, name FROM staff"));
         key.sortBy({PersonName});
     } else {
@@ -151,7 +157,18 @@ ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutV
     if (kind == ProfitKind::Detail) // a row for each line, which needs no key
         return detailRows(lines);
 
-    const GroupKey keys[] = {groupKey(lines, kind), productKey(lines, kind)};
+    // Customers of the same names are ordered as one by the engine, their products among each other's.
+    std::vector<GroupKey> keys;
+    if (kind == ProfitKind::Customer) {
+        const RecordsByCode customers("SELECT code, cname, tname FROM customer");
+        keys.push_back(customerKey(lines, customers, true));
+        keys.push_back(productKey(lines, kind));
+        keys.push_back(customerKey(lines, customers, false));
+    } else {
+        keys.push_back(groupKey(lines, kind));
+        keys.push_back(productKey(lines, kind));
+    }
+    const GroupKey& shown = kind == ProfitKind::Customer ? keys.back() : keys.front();
     const Groups groups = Groups::byKeys(lines.size(), keys);
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
@@ -160,7 +177,7 @@ ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutV
     rows.reserve(groups.count());
     for (int group = 0; group < groups.count(); ++group) {
         const int line = groups.firstRecords[group];
-        const CellValue& name = keys[0].valueOf(line).back();
+        const CellValue& name = shown.valueOf(line).back();
         const ReportRow& product = keys[1].valueOf(line);
         rows.push_back(rowOf(name.isEmpty() ? nameless : name, product, product[Class], product[Price],
                              sums[group].quantity, product[UnitCost].number(), sums[group].amount));
