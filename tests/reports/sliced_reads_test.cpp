@@ -79,6 +79,12 @@ protected:
         return inOneStatement(tradeSummaryQuery(period, kind, keys));
     }
 
+    // The slips of the by-slip window, a row for each, read a few days at a time.
+    static QStringList slipRows(const ReportFilter& period, TradeKind kind) {
+        return spelled(
+            readRows(queryByDays(period, [kind](const ReportFilter& days) { return slipsQuery(days, kind); })));
+    }
+
     const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
     const QString bread = addProduct("식빵", 2000, {{"bprice", 1500}});
     const QString kim = addCustomer("김민준");
@@ -295,55 +301,108 @@ TEST_F(SlicedReads, ASaleCommittedBetweenSlicesIsSeenWholeOrNotAtAll) {
     EXPECT_EQ(withoutTheLate, before);
 }
 
-TEST_F(SlicedReads, TheReportsSeeASaleCommittedBetweenSlicesWholeOrNotAtAll) {
+TEST_F(SlicedReads, TheReportsSeeASaleOrPurchaseCommittedBetweenSlicesWholeOrNotAtAll) {
     const QString milk = addProduct("우유", 1500, {{"bprice", 1000}});
     const ReportFilter period{date(1), date(5)};
     const QStringList summaryFields{"sdate", "pcode", "pname", "sqty", "stprice", "stotal", "costamount", "profit"};
     const QStringList lineFields{"sdate", "gcode", "code", "pname", "sqty", "stotal", "profit"};
-    const auto summary = [&] {
-        return spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date, TradeKey::Product}, summaryFields));
-    };
-    const auto lines = [&](LineOrder order) {
-        return spelled(tradeLineRows(period, TradeKind::Sale, lineFields, order));
-    };
     const auto sumOf = [](const QStringList& rows, int cell) {
         double sum = 0;
         for (const QString& row : rows)
             sum += row.section('|', cell, cell).toDouble();
         return sum;
     };
-    const std::function<QStringList()> reads[] = {summary, [&] { return lines(LineOrder::ByCustomer); },
-                                                  [&] { return lines(LineOrder::BySlip); }};
-    for (int read = 0; read < 3; ++read) {
-        // After the first day is read, another PC sells three lines of milk on that day and on a day still to come.
-        bool sold = false;
-        db::Slicing slicing = eachStep();
-        slicing.betweenSlices = [&] {
-            if (!std::exchange(sold, true)) {
-                onOtherPc("09", [&] {
-                    for (const int day : {1, 4})
-                        addSale({{milk, 2}, {milk, 3}, {milk, 4}}, {{"dealdate", date(day)}, {"dealtime", "12:00:00"}});
-                });
-            }
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const auto summary = [&] {
+            return spelled(tradeSummaryRows(period, kind, {TradeKey::Date, TradeKey::Product}, summaryFields));
         };
-        const QStringList seen = readWith(slicing, reads[read]);
-        const QStringList sales = rowsOf("SELECT code FROM sale WHERE posno = '09' ORDER BY dealdate");
-        ASSERT_EQ(sales.size(), 2);
-        const QStringList milkSeen = seen.filter("우유");
-        EXPECT_EQ(milkSeen.filter(date(1)), QStringList()) << read;
-        EXPECT_EQ(sumOf(milkSeen.filter(date(4)), read == 0 ? 3 : 4), 9) << read;
-        // Without the sale of the day read already, one statement now gives what was seen.
-        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[0]});
-        db::exec({"DELETE FROM sale WHERE code = ?", sales[0]});
-        EXPECT_EQ(seen, readWith(oneSlice(), reads[read])) << read;
-        if (read == 1) {
-            // The summary read while the other PC sells sums what the lines read the same way show.
-            const QStringList summed = readWith(oneSlice(), summary);
-            EXPECT_EQ(sumOf(summed, 5), sumOf(seen, 5));
-            EXPECT_EQ(sumOf(summed, 3), sumOf(seen, 4));
+        const auto lines = [&](LineOrder order) { return spelled(tradeLineRows(period, kind, lineFields, order)); };
+        // Each read, and the cell of its quantity.
+        const std::pair<std::function<QStringList()>, int> reads[] = {
+            {summary, 3},
+            {[&] { return lines(LineOrder::ByCustomer); }, 4},
+            {[&] { return lines(LineOrder::BySlip); }, 4},
+            {[&] { return slipRows(period, kind); }, 8},
+        };
+        for (int read = 0; read < 4; ++read) {
+            // After the first day is read, another PC sells or buys three lines of milk on that day and on a day
+            // still to come.
+            bool added = false;
+            db::Slicing slicing = eachStep();
+            slicing.betweenSlices = [&] {
+                if (!std::exchange(added, true)) {
+                    onOtherPc("09", [&] {
+                        for (const int day : {1, 4}) {
+                            const QList<Line> milks{{milk, 2}, {milk, 3}, {milk, 4}};
+                            const db::Fields header{{"dealdate", date(day)}, {"dealtime", "12:00:00"}};
+                            kind == TradeKind::Sale ? addSale(milks, header) : addPurchase(milks, header);
+                        }
+                    });
+                }
+            };
+            const QStringList seen = readWith(slicing, reads[read].first);
+            const QStringList documents =
+                rowsOf("SELECT code FROM " + headerTable(kind) + " WHERE posno = '09' ORDER BY dealdate");
+            ASSERT_EQ(documents.size(), 2);
+            const QStringList milkSeen = seen.filter("우유");
+            EXPECT_EQ(milkSeen.filter(date(1)), QStringList()) << int(kind) << ' ' << read;
+            EXPECT_EQ(sumOf(milkSeen.filter(date(4)), reads[read].second), 9) << int(kind) << ' ' << read;
+            // Without the document of the day read already, one statement now gives what was seen.
+            db::exec("DELETE FROM " + lineTable(kind) + db::Sql(" WHERE gcode = ?", documents[0]));
+            db::exec("DELETE FROM " + headerTable(kind) + db::Sql(" WHERE code = ?", documents[0]));
+            EXPECT_EQ(seen, readWith(oneSlice(), reads[read].first)) << int(kind) << ' ' << read;
+            if (read == 1) {
+                // The summary read while the other PC sells sums what the lines read the same way show.
+                const QStringList summed = readWith(oneSlice(), summary);
+                EXPECT_EQ(sumOf(summed, 5), sumOf(seen, 5));
+                EXPECT_EQ(sumOf(summed, 3), sumOf(seen, 4));
+            }
+            db::exec("DELETE FROM " + lineTable(kind) + db::Sql(" WHERE gcode = ?", documents[1]));
+            db::exec("DELETE FROM " + headerTable(kind) + db::Sql(" WHERE code = ?", documents[1]));
         }
-        db::exec({"DELETE FROM sale_detail WHERE gcode = ?", sales[1]});
-        db::exec({"DELETE FROM sale WHERE code = ?", sales[1]});
+    }
+}
+
+// One row for each slip as one statement groups the item lines: its first line's texts with the number of the
+// others, its sums, the cost of its lines at today's prices and its payment.
+db::Sql slipsStatement(const ReportFilter& filter, TradeKind kind) {
+    const db::Sql price = kind == TradeKind::Sale ? "pr.bprice" : "pr.sprice";
+    return "SELECT t.dealdate, t.gcode, min(t.code), min(t.ccode), ifnull(nullif(min(c.tname), ''), '일반고객'),"
+           " min(t.pname) || CASE WHEN count(*) > 1 THEN ' 외 ' || (count(*) - 1) || '건' ELSE '' END,"
+           " min(t.pnorm), min(t.pdany), sum(t.qty), min(t.price), sum(t.qty * ifnull(" +
+           price +
+           ", 0)), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total) - sum(t.sale), min(t.paid)"
+           " FROM (SELECT p.dealdate, p.ccode, " +
+           (kind == TradeKind::Sale ? "p.card_price" : "p.cash_price") +
+           " AS paid, t.gcode, t.code, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, t.price, t.tprice, t.tax, t.sale,"
+           " t.total" +
+           fromFilteredLines(filter, kind, isItemLine) +
+           ") AS t LEFT JOIN customer AS c ON c.code = t.ccode LEFT JOIN product AS pr ON pr.code = t.pcode"
+           " GROUP BY t.dealdate, t.gcode ORDER BY t.dealdate, t.gcode";
+}
+
+TEST_F(SlicedReads, SlipsSummedFromSlicesAreThoseOfOneStatement) {
+    // A slip of one line, one of a product no longer on file, and one paid partly by card.
+    const QString gone = addProduct("단종", 500, {{"bprice", 300}, {"sprice", 600}});
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const db::Fields header{{"dealdate", date(3)}, {"dealtime", "18:00:00"}, {"ccode", kim}};
+        const auto add = [&](const QList<Line>& lines, const db::Fields& fields) {
+            kind == TradeKind::Sale ? addSale(lines, fields) : addPurchase(lines, fields);
+        };
+        add({{bread, 3}}, header);
+        add({{gone, 2}, {cola, 1}}, header);
+        add({{cola, 4}, {bread, 1}}, {{"dealdate", date(4)}, {"cash_price", 1000}, {"card_price", 6000}});
+    }
+    db::exec({"DELETE FROM product WHERE code = ?", gone});
+    const ReportFilter periods[] = {{date(1), date(5)}, {date(2), date(4), "09:00", "18:00"}, {date(4), date(2)}};
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        for (const ReportFilter& period : periods) {
+            const QStringList expected = spelled(readRows(slipsStatement(period, kind)));
+            ASSERT_EQ(expected.isEmpty(), period.fromDate > period.toDate);
+            for (const int steps : {1, 2, 100})
+                EXPECT_EQ(readWith(db::Slicing{.fixedSteps = steps}, [&] { return slipRows(period, kind); }), expected)
+                    << int(kind) << ' ' << period.fromDate << " by " << steps;
+        }
     }
 }
 
