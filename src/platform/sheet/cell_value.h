@@ -46,6 +46,8 @@ public:
 
     // A number is written without thousands separators.
     QString text() const;
+    // The letters of a text, without counting a copy of them; empty for a number or nothing.
+    QStringView textView() const { return m_data ? QStringView(letters(), size()) : QStringView(); }
     // Of a text, the number it starts with; 0 when there is none.
     double number() const { return isNumber() ? std::bit_cast<double>(m_bits) : numberOfText(); }
     // The number, also when it is held as a text such as "1,200"; nothing for any other text.
@@ -79,7 +81,6 @@ private:
         return reinterpret_cast<const char16_t*>(reinterpret_cast<const char*>(m_data) + (m_bits >> 32));
     }
     qsizetype size() const { return qsizetype(m_bits & 0xffff'ffffU); }
-    QStringView textView() const { return {letters(), size()}; }
     void release();
     double numberOfText() const;
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <numeric>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,46 +65,52 @@ std::vector<int> numbersBelow(size_t count) {
 // all letters fit in a byte, as codes' do, else twelve, which most names fit in. Those settle most comparisons without
 // a look at the texts, which lie in no order and would each wait for memory. So do the sizes of texts that fit beside
 // them, and whether folding changed a letter, for copies of one text such as a class's name for each of its products.
-std::vector<int> ranksOfTexts(const std::vector<QString>& texts, bool withCase) {
+// The texts are folded and sorted in parts at once, and the sorted parts merged.
+std::vector<int> ranksOfTexts(const std::vector<QStringView>& texts, bool withCase) {
     struct Key {
         std::array<quint64, 3> prefix{}; // the first folded letters, the first highest
         quint32 start = 0, size = 0;     // of the folded letters
         int place = 0;
         bool cased = false; // whether folding changed a letter
     };
-    size_t letterCount = 0;
-    for (const QString& text : texts)
-        letterCount += size_t(text.size());
-    std::u16string letters(letterCount, u'\0');
     std::vector<Key> keys(texts.size());
-    bool narrow = true;
     quint32 end = 0;
     for (size_t place = 0; place < texts.size(); ++place) {
-        Key& key = keys[place];
-        key.start = end;
-        key.place = int(place);
-        for (const QChar letter : texts[place]) {
-            const char16_t c = letter.unicode();
-            const char32_t low = folded(c);
-            if (letter.isSurrogate() || low > 0xffff)
-                return {};
-            narrow = narrow && low < 0x100;
-            key.cased = key.cased || low != c;
-            letters[end++] = char16_t(low);
-        }
-        key.size = end - key.start;
+        keys[place] = {.start = end, .size = quint32(texts[place].size()), .place = int(place)};
+        end += keys[place].size;
     }
+    std::u16string letters(end, u'\0');
+    struct Folding {
+        bool narrow = true, inPlane = true;
+    };
+    const std::vector<Folding> foldings =
+        sys::resultsOfParts<Folding>(keys.size(), valuesAPartAtLeast, [&](size_t first, size_t last) {
+            Folding folding;
+            for (size_t place = first; place < last && folding.inPlane; ++place) {
+                Key& key = keys[place];
+                char16_t* into = letters.data() + key.start;
+                for (const QChar letter : texts[place]) {
+                    const char16_t c = letter.unicode();
+                    const char32_t low = folded(c);
+                    if (letter.isSurrogate() || low > 0xffff) {
+                        folding.inPlane = false;
+                        break;
+                    }
+                    folding.narrow = folding.narrow && low < 0x100;
+                    key.cased = key.cased || low != c;
+                    *into++ = char16_t(low);
+                }
+            }
+            return folding;
+        });
+    if (!std::ranges::all_of(foldings, &Folding::inPlane))
+        return {};
+    const bool narrow = std::ranges::all_of(foldings, &Folding::narrow);
     const quint32 bits = narrow ? 8 : 16;
     const quint32 aWord = 64 / bits;
     const quint32 inPrefix = 3 * aWord;
-    for (Key& key : keys) {
-        for (quint32 letter = 0; letter < std::min(key.size, inPrefix); ++letter)
-            key.prefix[letter / aWord] |= quint64(letters[key.start + letter]) << (64 - bits * (letter % aWord + 1));
-    }
     const auto foldedOf = [&](const Key& key) { return std::u16string_view(letters).substr(key.start, key.size); };
-    const auto textOf = [&](const Key& key) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(texts[key.place].utf16()), key.size);
-    };
+    const auto textOf = [&](const Key& key) { return std::u16string_view(texts[key.place].utf16(), key.size); };
     const auto compare = [&](const Key& a, const Key& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
@@ -117,7 +124,21 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts, bool withCase) 
         // They fold alike, so they differ by case alone, if at all.
         return !withCase || (!a.cased && !b.cased) ? 0 : textOf(a).compare(textOf(b));
     };
-    std::ranges::sort(keys, [&](const Key& a, const Key& b) { return compare(a, b) < 0; });
+    const auto before = [&](const Key& a, const Key& b) { return compare(a, b) < 0; };
+    using Part = std::pair<size_t, size_t>;
+    const std::vector<Part> parts =
+        sys::resultsOfParts<Part>(keys.size(), valuesAPartAtLeast, [&](size_t first, size_t last) {
+            for (Key& key : std::span(keys).subspan(first, last - first)) {
+                for (quint32 letter = 0; letter < std::min(key.size, inPrefix); ++letter)
+                    key.prefix[letter / aWord] |= quint64(letters[key.start + letter])
+                                                  << (64 - bits * (letter % aWord + 1));
+            }
+            std::sort(keys.begin() + qsizetype(first), keys.begin() + qsizetype(last), before);
+            return Part(first, last);
+        });
+    for (size_t part = 1; part < parts.size(); ++part)
+        std::inplace_merge(keys.begin(), keys.begin() + qsizetype(parts[part].first),
+                           keys.begin() + qsizetype(parts[part].second), before);
     std::vector<int> ranks(texts.size());
     for (size_t place = 0, rank = 0; place < keys.size(); ++place) {
         rank += place > 0 && compare(keys[place - 1], keys[place]) != 0;
@@ -128,16 +149,26 @@ std::vector<int> ranksOfTexts(const std::vector<QString>& texts, bool withCase) 
 
 // For each row a number that sorts as its cell does; equal texts share one.
 std::vector<double> ranksOf(const ReportRows& rows, int position, bool withCase) {
-    std::vector<QString> texts; // of the rows with a text
+    std::vector<double> ranks(rows.size());
+    std::vector<QStringView> cellTexts(rows.size()); // of each row, or nothing where it holds a number
+    std::vector<char> isText(rows.size());
+    sys::inParts(rows.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t row = first; row < end; ++row) {
+            const CellValue& cell = rows[row][position];
+            if (cell.isNumber())
+                ranks[row] = cell.number();
+            else
+                cellTexts[row] = cell.textView();
+            isText[row] = !cell.isNumber();
+        }
+    });
+    std::vector<QStringView> texts; // of the rows with a text
     std::vector<int> textRows;
     texts.reserve(rows.size());
     textRows.reserve(rows.size());
-    std::vector<double> ranks(rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row][position].isNumber()) {
-            ranks[row] = rows[row][position].number();
-        } else {
-            texts.push_back(rows[row][position].text());
+        if (isText[row]) {
+            texts.push_back(cellTexts[row]);
             textRows.push_back(int(row));
         }
     }
@@ -203,16 +234,36 @@ void sortByRanks(const ReportRows& rows, const std::vector<SortColumn>& position
     sys::inParts(rankedAtOnce, 1, [&](size_t first, size_t) { ranksAt[first] = ranksAtColumn(first); });
     std::vector<int> agreeing(rows.size()); // for each row, a number shared by the rows that agree so far
     size_t ranked = 0;
-    for (bool fewAgree = false; ranked < positions.size() && !fewAgree; ++ranked) {
-        if (ranked >= rankedAtOnce)
-            ranksAt[ranked] = ranksAtColumn(ranked);
-        const std::vector<double>& ranks = ranksAt[ranked];
-        std::ranges::stable_sort(order, {}, [&](int row) { return std::pair(agreeing[row], ranks[row]); });
+    for (bool fewAgree = false; ranked < positions.size() && !fewAgree;) {
+        // The columns ranked at once are sorted by in one pass, their ranks beside the rows, which lie in no order.
+        const size_t from = ranked;
+        const size_t count = from == 0 ? rankedAtOnce : 1;
+        if (from >= rankedAtOnce)
+            ranksAt[from] = ranksAtColumn(from);
+        struct Ranked {
+            std::array<double, 2> ranks{};
+            int agreeing = 0, row = 0;
+        };
+        std::vector<Ranked> sorting(order.size());
+        for (size_t place = 0; place < order.size(); ++place) {
+            Ranked& ranks = sorting[place];
+            ranks.row = order[place];
+            ranks.agreeing = agreeing[size_t(ranks.row)];
+            for (size_t column = 0; column < count; ++column)
+                ranks.ranks[column] = ranksAt[from + column][size_t(ranks.row)];
+        }
+        std::ranges::stable_sort(sorting, [](const Ranked& a, const Ranked& b) {
+            return std::pair(a.agreeing, a.ranks) < std::pair(b.agreeing, b.ranks);
+        });
+        for (size_t place = 0; place < order.size(); ++place)
+            order[place] = sorting[place].row;
+        ranked += count;
         std::vector<int> next(rows.size());
         size_t sharing = 0; // rows that agree with another
         for (size_t first = 0, group = 0; first < order.size(); ++group) {
             const auto agree = [&](size_t place) {
-                return agreeing[order[place]] == agreeing[order[first]] && ranks[order[place]] == ranks[order[first]];
+                return sorting[place].agreeing == sorting[first].agreeing &&
+                       sorting[place].ranks == sorting[first].ranks;
             };
             size_t last = first + 1;
             while (last < order.size() && agree(last))

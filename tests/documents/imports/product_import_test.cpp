@@ -1,11 +1,13 @@
 #include "documents/imports/product_import_window.h"
 
 #include "documents/imports/import_test.h"
+#include "documents/imports/product_import.h"
 #include "platform/db/short_transactions.h"
 #include "platform/system/seam.h"
 
 namespace {
 
+using productImport::SameCode;
 using testing::HasSubstr;
 
 class ProductImportTest : public ImportTest {
@@ -163,6 +165,81 @@ TEST_F(ProductImportTest, OnlyCommittedRowsOfTheRangeCount) {
     EXPECT_EQ(markedRows(window).size(), stored.size());
     EXPECT_TRUE(logOf(window).contains(QString("\n%1건의").arg(stored.size())));
 }
+
+struct Interruption {
+    std::string name;
+    bool withCodes;
+    bool commitFails;   // the third row's commit, which ends the run; else its stock, after its product
+    QList<int> written; // the rows that the first run leaves
+    SameCode secondRun; // the edit mode of the second
+    int secondStartRow; // a sheet with codes is imported again whole; one without, from the first row not written
+};
+
+class ProductImportRerun : public ProductImportTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(ProductImportRerun, ASecondRunFinishesWhatTheFirstLeftAndRepeatsNothing) {
+    const Interruption& run = GetParam();
+    addOffice("지점");
+    QStringList lines{"상품코드|상품명|대분류명|기초재고", "P1|가|과자|1", "P2|나|음료|2", "P3|다|과자|4",
+                      "P4|라|음료|8"};
+    const QStringList codes =
+        run.withCodes ? QStringList{"P1", "P2", "P3", "P4"} : QStringList{"000001", "000002", "000003", "000004"};
+    if (!run.withCodes) {
+        for (QString& line : lines)
+            line = line.section('|', 1);
+    }
+    choose(window, workbookOf(lines));
+    db::TransactionSize oneRow{.milliseconds = 0};
+    const sys::Override<db::TransactionSize> seam(oneRow);
+    prompts.expectYes("백업필수!!");
+    prompts.expectMessage("Error");
+    if (run.commitFails) {
+        failStatements("COMMIT", 2);
+        import("작업중단!");
+        stopFailing();
+    } else {
+        db::exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON invn_base"
+                 " WHEN new.c_product = (SELECT code FROM product WHERE pname = '다')"
+                 " BEGIN SELECT raise(ABORT, 'refused'); END");
+        prompts.expectMessage("자료저장을 실패하였습니다.");
+        import("1건의 자료를 저장하지 못했습니다.");
+        db::exec("DROP TRIGGER refuse");
+    }
+    QStringList written;
+    for (const int row : run.written)
+        written << codes[row - 1];
+    EXPECT_EQ(products("code"), written);
+    EXPECT_EQ(markedRows(window), run.written);
+
+    select(window, "cmbEditMode", static_cast<int>(run.secondRun));
+    fill(window, "txtStartRow", QString::number(run.secondStartRow));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("이미 상품이");
+    import();
+
+    EXPECT_EQ(products("code, gcode, pname, bstock, nstock"),
+              (QStringList{codes[0] + "|0001|가|1|1", codes[1] + "|0002|나|2|2", codes[2] + "|0001|다|4|4",
+                           codes[3] + "|0002|라|8|8"}));
+    QStringList stock; // every office's, once
+    for (int row = 0; row < 4; ++row) {
+        for (const char* office : {"|1|", "|2|"})
+            stock << codes[row] + office + QString::number(1 << row);
+    }
+    EXPECT_EQ(rowsOf("SELECT c_product, c_office, qnt FROM invn_base WHERE c_product <> '000000' ORDER BY 1, 2"),
+              stock);
+    EXPECT_EQ(rowsOf("SELECT code, name FROM gproduct ORDER BY code"), (QStringList{"0001|과자", "0002|음료"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 2, 3, 4}));
+    const qsizetype count = run.secondRun == SameCode::Overwrite ? 4 : 4 - run.written.size();
+    EXPECT_TRUE(logOf(window).contains(QString("\n%1건의").arg(count)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, ProductImportRerun,
+                         testing::Values(Interruption{"SkippingCodes", true, true, {1, 2}, SameCode::Skip, 1},
+                                         Interruption{"OverwritingCodes", true, true, {1, 2}, SameCode::Overwrite, 1},
+                                         Interruption{"WithoutCodes", false, true, {1, 2}, SameCode::Skip, 3},
+                                         Interruption{
+                                             "AFailedRowSkippingCodes", true, false, {1, 2, 4}, SameCode::Skip, 1}),
+                         [](const testing::TestParamInfo<Interruption>& info) { return info.param.name; });
 
 TEST_F(ProductImportTest, AnUnreadableFileGetsAMessageAndLeavesNothingToImport) {
     choose(window, workbookOf({"상품명", "콜라"}));

@@ -87,19 +87,34 @@ TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
     }
 }
 
-TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlip) {
-    load(QStringList(3, "1|8801234567890||2|1|1|0|0|0"));
+TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlipAndASecondRunFromThereFinishes) {
+    load({"1|8801234567890||1|1|1|0|0|0", "1|8801234567890||2|1|2|0|0|0", "1|8801234567890||4|1|4|0|0|0"});
     failStatements("INSERT INTO buy_detail", 3);
     prompts.expectYes("백업필수!!");
     prompts.expectMessage(statementFailure);
     start("btnImport", "작업중단!");
+    stopFailing();
 
     EXPECT_TRUE(logOf(window).contains("Row:2 전표저장중 오류발생\n작업중단!"));
     EXPECT_EQ(rowsOf({"SELECT (SELECT count(*) FROM buy), (SELECT count(*) FROM buy_detail), nstock FROM product"
                       " WHERE code = ?",
                       chips}),
-              QStringList{"1|2|2"});
+              QStringList{"1|2|1"});
     EXPECT_EQ(markedRows(window), QList{1});
+
+    // Importing the same rows again would buy them twice: the user starts after the bold ones.
+    fill(window, "txtStartRow", QString::number(markedRows(window).last() + 1));
+    prompts.expectYes("백업필수!!");
+    start("btnImport");
+    EXPECT_EQ(rowsOf("SELECT buy.code, d.code, d.pcode, d.qty, d.tprice, d.total FROM buy"
+                     " LEFT JOIN buy_detail AS d ON d.gcode = buy.code ORDER BY 1, 2"),
+              (QStringList{"240315010001|0000|000000|0|0|0", "240315010001|0001|" + chips + "|1|1|1",
+                           "240315010002|0000|000000|0|0|0", "240315010002|0001|" + chips + "|2|2|2",
+                           "240315010003|0000|000000|0|0|0", "240315010003|0001|" + chips + "|4|4|4"}));
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM buy_detail WHERE gcode NOT IN (SELECT code FROM buy)"), QStringList{"0"});
+    EXPECT_EQ(runningStock(chips), 7);
+    EXPECT_EQ(markedRows(window), (QList{2, 3}));
+    EXPECT_TRUE(logOf(window).contains("\n2건의 자료를 가져오기 하였습니다."));
 }
 
 TEST_F(PurchaseImportTest, AsksForWhatIsMissingAndFindsProductsByName) {
