@@ -32,6 +32,10 @@ TEST(ReportRows, AreSortedByEachKeyInTurnWhetherOrNotTheyCameInOrder) {
         {{{"x", 5}, {"y", CellValue()}}, {1}, {"y|", "x|5"}},
         {{{"y", CellValue()}, {"x", 5}}, {1}, {"y|", "x|5"}},
         {{{"a", 3, "x"}, {"b", 1, "y"}, {"c", 1, "w"}}, {1, 2}, {"c|1|w", "b|1|y", "a|3|x"}},
+        // As the engine's case-blind order: texts that differ in case alone leave it to the next key, and their case
+        // counts only where all keys agree without it.
+        {{{"B", 2}, {"b", 1}}, {0, 1}, {"b|1", "B|2"}},
+        {{{"b", 1, "x"}, {"B", 1, "X"}, {"B", 0, "y"}}, {0, 1, 2}, {"B|0|y", "B|1|X", "b|1|x"}},
     };
     for (const auto& [rows, positions, sorted] : cases) {
         ReportRows sorting = rows;

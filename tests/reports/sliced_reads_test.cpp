@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
 #include "platform/system/seam.h"
+#include "reports/trade/slip_report.h"
 #include "reports/trade/trade_queries.h"
 #include "reports/trade/trade_summary.h"
 #include "support/other_pc_work.h"
@@ -367,11 +368,14 @@ TEST_F(SlicedReads, TheReportsSeeASaleOrPurchaseCommittedBetweenSlicesWholeOrNot
 // others, its sums, the cost of its lines at today's prices and its payment.
 db::Sql slipsStatement(const ReportFilter& filter, TradeKind kind) {
     const db::Sql price = kind == TradeKind::Sale ? "pr.bprice" : "pr.sprice";
-    return "SELECT t.dealdate, t.gcode, min(t.code), min(t.ccode), ifnull(nullif(min(c.tname), ''), '일반고객'),"
-           " min(t.pname) || CASE WHEN count(*) > 1 THEN ' 외 ' || (count(*) - 1) || '건' ELSE '' END,"
-           " min(t.pnorm), min(t.pdany), sum(t.qty), min(t.price), sum(t.qty * ifnull(" +
+    return "SELECT t.dealdate AS day, t.gcode AS gcode, min(t.code) AS code, min(t.ccode) AS ccode,"
+           " ifnull(nullif(min(c.tname), ''), '일반고객') AS tname,"
+           " min(t.pname) || CASE WHEN count(*) > 1 THEN ' 외 ' || (count(*) - 1) || '건' ELSE '' END AS pname,"
+           " min(t.pnorm) AS pnorm, min(t.pdany) AS pdany, sum(t.qty) AS qty, min(t.price) AS price,"
+           " sum(t.qty * ifnull(" +
            price +
-           ", 0)), sum(t.tprice), sum(t.tax), sum(t.sale), sum(t.total) - sum(t.sale), min(t.paid)"
+           ", 0)) AS cost, sum(t.tprice) AS tprice, sum(t.tax) AS tax, sum(t.sale) AS sale,"
+           " sum(t.total) - sum(t.sale) AS total, min(t.paid) AS paid"
            " FROM (SELECT p.dealdate, p.ccode, " +
            (kind == TradeKind::Sale ? "p.card_price" : "p.cash_price") +
            " AS paid, t.gcode, t.code, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, t.price, t.tprice, t.tax, t.sale,"
@@ -403,6 +407,37 @@ TEST_F(SlicedReads, SlipsSummedFromSlicesAreThoseOfOneStatement) {
                 EXPECT_EQ(readWith(db::Slicing{.fixedSteps = steps}, [&] { return slipRows(period, kind); }), expected)
                     << int(kind) << ' ' << period.fromDate << " by " << steps;
         }
+    }
+
+    // The window shows them in their columns, with a subtotal for each day of several slips and the total last.
+    const db::Sql sums = "sum(qty), NULL, sum(cost), sum(tprice), sum(tax), sum(sale), sum(total), NULL, 0";
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const QStringList expected = rowsOf(
+            "WITH s AS (" + slipsStatement({"2024-03-01", "2024-03-31"}, kind) +
+            ") SELECT kind, day, gcode, code, ccode, tname, NULL, pname, pnorm, pdany, qty, NULL, cost, price, tprice,"
+            " paid, tax, sale, total, profit FROM (SELECT 0 AS kind, day AS d, gcode AS g, *, NULL AS profit FROM s"
+            " UNION ALL SELECT 1, day, '', NULL, NULL, NULL, NULL, '[소 계]', NULL, NULL, NULL, " +
+            sums +
+            " FROM s GROUP BY day HAVING count(*) > 1 AND (SELECT count(DISTINCT day) FROM s) > 1"
+            " UNION ALL SELECT 2, '9999', '', '[합 계]', NULL, NULL, NULL, NULL, NULL, NULL, NULL, " +
+            sums + " FROM s) ORDER BY d, kind, g");
+        ASSERT_GT(expected.size(), 30);
+        auto& report = openReport<FrmRPT_sale_ea>(kind);
+        db::Slicing slicing = eachStep();
+        {
+            const sys::Override<db::Slicing> width(slicing);
+            click(report, "optSUMType_1");
+            press(Qt::Key_F5);
+        }
+        QStringList shown;
+        for (int row = 1; row <= report.spList->rowCount(); ++row) {
+            QStringList cells{QString::number(int(report.spList->rowKind(row)))};
+            for (int column = 1; column <= report.spList->columnCount(); ++column)
+                cells << report.spList->text(row, column);
+            shown << cells.join('|');
+        }
+        EXPECT_EQ(shown, expected) << int(kind);
+        report.close();
     }
 }
 
