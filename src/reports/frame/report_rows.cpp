@@ -317,6 +317,13 @@ std::vector<int> sortedOrder(const ReportRows& rows, const std::vector<int>& pos
     return order;
 }
 
+// Makes room for `more` cells in each value, on this thread, before a report's parts fill them. A buffer that a part's
+// thread allocates lies among that thread's memory, and freeing a year's key of them here took twice as long.
+void reserveHere(ReportRows& values, qsizetype more) {
+    for (ReportRow& value : values)
+        value.reserve(value.size() + more);
+}
+
 // A counting sort, which keeps the order of records with the same value.
 std::vector<int> sortedByKey(const std::vector<int>& records, const GroupKey& key) {
     std::vector<int> starts(key.values().size() + 1);
@@ -690,10 +697,10 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
 
     // Making the values' cells takes about as long as finding them, and each value is made by itself.
     m_values.resize(m_firstUses.size());
+    reserveHere(m_values, fieldCount);
     sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
         for (size_t place = first; place < end; ++place) {
             ReportRow& value = m_values[place];
-            value.reserve(fieldCount);
             for (int field = firstField; field < firstField + fieldCount; ++field)
                 value.emplace_back(records.value(m_firstUses[place], field));
         }
@@ -729,6 +736,7 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
 
     // A text that many values find, as a class's name is for its products, is made once in each part and shared by
     // its values. The records lie in no order, so those of later values are fetched meanwhile.
+    reserveHere(m_values, table.fieldCount());
     sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
         SharedTexts texts;
         constexpr size_t ahead = 8;
@@ -739,7 +747,6 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
             }
             ReportRow& value = m_values[number];
             const int place = places[number];
-            value.reserve(value.size() + table.fieldCount());
             for (int field = 0; field < table.fieldCount(); ++field) {
                 if (place < 0) {
                     value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
