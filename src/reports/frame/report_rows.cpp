@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numeric>
 #include <ranges>
 #include <span>
@@ -217,7 +218,41 @@ bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
 int compareCells(const CellValue& a, const CellValue& b, bool withCase = true) {
     if (a.isNumber())
         return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
-    return compareTexts(a.text(), b.text(), withCase);
+    return compareTexts(a.textView(), b.textView(), withCase);
+}
+
+// A hash of a value's cells, the same for values that agree when texts are compared without regard to case, such as
+// "Pepsi" and "PEPSI".
+quint64 caseBlindHash(const ReportRow& value) {
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](quint64 part) { hash = (hash ^ part) * 1099511628211ULL; };
+    for (const CellValue& cell : value) {
+        if (cell.isNumber()) {
+            const double number = cell.number();
+            mix(number == 0 ? 0 : std::bit_cast<quint64>(number)); // -0 is 0
+            mix(1);
+            continue;
+        }
+        for (const QChar letter : cell.textView()) {
+            if (letter.isSurrogate())
+                return 0; // only Qt folds these, so such values are always compared
+            mix(folded(letter.unicode()));
+        }
+        mix(2);
+    }
+    return hash;
+}
+
+// Whether two of the values may agree when texts are compared without regard to case. Only then does a key need the
+// sort that makes them one.
+bool anyAgreeCaseBlind(const ReportRows& values) {
+    std::vector<quint64> hashes(values.size());
+    sys::inParts(values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t value = first; value < end; ++value)
+            hashes[value] = caseBlindHash(values[value]);
+    });
+    std::ranges::sort(hashes);
+    return std::ranges::adjacent_find(hashes) != hashes.end();
 }
 
 // Sorts `order` by the columns at these positions, each holding one kind. Each column's different texts are ranked
@@ -356,7 +391,8 @@ ReportRows readRows(const db::Recordset& records) {
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
     GroupKey key(records, 0, keyCount);
-    if (keyCount > 0) // so that texts that differ in case alone, which the engine groups together, become one
+    // Texts that differ in case alone, which the engine groups together, become one.
+    if (keyCount > 0 && anyAgreeCaseBlind(key.values()))
         key.sortBy(numbersBelow(size_t(keyCount)));
     ReportRows rows;
     rows.reserve(key.values().size());
@@ -770,7 +806,9 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
         return std::ranges::all_of(positions, [&](int position) {
             const CellValue& first = a[position];
             const CellValue& second = b[position];
-            return first.isNumber() != second.isNumber() ? first == second : compareCells(first, second, false) == 0;
+            if (first.isCopyOf(second) || first.isNumber() != second.isNumber())
+                return first == second;
+            return compareCells(first, second, false) == 0;
         });
     };
     ReportRows sorted;
