@@ -221,36 +221,41 @@ int compareCells(const CellValue& a, const CellValue& b, bool withCase = true) {
     return compareTexts(a.textView(), b.textView(), withCase);
 }
 
-// A hash of a value's cells, the same for values that agree when texts are compared without regard to case, such as
-// "Pepsi" and "PEPSI".
-quint64 caseBlindHash(const ReportRow& value) {
-    quint64 hash = 14695981039346656037ULL;
-    const auto mix = [&hash](quint64 part) { hash = (hash ^ part) * 1099511628211ULL; };
-    for (const CellValue& cell : value) {
-        if (cell.isNumber()) {
-            const double number = cell.number();
-            mix(number == 0 ? 0 : std::bit_cast<quint64>(number)); // -0 is 0
-            mix(1);
-            continue;
+// For each value a hash of its cells at these positions, the same for values that agree there when texts are compared
+// without regard to case, such as "Pepsi" and "PEPSI".
+std::vector<quint64> caseBlindHashes(const ReportRows& values, const std::vector<int>& positions) {
+    const auto hashOf = [&positions](const ReportRow& value) {
+        quint64 hash = 14695981039346656037ULL;
+        const auto mix = [&hash](quint64 part) { hash = (hash ^ part) * 1099511628211ULL; };
+        for (const int position : positions) {
+            const CellValue& cell = value[position];
+            if (cell.isNumber()) {
+                const double number = cell.number();
+                mix(number == 0 ? 0 : std::bit_cast<quint64>(number)); // -0 is 0
+                mix(1);
+                continue;
+            }
+            for (const QChar letter : cell.textView()) {
+                if (letter.isSurrogate())
+                    return quint64(0); // only Qt folds these, so such values are always compared
+                mix(folded(letter.unicode()));
+            }
+            mix(2);
         }
-        for (const QChar letter : cell.textView()) {
-            if (letter.isSurrogate())
-                return 0; // only Qt folds these, so such values are always compared
-            mix(folded(letter.unicode()));
-        }
-        mix(2);
-    }
-    return hash;
-}
-
-// Whether two of the values may agree when texts are compared without regard to case. Only then does a key need the
-// sort that makes them one.
-bool anyAgreeCaseBlind(const ReportRows& values) {
+        return hash;
+    };
     std::vector<quint64> hashes(values.size());
     sys::inParts(values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
         for (size_t value = first; value < end; ++value)
-            hashes[value] = caseBlindHash(values[value]);
+            hashes[value] = hashOf(values[value]);
     });
+    return hashes;
+}
+
+// Whether two of the values may agree at these positions when texts are compared without regard to case. Only then
+// does a key need the sort that makes them one.
+bool anyAgreeCaseBlind(const ReportRows& values, const std::vector<int>& positions) {
+    std::vector<quint64> hashes = caseBlindHashes(values, positions);
     std::ranges::sort(hashes);
     return std::ranges::adjacent_find(hashes) != hashes.end();
 }
@@ -392,8 +397,9 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     const int fieldCount = records.columnCount();
     GroupKey key(records, 0, keyCount);
     // Texts that differ in case alone, which the engine groups together, become one.
-    if (keyCount > 0 && anyAgreeCaseBlind(key.values()))
-        key.sortBy(numbersBelow(size_t(keyCount)));
+    if (const std::vector<int> positions = numbersBelow(size_t(keyCount));
+        keyCount > 0 && anyAgreeCaseBlind(key.values(), positions))
+        key.sortBy(positions);
     ReportRows rows;
     rows.reserve(key.values().size());
     for (ReportRow& value : key.values()) {
@@ -816,12 +822,16 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
     std::vector<int> firstUses;
     firstUses.reserve(m_values.size());
     std::vector<int> newPlaces(m_values.size());
+    // Values that agree share a hash and come side by side, so only those of one hash are compared.
+    const std::vector<quint64> hashes = caseBlindHashes(m_values, positions);
+    int last = -1; // the place of the value before
     for (const int place : sortedOrder(m_values, positions)) {
-        if (sorted.empty() || !agree(sorted.back(), m_values[place])) {
+        if (sorted.empty() || hashes[size_t(place)] != hashes[size_t(last)] || !agree(sorted.back(), m_values[place])) {
             sorted.push_back(std::move(m_values[place]));
             firstUses.push_back(m_firstUses[place]);
         }
         newPlaces[place] = int(sorted.size()) - 1;
+        last = place;
     }
     m_firstUses = std::move(firstUses);
     m_values = std::move(sorted);
