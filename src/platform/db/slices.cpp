@@ -32,11 +32,23 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
     int appended = 0;
     std::vector<int> widths;
     int steps = std::max(1, slicing.fixedSteps > 0 ? slicing.fixedSteps : slicing.firstSteps);
+    const int readers = slicing.betweenSlices ? 1 : slicing.readers;
+    int width = steps; // of the slices of this wave
     int from = 0;
     const auto next = [&]() -> std::optional<Sql> {
         if (from >= last)
             return std::nullopt;
-        const int to = std::min(last, from + steps);
+        // After the first slice the slices go out in waves, one a reader, and a wave ends with its slowest slice. So
+        // at the start of each, what is left is shared out evenly among as few waves as `steps` allows.
+        if (const int number = int(widths.size()); number == 0 || slicing.fixedSteps > 0) {
+            width = steps;
+        } else if ((number - 1) % readers == 0) {
+            const int left = last - from;
+            const int waves = (left + steps * readers - 1) / (steps * readers);
+            width = (left + waves * readers - 1) / (waves * readers);
+        }
+        // A slice run alone, as in a transaction, may have shown the next to be slower.
+        const int to = std::min(last, from + std::min(width, steps));
         widths.push_back(to - from);
         const Sql sql = statement(bounds[from], bounds[to]);
         from = to;
@@ -54,7 +66,7 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
         if (slicing.betweenSlices && from < last)
             slicing.betweenSlices();
     };
-    connection.queryAlongside(slicing.betweenSlices ? 1 : slicing.readers, next, done);
+    connection.queryAlongside(readers, next, done);
     return rows;
 }
 
