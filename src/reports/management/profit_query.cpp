@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -32,18 +33,12 @@ db::Sql groupOf(ProfitKind kind) {
     return "p.dealdate";
 }
 
-// Customers by their names and then, unless those are all that counts, by code.
-GroupKey customerKey(const db::Recordset& lines, const RecordsByCode& customers, bool byNamesAlone) {
-    GroupKey key(lines, GroupField, 1);
-    key.lookUp(customers);
-    key.sortBy(byNamesAlone ? std::vector<int>{PersonName, TradeName}
-                            : std::vector<int>{PersonName, TradeName, PersonCode});
-    return key;
-}
-
 GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, GroupField, 1);
-    if (kind == ProfitKind::Staff) {
+    if (kind == ProfitKind::Customer) {
+        key.lookUp(RecordsByCode("SELECT code, cname, tname FROM customer"));
+        key.sortBy({PersonName, TradeName, PersonCode});
+    } else if (kind == ProfitKind::Staff) {
         key.lookUp(RecordsByCode("SELECT code, name FROM staff"));
         key.sortBy({PersonName});
     } else {
@@ -157,16 +152,15 @@ ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutV
     if (kind == ProfitKind::Detail) // a row for each line, which needs no key
         return detailRows(lines);
 
-    // Customers of the same names are ordered as one by the engine, their products among each other's.
     std::vector<GroupKey> keys;
+    keys.push_back(groupKey(lines, kind));
+    keys.push_back(productKey(lines, kind));
     if (kind == ProfitKind::Customer) {
-        const RecordsByCode customers("SELECT code, cname, tname FROM customer");
-        keys.push_back(customerKey(lines, customers, true));
-        keys.push_back(productKey(lines, kind));
-        keys.push_back(customerKey(lines, customers, false));
-    } else {
-        keys.push_back(groupKey(lines, kind));
-        keys.push_back(productKey(lines, kind));
+        // Customers of the same names are ordered as one by the engine, their products among each other's: the
+        // names come first, and the code, which is shown, after the product.
+        GroupKey byNames = keys.front();
+        byNames.sortBy({PersonName, TradeName});
+        keys.push_back(std::exchange(keys.front(), std::move(byNames)));
     }
     const GroupKey& shown = kind == ProfitKind::Customer ? keys.back() : keys.front();
     const Groups groups = Groups::byKeys(lines.size(), keys);
