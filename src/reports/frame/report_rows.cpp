@@ -27,7 +27,7 @@ char32_t folded(char16_t c) {
 // Texts by their letters without regard to case, then, unless it is blind to it, by case, as QString orders them:
 // letter by letter, each folded to one case. Only a pair of letters outside the Basic Multilingual Plane is handed to
 // Qt.
-int compareTexts(QStringView a, QStringView b, bool withCase = true) {
+int compareTexts(QStringView a, QStringView b, bool withCase) {
     const qsizetype common = std::min(a.size(), b.size());
     int byCase = 0; // the first difference of case alone
     for (qsizetype i = 0; i < common; ++i) {
@@ -215,7 +215,7 @@ bool holdsOneKind(const ReportRows& rows, const std::vector<int>& positions) {
 }
 
 // As their ranks compare: texts by their letters, then, where it counts, by case; numbers by value.
-int compareCells(const CellValue& a, const CellValue& b, bool withCase = true) {
+int compareCells(const CellValue& a, const CellValue& b, bool withCase) {
     if (a.isNumber())
         return a.number() < b.number() ? -1 : (b.number() < a.number() ? 1 : 0);
     return compareTexts(a.textView(), b.textView(), withCase);
