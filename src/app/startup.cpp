@@ -77,8 +77,7 @@ bool StartApp() {
     g_nOfficeCode = headOfficeCode;
     if (!InitApp())
         return false;
-    sayWhenReadOnly();
-    checkFileInBackground();
+    checkFileAtStart();
     ui::window<FrmLogin>().open();
     return true;
 }

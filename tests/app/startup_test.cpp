@@ -27,6 +27,18 @@ protected:
         return started;
     }
 
+    static void settleFileCheck() {
+        waitForFileCheck();
+        QCoreApplication::processEvents();
+    }
+
+    // With settings of its own, on the same shop's file.
+    void beAnotherPc() {
+        const QString password = store.read("Config", "DBPassword");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratchPath(QString("pc %1").arg(++m_otherPcs))));
+        store.write("Config", "DBPassword", password);
+    }
+
     // The data moves to the server's folder.
     void becomeClient(const QString& folder, const QString& drive) {
         sys::makeFolder(server);
@@ -39,6 +51,7 @@ protected:
 
     const settings::Store store = settings::own();
     const QString server = scratchPath("server");
+    int m_otherPcs = 0;
 };
 
 } // namespace
@@ -108,25 +121,37 @@ TEST_F(Startup, AClientEndsWhileItsServerIsAwayAndStartsWhenItIsBack) {
     EXPECT_TRUE(start());
 }
 
-TEST_F(Startup, AFileThatTakesNoWritesIsToldBeforeAnyScreenOpens) {
+TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {
     ASSERT_TRUE(start());
-    const QByteArray before = *sys::readFile(g_sDBFile);
-    EXPECT_TRUE(sayWhenReadOnly());
-    EXPECT_EQ(sys::readFile(g_sDBFile), before) << "the probe writes nothing";
-    EXPECT_FALSE(QFile::exists(g_sDBFile + "-journal"));
+    settleFileCheck();
+    const QString file = g_sDBFile;
+    const QByteArray before = *sys::readFile(file);
+    checkFileAtStart();
+    EXPECT_EQ(sys::readFile(file), before) << "the probe writes nothing";
+    EXPECT_FALSE(QFile::exists(file + "-journal"));
 
-    g_oConn = db::Connection(g_sDBFile, g_sDBPassword, db::Access::ReadOnly); // as a read-only share opens it
-    prompts.expectMessage("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다.\r\n" + g_sDBFile);
-    EXPECT_FALSE(sayWhenReadOnly());
+    g_oConn = db::Connection(file, g_sDBPassword, db::Access::ReadOnly); // as a read-only share opens it
+    prompts.expectMessage("읽기전용으로 DB가 열렸기 때문에 쓰기를 할 수 없습니다.\r\n" + file);
+    checkFileAtStart();
+
+    // Root ignores a folder's rights, so a journal that leads nowhere stands for a folder that takes no new file.
+    ASSERT_TRUE(QFile::link(scratchPath("nowhere/journal"), file + "-journal"));
+    prompts.expectMessage("DB 파일을 읽거나 쓸 수 없습니다. 디스크, 네트워크 연결과 폴더 권한을 확인해 주세요.\r\n" +
+                          file);
+    setNow("2024-03-16 08:00:00"); // the day's check finds the file sound and cannot record it, without a word
+    EXPECT_TRUE(start());
+    settleFileCheck();
+    EXPECT_EQ(db::value("SELECT detail FROM options WHERE code = 'DB점검일'").text(), "2024-03-15");
 }
 
-TEST_F(Startup, ADamagedFileIsToldAtEveryStartUntilItIsSoundAgain) {
+TEST_F(Startup, ADamagedFileIsToldAtEveryStartOfEveryPcUntilItIsSoundAgain) {
     const auto startAndCheck = [this] {
         EXPECT_TRUE(start()) << "nobody waits for the check";
-        waitForFileCheck();
-        QCoreApplication::processEvents();
+        settleFileCheck();
     };
-    const QString checkedOn = "DBCheckedOn";
+    const auto foundSoundOn = [] {
+        return db::value({"SELECT detail FROM options WHERE code = ? AND ocode = 1", "DB점검일"}).text();
+    };
     ASSERT_TRUE(OpenDB(localDatabaseFolder() + "/dbMain.mdb", configuredDatabasePassword()));
     {
         db::Transaction transaction;
@@ -137,7 +162,7 @@ TEST_F(Startup, ADamagedFileIsToldAtEveryStartUntilItIsSoundAgain) {
     }
     g_oConn.close();
     startAndCheck();
-    EXPECT_EQ(store.read("Config", checkedOn), "2024-03-15");
+    EXPECT_EQ(foundSoundOn(), "2024-03-15");
 
     const QString file = g_sDBFile;
     const QByteArray sound = *sys::readFile(file);
@@ -146,19 +171,22 @@ TEST_F(Startup, ADamagedFileIsToldAtEveryStartUntilItIsSoundAgain) {
         damaged[sound.size() / 2 + i] = char(QRandomGenerator::global()->bounded(256));
     g_oConn.close();
     sys::writeFile(file, damaged);
-    startAndCheck(); // once a day
+    beAnotherPc();
+    startAndCheck(); // the first PC has checked the file today
 
-    store.write("Config", checkedOn, "2024-03-14");
-    for (int start = 0; start < 2; ++start) {
+    setNow("2024-03-16 08:00:00");
+    for (int start = 0; start < 3; ++start) {
+        if (start == 2)
+            beAnotherPc();
         prompts.expectMessage("DB 파일이 손상되었습니다. 백업 자료로 복구해 주세요.\r\n" + file +
                               "\r\n\r\n관리자 화면의 [보조관리 > 데이터 가져오기]");
         startAndCheck();
-        EXPECT_EQ(store.read("Config", checkedOn), "2024-03-14");
+        EXPECT_EQ(foundSoundOn(), "2024-03-15");
     }
     EXPECT_EQ(sys::readFile(file), damaged) << "nothing is repaired behind the shop's back";
 
     g_oConn.close();
     sys::writeFile(file, sound);
     startAndCheck();
-    EXPECT_EQ(store.read("Config", checkedOn), "2024-03-15");
+    EXPECT_EQ(foundSoundOn(), "2024-03-16");
 }

@@ -1,3 +1,4 @@
+#include "common/messages.h"
 #include "controls/pos/message_box.h"
 #include "core/balances.h"
 #include "core/calls.h"
@@ -19,6 +20,7 @@
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopedValueRollback>
 
@@ -165,6 +167,45 @@ TEST_F(SaleScreen, ScansDuringAMessageWaitForIt) {
         click(box, "cmdMsg0");
     });
     type("8801000000013\n");
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 2; }));
+    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "쌀|20000|1"}));
+}
+
+TEST_F(SaleScreen, AScanDoesNotAnswerAMessageThatCameWhileNothingWasAtWork) {
+    const Cart& cart = screen().cart();
+    // A standard box, as the start's check of the file shows one after a quick login.
+    struct RealBox : ScriptedPrompts {
+        std::function<void(QMessageBox&)> whileOpen;
+        ui::Answer message(const ui::Message& message) override {
+            if (message.presenter)
+                return message.presenter(message);
+            if (!whileOpen)
+                return ScriptedPrompts::message(message);
+            QMessageBox box(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok,
+                            QApplication::activeWindow());
+            QTimer::singleShot(0, &box, [&, work = std::exchange(whileOpen, {})] { work(box); });
+            box.exec();
+            return ui::Answer::Ok;
+        }
+    } boxes;
+    boxes.whileOpen = [&](QMessageBox& box) {
+        type(colaBarcode + "\n");
+        ASSERT_TRUE(box.isVisible()) << "the scan's Enter answered it";
+        EXPECT_TRUE(cart.isEmpty());
+        press(Qt::Key_Return); // the cashier's own
+        EXPECT_FALSE(box.isVisible());
+    };
+    const sys::Override<ui::Prompts> seam(boxes);
+    QTimer::singleShot(0, [] { MsgWarn("DB 파일이 손상되었습니다."); });
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 1; }));
+
+    // The touch screens' box, as a scanner that has come loose shows one, takes no Enter; the scan was lost in it.
+    boxes.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
+        type(riceBarcode + "\n");
+        EXPECT_EQ(cart.lines().size(), 1);
+        click(box, "cmdMsg0");
+    });
+    QTimer::singleShot(0, [] { PosMsgInfo("스캐너 연결이 끊어졌습니다."); });
     EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 2; }));
     EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "쌀|20000|1"}));
 }

@@ -162,6 +162,18 @@ void fPMain1024::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(0, this, [this] { run(PosFunction::End); });
 }
 
+// A box may come while nothing is at work, as the start's check of the file shows one after a quick login; a scan
+// must not answer that one either.
+void fPMain1024::showEvent(QShowEvent* event) {
+    Window::showEvent(event);
+    m_strayScans.setCatching(isVisible());
+}
+
+void fPMain1024::hideEvent(QHideEvent* event) {
+    Window::hideEvent(event);
+    m_strayScans.setCatching(isVisible());
+}
+
 void fPMain1024::onClose() {
     m_idle.stop();
     m_scanner.close();
@@ -238,10 +250,8 @@ void fPMain1024::work(const std::function<void()>& step) {
     if (m_busy)
         return;
     m_busy = true;
-    m_strayScans.setCatching(true);
     const auto done = qScopeGuard([this] {
         m_busy = false;
-        m_strayScans.setCatching(false);
         if (isLoaded())
             m_idle.start(m_waitingScans.isEmpty() ? scanningPause : 0ms);
     });

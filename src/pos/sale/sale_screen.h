@@ -57,6 +57,8 @@ private:
     void onClose() override;
     bool previewKey(QKeyEvent& key) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     ui::Item makeEntryRow();
     ui::Item makeCustomerRow();
