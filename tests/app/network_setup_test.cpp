@@ -76,7 +76,37 @@ TEST_F(NetworkSetup, TheSearchNeedsExactlyOneShareNamedLikeTheProgramFolder) {
     EXPECT_EQ(settings::own().read("환경설정", "네트웍경로"), R"(\\counter\program)");
 
     mount("//old/program");
+    click(openAsClient(), "chkAutoFindSvr");
     prompts.expectMessage("=\r\n\\\\counter\\program\r\n\\\\old\\program");
-    click(openAsClient(), "btnSave");
+    click(ui::window<FrmTool_NTSetup>(), "btnSave");
     EXPECT_TRUE(ui::loaded<FrmTool_NTSetup>());
+}
+
+TEST_F(NetworkSetup, AClientSetUpBeforeOpensOnItsChoiceAndKeepsItsDriveLetter) {
+    mount("//counter/program");
+    openAsClient();
+    prompts.expectNotice("H:\\ 드라이브로");
+    ASSERT_EQ(saveAndRestart(), 1);
+
+    auto& window = openAsClient();
+    EXPECT_FALSE(control<QCheckBox>(window, "chkAutoFindSvr").isChecked());
+    EXPECT_EQ(control<HCText>(window, "txtInput_0").text(), R"(\\counter\program)");
+    EXPECT_EQ(control<HCText>(window, "txtInput_1").text(), "H:");
+    EXPECT_TRUE(control(window, "btnAutoNTDrv").isEnabled());
+    EXPECT_EQ(saveAndRestart(), 1) << "saved as it stands, without a search";
+
+    // Typed by hand, as the set-up guide says: the drive goes with the path, and the share keeps its letter.
+    fill(openAsClient(), "txtInput_0", R"(\\counter\program)");
+    EXPECT_EQ(control<HCText>(ui::window<FrmTool_NTSetup>(), "txtInput_1").text(), "");
+    prompts.expectNotice("H:\\ 드라이브로");
+    type("\t\t\t\t"); // past the browse button, the search box and the drive
+    ASSERT_EQ(focusedName(), "btnAutoNTDrv");
+    press(Qt::Key_Space);
+    EXPECT_EQ(saveAndRestart(), 1);
+
+    click(openAsClient(), "chkAutoFindSvr");
+    prompts.expectNotice("H:\\ 드라이브로");
+    EXPECT_EQ(saveAndRestart(), 1);
+    EXPECT_EQ(settings::own().read("환경설정", "네트웍드라이브"), "H:");
+    EXPECT_FALSE(shares::isMapped(u'I'));
 }
