@@ -6,6 +6,8 @@
 #include "platform/system/shares.h"
 #include "support/shop_test.h"
 
+#include <QDir>
+
 namespace {
 
 class NetworkSetup : public ShopTest, shares::MountTable {
@@ -20,6 +22,7 @@ protected:
     ~NetworkSetup() override { g_nCSType = 0; }
 
     void mount(const QString& share) { m_mounts += (share + ' ' + server + " cifs rw 0 0\n").toUtf8(); }
+    void unmountAll() { m_mounts.clear(); }
 
     static FrmTool_NTSetup& openAsClient() {
         auto& window = openWindow<FrmTool_NTSetup>();
@@ -76,7 +79,63 @@ TEST_F(NetworkSetup, TheSearchNeedsExactlyOneShareNamedLikeTheProgramFolder) {
     EXPECT_EQ(settings::own().read("환경설정", "네트웍경로"), R"(\\counter\program)");
 
     mount("//old/program");
+    click(openAsClient(), "chkAutoFindSvr");
     prompts.expectMessage("=\r\n\\\\counter\\program\r\n\\\\old\\program");
-    click(openAsClient(), "btnSave");
+    click(ui::window<FrmTool_NTSetup>(), "btnSave");
     EXPECT_TRUE(ui::loaded<FrmTool_NTSetup>());
+}
+
+TEST_F(NetworkSetup, AClientSetUpBeforeOpensOnItsChoiceAndKeepsItsDriveLetter) {
+    mount("//counter/program");
+    openAsClient();
+    prompts.expectNotice("H:\\ 드라이브로");
+    ASSERT_EQ(saveAndRestart(), 1);
+
+    auto& window = openAsClient();
+    EXPECT_FALSE(control<QCheckBox>(window, "chkAutoFindSvr").isChecked());
+    EXPECT_EQ(control<HCText>(window, "txtInput_0").text(), R"(\\counter\program)");
+    EXPECT_EQ(control<HCText>(window, "txtInput_1").text(), "H:");
+    EXPECT_TRUE(control(window, "btnAutoNTDrv").isEnabled());
+    EXPECT_EQ(saveAndRestart(), 1) << "saved as it stands, without a search";
+
+    // Typed by hand, as the set-up guide says: the drive goes with the path, and the share keeps its letter.
+    fill(openAsClient(), "txtInput_0", R"(\\counter\program)");
+    EXPECT_EQ(control<HCText>(ui::window<FrmTool_NTSetup>(), "txtInput_1").text(), "");
+    prompts.expectNotice("H:\\ 드라이브로");
+    type("\t\t\t\t"); // past the browse button, the search box and the drive
+    ASSERT_EQ(focusedName(), "btnAutoNTDrv");
+    press(Qt::Key_Space);
+    EXPECT_EQ(saveAndRestart(), 1);
+
+    click(openAsClient(), "chkAutoFindSvr");
+    prompts.expectNotice("H:\\ 드라이브로");
+    EXPECT_EQ(saveAndRestart(), 1);
+    EXPECT_EQ(settings::own().read("환경설정", "네트웍드라이브"), "H:");
+    EXPECT_FALSE(shares::isMapped(u'I'));
+}
+
+TEST_F(NetworkSetup, WhileTheShareIsMissingAClientWorksOnItsOwnDataAndThenGoesBack) {
+    mount("//counter/program");
+    openAsClient();
+    prompts.expectNotice("H:\\ 드라이브로");
+    ASSERT_EQ(saveAndRestart(), 1);
+
+    unmountAll(); // and the folder where it was mounted is empty
+    ASSERT_TRUE(QDir().rename(server + "/DBS", server + "/away"));
+    prompts.expectMessage("H:드라이브 연결이 실패되었습니다.");
+    prompts.expectMessage("서버 컴퓨터를 찾을 수 없습니다.");
+    EXPECT_FALSE(Main(sys::InstanceLock()));
+    ui::closeAllWindows();
+
+    settings::own().write("환경설정", "CSType", "0"); // by hand, as the set-up guide says
+    EXPECT_TRUE(Main(sys::InstanceLock()));
+    ui::closeAllWindows();
+    EXPECT_EQ(db::value("SELECT count(*) - 1 FROM product").integer(), 0);
+
+    ASSERT_TRUE(QDir().rename(server + "/away", server + "/DBS"));
+    mount("//counter/program");
+    auto& window = openAsClient();
+    EXPECT_EQ(control<HCText>(window, "txtInput_0").text(), R"(\\counter\program)");
+    EXPECT_EQ(control<HCText>(window, "txtInput_1").text(), "H:");
+    EXPECT_EQ(saveAndRestart(), 1);
 }

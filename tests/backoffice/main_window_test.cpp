@@ -109,7 +109,7 @@ TEST_F(MainWindow, AnotherManagerTakesOverAndASellerDoesNot) {
 }
 
 TEST_F(MainWindow, ThreeFailedSwitchesKeepTheUser) {
-    addStaff("GONE", {{"hidden", 1}});
+    addStaff("GONE", {{"leavedate", "2024-03-01"}, {"hidden", 1}});
     prompts.expectWindow<FrmReLogin>([&](FrmReLogin& window) {
         EXPECT_EQ(control<QComboBox>(window, "cmbUser").count(), 1);
         prompts.expectMessage("유저명과 암호가 일치하지 않습니다.");

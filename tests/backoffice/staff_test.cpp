@@ -73,6 +73,31 @@ TEST_F(StaffWindows, ABranchManagerNeedsTheRightAndThenSeesOnlyTheBranch) {
     clickCell(rights(), 1, 1);
 }
 
+TEST_F(StaffWindows, TheNextEntryKeepsTheJoinDateAndAuthorityButNoLeaveDate) {
+    openList();
+    prompts.expectWindow<FrmStaff_save>([&](FrmStaff_save& dialog) {
+        fill(dialog, "htField_1", "김하나");
+        fill(dialog, "htField_3", "ONE");
+        click(dialog, "optAuth_1");
+        control<hcDate>(dialog, "hdField_0").setText("2024-03-01");
+        control<hcDate>(dialog, "hdField_1").setText("2027-01-31");
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+
+        EXPECT_EQ(control<hcDate>(dialog, "hdField_1").Text(), "");
+        fill(dialog, "htField_1", "이둘");
+        fill(dialog, "htField_3", "TWO");
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+        click(dialog, "btnClose");
+    });
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT id, auth, joindate, leavedate, hidden FROM staff WHERE code > 1 ORDER BY code"),
+              (QStringList{"ONE|1|2024-03-01|2027-01-31|1", "TWO|1|2024-03-01||0"}));
+    EXPECT_EQ(CheckPassword("ONE", ""), 2) << "until the leave date";
+    EXPECT_EQ(CheckPassword("TWO", ""), 3);
+}
+
 TEST_F(StaffWindows, RightsFollowTheActiveRowAndKeepAMemberFromBeingDeleted) {
     addStaff("KIM");
     addStaff("LEE");
@@ -151,13 +176,13 @@ TEST_F(StaffWindows, TheAdministratorKeepsTheIdAndASecondChiefIsAnOrdinaryMember
         prompts.expectMessage("[사업장]은(는) 필수 입력 사항입니다.");
         press(Qt::Key_F2);
         control<QComboBox>(dialog, "cmbOffice").setCurrentIndex(0);
-        control<hcDate>(dialog, "hdField_1").setText("2024-03-31");
+        control<hcDate>(dialog, "hdField_1").setText("2024-03-15");
         prompts.expectYes("이미 등록된 ID입니다.");
         prompts.expectMessage("반드시 메모하여");
     });
     EXPECT_EQ(rowsOf({"SELECT hidden FROM staff WHERE code = ?", other}), QStringList{"1"});
-    EXPECT_EQ(CheckPassword("CHIEF", "own"), std::nullopt) << "a member who has left";
-    db::exec({"UPDATE staff SET hidden = 0 WHERE code = ?", other});
+    EXPECT_EQ(CheckPassword("CHIEF", "own"), std::nullopt) << "a member who has left today";
+    db::exec({"UPDATE staff SET leavedate = '', hidden = 0 WHERE code = ?", other});
     logInAs(*CheckPassword("CHIEF", "own"));
     EXPECT_EQ(g_nStaffCode, other);
     EXPECT_FALSE(IsAdminUser());

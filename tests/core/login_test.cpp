@@ -10,14 +10,17 @@ namespace {
 
 class Login : public ShopTest {
 protected:
-    static void hire(int code, const QString& id, const QString& password, int office = 1, bool hidden = false) {
+    // As the staff dialog stores them: a leave date hides the member from the lists.
+    static void hire(int code, const QString& id, const QString& password, int office = 1,
+                     const QString& leaveDate = "") {
         db::insert("staff", {{"code", code},
                              {"id", id},
                              {"passwd", sys::hashPassword(password)},
                              {"ocode", office},
                              {"name", "김하늘"},
                              {"auth", Authority::Manager},
-                             {"hidden", hidden}});
+                             {"leavedate", leaveDate},
+                             {"hidden", !leaveDate.isEmpty()}});
     }
 };
 
@@ -36,14 +39,26 @@ TEST_F(Login, ThePasswordChoosesAmongRowsOfOneId) {
 }
 
 TEST_F(Login, StaffWhoHaveLeftAndAFailedQueryPassNowhere) {
-    hire(7, "KIM", "", 1, true);
-    hire(8, "KIM", "pw", 1, false);
+    hire(7, "KIM", "", 1, "2024-03-01");
+    hire(8, "KIM", "pw");
     EXPECT_FALSE(CheckPassword("KIM", ""));
     EXPECT_EQ(CheckPassword("kim", "pw"), 8);
-    db::exec("UPDATE staff SET hidden = 1 WHERE code = 1");
+    db::exec("UPDATE staff SET leavedate = '2024-03-01', hidden = 1 WHERE code = 1");
     EXPECT_EQ(CheckPassword("CHIEF", ""), adminStaffCode) << "nobody else could give the administrator access back";
     g_oConn.close();
     EXPECT_FALSE(CheckPassword("KIM", "pw"));
+}
+
+TEST_F(Login, ALeaveDateTakesAccessAwayFromThatDayOn) {
+    // Today is 2024-03-15.
+    const std::vector<std::pair<QString, bool>> cases{
+        {"", true}, {"2027-01-31", true}, {"2024-03-16", true}, {"2024-03-15", false}, {"2023-12-31", false}};
+    int code = 10;
+    for (const auto& [leaveDate, admitted] : cases) {
+        const QString id = "P" + QString::number(++code);
+        hire(code, id, "pw", 1, leaveDate);
+        EXPECT_EQ(CheckPassword(id.toLower(), "pw").has_value(), admitted) << leaveDate.toStdString();
+    }
 }
 
 TEST_F(Login, FillsTheSessionWhollyOrNotAtAll) {

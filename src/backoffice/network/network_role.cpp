@@ -4,6 +4,8 @@
 #include "platform/system/paths.h"
 #include "platform/system/shares.h"
 
+#include <QDir>
+
 namespace {
 
 void saveRole(int role, const QString& databaseFolder) {
@@ -34,6 +36,19 @@ QStringList sharesNamed(const QString& shareName) {
             paths << share.RemoteName;
     }
     return paths;
+}
+
+QString driveOf(const QString& remotePath) {
+    const QString folder = QDir::cleanPath(shares::localPath(remotePath));
+    QString letters = "HIJKLMNOPQRSTUVWXYZABCDEFG";
+    if (const QString stored = storedServerLink().drive; shares::startsWithDrive(stored))
+        letters.prepend(stored[0].toUpper());
+    for (const QChar letter : letters) {
+        const QString drive = QString(letter) + u':';
+        if (shares::isMapped(letter) && QDir::cleanPath(shares::localPath(drive)) == folder)
+            return drive;
+    }
+    return {};
 }
 
 void saveServerRole() {

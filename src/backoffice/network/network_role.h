@@ -21,6 +21,9 @@ QList<NetResource> NetResources();
 QString serverShareName();
 QStringList sharesNamed(const QString& shareName);
 
+// The drive ("H:") that already stands for this share or folder, the stored one first; empty when none does.
+QString driveOf(const QString& remotePath);
+
 // These take effect at the next start, and throw when the settings cannot be written.
 void saveServerRole();
 void saveClientRole(const ServerLink& server);

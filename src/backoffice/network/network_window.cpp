@@ -60,19 +60,22 @@ FrmTool_NTSetup::FrmTool_NTSetup() : Window("FrmTool_NTSetup", "네트워크 설
             m_path->clear();
     });
     on(m_path, &HCText::Change, [this] {
-        if (isVisible())
-            chkAutoFindSvr->setChecked(m_path->text().isEmpty());
+        if (!isVisible())
+            return;
+        chkAutoFindSvr->setChecked(m_path->text().isEmpty());
+        m_drive->clear(); // it was connected for the path that stood there
     });
 }
 
 void FrmTool_NTSetup::onLoad() {
     InitFormStyle(this);
     const ServerLink server = storedServerLink();
+    // A client is saved with the path it found or was given, so only without one is the search still to be done.
+    chkAutoFindSvr->setChecked(server.path.isEmpty());
     m_path->setText(server.path);
     m_drive->setText(server.drive);
     (g_nCSType == 0 ? m_server : m_client)->setChecked(true);
     showRole();
-    btnAutoNTDrv->setEnabled(server.drive.isEmpty());
 }
 
 void FrmTool_NTSetup::showRole() {
@@ -83,18 +86,19 @@ void FrmTool_NTSetup::browse() {
     const QString title = "서버 경로 설정(서버내『" + g_sAppName + "』폴더를 선택하세요.)";
     m_path->setText(prompts().file({FileRequest::Folder, title, NetResources().value(0).LocalName, {}}).value_or(""));
     m_drive->clear();
-    btnAutoNTDrv->setEnabled(true);
 }
 
 void FrmTool_NTSetup::connectDrive() {
     if (m_path->text().isEmpty())
         return MsgInfo("서버경로를 먼저 입력하세요.");
-    const QString drive = ConnectNetDrive(m_path->text().trimmed(), {}, RetryDrive::Yes);
+    const QString path = m_path->text().trimmed();
+    QString drive = driveOf(path); // connecting the same share again keeps its letter
+    if (drive.isEmpty())
+        drive = ConnectNetDrive(path, {}, RetryDrive::Yes);
     if (drive.isEmpty())
         return;
     ShowFloatingNotice(drive + "\\ 드라이브로 네트워크 드라이브 연결이 되었습니다.");
     m_drive->setText(drive);
-    btnAutoNTDrv->setEnabled(false);
 }
 
 bool FrmTool_NTSetup::findAndConnectServer() {

@@ -62,6 +62,8 @@ void FrmStaff_save::NewRec() {
     showFields({.code = GetMaxPlus1("staff", "code")});
     m_password->reset();
     m_passwordChanged = false;
+    // The join date and the authority carry over to the next entry; a leave date would lock that person out.
+    m_leaveDate->setText("");
     SelectComboByData(m_office, g_nOfficeCode);
     SafeSetFocus(m_name);
 }

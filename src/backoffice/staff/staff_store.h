@@ -18,7 +18,7 @@ struct Staff {
     QString id;
     Authority authority = Authority::Seller;
     QString joinDate;
-    QString leaveDate; // once it is set, the member can no longer be switched to
+    QString leaveDate; // once set, it takes the member off the lists; from that day on they cannot log in
     QString phone;
     QString mobile;
     QString residentNumber;
@@ -34,7 +34,7 @@ bool hasPassword(int code);
 db::Sql staffListQuery();
 // The staff of every office that meet the condition.
 db::Sql staffPickQuery(const db::Sql& condition);
-// The IDs of those who have not left.
+// The IDs of those who have no leave date.
 QStringList activeStaffIds();
 
 // The tables whose `scode` keeps a staff member from being deleted.

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/options.h"
 #include "core/session.h"
+#include "platform/system/clock.h"
 #include "platform/system/secrets.h"
 
 namespace {
@@ -43,7 +44,9 @@ void fillSession(const db::Row& row) {
 } // namespace
 
 std::optional<int> CheckPassword(const QString& id, const QString& password) {
-    return firstWithPassword(hasId(id) + db::Sql(" AND (hidden = 0 OR code = ?)", adminStaffCode), password);
+    // `hidden` is set as soon as a leave date is, however far ahead; only the date itself takes access away.
+    const db::Sql stillWorking{" AND (leavedate = '' OR leavedate > ? OR code = ?)", sys::today(), adminStaffCode};
+    return firstWithPassword(hasId(id) + stillWorking, password);
 }
 
 bool isPasswordOf(int staffCode, const QString& password) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The code of the staff member with this ID, in any letter case, and exactly this password. IDs need not be unique,
-// so it is this code, never the ID, that says who logged in. Staff who have left (`hidden`) are refused like a wrong
+// so it is this code, never the ID, that says who logged in. From their leave date on, staff are refused like a wrong
 // password, the administrator aside, whom nobody else may edit. A failed query counts as a wrong password.
 std::optional<int> CheckPassword(const QString& id, const QString& password);
 
