@@ -104,6 +104,29 @@ TEST_F(CashDesk, AReprintShowsTheChangeThatWasGiven) {
     EXPECT_EQ(printers.printed[1].lines(), printers.printed[0].lines());
 }
 
+// 영수증 매수 0: a reprint leaves the receipt out, and says nothing of a missing printer, but keeps the card slip.
+TEST_F(CashDesk, AReprintLeavesOutWhatTheTillDoesNotPrint) {
+    SaveOption("영수증매수", "0");
+    addSale({{cola}}, {{"cash_price", 1100}});
+    const QString card = addSale({{rice}}, {{"card_price", 22'000}, {"card_num", "****"}});
+    db::insert("vanindata", {{"fcode", card}, {"cashcard", "0"}, {"price", 22'000}});
+    db::insert("vanoutdata", {{"fcode", card}, {"agreeno", "30000001"}});
+
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        printers.installed.clear();
+        sales.spList->setActiveRow(2);
+        press(Qt::Key_F7);
+        EXPECT_TRUE(printers.printed.empty());
+
+        printers.installed = {"Receipt"};
+        sales.spList->setActiveRow(1);
+        press(Qt::Key_F7);
+        ASSERT_EQ(printers.printed.size(), 1u);
+        EXPECT_TRUE(printers.printed[0].lines().join('|').contains("30000001"));
+        press(Qt::Key_Escape);
+    });
+}
+
 TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
     openWindow<fPMain1024>();
     type("880100001\n880100002\n880100003\n\t\t77\n");
