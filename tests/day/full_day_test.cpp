@@ -234,6 +234,7 @@ protected:
         app->clickRow("일반고객|세제|22,000");
         app->press(Qt::Key_F4);
         app->answer("반품처리", "예");
+        app->answer("카드 승인 22,000원은 취소되지 않았습니다.");
 
         app->clickRow("|3,300");
         app->click("확인");

@@ -53,11 +53,13 @@ protected:
         return texts.join('|');
     }
 
+    // What follows the return comes in the one box, which no floating notice covers.
     void confirmReturn(const QString& code, const QString& refund = {}) {
         prompts.expectYes("주문번호 [" + code + "]를 정말로");
-        prompts.expectNotice("반품처리 되었습니다.");
-        if (!refund.isEmpty())
-            prompts.expectMessage(refund);
+        if (refund.isEmpty())
+            prompts.expectNotice("반품처리 되었습니다.");
+        else
+            prompts.expectMessage("반품처리 되었습니다.\r\n" + refund);
         press(Qt::Key_F4);
     }
 
@@ -100,6 +102,29 @@ TEST_F(CashDesk, AReprintShowsTheChangeThatWasGiven) {
     ASSERT_EQ(printers.printed.size(), 2u);
     EXPECT_TRUE(printers.printed[1].lines().join('|').simplified().contains("거스름돈 3,900"));
     EXPECT_EQ(printers.printed[1].lines(), printers.printed[0].lines());
+}
+
+// 영수증 매수 0: a reprint leaves the receipt out, and says nothing of a missing printer, but keeps the card slip.
+TEST_F(CashDesk, AReprintLeavesOutWhatTheTillDoesNotPrint) {
+    SaveOption("영수증매수", "0");
+    addSale({{cola}}, {{"cash_price", 1100}});
+    const QString card = addSale({{rice}}, {{"card_price", 22'000}, {"card_num", "****"}});
+    db::insert("vanindata", {{"fcode", card}, {"cashcard", "0"}, {"price", 22'000}});
+    db::insert("vanoutdata", {{"fcode", card}, {"agreeno", "30000001"}});
+
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        printers.installed.clear();
+        sales.spList->setActiveRow(2);
+        press(Qt::Key_F7);
+        EXPECT_TRUE(printers.printed.empty());
+
+        printers.installed = {"Receipt"};
+        sales.spList->setActiveRow(1);
+        press(Qt::Key_F7);
+        ASSERT_EQ(printers.printed.size(), 1u);
+        EXPECT_TRUE(printers.printed[0].lines().join('|').contains("30000001"));
+        press(Qt::Key_Escape);
+    });
 }
 
 TEST_F(CashDesk, ReturnsOfALineAndOfTheSaleShowEverywhere) {
@@ -193,6 +218,70 @@ TEST_F(CashDesk, ReturningASaleLineByLineKeepsTheStatusWithTheDrawer) {
     EXPECT_EQ(rowsOf("SELECT now_state, dealdate, dealtime, scode, cash_price, total FROM sale"),
               QStringList{"3|2024-03-15|10:30:00|1|2200|2200"});
     EXPECT_EQ(GetProdStock(cola) + GetProdStock(soap), 0);
+}
+
+// A return cancels no approval. The box names what stays charged, and how it is cancelled, beside the cash.
+TEST_F(CashDesk, AReturnNamesTheApprovalsThatStillStand) {
+    const QString number = "9410-12**-****-9012";
+    const auto approve = [](const QString& sale, VanKind kind, double amount, const QString& approvalNumber) {
+        // A cancellation's request holds the number that it takes back.
+        db::insert("vanindata", {{"fcode", sale},
+                                 {"cashcard", QString::number(int(kind))},
+                                 {"price", amount},
+                                 {"agreeno", approvalNumber}});
+        db::insert("vanoutdata", {{"fcode", sale}, {"agreeno", approvalNumber}});
+    };
+    const QString howToCancel =
+        "빈 판매 화면에서 [계산 F1]을 눌러 결제취소 창을 열고,\r\n전표의 일자, 승인번호와 금액으로 취소하세요.";
+
+    const QString card = addSale({{rice}}, {{"card_price", 22'000}, {"card_num", number}});
+    approve(card, VanKind::CardApproval, 22'000, "30000001");
+    const QString mixed = addSale({{rice}}, {{"cash_price", 2000}, {"card_price", 20'000}, {"card_num", number}});
+    approve(mixed, VanKind::CardApproval, 20'000, "30000002");
+    approve(mixed, VanKind::CashApproval, 2000, "30000003");
+    const QString separate = addSale({{rice}}, {{"card_price", 22'000}});
+    const QString cancelled = addSale({{rice}}, {{"card_price", 22'000}, {"card_num", number}});
+    approve(cancelled, VanKind::CardApproval, 22'000, "30000004");
+    approve({}, VanKind::CardCancel, 22'000, "30000004");
+
+    // Newest first, as the list shows them.
+    const std::pair<QString, QString> cases[]{
+        {cancelled, {}},
+        {separate, "별도 단말기로 결제한 카드 22,000원은 그 단말기에서 취소하세요."},
+        {mixed, "돌려줄 현금은 2,000원입니다.\r\n카드 승인 20,000원은 취소되지 않았습니다.\r\n"
+                "현금영수증 승인 2,000원은 취소되지 않았습니다.\r\n" +
+                    howToCancel},
+        {card, "카드 승인 22,000원은 취소되지 않았습니다.\r\n" + howToCancel},
+    };
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        for (const auto& [sale, told] : cases) {
+            ASSERT_TRUE(rowText(*sales.spList, 1).startsWith(sale));
+            confirmReturn(sale, told);
+            if (!told.isEmpty()) {
+                EXPECT_EQ(prompts.lastMessage().text, "반품처리 되었습니다.\r\n" + told);
+            }
+        }
+        press(Qt::Key_Escape);
+    });
+}
+
+// A line of a card sale too, whether the sale goes on or ends with it.
+TEST_F(CashDesk, ALineReturnOfACardSaleNamesTheApproval) {
+    const QString sale = addSale({{cola}, {soap}}, {{"card_price", 3300}, {"card_num", "****"}});
+    db::insert("vanindata", {{"fcode", sale}, {"cashcard", "0"}, {"price", 3300}});
+    db::insert("vanoutdata", {{"fcode", sale}, {"agreeno", "30000001"}});
+    const QString standing = "카드 승인 3,300원은 취소되지 않았습니다.\r\n빈 판매 화면에서 [계산 F1]을";
+
+    use<fPMBefore>("cmdBefore", [&](fPMBefore&) {
+        prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
+            confirmReturn("0001", standing);
+            lines.spList->setActiveRow(2);
+            confirmReturn("0002", "남은 품목이 없어 거래 전체가 반품되었습니다.\r\n" + standing);
+            press(Qt::Key_Escape);
+        });
+        type("\n");
+        press(Qt::Key_Escape);
+    });
 }
 
 TEST_F(CashDesk, ASaleWithNothingLeftIsSettledToZero) {

@@ -1,9 +1,13 @@
 #include "pos/history/earlier_sales.h"
 
 #include "core/connection.h"
+#include "core/money.h"
 #include "core/query_builders.h"
 #include "platform/db/db.h"
 #include "platform/text/number.h"
+#include "van/store.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +30,28 @@ bool hasValidLines(const QString& saleCode) {
                 .isNull();
 }
 
-Refund wholeSaleRefund(const QString& saleCode) {
-    return {.wholeSale = true, .cash = db::value({"SELECT cash_price FROM sale WHERE code = ?", saleCode}).number()};
+// A header without a card number holds only what was paid on a separate terminal; one with a number holds the
+// approvals too.
+Refund refundOf(const QString& saleCode, bool wholeSale) {
+    Refund refund{.wholeSale = wholeSale};
+    const std::optional<db::Row> sale =
+        db::row({"SELECT cash_price, card_price, card_num FROM sale WHERE code = ?", saleCode});
+    if (!sale)
+        return refund;
+    refund.cash = wholeSale ? (*sale)["cash_price"].number() : 0;
+    double approved = 0;
+    for (const van::Exchange& approval : van::approvalsOf(saleCode)) {
+        if (approval.kind == VanKind::CardApproval) {
+            refund.card += approval.standing();
+            approved += approval.amount;
+        } else if (approval.kind == VanKind::CashApproval) {
+            refund.cashReceipt += approval.standing();
+        }
+    }
+    const bool approvalsInHeader = !(*sale)["card_num"].text().isEmpty();
+    refund.separateCard =
+        std::max(0.0, roundMoney((*sale)["card_price"].number() - (approvalsInHeader ? approved : 0)));
+    return refund;
 }
 
 } // namespace
@@ -61,7 +85,7 @@ std::optional<Refund> returnSale(const QString& saleCode) {
     std::optional<Refund> refund;
     const bool stored = execTogether([&] {
         if (markReturned("sale", {"code = ?", saleCode}) > 0)
-            refund = wholeSaleRefund(saleCode);
+            refund = refundOf(saleCode, true);
     });
     return stored ? refund : std::nullopt;
 }
@@ -75,7 +99,7 @@ std::optional<Refund> returnLine(const QString& saleCode, const QString& lineCod
             return;
         const bool lastLine = !hasValidLines(saleCode) &&
                               markReturned("sale", {"code = ? AND now_state = ?", saleCode, SaleState::Completed}) > 0;
-        refund = lastLine ? wholeSaleRefund(saleCode) : Refund();
+        refund = refundOf(saleCode, lastLine);
     });
     return stored ? refund : std::nullopt;
 }

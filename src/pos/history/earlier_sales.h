@@ -18,11 +18,15 @@ struct SaleSearch {
     int toHour = 24;
 };
 
-// What goes back to the customer at once: the cash that a sale kept, once it is returned as a whole. A card is
-// cancelled apart; a partly returned sale is settled anew, and its change goes back.
+// What goes back to the customer at once: the cash that a sale kept, once it is returned as a whole; a partly
+// returned sale is settled anew, and its change goes back. And what stays charged, whole or part, until it is
+// cancelled apart: the approvals that still stand, and a card paid on a separate terminal.
 struct Refund {
     bool wholeSale = false;
     double cash = 0;
+    double card = 0;
+    double cashReceipt = 0;
+    double separateCard = 0;
 };
 
 // The queries give no rows after a failure, and the returns nothing; it has been shown.

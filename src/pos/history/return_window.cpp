@@ -6,6 +6,7 @@
 #include "grid/design.h"
 #include "grid/form_ini.h"
 #include "grid/touch_list.h"
+#include "pos/sale/function_keys.h"
 
 using namespace ui;
 
@@ -14,15 +15,33 @@ namespace {
 constexpr QSize listSize{900, 428};
 constexpr int commandWidth = 124;
 
+QString cashToHandBack(double cash) {
+    return "돌려줄 현금은 " + moneyText(cash) + "원입니다.";
+}
+
+// A return cancels no approval, and the customer stays charged until the cashier does.
+QStringList standingApprovals(const Refund& refund) {
+    QStringList lines;
+    if (refund.card > 0)
+        lines << "카드 승인 " + moneyText(refund.card) + "원은 취소되지 않았습니다.";
+    if (refund.cashReceipt > 0)
+        lines << "현금영수증 승인 " + moneyText(refund.cashReceipt) + "원은 취소되지 않았습니다.";
+    if (!lines.isEmpty()) {
+        const PosFunctionInfo& pay = infoOf(PosFunction::Pay);
+        const QString button = (QString(pay.caption).remove(' ') + ' ' + GetKeyName(storedKey(pay.function))).trimmed();
+        lines << "빈 판매 화면에서 [" + button + "]을 눌러 결제취소 창을 열고,"
+              << "전표의 일자, 승인번호와 금액으로 취소하세요.";
+    }
+    if (refund.separateCard > 0)
+        lines << "별도 단말기로 결제한 카드 " + moneyText(refund.separateCard) + "원은 그 단말기에서 취소하세요.";
+    return lines;
+}
+
 } // namespace
 
-void tellCashToHandBack(double cash, const QString& lead) {
-    QStringList lines{lead};
+void tellCashToHandBack(double cash) {
     if (cash > 0)
-        lines << "돌려줄 현금은 " + moneyText(cash) + "원입니다.";
-    lines.removeAll(QString());
-    if (!lines.isEmpty())
-        PosMsgInfo(lines.join("\r\n"));
+        PosMsgInfo(cashToHandBack(cash));
 }
 
 ReturnListWindow::ReturnListWindow(const QString& name, const QString& title, int codeColumn)
@@ -59,8 +78,18 @@ void ReturnListWindow::returnActiveRow() {
     const std::optional<Refund> refund = storeReturn(code);
     if (!refund)
         return PosMsgInfo("반품처리를 실패하였습니다.");
-    ShowFloatingNotice("반품처리 되었습니다.");
     showReturned(spList->activeRow());
+
+    QStringList told{"반품처리 되었습니다."};
     if (refund->wholeSale)
-        tellCashToHandBack(refund->cash, wholeReturnNote());
+        told << wholeReturnNote();
+    if (refund->cash > 0)
+        told << cashToHandBack(refund->cash);
+    told << standingApprovals(*refund);
+    told.removeAll(QString());
+    // A floating notice would lie over the box that follows it, so a box says everything itself.
+    if (told.size() == 1)
+        ShowFloatingNotice(told.first());
+    else
+        PosMsgInfo(told.join("\r\n"));
 }

@@ -5,8 +5,8 @@
 #include "grid/columns.h"
 #include "pos/history/earlier_sales.h"
 
-// After a sale is returned as a whole, or a partly returned one is settled anew. `lead` says what happened.
-void tellCashToHandBack(double cash, const QString& lead = {});
+// After a partly returned sale is settled anew.
+void tellCashToHandBack(double cash);
 
 class ReturnListWindow : public PosWindow {
 public:

@@ -181,10 +181,15 @@ std::optional<Payment> paymentOf(const SaleRecord& sale) {
     return *taken;
 }
 
+int copiesOf(SlipKind kind, const SalePrintout& printout) {
+    const int usual = usualCopies(kind);
+    return printout.reprint ? std::min(usual, 1) : printout.copies.value_or(usual);
+}
+
 bool printReceipt(const QString& saleCode, const SalePrintout& printout) {
     if (printout.payment)
         paymentsTaken.insert(saleCode, *printout.payment);
-    g_nBillCount = printout.copies ? *printout.copies : text::leadingInt(GetOption("영수증매수", "1"));
+    g_nBillCount = copiesOf(SlipKind::Receipt, printout);
     if (g_nBillCount <= 0)
         return true;
 
@@ -211,9 +216,11 @@ QList<van::Exchange> slipsOf(const QString& saleCode, const QList<van::Exchange>
 bool printSale(const QString& saleCode, const SalePrintout& printout) {
     QList<van::Exchange> slips;
     return printReceipt(saleCode, printout) && attempt([&] { slips = slipsOf(saleCode, printout.approvals); }) &&
-           std::ranges::all_of(slips, [&](const van::Exchange& slip) { return printVanSlip(slip, printout.copies); });
+           std::ranges::all_of(slips, [&](const van::Exchange& slip) {
+               return printVanSlip(slip, copiesOf(slipKind(slip.kind), printout));
+           });
 }
 
 bool reprintSale(const QString& saleCode) {
-    return printSale(saleCode, {.copies = 1});
+    return printSale(saleCode, {.reprint = true});
 }

@@ -14,6 +14,8 @@ inline constexpr std::array<const char*, 5> standardGreetings{
 struct SalePrintout {
     // Of the receipt and of each slip; without it, each has the count of its own option.
     std::optional<int> copies = {};
+    // One copy of each that the options print at all: a till that prints no receipts prints none again either.
+    bool reprint = false;
     // The cash handed over and the change are not stored: a reprint has them only on this till and until it ends.
     std::optional<Payment> payment = {};
     // Those that have just been granted, which tell more than their stored rows.
@@ -23,5 +25,5 @@ struct SalePrintout {
 // Everything that the customer gets for a sale.
 bool printSale(const QString& saleCode, const SalePrintout& printout);
 
-// One copy of it, without opening the drawer.
+// A reprint, without opening the drawer.
 bool reprintSale(const QString& saleCode);

@@ -8,6 +8,7 @@
 #include "grid/print/try_printing.h"
 #include "platform/db/db.h"
 #include "platform/print/printer.h"
+#include "platform/text/number.h"
 
 #include <algorithm>
 #include <utility>
@@ -102,6 +103,13 @@ void Slip::figure(const QString& label, const QString& value, bool bold) {
 void Slip::labelled(const QString& label, int column, const QString& value) {
     PrnText(m_next, column, value, {.fontSize = textSize});
     print(label);
+}
+
+int usualCopies(SlipKind kind) {
+    return text::leadingInt(kind == SlipKind::CardSlip         ? GetOption("신용카드매수", "2")
+                            : kind == SlipKind::CardCancelSlip ? GetOption("카드취소매수", "1")
+                            : kind == SlipKind::CashReceipt    ? GetOption("현금영수증매수", "2")
+                                                               : GetOption("영수증매수", "1"));
 }
 
 bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write) {

@@ -35,5 +35,8 @@ private:
 // Each has an option of its own for the number of copies.
 enum class SlipKind { Receipt, CardSlip, CardCancelSlip, CashReceipt };
 
+// As many as the shop's option for that kind says; 0 where the till prints none.
+int usualCopies(SlipKind kind);
+
 // Each copy is a job of its own, so that the printer cuts after it. False after the first failure, which is shown.
 bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write);

@@ -16,18 +16,6 @@ constexpr int longLabelColumn = 16;
 constexpr int cashColumn = 15;
 constexpr int leastNoticeLines = 2;
 
-SlipKind slipKind(VanKind kind) {
-    return kind == VanKind::CardApproval ? SlipKind::CardSlip
-           : kind == VanKind::CardCancel ? SlipKind::CardCancelSlip
-                                         : SlipKind::CashReceipt;
-}
-
-int usualCopies(SlipKind kind) {
-    return text::leadingInt(kind == SlipKind::CardSlip         ? GetOption("신용카드매수", "2")
-                            : kind == SlipKind::CardCancelSlip ? GetOption("카드취소매수", "1")
-                                                               : GetOption("현금영수증매수", "2"));
-}
-
 void writeCardBody(Slip& slip, const van::Exchange& card) {
     const bool cancels = van::isCancel(card.kind);
     const auto line = [&](const char* label, const QString& value) { slip.labelled(label, cardColumn, value); };
@@ -77,6 +65,12 @@ void writeCashReceiptBody(Slip& slip, const van::Exchange& receipt) {
 }
 
 } // namespace
+
+SlipKind slipKind(VanKind kind) {
+    return kind == VanKind::CardApproval ? SlipKind::CardSlip
+           : kind == VanKind::CardCancel ? SlipKind::CardCancelSlip
+                                         : SlipKind::CashReceipt;
+}
 
 bool printVanSlip(const van::Exchange& exchange, std::optional<int> copies) {
     const SlipKind kind = slipKind(exchange.kind);
