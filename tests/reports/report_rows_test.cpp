@@ -1,5 +1,8 @@
 #include "reports/frame/report_rows.h"
 
+#include "platform/db/db.h"
+#include "support/shop_test.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +39,8 @@ TEST(ReportRows, AreSortedByEachKeyInTurnWhetherOrNotTheyCameInOrder) {
         // counts only where all keys agree without it.
         {{{"B", 2}, {"b", 1}}, {0, 1}, {"b|1", "B|2"}},
         {{{"b", 1, "x"}, {"B", 1, "X"}, {"B", 0, "y"}}, {0, 1, 2}, {"B|0|y", "B|1|X", "b|1|x"}},
+        // The engine's order of kinds: Null, numbers, texts.
+        {{{5}, {"b"}, {"a"}, {CellValue()}}, {0}, {"", "5", "a", "b"}},
     };
     for (const auto& [rows, positions, sorted] : cases) {
         ReportRows sorting = rows;
@@ -60,61 +65,143 @@ TEST(ReportRows, RowsThatAgreeOnTheFirstKeysAreToldApartByTheRest) {
     EXPECT_EQ(spelled(rows), sorted);
 }
 
-TEST(ReportRows, TextsOrderAsQtOrdersThemCaseBlindThenByCase) {
-    // Letters that fold beyond ASCII, signs between the cases, prefixes and differences of case alone, also past the
-    // first four and eight letters.
-    const QStringList texts{
-        "a_",     "aB",     "ab",     "AB",  "Ab",      "a",       "A",          "abc",       "aBc",      "ab_",
-        "Z",      "z",      "[",      "`",   "Ä",       "ä",       "äb",         "Äa",        "\u212a",   "k",
-        "K",      "ka",     "\u017f", "s",   "S",       "Σ",       "σ",          "ς",         "가나",     "가",
-        "Ａ",     "ａ",     "9",      "",    "a\u00e4", "A\u00c4", "ß",          "ss",        "x\u00c4y", "x\u00e4Y",
-        "😀",      "\uffff", "abC",    "ABc", "Ж",       "ж",       "жa",         "\u01c4",    "\u01c5",   "\u01c6",
-        "\u0130", "i",      "\u0131", "I",   "😀a",      "😁",       "\U0001041c", "\U00010444"};
-    const QStringList longer{
-        "000123", "000124", "0001230", "00012", "abcdefgh", "abcdefgH", "ABCDEFGHi", "abcdefghI", "abcdefgh_", "abcdÄ",
-        "abcdä", "가나다라마", "가나다라마바", "가나다라", "가나다라A", "가나다라a",
-        // past the first twenty-four letters, and twelve where a letter needs more than a byte
-        "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwX", "abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrstuvwx_",
-        "abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQRSTUVWXy", "가나다라마바사아자차카타", "가나다라마바사아자차카",
-        "가나다라마바사아자차카타파", "가나다라마바사아자차카타A", "가나다라마바사아자차카타a"};
-    // With a letter beyond the Basic Multilingual Plane, Qt orders them; without, they are folded once each, and
-    // where all letters fit in a byte, more of them are compared at once.
-    const auto beyondThePlane = [](const QString& text) {
-        return std::ranges::any_of(text, [](QChar c) { return c.isSurrogate(); });
+// The rows of a table `keyed (k, v)` with a case-blind column k, as one statement of the engine gives them.
+class EngineOrder : public ShopTest {
+protected:
+    EngineOrder() { db::exec("CREATE TABLE keyed (k COLLATE NOCASE, v)"); }
+
+    static void add(const QList<std::pair<db::Value, db::Value>>& rows) {
+        for (const auto& [key, value] : rows)
+            db::exec({"INSERT INTO keyed (k, v) VALUES (?, ?)", key, value});
+    }
+};
+
+TEST_F(EngineOrder, TextsOrderAsTheEnginesCaseBlindColumnThenByCase) {
+    // Letters beyond ASCII, which only the engine's ASCII folding leaves apart, signs between the cases, letters above
+    // U+D800 within and beyond the Basic Multilingual Plane, prefixes and differences of case alone, also past the
+    // first eight bytes.
+    const QStringList texts{"a_",
+                            "aB",
+                            "ab",
+                            "AB",
+                            "Ab",
+                            "a",
+                            "A",
+                            "abc",
+                            "aBc",
+                            "ab_",
+                            "Z",
+                            "z",
+                            "[",
+                            "`",
+                            "Ä",
+                            "ä",
+                            "äb",
+                            "Äa",
+                            "\u212a",
+                            "k",
+                            "K",
+                            "ka",
+                            "\u017f",
+                            "s",
+                            "S",
+                            "Σ",
+                            "σ",
+                            "ς",
+                            "가나",
+                            "가",
+                            "Ａ",
+                            "ａ",
+                            "9",
+                            "",
+                            "a\u00e4",
+                            "A\u00c4",
+                            "ß",
+                            "ss",
+                            "x\u00c4y",
+                            "x\u00e4Y",
+                            "😀",
+                            "\uffff",
+                            "abC",
+                            "ABc",
+                            "Ж",
+                            "ж",
+                            "жa",
+                            "\u01c4",
+                            "\u01c5",
+                            "\u01c6",
+                            "\u0130",
+                            "i",
+                            "\u0131",
+                            "I",
+                            "😀a",
+                            "😁",
+                            "\U0001041c",
+                            "\U00010444",
+                            "\ue000",
+                            "\ud7ff",
+                            "Éclair",
+                            "éclair",
+                            "ÉCLAIR",
+                            "eclair",
+                            "000123",
+                            "000124",
+                            "0001230",
+                            "00012",
+                            "abcdefgh",
+                            "abcdefgH",
+                            "ABCDEFGHi",
+                            "abcdefghI",
+                            "abcdefgh_",
+                            "abcdÄ",
+                            "abcdä",
+                            "가나다라마",
+                            "가나다라마바",
+                            "가나다라",
+                            "가나다라A",
+                            "가나다라a",
+                            "abcdefghijklmnopqrstuvwx",
+                            "abcdefghijklmnopqrstuvwX",
+                            "abcdefghijklmnopqrstuvw",
+                            "abcdefghijklmnopqrstuvwx_"};
+    QList<std::pair<db::Value, db::Value>> keyed;
+    for (const QString& text : texts)
+        keyed.push_back({text, 1});
+    // Copies of one text, as a class's name is for its products, and equal texts made apart.
+    keyed.push_back({texts[1], 1});
+    keyed.push_back({QString(texts[2].constData(), texts[2].size()), 1});
+    add(keyed);
+    const QStringList engine = rowsOf("SELECT k FROM keyed ORDER BY k, k COLLATE BINARY");
+    std::mt19937 random(7);
+    for (int shuffle = 0; shuffle < 3; ++shuffle) {
+        ReportRows rows;
+        for (const auto& [text, value] : keyed)
+            rows.push_back({text.text()});
+        std::ranges::shuffle(rows, random);
+        sortRows(rows, {0});
+        EXPECT_EQ(spelled(rows), engine);
+    }
+}
+
+TEST_F(EngineOrder, RowsAreSummedAndOrderedAsOneStatementGroupsAndOrdersThem) {
+    const struct {
+        const char* what;
+        QList<std::pair<db::Value, db::Value>> rows;
+    } cases[] = {
+        {"texts beyond ASCII that differ in case are two", {{"Éclair", 1}, {"éclair", 2}, {"Éclair", 4}}},
+        {"texts of ASCII that differ in case are one, spelled as last read",
+         {{"Pepsi", 1}, {"pepsi", 2}, {"PEPSI", 4}, {"a", 8}, {"pepsi", 16}}},
+        {"the same, in other turns", {{"pepsi", 1}, {"PEPSI", 2}, {"Pepsi", 4}}},
+        {"numbers come before texts", {{"b", 1}, {5, 2}, {"a", 4}}},
+        {"Null and \"\" are two, Null first", {{"", 1}, {db::Value(), 2}, {"", 4}, {"a", 8}}},
+        {"a whole number and a real one of its value are one", {{2, 1}, {2.0, 2}, {1.5, 4}}},
     };
-    const auto beyondAByte = [](const QString& text) {
-        return std::ranges::any_of(text, [](QChar c) { return c.toCaseFolded().unicode() >= 0x100; });
-    };
-    const QStringList all = texts + longer;
-    QStringList inThePlane = all;
-    inThePlane.removeIf(beyondThePlane);
-    QStringList inBytes = inThePlane;
-    inBytes.removeIf(beyondAByte);
-    for (const QStringList& set : {all, inThePlane, inBytes}) {
-        QStringList expected = set;
-        std::ranges::sort(expected, [](const QString& a, const QString& b) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
-        });
-        std::mt19937 random(7);
-        for (int shuffle = 0; shuffle < 5; ++shuffle) {
-            ReportRows rows;
-            for (const QString& text : set)
-                rows.push_back({text});
-            // Copies of one text, as a class's name is for its products, and equal texts made apart, with and
-            // without capitals.
-            rows.push_back(rows[1]);
-            rows.push_back(rows[1]);
-            QStringList withCopies = expected;
-            withCopies.insert(withCopies.indexOf(set[1]), 2, set[1]);
-            for (const QString& text : {set[1], set[2]}) {
-                rows.push_back({QString(text.constData(), text.size())});
-                withCopies.insert(withCopies.indexOf(text), text);
-            }
-            std::ranges::shuffle(rows, random);
-            sortRows(rows, {0});
-            EXPECT_EQ(spelled(rows), withCopies) << set.size();
-        }
+    for (const auto& [what, rows] : cases) {
+        db::exec("DELETE FROM keyed");
+        add(rows);
+        ReportRows summed = sumByKeys(db::query("SELECT k, v FROM keyed ORDER BY rowid"), 1);
+        sortRows(summed, {0});
+        EXPECT_EQ(spelled(summed), spelled(readRows("SELECT k, sum(v) FROM keyed GROUP BY k ORDER BY k"))) << what;
     }
 }
 

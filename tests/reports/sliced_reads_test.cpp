@@ -3,7 +3,9 @@
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
 #include "platform/system/seam.h"
+#include "reports/frame/group_key.h"
 #include "reports/trade/slip_report.h"
+#include "reports/trade/trade_lines.h"
 #include "reports/trade/trade_queries.h"
 #include "reports/trade/trade_summary.h"
 #include "support/other_pc_work.h"
@@ -271,6 +273,40 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
                         << int(order) << ' ' << int(kind) << " by " << steps;
                 }
             }
+        }
+    }
+}
+
+TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCaseOfTheirCodes) {
+    // Lines under a product's code in small letters, as an outside program may write them: one statement finds the
+    // product's class and cost all the same.
+    const QString lettered = addProduct("사이다", 1100,
+                                        {{"code", "A00100"},
+                                         {"bprice", 800},
+                                         {"sprice", 600},
+                                         {"gcode", rowsOf({"SELECT gcode FROM product WHERE code = ?", cola})[0]}});
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const db::Fields header{{"dealdate", date(2)}, {"dealtime", "12:00:00"}};
+        kind == TradeKind::Sale ? addSale({{lettered, 2}, {cola, 1}}, header)
+                                : addPurchase({{lettered, 2}, {cola, 1}}, header);
+        db::exec("UPDATE " + lineTable(kind) + db::Sql(" SET pcode = lower(pcode) WHERE pcode = ?", lettered));
+    }
+    const QStringList fields{"sdate", "gcode", "code", "gname", "pname", "sqty", "cost", "costamount", "profit"};
+    const ReportFilter period{date(1), date(5)};
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
+            {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
+        for (const auto& [order, query] : orders) {
+            QStringList expected;
+            for (const db::Row& row : db::query(query(period, kind))) {
+                QStringList cells;
+                for (const QString& field : fields)
+                    cells << CellValue(row[field]).text();
+                expected << cells.join('|');
+            }
+            const QString figures = kind == TradeKind::Sale ? "|음료|사이다|2|800|1600|" : "|음료|사이다|2|600|1200|";
+            ASSERT_EQ(expected.filter(figures).size(), 1) << expected.join('\n');
+            EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected) << int(kind) << int(order);
         }
     }
 }

@@ -91,6 +91,34 @@ TEST_F(SlicedStock, ADocumentCountsByItsDateWhateverDayItsCodeNames) {
               drinks + "|음료|" + cider + "|사이다||0|-915|115|6|1000|-");
 }
 
+TEST_F(SlicedStock, LinesFindTheirProductWhateverTheCaseOfItsCode) {
+    // A product whose code has a letter, bought and sold under that code in small letters, as an outside program may
+    // write it: the engine's join finds the product all the same.
+    const QString lettered = addProduct("탄산수", 900, {{"code", "A00100"}, {"gcode", drinks}});
+    for (int day = 2; day < 5; ++day) {
+        const db::Fields header{{"dealdate", date(day)}, {"dealtime", "12:00:00"}};
+        addPurchase({{lettered, 10}}, header);
+        addSale({{lettered, double(day)}, {lettered, 1}}, header);
+    }
+    for (const char* lines : {"sale_detail", "buy_detail"})
+        db::exec(db::Sql("UPDATE ") + lines + db::Sql(" SET pcode = lower(pcode) WHERE pcode = ?", lettered));
+    const ReportFilter period{date(3), date(4)};
+    const auto inOneStatement = [&](const char* header, const char* lines, const db::Sql& state) {
+        return rowsOf(
+                   db::Sql("SELECT total(t.qty) FROM ") + header + " AS p CROSS JOIN " + lines +
+                   " AS t ON t.gcode = p.code JOIN product AS pr ON pr.code = t.pcode" +
+                   db::where({{"pr.code = ? AND p.dealdate BETWEEN ? AND ?", lettered, period.fromDate, period.toDate},
+                              state}))
+            .first();
+    };
+    const QString bought = inOneStatement("buy", "buy_detail", {});
+    const QString sold = inOneStatement("sale", "sale_detail", {"p.now_state = ?", SaleState::Completed});
+    ASSERT_EQ(QStringList({bought, sold}), QStringList({"20", "9"}));
+    EXPECT_EQ(readBy(1, period, {.productClass = drinks}).filter(lettered),
+              QStringList{drinks + "|음료|" + lettered + "|탄산수||0|" + QString::number(runningStock(lettered)) +
+                          "|7|" + bought + "|" + sold + "|-"});
+}
+
 TEST_F(SlicedStock, LinesWithoutTheirDocumentMoveNoStock) {
     const ReportFilter period{date(3), date(4)};
     const QStringList before = readBy(1, period);

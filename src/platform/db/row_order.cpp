@@ -1,73 +1,59 @@
 #include "platform/db/row_order.h"
 
-#include "platform/db/slices.h"
+#include "platform/db/text_order.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace db {
 
 namespace {
 
-// A field as the engine orders it.
-struct OrderField {
-    int kind = 0; // 0 Null, 1 a number, 2 a text: the engine's order of kinds
-    double number = 0;
-    quint64 prefix = 0;
-    QByteArrayView text;
-};
-
-OrderField fieldOf(const Recordset& rows, int row, int position) {
+OrderedValue orderedValue(const Recordset& rows, int row, int position) {
     if (const std::optional<double> number = rows.number(row, position))
-        return {.kind = 1, .number = *number};
-    if (!rows.isText(row, position) && rows.value(row, position).isNull())
+        return OrderedValue::ofNumber(*number);
+    if (!rows.isText(row, position))
         return {};
-    const QByteArrayView text = rows.bytes(row, position);
-    return {.kind = 2, .prefix = foldedPrefix(text), .text = text};
+    return OrderedValue::ofText(rows.bytes(row, position));
 }
 
-int compareFields(const OrderField& a, const OrderField& b) {
-    if (a.kind != b.kind)
-        return a.kind < b.kind ? -1 : 1;
-    if (a.kind == 1)
-        return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-    if (a.kind == 2) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix ? -1 : 1;
-        return compareNoCase(a.text, b.text);
-    }
-    return 0;
+// A counting sort, which keeps the order of rows of equal rank.
+std::vector<int> sortedByRank(const std::vector<int>& order, std::span<const int> ranks, int rankCount) {
+    std::vector<int> starts(size_t(rankCount) + 1);
+    for (const int row : order)
+        ++starts[size_t(ranks[size_t(row)]) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<int> sorted(order.size());
+    for (const int row : order)
+        sorted[size_t(starts[size_t(ranks[size_t(row)])]++)] = row;
+    return sorted;
 }
 
 } // namespace
 
-std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields) {
-    const int count = rows.size();
+std::vector<int> orderByRanks(size_t count, const std::vector<std::span<const int>>& columns,
+                              const std::vector<int>& rankCounts) {
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    if (!fields.isEmpty() && count > 0) {
-        std::vector<int> positions;
-        for (const QString& field : fields)
-            positions.push_back(rows.columnIndex(field));
-        // The fields of all rows in one block, a row's side by side.
-        const size_t width = positions.size();
-        std::vector<OrderField> keys;
-        keys.reserve(size_t(count) * width);
-        for (int row = 0; row < count; ++row) {
-            for (const int position : positions)
-                keys.push_back(fieldOf(rows, row, position));
-        }
-        std::ranges::stable_sort(order, [&](int a, int b) {
-            const OrderField* first = &keys[size_t(a) * width];
-            const OrderField* second = &keys[size_t(b) * width];
-            for (size_t i = 0; i < width; ++i) {
-                if (const int by = compareFields(first[i], second[i]); by != 0)
-                    return by < 0;
-            }
-            return false;
-        });
-    }
+    // The last column first: each sort keeps the order that the columns after it gave.
+    for (size_t column = columns.size(); column-- > 0;)
+        order = sortedByRank(order, columns[column], rankCounts[column]);
     return order;
+}
+
+std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields) {
+    std::vector<std::vector<int>> ranksOfFields;
+    std::vector<int> rankCounts;
+    for (const QString& field : fields) {
+        const int position = rows.columnIndex(field);
+        std::vector<OrderedValue> values;
+        values.reserve(size_t(rows.size()));
+        for (int row = 0; row < rows.size(); ++row)
+            values.push_back(orderedValue(rows, row, position));
+        Ranks ranks = ranksOf(values);
+        ranksOfFields.push_back(std::move(ranks.noCase));
+        rankCounts.push_back(ranks.noCaseCount);
+    }
+    return orderByRanks(size_t(rows.size()), {ranksOfFields.begin(), ranksOfFields.end()}, rankCounts);
 }
 
 std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields) {

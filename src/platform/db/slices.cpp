@@ -1,6 +1,7 @@
 #include "platform/db/slices.h"
 
 #include "platform/db/db.h"
+#include "platform/db/text_order.h"
 #include "platform/system/seam.h"
 
 #include <QElapsedTimer>
@@ -82,30 +83,6 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
     return bounds;
 }
 
-std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes) {
-    // A year's report names most of the products, and their first eight letters settle most comparisons. Each code is
-    // sorted beside its prefix, which is then all that most comparisons look at.
-    using Keyed = std::pair<quint64, qsizetype>; // a prefix and the place of its code
-    std::vector<Keyed> sorted;
-    sorted.reserve(size_t(codes.size()));
-    for (qsizetype place = 0; place < codes.size(); ++place)
-        sorted.emplace_back(foldedPrefix(codes[place]), place);
-    const auto order = [&](const Keyed& a, const Keyed& b) {
-        if (a.first != b.first)
-            return a.first < b.first ? -1 : 1;
-        return compareNoCase(codes[a.second], codes[b.second]);
-    };
-    std::ranges::sort(sorted, [&](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
-    sorted.erase(
-        std::unique(sorted.begin(), sorted.end(), [&](const Keyed& a, const Keyed& b) { return order(a, b) == 0; }),
-        sorted.end());
-    std::vector<qsizetype> places;
-    places.reserve(sorted.size());
-    for (const Keyed& code : sorted)
-        places.push_back(code.second);
-    return places;
-}
-
 QList<Value> boundsOfCodes(const QStringList& codes) {
     QList<QByteArray> spelled;
     spelled.reserve(codes.size());
@@ -122,30 +99,6 @@ QList<Value> boundsOfCodes(const QStringList& codes) {
 Value aboveEveryText() {
     const char32_t highest = QChar::LastValidCodePoint;
     return QString::fromUcs4(&highest, 1);
-}
-
-namespace {
-
-unsigned char folded(char c) {
-    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
-
-} // namespace
-
-quint64 foldedPrefix(QByteArrayView text) {
-    quint64 prefix = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 8); ++i)
-        prefix |= quint64(folded(text[i])) << (56 - 8 * i);
-    return prefix;
-}
-
-int compareNoCase(QByteArrayView a, QByteArrayView b) {
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (folded(a[i]) != folded(b[i]))
-            return folded(a[i]) < folded(b[i]) ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace db

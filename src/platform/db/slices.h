@@ -50,16 +50,8 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
 // ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
 QList<Value> boundsOfKeys(const Sql& keysInOrder);
 Value aboveEveryText();
-// The same for codes at hand, such as those that a report's lines name: the different ones in the column's order.
+// The same for codes at hand, such as those that a report's lines name: the different ones in the column's order
+// (platform/db/text_order.h).
 QList<Value> boundsOfCodes(const QStringList& codes);
-// The different codes in the column's order, as places among `codes`.
-std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes);
-
-// Orders two texts as a column that compares without regard to case does: by their UTF-8 bytes, A to Z as a to z.
-int compareNoCase(QByteArrayView a, QByteArrayView b);
-// A text's first eight bytes as compareNoCase() sees them, the first highest. Texts whose prefixes differ order as
-// their prefixes do, so most comparisons of many texts need no look at the texts; equal prefixes leave it to
-// compareNoCase().
-quint64 foldedPrefix(QByteArrayView text);
 
 } // namespace db

@@ -1,28 +1,11 @@
 #include "reports/frame/product_classes.h"
 
-#include "platform/db/db.h"
+#include <QHash>
 
-namespace {
-
-// As the engine folds a text to compare it without regard to case: only the Latin letters of ASCII.
-QString foldedCode(const QString& code) {
-    QString folded = code;
-    for (QChar& letter : folded) {
-        if (letter >= u'A' && letter <= u'Z')
-            letter = QChar(letter.unicode() - u'A' + u'a');
-    }
-    return folded;
-}
-
-} // namespace
-
-ProductClasses::ProductClasses() {
-    for (const db::Row& record : db::query("SELECT code, name FROM gproduct"))
-        m_names.insert(foldedCode(record[0].text()), CellValue(record[1]));
-}
+ProductClasses::ProductClasses() : m_classes(db::Sql("SELECT code, name FROM gproduct")) {}
 
 CellValue ProductClasses::nameOf(const QString& code) const {
-    return m_names.value(foldedCode(code));
+    return m_classes.field(code, 1);
 }
 
 void ProductClasses::name(ReportRows& rows, int position) const {
@@ -38,4 +21,14 @@ void ProductClasses::name(ReportRows& rows, int position) const {
             known = byCode.insert(code, nameOf(code));
         cell = *known;
     }
+}
+
+void ProductClasses::name(GroupKey& key, int position) const {
+    std::vector<bool> named; // of each value, whether a class has its code
+    named.reserve(key.values().size());
+    for (const ReportRow& value : key.values())
+        named.push_back(!value[position].isEmpty() && m_classes.contains(value[position].text()));
+    name(key.values(), position);
+    for (size_t value = 0; value < named.size(); ++value)
+        key.setEmptyText(value, position, named[value]);
 }

@@ -2,9 +2,8 @@
 // for every product, which takes several times as long as reading the products.
 #pragma once
 
-#include "reports/frame/report_rows.h"
-
-#include <QHash>
+#include "reports/frame/group_key.h"
+#include "reports/frame/records_by_code.h"
 
 class ProductClasses {
 public:
@@ -15,7 +14,9 @@ public:
     CellValue nameOf(const QString& code) const;
     // Replaces the class code at `position` of each row by that class's name, as nameOf() finds it.
     void name(ReportRows& rows, int position) const;
+    // The same for a key's values, which also tells a class named "" from none, as the engine's join does.
+    void name(GroupKey& key, int position) const;
 
 private:
-    QHash<QString, CellValue> m_names; // by the code, in small letters
+    RecordsByCode m_classes;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/text/date.h"
+#include "reports/frame/group_key.h"
 
 #include <optional>
 #include <vector>
@@ -65,7 +66,8 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
     const db::Recordset records =
         queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
     enum { CodeField, NameField, NormField, DiscountField, ValueField, MonthField };
-    const GroupKey codes(records, CodeField, 1);
+    GroupKey codes(records, CodeField, 1);
+    codes.sortBy({0}); // codes that differ in case alone are one, as the engine groups them
     // Summed as numbers and put into cells at the end; a cell that no record reached stays empty.
     const int sumCount = 2 + int(months.size()); // discount, total and the months
     std::vector<std::optional<double>> sums(codes.values().size() * sumCount);

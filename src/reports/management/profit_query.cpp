@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "platform/db/text_order.h"
 #include "reports/frame/product_classes.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void lookUpProducts(GroupKey& key, int classPlace) {
     key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
         return "SELECT pr.code, pr.gcode, pr.bprice FROM product AS pr WHERE " + range;
     }));
-    ProductClasses().name(key.values(), classPlace);
+    ProductClasses().name(key, classPlace);
 }
 
 GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {

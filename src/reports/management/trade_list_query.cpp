@@ -1,6 +1,7 @@
 #include "reports/management/trade_list_query.h"
 
 #include "platform/db/db.h"
+#include "reports/frame/records_by_code.h"
 #include "reports/management/listed_codes.h"
 
 #include <QDate>

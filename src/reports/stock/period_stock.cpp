@@ -6,7 +6,7 @@
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
 #include "reports/frame/product_classes.h"
-#include "reports/frame/report_rows.h"
+#include "reports/frame/records_by_code.h"
 
 #include <algorithm>
 #include <cmath>

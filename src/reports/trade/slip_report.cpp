@@ -1,7 +1,7 @@
 #include "reports/trade/slip_report.h"
 
 #include "reports/trade/summary_report.h"
-#include "reports/trade/trade_summary.h"
+#include "reports/trade/trade_lines.h"
 
 namespace {
 

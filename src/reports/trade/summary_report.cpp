@@ -1,5 +1,6 @@
 #include "reports/trade/summary_report.h"
 
+#include "reports/trade/trade_lines.h"
 #include "reports/trade/trade_summary.h"
 
 using namespace ui;

@@ -11,12 +11,3 @@
 // trade_queries.h; any other stays empty.
 ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys,
                             const QStringList& fields);
-
-enum class LineOrder {
-    ByCustomer, // within each day by the customer's name, then by document
-    BySlip,     // within each day by document, without the marker lines
-};
-
-// One row for each line, as linesByCustomerQuery() or linesBySlipQuery() (trade_queries.h) give them, with a cell
-// for each of `fields`; any other stays empty.
-ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder order);

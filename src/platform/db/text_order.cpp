@@ -1,0 +1,114 @@
+#include "platform/db/text_order.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace db {
+
+namespace {
+
+unsigned char folded(char c) {
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+int compareNumbers(double a, double b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// A value beside what settles most comparisons, so that a sort seldom looks at the text.
+struct Keyed {
+    OrderedValue::Kind kind;
+    double number;
+    quint64 prefix; // of a text
+    int place;
+};
+
+} // namespace
+
+int compareNoCase(QByteArrayView a, QByteArrayView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+size_t hashNoCase(QByteArrayView text, size_t seed) {
+    size_t hash = seed ^ 14695981039346656037ULL;
+    for (const char c : text)
+        hash = (hash ^ folded(c)) * 1099511628211ULL;
+    return hash;
+}
+
+quint64 foldedPrefix(QByteArrayView text) {
+    quint64 prefix = 0;
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 8); ++i)
+        prefix |= quint64(folded(text[i])) << (56 - 8 * i);
+    return prefix;
+}
+
+int compareValues(const OrderedValue& a, const OrderedValue& b) {
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == OrderedValue::Number)
+        return compareNumbers(a.number, b.number);
+    return a.kind == OrderedValue::Text ? compareNoCase(a.text, b.text) : 0;
+}
+
+Ranks ranksOf(const std::vector<OrderedValue>& values) {
+    std::vector<Keyed> sorted;
+    sorted.reserve(values.size());
+    for (int place = 0; const OrderedValue& value : values) {
+        const bool isText = value.kind == OrderedValue::Text;
+        sorted.push_back({value.kind, value.number, isText ? foldedPrefix(value.text) : 0, place++});
+    }
+    const auto noCase = [&](const Keyed& a, const Keyed& b) {
+        if (a.kind != b.kind)
+            return a.kind < b.kind ? -1 : 1;
+        if (a.kind == OrderedValue::Number)
+            return compareNumbers(a.number, b.number);
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        return a.kind == OrderedValue::Text ? compareNoCase(values[a.place].text, values[b.place].text) : 0;
+    };
+    const auto exact = [&](const Keyed& a, const Keyed& b) {
+        if (const int order = noCase(a, b); order != 0)
+            return order;
+        return a.kind == OrderedValue::Text ? values[a.place].text.compare(values[b.place].text) : 0;
+    };
+    std::ranges::sort(sorted, [&](const Keyed& a, const Keyed& b) {
+        const int order = exact(a, b);
+        return order != 0 ? order < 0 : a.place < b.place;
+    });
+    Ranks ranks{std::vector<int>(values.size()), std::vector<int>(values.size())};
+    for (size_t at = 0; at < sorted.size(); ++at) {
+        if (at > 0) {
+            ranks.noCaseCount += noCase(sorted[at - 1], sorted[at]) != 0;
+            ranks.exactCount += exact(sorted[at - 1], sorted[at]) != 0;
+        }
+        ranks.noCase[size_t(sorted[at].place)] = ranks.noCaseCount;
+        ranks.exact[size_t(sorted[at].place)] = ranks.exactCount;
+    }
+    if (!sorted.empty()) {
+        ++ranks.noCaseCount;
+        ++ranks.exactCount;
+    }
+    return ranks;
+}
+
+std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes) {
+    std::vector<OrderedValue> values;
+    values.reserve(size_t(codes.size()));
+    for (const QByteArray& code : codes)
+        values.push_back(OrderedValue::ofText(code));
+    const Ranks ranks = ranksOf(values);
+    std::vector<qsizetype> places(size_t(ranks.noCaseCount), -1);
+    for (qsizetype place = 0; place < codes.size(); ++place) {
+        if (qsizetype& first = places[size_t(ranks.noCase[size_t(place)])]; first < 0)
+            first = place;
+    }
+    return places;
+}
+
+} // namespace db

@@ -1,0 +1,48 @@
+// The one order that our code sorts, groups, bounds and looks values up by: the engine's, for columns that compare
+// without regard to case.
+//
+// Texts compare code point by code point, which is the order of their UTF-8 bytes, with only the Latin letters of
+// ASCII folded, A to Z as a to z: "Éclair" and "éclair" are two texts, "Pepsi" and "PEPSI" one. Values of different
+// kinds order as the engine orders them: Null, then numbers by value, then texts. Null and "" are different values.
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+
+#include <cstddef>
+#include <vector>
+
+namespace db {
+
+// Orders two texts spelled in UTF-8: below 0 when `a` comes first, 0 when they are equal, above 0 otherwise.
+int compareNoCase(QByteArrayView a, QByteArrayView b);
+// The same hash for texts that compareNoCase() finds equal.
+size_t hashNoCase(QByteArrayView text, size_t seed = 0);
+// A text's first eight bytes as compareNoCase() sees them, the first highest. Texts whose prefixes differ order as
+// their prefixes do, so most comparisons of many texts need no look at the texts.
+quint64 foldedPrefix(QByteArrayView text);
+
+// A value as the engine orders it. A text is viewed, not kept.
+struct OrderedValue {
+    enum Kind : quint8 { Null, Number, Text };
+    Kind kind = Null;
+    double number = 0;
+    QByteArrayView text; // in UTF-8
+
+    static OrderedValue ofNumber(double number) { return {Number, number, {}}; }
+    static OrderedValue ofText(QByteArrayView text) { return {Text, 0, text}; }
+};
+int compareValues(const OrderedValue& a, const OrderedValue& b);
+
+// For each value its rank in that order, counting from 0; values that the order finds equal share one. The exact
+// ranks also tell apart texts that differ in case alone, by their bytes, for an order that puts case last.
+struct Ranks {
+    std::vector<int> noCase, exact;
+    int noCaseCount = 0, exactCount = 0; // the different ranks
+};
+Ranks ranksOf(const std::vector<OrderedValue>& values);
+
+// The different codes in that order, as places among `codes`; of codes that it finds equal, the first.
+std::vector<qsizetype> orderOfCodes(const QList<QByteArray>& codes);
+
+} // namespace db

@@ -1,0 +1,354 @@
+#include "reports/frame/group_key.h"
+
+#include "platform/db/row_order.h"
+#include "platform/system/parts.h"
+#include "reports/frame/report_row_order.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Values that are found, made or looked up in parts at once, at least so many records or values a part.
+constexpr size_t recordsAPartAtLeast = 16;
+constexpr size_t valuesAPartAtLeast = 16;
+
+// Makes room for `more` cells in each value, on this thread, before a report's parts fill them. A buffer that a part's
+// thread allocates lies among that thread's memory, and freeing a year's key of them here took twice as long.
+void reserveHere(ReportRows& values, qsizetype more) {
+    for (ReportRow& value : values)
+        value.reserve(value.size() + more);
+}
+
+// Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
+// An open table finds them: a slot holds a value's hash, place and spelling.
+class Spellings {
+public:
+    struct Slot {
+        quint32 hash = 0;
+        int place = -1;
+        quint32 start = 0, size = 0;
+    };
+
+    int count() const { return int(m_byPlace.size()); }
+    const Slot& at(int place) const { return m_byPlace[size_t(place)]; }
+    std::string_view spelling(const Slot& slot) const {
+        return std::string_view(m_bytes).substr(slot.start, slot.size);
+    }
+
+    // Where the value of this hash and spelling is, or would go.
+    Slot& slotOf(quint32 hash, std::string_view spelling) {
+        for (size_t slot = hash & (m_table.size() - 1);; slot = (slot + 1) & (m_table.size() - 1)) {
+            const Slot& known = m_table[slot];
+            if (known.place < 0 ||
+                (known.hash == hash && known.size == spelling.size() && this->spelling(known) == spelling))
+                return m_table[slot];
+        }
+    }
+    // Asks the processor to fetch the slot of this hash and, later, the spelling that it holds.
+    void prefetchSlot(quint32 hash) const { __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]); }
+    void prefetchSpelling(quint32 hash) const {
+        if (const Slot& slot = m_table[hash & (m_table.size() - 1)]; slot.place >= 0)
+            __builtin_prefetch(m_bytes.data() + slot.start);
+    }
+
+    // Adds a value at the free slot that slotOf() found for it, and gives its place.
+    int add(Slot& free, quint32 hash, std::string_view spelling) {
+        const int place = count();
+        free = {hash, place, quint32(m_bytes.size()), quint32(spelling.size())};
+        m_byPlace.push_back(free);
+        m_bytes += spelling;
+        if (2 * m_byPlace.size() > m_table.size()) {
+            m_table.assign(2 * m_table.size(), Slot());
+            for (const Slot& entry : m_byPlace)
+                slotOf(entry.hash, this->spelling(entry)) = entry;
+        }
+        return place;
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<Slot> m_table = std::vector<Slot>(64);
+    std::vector<Slot> m_byPlace;
+};
+
+// The different values among records [first, end), in the order of their first records.
+struct ValuesFound {
+    int first = 0;
+    Spellings spellings;
+    std::vector<int> places;    // for each record
+    std::vector<int> firstUses; // for each value
+};
+
+bool isEmptyText(const db::Recordset& records, int record, int field) {
+    return records.isText(record, field) && records.bytes(record, field).isEmpty();
+}
+
+// A field as its value's spelling holds it: its kind, then a number by its value or a text by its bytes, so that Null
+// and "" are two values and 1 and 1.0 one.
+void spellField(std::string& spelling, const db::Recordset& records, int record, int field) {
+    if (const std::optional<double> number = records.number(record, field)) {
+        const double value = *number == 0 ? 0 : *number; // -0 is 0
+        spelling.push_back('n');
+        spelling.append(reinterpret_cast<const char*>(&value), sizeof value);
+    } else if (records.isText(record, field)) {
+        const QByteArrayView bytes = records.bytes(record, field);
+        spelling.push_back('t');
+        spelling.append(bytes.data(), size_t(bytes.size())).push_back('\0');
+    } else {
+        spelling.push_back('-');
+    }
+}
+
+ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCount, int first, int end) {
+    ValuesFound found{first};
+    Spellings& spellings = found.spellings;
+    // The records name their values in no order, so each lookup would wait for memory. Records are spelled some way
+    // ahead of their lookup, so that their slots, and then the spellings there, are fetched early. The lines of a
+    // document, and the documents of a day, come one after the other: a record that repeats the one before needs no
+    // lookup.
+    constexpr int ahead = 16; // a power of two
+    struct Spelled {
+        std::string spelling;
+        quint32 hash = 0;
+        bool repeats = false;
+    };
+    std::array<Spelled, ahead> spelled;
+    const auto spell = [&](int number) {
+        Spelled& next = spelled[number % ahead];
+        const std::string& before = spelled[(number + ahead - 1) % ahead].spelling;
+        next.spelling.clear();
+        for (int field = firstField; field < firstField + fieldCount; ++field)
+            spellField(next.spelling, records, number, field);
+        next.repeats = number > first && next.spelling == before;
+        if (!next.repeats) {
+            next.hash = quint32(qHash(QByteArrayView(next.spelling)));
+            spellings.prefetchSlot(next.hash);
+        }
+    };
+    for (int number = first; number < std::min(end, first + ahead - 1); ++number)
+        spell(number);
+
+    found.places.reserve(size_t(end - first));
+    for (int number = first; number < end; ++number) {
+        if (number + ahead - 1 < end)
+            spell(number + ahead - 1);
+        if (const Spelled& half = spelled[(number + ahead / 2) % ahead]; number + ahead / 2 < end && !half.repeats)
+            spellings.prefetchSpelling(half.hash);
+        const Spelled& current = spelled[number % ahead];
+        if (current.repeats) {
+            found.places.push_back(found.places.back());
+            continue;
+        }
+        Spellings::Slot& slot = spellings.slotOf(current.hash, current.spelling);
+        if (slot.place >= 0) {
+            found.places.push_back(slot.place);
+            continue;
+        }
+        found.places.push_back(spellings.add(slot, current.hash, current.spelling));
+        found.firstUses.push_back(number);
+    }
+    return found;
+}
+
+} // namespace
+
+GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
+    : m_records(records), m_firstField(firstField) {
+    // The values of each part of the records are found at once, and then those of later parts added to the first's,
+    // which keeps them in the order of their first records.
+    std::vector<ValuesFound> parts =
+        sys::resultsOfParts<ValuesFound>(size_t(records.size()), recordsAPartAtLeast, [&](size_t first, size_t end) {
+            return valuesIn(records, firstField, fieldCount, int(first), int(end));
+        });
+    ValuesFound& all = parts.front();
+    m_firstUses = std::move(all.firstUses);
+    std::vector<std::vector<int>> placesInAll(parts.size()); // for each later part, of each of its values
+    for (size_t part = 1; part < parts.size(); ++part) {
+        const Spellings& own = parts[part].spellings;
+        std::vector<int>& places = placesInAll[part];
+        places.reserve(size_t(own.count()));
+        for (int place = 0; place < own.count(); ++place) {
+            const Spellings::Slot& value = own.at(place);
+            const std::string_view spelling = own.spelling(value);
+            Spellings::Slot& slot = all.spellings.slotOf(value.hash, spelling);
+            if (slot.place >= 0) {
+                places.push_back(slot.place);
+            } else {
+                places.push_back(all.spellings.add(slot, value.hash, spelling));
+                m_firstUses.push_back(parts[part].firstUses[size_t(place)]);
+            }
+        }
+    }
+    if (parts.size() == 1) {
+        m_places = std::move(all.places);
+    } else {
+        m_places.resize(size_t(records.size()));
+        sys::inParts(parts.size(), 1, [&](size_t part, size_t) {
+            const ValuesFound& found = parts[part];
+            int* places = m_places.data() + found.first;
+            for (size_t record = 0; record < found.places.size(); ++record)
+                places[record] = part == 0 ? found.places[record] : placesInAll[part][size_t(found.places[record])];
+        });
+    }
+
+    m_lastUses.resize(m_firstUses.size());
+    for (size_t record = 0; record < m_places.size(); ++record)
+        m_lastUses[size_t(m_places[record])] = int(record);
+
+    // Making the values' cells takes about as long as finding them, and each value is made by itself.
+    m_values.resize(m_firstUses.size());
+    m_emptyTexts.assign(m_values.size(), 0);
+    reserveHere(m_values, fieldCount);
+    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t place = first; place < end; ++place) {
+            ReportRow& value = m_values[place];
+            for (int field = firstField; field < firstField + fieldCount; ++field) {
+                setEmptyText(place, int(value.size()), isEmptyText(records, m_firstUses[place], field));
+                value.emplace_back(records.value(m_firstUses[place], field));
+            }
+        }
+    });
+}
+
+QStringList GroupKey::codes() const {
+    QStringList codes;
+    codes.reserve(qsizetype(m_values.size()));
+    for (const ReportRow& value : m_values)
+        codes << value.front().text();
+    return codes;
+}
+
+QList<QByteArray> GroupKey::codeBytes() const {
+    QList<QByteArray> codes;
+    codes.reserve(qsizetype(m_values.size()));
+    for (size_t number = 0; number < m_values.size(); ++number) {
+        if (const int use = m_firstUses[number]; m_records.isText(use, m_firstField)) {
+            const QByteArrayView bytes = m_records.bytes(use, m_firstField);
+            codes << QByteArray::fromRawData(bytes.data(), bytes.size());
+        } else {
+            codes << m_values[number].front().text().toUtf8();
+        }
+    }
+    return codes;
+}
+
+void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
+    const db::Recordset& records = table.records();
+    // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
+    const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
+
+    // A text that many values find, as a class's name is for its products, is made once in each part and shared by
+    // its values. The records lie in no order, so those of later values are fetched meanwhile.
+    reserveHere(m_values, table.fieldCount());
+    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+        SharedTexts texts;
+        constexpr size_t ahead = 8;
+        for (size_t number = first; number < end; ++number) {
+            if (const size_t next = number + ahead; next < end && places[next] >= 0) {
+                for (int field = 1; field < table.fieldCount(); ++field)
+                    __builtin_prefetch(records.bytes(places[next], field).data());
+            }
+            ReportRow& value = m_values[number];
+            const int place = places[number];
+            for (int field = 0; field < table.fieldCount(); ++field) {
+                setEmptyText(number, int(value.size()), place >= 0 && isEmptyText(records, place, field));
+                if (place < 0) {
+                    value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
+                } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) &&
+                           records.isText(place, 0)) {
+                    CellValue code = value.front(); // the vector has room, but a copy is plainly safe
+                    value.push_back(std::move(code));
+                } else if (field > 0) {
+                    value.push_back(texts.cellOf(records, place, field));
+                } else {
+                    value.push_back(records.value(place, field));
+                }
+            }
+        }
+    });
+}
+
+void GroupKey::sortBy(const std::vector<int>& positions) {
+    const RowOrder order =
+        orderOfRows(m_values, positions, [this](size_t value, int position) { return isNull(value, position); });
+    ReportRows sorted;
+    std::vector<int> firstUses, lastUses;
+    std::vector<quint64> emptyTexts;
+    std::vector<int> newPlaces(m_values.size());
+    for (size_t at = 0; at < order.rows.size(); ++at) {
+        const size_t place = size_t(order.rows[at]);
+        // Of values that become one, the engine shows the spelling of the last record that it reads.
+        if (!order.agreesWithBefore[at] || m_lastUses[place] > lastUses.back()) {
+            if (!order.agreesWithBefore[at]) {
+                sorted.emplace_back();
+                firstUses.emplace_back();
+                lastUses.emplace_back();
+                emptyTexts.emplace_back();
+            }
+            sorted.back() = std::move(m_values[place]);
+            firstUses.back() = m_firstUses[place];
+            lastUses.back() = m_lastUses[place];
+            emptyTexts.back() = m_emptyTexts[place];
+        }
+        newPlaces[place] = int(sorted.size()) - 1;
+    }
+    m_values = std::move(sorted);
+    m_firstUses = std::move(firstUses);
+    m_lastUses = std::move(lastUses);
+    m_emptyTexts = std::move(emptyTexts);
+    sys::inParts(m_places.size(), recordsAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t record = first; record < end; ++record)
+            m_places[record] = newPlaces[size_t(m_places[record])];
+    });
+}
+
+bool GroupKey::isNull(size_t value, int position) const {
+    return m_values[value][position].isEmpty() && !(m_emptyTexts[value] >> position & 1);
+}
+
+void GroupKey::setEmptyText(size_t value, int position, bool isText) {
+    Q_ASSERT(position < 64);
+    const quint64 bit = quint64(1) << position;
+    m_emptyTexts[value] = isText ? m_emptyTexts[value] | bit : m_emptyTexts[value] & ~bit;
+}
+
+Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
+    if (keys.size() == 1) { // each value is a group
+        const GroupKey& key = keys.front();
+        Groups groups{.firstRecords = std::vector<int>(key.values().size(), -1)};
+        groups.ofRecord.reserve(recordCount);
+        for (int record = 0; record < recordCount; ++record) {
+            const int place = key.placeOf(record);
+            groups.ofRecord.push_back(place);
+            if (groups.firstRecords[place] < 0)
+                groups.firstRecords[place] = record;
+        }
+        return groups;
+    }
+    std::vector<std::span<const int>> places;
+    std::vector<int> valueCounts;
+    for (const GroupKey& key : keys) {
+        places.push_back(key.places());
+        valueCounts.push_back(int(key.values().size()));
+    }
+    const auto differ = [keys](int a, int b) {
+        return std::ranges::any_of(keys, [=](const GroupKey& key) { return key.placeOf(a) != key.placeOf(b); });
+    };
+    Groups groups{.ofRecord = std::vector<int>(recordCount)};
+    for (const int record : db::orderByRanks(size_t(recordCount), places, valueCounts)) {
+        if (groups.firstRecords.empty() || differ(groups.firstRecords.back(), record))
+            groups.firstRecords.push_back(record);
+        groups.ofRecord[record] = groups.count() - 1;
+    }
+    return groups;
+}
+
+Groups Groups::ofOneRecordEach(int recordCount) {
+    std::vector<int> numbers(static_cast<size_t>(recordCount));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return {numbers, numbers};
+}

@@ -1,0 +1,151 @@
+#include "reports/frame/records_by_code.h"
+
+#include "platform/db/db.h"
+#include "platform/db/slices.h"
+#include "platform/db/text_order.h"
+#include "platform/system/parts.h"
+
+namespace {
+
+// Codes that are looked up in parts at once, at least so many a part.
+constexpr size_t codesAPartAtLeast = 16;
+
+} // namespace
+
+RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
+
+RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
+    const int count = m_records.size();
+    m_codes.reserve(count);
+    for (int place = 0; place < count; ++place) {
+        if (m_records.isText(place, 0)) {
+            m_codes.push_back(m_records.bytes(place, 0));
+        } else {
+            m_spelled.push_back(m_records.value(place, 0).text().toUtf8());
+            m_codes.push_back(m_spelled.back());
+        }
+    }
+    size_t size = 16;
+    while (size < 2 * size_t(count))
+        size *= 2;
+    m_slots.assign(size, -1);
+    for (int place = 0; place < count; ++place)
+        m_slots[slotOf(m_codes[place], firstSlotOf(m_codes[place]))] = place;
+}
+
+size_t RecordsByCode::firstSlotOf(QByteArrayView code) const {
+    return db::hashNoCase(code) & (m_slots.size() - 1);
+}
+
+size_t RecordsByCode::slotOf(QByteArrayView code, size_t slot) const {
+    while (m_slots[slot] >= 0 && db::compareNoCase(m_codes[m_slots[slot]], code) != 0)
+        slot = (slot + 1) & (m_slots.size() - 1);
+    return slot;
+}
+
+int RecordsByCode::placeOf(QByteArrayView code) const {
+    return m_slots[slotOf(code, firstSlotOf(code))];
+}
+
+std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
+    // The codes lie in no order among the slots, so each search would wait for memory three times: for its slot,
+    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile, and the
+    // codes are searched for in parts at once.
+    constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
+    std::vector<size_t> firstSlots(codes.size());
+    std::vector<int> places(codes.size());
+    const auto firstPlace = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
+    sys::inParts(codes.size(), codesAPartAtLeast, [&](size_t first, size_t end) {
+        for (size_t number = first; number < std::min(end, first + ahead); ++number) {
+            firstSlots[number] = firstSlotOf(codes[number]);
+            __builtin_prefetch(&firstPlace(number));
+        }
+        for (size_t number = first; number < end; ++number) {
+            if (const size_t next = number + ahead; next < end) {
+                firstSlots[next] = firstSlotOf(codes[next]);
+                __builtin_prefetch(&firstPlace(next));
+            }
+            if (const size_t next = number + ahead * 2 / 3; next < end && firstPlace(next) >= 0)
+                __builtin_prefetch(&m_codes[size_t(firstPlace(next))]);
+            if (const size_t next = number + ahead / 3; next < end && firstPlace(next) >= 0)
+                __builtin_prefetch(m_codes[size_t(firstPlace(next))].data());
+            places[number] = m_slots[slotOf(codes[number], firstSlots[number])];
+        }
+    });
+    return places;
+}
+
+template <class RowOf>
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const {
+    // A code that is not a text, as a number, is found by its text, which its bytes are not.
+    std::vector<QByteArrayView> codes(count);
+    std::vector<size_t> notTexts;
+    for (size_t number = 0; number < count; ++number) {
+        if (records.isText(rowOf(number), field))
+            codes[number] = records.bytes(rowOf(number), field);
+        else
+            notTexts.push_back(number);
+    }
+    std::vector<int> places = placesOf(codes);
+    for (const size_t number : notTexts)
+        places[number] = placeOf(records.value(rowOf(number), field).text());
+    return places;
+}
+
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field) const {
+    return placesIn(records, field, size_t(records.size()), [](size_t number) { return int(number); });
+}
+
+std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field, std::span<const int> rows) const {
+    return placesIn(records, field, rows.size(), [rows](size_t number) { return rows[number]; });
+}
+
+int RecordsByCode::placeOf(const QString& code) const {
+    return placeOf(QByteArrayView(code.toUtf8()));
+}
+
+CellValue RecordsByCode::field(const QString& code, int position) const {
+    const std::optional<db::Row> record = recordOf(code);
+    return record ? CellValue((*record)[position]) : CellValue();
+}
+
+std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
+    const int place = placeOf(code);
+    return place < 0 ? std::nullopt : std::optional(m_records[place]);
+}
+
+RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement) {
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return recordsOfCodes(spelled, codeColumn, statement);
+}
+
+RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn,
+                             const std::function<db::Sql(const db::Sql& range)>& statement) {
+    // A range reads every record between its codes, and a day's lines name a few codes among the whole table: a
+    // slice of few codes seeks each of them instead.
+    constexpr qsizetype soughtAtMost = 500;
+    // The slices go by places among the codes in the column's order. A code is made a value only where a statement
+    // binds it, for a year names tens of thousands.
+    const std::vector<qsizetype> sorted = db::orderOfCodes(codes);
+    const auto codeAt = [&](qsizetype place) {
+        return place < qsizetype(sorted.size()) ? db::Value(QString::fromUtf8(codes[sorted[size_t(place)]]))
+                                                : db::aboveEveryText();
+    };
+    QList<db::Value> places;
+    for (qsizetype place = 0; !sorted.empty() && place <= qsizetype(sorted.size()); ++place)
+        places << place;
+    return RecordsByCode(db::querySliced(places, [&](const db::Value& from, const db::Value& to) {
+        const qsizetype first = from.integer64(), end = to.integer64();
+        if (end - first <= soughtAtMost) {
+            QList<db::Value> sought;
+            for (qsizetype place = first; place < end; ++place)
+                sought << codeAt(place);
+            return statement(db::in(codeColumn, sought));
+        }
+        return statement(codeColumn + db::Sql(" >= ? AND ", codeAt(first)) + codeColumn + db::Sql(" < ?", codeAt(end)));
+    }));
+}

@@ -1,0 +1,15 @@
+// The sales and purchase line lists: a row for each line, read a few days at a time and ordered here as one
+// statement would order them.
+#pragma once
+
+#include "reports/frame/report_filter.h"
+#include "reports/frame/report_rows.h"
+
+enum class LineOrder {
+    ByCustomer, // within each day by the customer's name, then by document
+    BySlip,     // within each day by document, without the marker lines
+};
+
+// One row for each line, as linesByCustomerQuery() or linesBySlipQuery() (trade_queries.h) give them, with a cell
+// for each of `fields`; any other stays empty.
+ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder order);

@@ -1,0 +1,77 @@
+#include "platform/db/connection.h"
+#include "platform/db/row_order.h"
+#include "platform/db/slices.h"
+#include "platform/db/text_order.h"
+#include "support/app_test.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table `item (v)` whose column compares without regard to case, and the engine's statements over it.
+class TextOrder : public AppTest {
+protected:
+    TextOrder() { connection.exec("CREATE TABLE item (v COLLATE NOCASE)"); }
+
+    void add(const QList<db::Value>& values) {
+        connection.exec("DELETE FROM item");
+        for (const db::Value& value : values)
+            connection.exec({"INSERT INTO item (v) VALUES (?)", value});
+    }
+
+    static QStringList spelled(const std::vector<db::Row>& rows) {
+        QStringList spelled;
+        for (const db::Row& row : rows)
+            spelled << (row[0].isNull() ? "NULL" : row[0].text());
+        return spelled;
+    }
+
+    db::Connection connection{scratchPath("order.mdb"), "secret", db::Access::Create};
+};
+
+TEST_F(TextOrder, ValuesOrderAndGroupAsTheEnginesCaseBlindColumnOrdersAndGroupsThem) {
+    const struct {
+        const char* what;
+        QList<db::Value> values;
+    } cases[] = {
+        {"numbers come before texts", {"b", 5, "a"}},
+        {"Null first, and \"\" apart from it", {"", "a", db::Value(), 2.5, "", db::Value()}},
+        {"only ASCII letters fold", {"Éclair", "éclair", "eclair", "ECLAIR", "Ä", "ä", "a"}},
+        {"code points above U+D800, within and beyond the first plane",
+         {"\uffff", "😀", "\ue000", "\ud7ff", "가", "Ａ", "ａ"}},
+        {"signs between the cases and prefixes", {"a_", "A", "[", "`", "aB", "Ab", "abcdefgh", "ABCDEFGH_", "abcdefg"}},
+    };
+    for (const auto& [what, values] : cases) {
+        add(values);
+        const db::Recordset read = connection.query("SELECT v FROM item ORDER BY rowid");
+        EXPECT_EQ(spelled(db::orderedByFields(read, {"v"})),
+                  spelled(db::orderedByFields(connection.query("SELECT v FROM item ORDER BY v, rowid"), {})))
+            << what;
+        std::vector<db::OrderedValue> ordered;
+        for (int row = 0; row < read.size(); ++row) {
+            if (const std::optional<double> number = read.number(row, 0))
+                ordered.push_back(db::OrderedValue::ofNumber(*number));
+            else
+                ordered.push_back(read.isText(row, 0) ? db::OrderedValue::ofText(read.bytes(row, 0))
+                                                      : db::OrderedValue());
+        }
+        EXPECT_EQ(db::ranksOf(ordered).noCaseCount,
+                  connection.value("SELECT count(*) FROM (SELECT v FROM item GROUP BY v)").integer())
+            << what;
+    }
+}
+
+TEST_F(TextOrder, CodesAtHandAreBoundedAsTheColumnOrdersThem) {
+    add({"b01", "A02", "a01", "B01", "가01", "É01", "é01"});
+    QStringList inOrder;
+    for (const db::Row& row : connection.query("SELECT v FROM item GROUP BY v ORDER BY v, rowid"))
+        inOrder << row[0].text().toLower(); // which spelling of a group the engine shows does not matter here
+    QList<db::Value> bounds = db::boundsOfCodes({"b01", "A02", "a01", "B01", "가01", "É01", "é01"});
+    ASSERT_EQ(bounds.takeLast(), db::aboveEveryText());
+    QStringList bounded;
+    for (const db::Value& bound : bounds)
+        bounded << bound.text().toLower();
+    EXPECT_EQ(bounded, inOrder);
+}
+
+} // namespace
