@@ -2,12 +2,14 @@
 
 #include "platform/db/value.h"
 #include "platform/system/error.h"
+#include "platform/system/parts.h"
 #include "support/printers.h"
 #include "support/sheet_drivers.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -55,19 +57,23 @@ TEST(CellValueTest, TellsNumbersTextsAndNothingApart) {
     EXPECT_EQ(CellValue("1,200").number(), 1200);
 }
 
-// A cell shares the text it is given, and every cell and copy made from it gives its share back, however it was
-// made: a literal's letters, a text cut at a NUL, copies counted ahead and taken in any number.
+// Copies of a cell share its letters, and each gives its share back, however it was made: a literal's letters, a
+// text cut at a NUL, copies counted ahead and taken in any number. A share left behind is a leak, which the sanitized
+// build reports.
 TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
     QString text = QString::fromUtf8("고등어 1손");
     {
         CellValue cell(text);
+        text[0] = u'x'; // the cell holds letters of its own
         CellValue assigned;
         assigned = cell;
         const CellValue moved = std::move(assigned);
-        EXPECT_FALSE(text.isDetached());
-        EXPECT_EQ(moved.text(), text);
+        EXPECT_TRUE(moved.isCopyOf(cell));
+        EXPECT_EQ(moved.textView().data(), cell.textView().data());
+        EXPECT_EQ(moved.text(), QString::fromUtf8("고등어 1손"));
         EXPECT_EQ(moved, CellValue(QString::fromUtf8("고등어 1손")));
         EXPECT_NE(moved, CellValue(QString::fromUtf8("고등어 2손")));
+        EXPECT_FALSE(moved.isCopyOf(CellValue(QString::fromUtf8("고등어 1손"))));
         EXPECT_EQ(CellValue(QString::fromUtf8("12.5킬로")).number(), 12.5);
         for (const qsizetype counted : {0, 2, 5}) {
             SCOPED_TRACE(counted);
@@ -76,17 +82,49 @@ TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
             for (int copy = 0; copy < 3; ++copy)
                 taken.push_back(copies.take());
             CellCopies moved = std::move(copies);
-            for (const CellValue& copy : taken)
-                EXPECT_EQ(copy.text(), text);
+            for (const CellValue& copy : taken) {
+                EXPECT_TRUE(copy.isCopyOf(cell));
+                EXPECT_EQ(copy.text(), QString::fromUtf8("고등어 1손"));
+            }
         }
         const CellCopies ofNumber(CellValue(2.5), 3);
     }
-    EXPECT_TRUE(text.isDetached()); // no share is left behind
+
+    std::optional<CellValue> source{QString::fromUtf8("오래 사는 사본")};
+    const CellValue copy = *source;
+    source.reset();
+    EXPECT_EQ(copy.text(), QString::fromUtf8("오래 사는 사본")); // a copy outlives its source
 
     EXPECT_EQ(CellValue(QStringLiteral("리터럴")).text(), "리터럴");
     EXPECT_EQ(CellValue(QString::fromUtf8(QByteArray("앞\0뒤", 7))).text(), "앞");
     EXPECT_TRUE(CellValue(QString::fromUtf8(QByteArray("\0뒤", 4))).isEmpty());
     EXPECT_EQ(CellValue(QString::fromUtf8("긴 이름").mid(2)).text(), "이름");
+}
+
+// Report threads copy and free cells at once: copies of one text, made and dropped on several threads together,
+// keep its letters until the last is gone, and free them once. A count that races shows as a read of freed letters
+// or a leak in the sanitized build.
+TEST(CellValueTest, CopiesOnManyThreadsAtOnceShareOneCount) {
+    std::vector<CellValue> made = CellValue::ofTexts({"고등어", "A-01"});
+    made.emplace_back(QString::fromUtf8("대구 1마리"));
+    std::vector<CellValue> kept(4);
+    sys::inParts(kept.size(), 1, [&](size_t first, size_t end) {
+        for (size_t part = first; part < end; ++part) {
+            std::vector<CellValue> copies;
+            for (int round = 0; round < 100'000; ++round) {
+                const CellValue& source = made[size_t(round) % made.size()];
+                copies.push_back(source);
+                CellCopies counted(source, 2);
+                copies.push_back(counted.take());
+                if (copies.size() >= 60)
+                    copies.clear();
+            }
+            kept[part] = copies.front();
+        }
+    });
+    made.clear();
+    for (const CellValue& cell : kept)
+        EXPECT_EQ(cell.text(), "고등어");
 }
 
 // Cells made together share one buffer of letters: each reads as its own text, whatever its letters, and the buffer

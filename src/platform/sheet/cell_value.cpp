@@ -4,26 +4,28 @@
 #include "platform/text/number.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
 static_assert(sizeof(CellValue) == 16);
 
-CellValue::CellValue(QString text) {
-    if (const qsizetype end = text.indexOf(QChar::Null); end >= 0)
-        text.truncate(end);
-    if (text.isEmpty())
+CellValue::Letters* CellValue::Letters::make(QStringView text, int holders) {
+    void* memory = ::operator new(sizeof(Letters) + size_t(text.size()) * sizeof(char16_t));
+    Letters* letters = new (memory) Letters{holders};
+    std::memcpy(letters->begin(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    return letters;
+}
+
+CellValue::CellValue(const QString& text) {
+    QStringView letters(text);
+    if (const qsizetype end = letters.indexOf(QChar::Null); end >= 0)
+        letters.truncate(end);
+    if (letters.isEmpty())
         return;
-    if (!text.data_ptr().d_ptr()) // letters that Qt does not own, such as a literal's
-        text = QString(text.constData(), text.size());
-    Q_ASSERT(text.size() <= qsizetype(0xffff'ffff));
-    // The cell takes over the text's count: the QString is left undestroyed in a buffer of its own.
-    alignas(QString) unsigned char holder[sizeof(QString)];
-    QString::DataPointer& data = (new (holder) QString(std::move(text)))->data_ptr();
-    m_data = data.d_ptr();
-    const auto start =
-        std::uint64_t(reinterpret_cast<const char*>(data.data()) - reinterpret_cast<const char*>(m_data));
-    m_bits = start << 32 | std::uint64_t(data.size);
+    Q_ASSERT(letters.size() <= qsizetype(0xffff'ffff));
+    m_letters = Letters::make(letters, 1);
+    m_bits = std::uint64_t(letters.size());
 }
 
 CellValue::CellValue(const char* text) : CellValue(QString::fromUtf8(text)) {}
@@ -36,6 +38,7 @@ std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& tex
     letters.reserve(most);
     std::vector<std::pair<qsizetype, qsizetype>> parts; // where each text's letters start, and how many
     parts.reserve(texts.size());
+    int holders = 0;
     for (QByteArrayView text : texts) {
         if (const qsizetype end = text.indexOf('\0'); end >= 0)
             text.truncate(end);
@@ -45,21 +48,20 @@ std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& tex
         else
             letters.append(QString::fromUtf8(text));
         parts.emplace_back(start, letters.size() - start);
+        holders += letters.size() > start;
     }
 
-    const CellValue whole(std::move(letters)); // holds the buffer while the cells are made
     std::vector<CellValue> cells(texts.size());
-    int holders = 0;
+    if (holders == 0)
+        return cells;
+    Q_ASSERT(letters.size() <= qsizetype(0xffff'ffff));
+    Letters* shared = Letters::make(letters, holders);
     for (size_t place = 0; place < parts.size(); ++place) {
         if (const auto [start, size] = parts[place]; size > 0) {
-            cells[place].m_data = whole.m_data;
-            cells[place].m_bits =
-                ((whole.m_bits >> 32) + std::uint64_t(start) * sizeof(char16_t)) << 32 | std::uint64_t(size);
-            ++holders;
+            cells[place].m_letters = shared;
+            cells[place].m_bits = std::uint64_t(start) << 32 | std::uint64_t(size);
         }
     }
-    if (holders > 0)
-        whole.m_data->ref_.fetchAndAddRelaxed(holders);
     return cells;
 }
 
@@ -71,18 +73,18 @@ CellValue::CellValue(const db::Value& value) {
 }
 
 void CellValue::release() {
-    // The last holder frees it, as a QString would.
-    const QString::DataPointer adopted(static_cast<QTypedArrayData<char16_t>*>(m_data),
-                                       const_cast<char16_t*>(letters()), size());
-    m_data = nullptr;
+    // The last holder frees the letters, on whichever thread that is: the others' reads come before it.
+    if (m_letters->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        m_letters->~Letters();
+        ::operator delete(m_letters);
+    }
+    m_letters = nullptr;
 }
 
 QString CellValue::text() const {
-    if (!m_data)
+    if (!m_letters)
         return isNumber() ? text::numberText(std::bit_cast<double>(m_bits)) : QString();
-    m_data->ref_.ref();
-    return QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(m_data),
-                                        const_cast<char16_t*>(letters()), size()));
+    return textView().toString();
 }
 
 double CellValue::numberOfText() const {
@@ -96,14 +98,14 @@ double CellValue::numberOfText() const {
 std::optional<double> CellValue::wholeTextAsNumber() const {
     if (isNumber())
         return std::bit_cast<double>(m_bits);
-    if (!m_data)
+    if (!m_letters)
         return std::nullopt;
     return text::parseNumber(textView());
 }
 
 CellCopies::CellCopies(CellValue source, qsizetype count) : m_source(std::move(source)) {
-    if (m_source.m_data && count > 0) {
-        m_source.m_data->ref_.fetchAndAddRelaxed(int(count));
+    if (m_source.m_letters && count > 0) {
+        m_source.m_letters->holders.fetch_add(int(count), std::memory_order_relaxed);
         m_left = count;
     }
 }
@@ -124,10 +126,10 @@ CellCopies::~CellCopies() {
     release();
 }
 
-// The source holds a count of its own, so this never frees the text.
+// The source holds a count of its own, so this never frees the letters.
 void CellCopies::release() {
     if (m_left > 0)
-        m_source.m_data->ref_.fetchAndSubOrdered(int(std::exchange(m_left, 0)));
+        m_source.m_letters->holders.fetch_sub(int(std::exchange(m_left, 0)), std::memory_order_release);
 }
 
 CellValue CellCopies::take() {
@@ -135,7 +137,7 @@ CellValue CellCopies::take() {
         return m_source;
     --m_left;
     CellValue copy;
-    copy.m_data = m_source.m_data;
+    copy.m_letters = m_source.m_letters;
     copy.m_bits = m_source.m_bits;
     return copy;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <atomic>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -17,7 +18,7 @@ class Value;
 class CellValue {
 public:
     CellValue() = default;
-    CellValue(QString text);
+    CellValue(const QString& text);
     CellValue(const char* text);
     CellValue(const db::Value& value); // Null is nothing
     CellValue(double number) : m_bits(std::bit_cast<std::uint64_t>(number)) {}
@@ -26,49 +27,45 @@ public:
     // allocation, not one for each.
     static std::vector<CellValue> ofTexts(const std::vector<QByteArrayView>& texts);
 
-    CellValue(const CellValue& other) : m_data(other.m_data), m_bits(other.m_bits) {
-        if (m_data)
-            m_data->ref_.ref();
+    CellValue(const CellValue& other) noexcept : m_letters(other.m_letters), m_bits(other.m_bits) {
+        if (m_letters)
+            m_letters->holders.fetch_add(1, std::memory_order_relaxed);
     }
-    CellValue(CellValue&& other) noexcept : m_data(other.m_data), m_bits(other.m_bits) { other.m_data = nullptr; }
+    CellValue(CellValue&& other) noexcept : m_letters(other.m_letters), m_bits(other.m_bits) {
+        other.m_letters = nullptr;
+    }
     CellValue& operator=(CellValue other) noexcept {
-        std::swap(m_data, other.m_data);
+        std::swap(m_letters, other.m_letters);
         std::swap(m_bits, other.m_bits);
         return *this;
     }
     ~CellValue() {
-        if (m_data)
+        if (m_letters)
             release();
     }
 
-    bool isEmpty() const { return !m_data && m_bits == noNumber; }
-    bool isNumber() const { return !m_data && m_bits != noNumber; }
+    bool isEmpty() const { return !m_letters && m_bits == noNumber; }
+    bool isNumber() const { return !m_letters && m_bits != noNumber; }
 
-    // A number is written without thousands separators.
+    // A number is written without thousands separators. A text is copied: loops over many cells read textView().
     QString text() const;
     // The letters of a text, without counting a copy of them; empty for a number or nothing.
-    QStringView textView() const { return m_data ? QStringView(letters(), size()) : QStringView(); }
+    QStringView textView() const { return m_letters ? QStringView(letters(), size()) : QStringView(); }
     // Of a text, the number it starts with; 0 when there is none.
     double number() const { return isNumber() ? std::bit_cast<double>(m_bits) : numberOfText(); }
     // The number, also when it is held as a text such as "1,200"; nothing for any other text.
     std::optional<double> wholeTextAsNumber() const;
 
-    // Asks the processor to fetch the text ahead of its use, for a loop that reads cells in no order.
-    void prefetch() const {
-        if (m_data)
-            __builtin_prefetch(letters());
-    }
-
     // Whether the two are copies of one cell, which tells that they are equal without a look at their letters.
-    bool isCopyOf(const CellValue& other) const { return m_data == other.m_data && m_bits == other.m_bits; }
+    bool isCopyOf(const CellValue& other) const { return m_letters == other.m_letters && m_bits == other.m_bits; }
 
     bool operator==(const CellValue& other) const {
-        if (!m_data || !other.m_data) {
-            if (m_data != other.m_data || isEmpty() || other.isEmpty())
-                return m_data == other.m_data && isEmpty() == other.isEmpty();
+        if (!m_letters || !other.m_letters) {
+            if (m_letters != other.m_letters || isEmpty() || other.isEmpty())
+                return m_letters == other.m_letters && isEmpty() == other.isEmpty();
             return std::bit_cast<double>(m_bits) == std::bit_cast<double>(other.m_bits);
         }
-        return (m_data == other.m_data && m_bits == other.m_bits) || textView() == other.textView();
+        return isCopyOf(other) || textView() == other.textView();
     }
 
 private:
@@ -77,17 +74,23 @@ private:
     // A NaN that no arithmetic makes marks a cell without a number.
     static constexpr std::uint64_t noNumber = 0x7ff4'2a2a'2a2a'2a2aULL;
 
-    const char16_t* letters() const {
-        return reinterpret_cast<const char16_t*>(reinterpret_cast<const char*>(m_data) + (m_bits >> 32));
-    }
+    // The letters of one text, or of many made together, and how many cells hold them; the letters follow it in
+    // the same allocation, so a cell reaches them without a further look-up.
+    struct Letters {
+        std::atomic<int> holders;
+
+        static Letters* make(QStringView text, int holders);
+        char16_t* begin() { return reinterpret_cast<char16_t*>(this + 1); }
+    };
+
+    const char16_t* letters() const { return m_letters->begin() + (m_bits >> 32); }
     qsizetype size() const { return qsizetype(m_bits & 0xffff'ffffU); }
     void release();
     double numberOfText() const;
 
-    // A cell keeps to 16 bytes, for a year's report has millions of them. A text is Qt's shared text data, counted
-    // as a QString counts it, and m_bits tell where in it the letters start (in bytes) and how many there are; a
-    // number or nothing is m_bits alone.
-    QArrayData* m_data = nullptr;
+    // A cell keeps to 16 bytes, for a year's report has millions of them. A text is a share of its letters, and
+    // m_bits tell where among them it starts and how many letters it has; a number or nothing is m_bits alone.
+    Letters* m_letters = nullptr;
     std::uint64_t m_bits = noNumber;
 };
 
