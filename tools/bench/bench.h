@@ -24,6 +24,9 @@ struct Figure {
     double limit; // the most that is ok, or `reference`
     const char* unit;
     std::function<double()> measure;
+    // Measured in a new bench process that opens the same copy of the shop, as the program is used when it has just
+    // started: memory that the figures before freed is not there to be used again unseen.
+    bool alone = false;
 };
 
 struct Figures {

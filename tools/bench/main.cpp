@@ -15,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -72,8 +73,8 @@ void installLargeShop() {
     shop::openAsAdministrator(file, password);
 }
 
-// Prints the figure's line; false when it could not be measured.
-bool measure(const bench::Figure& figure) {
+// Nothing when a message or an error spoilt it.
+std::optional<double> valueOf(const bench::Figure& figure) {
     MessageCollector prompts;
     const sys::Override<ui::Prompts> seam(prompts);
     shop::openAsAdministrator(g_sDBFile, g_sDBPassword); // nothing stays cached from the figure before
@@ -82,8 +83,43 @@ bool measure(const bench::Figure& figure) {
     ui::closeAllWindows();
     if (!value || !messages.isEmpty()) {
         qWarning().noquote() << figure.name << "failed:" << messages.value(0);
-        return false;
+        return std::nullopt;
     }
+    return value;
+}
+
+// `bench --alone NAME FILE` measures the figure in a process that has only opened the shop's FILE, and prints its
+// value alone.
+const QString aloneOption = "--alone";
+
+int measureAlone(const QString& name, const QString& file) {
+    const auto figure =
+        std::ranges::find_if(bench::allFigures(), [&](const bench::Figure& each) { return name == each.name; });
+    bench::require(figure != bench::allFigures().end(), "a figure of that name");
+    shop::openAsAdministrator(file, configuredDatabasePassword());
+    const std::optional<double> value = valueOf(*figure);
+    if (value)
+        std::printf("%.17g\n", *value);
+    return value ? 0 : 1;
+}
+
+std::optional<double> valueAlone(const bench::Figure& figure) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {aloneOption, figure.name, g_sDBFile});
+    bool read = false;
+    const double value =
+        process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+            ? process.readAllStandardOutput().trimmed().toDouble(&read)
+            : 0;
+    return read ? std::optional(value) : std::nullopt;
+}
+
+// Prints the figure's line; false when it could not be measured.
+bool measure(const bench::Figure& figure) {
+    const std::optional<double> value = figure.alone ? valueAlone(figure) : valueOf(figure);
+    if (!value)
+        return false;
     std::printf("%s %.*f %s ", figure.name, *value < 10 ? 3 : 0, *value, figure.unit);
     if (figure.limit == bench::reference)
         std::printf("ref\n");
@@ -112,6 +148,8 @@ int main(int argc, char** argv) {
     SetFixedDecimals(true);
 
     try {
+        if (wanted.value(0) == aloneOption)
+            return measureAlone(wanted.value(1), wanted.value(2));
         installLargeShop();
         bool measured = true;
         for (const bench::Figure& figure : bench::allFigures()) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/reading_alongside.h"
 #include "platform/db/use_lock.h"
 
 #include <QCache>
@@ -17,10 +18,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <exception>
-#include <mutex>
 #include <thread>
 
 namespace db {
@@ -142,7 +139,6 @@ struct Connection::State {
     State() = default;
     Q_DISABLE_COPY_MOVE(State)
     ~State() {
-        readers.clear();
         statements.clear();
         sqlite3_close(handle);
         key.fill(0);
@@ -172,7 +168,6 @@ struct Connection::State {
     std::optional<UseLock> use;
     QString file;   // for the readers
     QByteArray key; // the statement that keys them
-    std::vector<std::unique_ptr<Connection>> readers;
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
@@ -266,170 +261,31 @@ qint64 Connection::lastInsertId() const {
     return sqlite3_last_insert_rowid(state().handle);
 }
 
-namespace {
-
-// The statements of one queryAlongside() call and their rows, between its thread and the readers' threads.
-class ReadQueue {
-public:
-    struct Job {
-        int number;
-        Sql sql;
-    };
-    struct Result {
-        int number;
-        Recordset rows;
-        double ms = 0;
-        std::exception_ptr error;
-    };
-
-    void push(Job job) {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_jobs.push_back(std::move(job));
-        }
-        m_jobReady.notify_one();
-    }
-
-    // Nothing once the queue closes.
-    std::optional<Job> nextJob() {
-        std::unique_lock lock(m_mutex);
-        m_jobReady.wait(lock, [this] { return m_closed || !m_jobs.empty(); });
-        if (m_jobs.empty())
-            return std::nullopt;
-        Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        return job;
-    }
-
-    void finish(Result result) {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_results.push_back(std::move(result));
-        }
-        m_resultReady.notify_one();
-    }
-
-    Result nextResult() {
-        std::unique_lock lock(m_mutex);
-        m_resultReady.wait(lock, [this] { return !m_results.empty(); });
-        Result result = std::move(m_results.front());
-        m_results.pop_front();
-        return result;
-    }
-
-    void close() {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_closed = true;
-            m_jobs.clear();
-        }
-        m_jobReady.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_jobReady, m_resultReady;
-    std::deque<Job> m_jobs;
-    std::deque<Result> m_results;
-    bool m_closed = false;
-};
-
-} // namespace
-
 void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                                 const std::function<void(int number, Recordset rows, double ms)>& done) {
     State& open = state();
-    const auto runHere = [&](int number, const Sql& sql) {
+    const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
+    // The first runs here all the same: most reads are one statement.
+    std::optional<Sql> pending = next();
+    for (int number = 0; pending; ++number) {
         QElapsedTimer timer;
         timer.start();
         Recordset rows;
-        queryInto(sql, rows);
+        queryInto(*pending, rows);
         done(number, std::move(rows), double(timer.nsecsElapsed()) / 1e6);
-    };
-    const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
-    // The first runs here all the same: most reads are one statement.
-    const std::optional<Sql> first = next();
-    if (!first)
-        return;
-    runHere(0, *first);
-    std::optional<Sql> pending = next();
-    for (int number = 1; alone && pending; ++number) {
-        runHere(number, *pending);
         pending = next();
+        if (!alone)
+            break;
     }
     if (!pending)
         return;
-
-    while (int(open.readers.size()) < readers)
-        open.readers.push_back(nullptr); // opened by its thread
-    ReadQueue queue;
-    std::vector<std::jthread> threads;
-    const auto stop = qScopeGuard([&] {
-        queue.close();
-        threads.clear(); // each ends its statement first
-    });
-    for (int reader = 0; reader < readers; ++reader) {
-        threads.emplace_back([&queue, &open, reader] {
-            std::unique_ptr<Connection>& connection = open.readers[reader];
-            while (std::optional<ReadQueue::Job> job = queue.nextJob()) {
-                ReadQueue::Result result{job->number};
-                QElapsedTimer timer;
-                try {
-                    if (!connection) {
-                        connection.reset(new Connection(Key{open.key}, open.file, Access::ReadWrite));
-                        // A reader meets each page once a report, and another PC's commit empties its cache anyway.
-                        connection->run("PRAGMA cache_size = -16384");
-                    }
-                    timer.start(); // the statement's own time sizes the next
-                    connection->run(job->sql, result.rows);
-                } catch (...) {
-                    result.error = std::current_exception();
-                }
-                result.ms = timer.isValid() ? double(timer.nsecsElapsed()) / 1e6 : 0;
-                queue.finish(std::move(result));
-            }
-        });
-    }
-
-    // The statements go out in waves, each once the wave before has ended. While any of this program's connections
-    // reads, the engine lets its others in too without a look at the till that waits to commit, so the tills get in
-    // only between waves.
-    std::vector<Sql> statements{*first};
-    int running = 0;
-    bool more = true;
-    const auto handOut = [&] {
-        if (running > 0)
-            return;
-        while (more && running < readers) {
-            std::optional<Sql> sql = pending ? std::exchange(pending, std::nullopt) : next();
-            if (!(more = sql.has_value()))
-                break;
-            statements.push_back(*sql);
-            queue.push({int(statements.size()) - 1, std::move(*sql)});
-            ++running;
-        }
+    const auto openReader = [&open] {
+        Connection reader(Key{open.key}, open.file, Access::ReadWrite);
+        // A reader meets each page once a report, and another PC's commit empties its cache anyway.
+        reader.run("PRAGMA cache_size = -16384");
+        return reader;
     };
-    std::exception_ptr failure;
-    handOut();
-    while (running > 0) {
-        ReadQueue::Result result = queue.nextResult();
-        --running;
-        const Sql& sql = statements[result.number];
-        if (open.after)
-            open.after({Timing::Call::Query, sql, result.error ? -1 : result.rows.size(), result.ms / 1000,
-                        bool(result.error)});
-        if (result.error || failure) {
-            more = false;
-            if (!failure)
-                failure = result.error;
-            continue;
-        }
-        // The next wave goes out before this one's rows are taken in, which takes the readers' time again.
-        handOut();
-        done(result.number, std::move(result.rows), result.ms);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    readAlongside({.count = readers, .open = openReader, .after = open.after}, std::move(*pending), next, done);
 }
 
 void Connection::beforeEachStatement(std::function<void(const Sql&)> hook) {

@@ -53,11 +53,11 @@ public:
     // Runs statements on connections of its own that read the same file beside this one, up to `readers` at once, each
     // in a thread of its own; the first runs here. With one reader, inside a transaction, whose work the others would
     // not see, or with a hook before each statement, which then meets no statement half run, it runs them all here one
-    // after the other. `next`
-    // gives the statements in turn, nothing when there are no more, and `done` takes each one's rows, by the number of
-    // its statement from 0, with the milliseconds it took. Both are called on this thread, as are this connection's
-    // hooks, so that each statement can be sized by those before it. The readers stay open until this connection
-    // closes.
+    // after the other. `next` gives the statements in turn, nothing when there are no more, and `done` takes each
+    // one's rows, by the number of its statement from 0, with the milliseconds it took. Both are called on this
+    // thread, as are this connection's hooks, so that each statement can be sized by those before it. The readers
+    // open with the key that this connection made, which is quick, and close before it returns, so that their caches
+    // do not outlast the read.
     void queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                         const std::function<void(int number, Recordset rows, double ms)>& done);
 

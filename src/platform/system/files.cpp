@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <unistd.h>
+
 namespace sys {
 
 std::optional<QByteArray> readFile(const QString& path) {
@@ -16,8 +19,17 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
+    // The disk takes a file's bytes ahead of a till's commit that comes after them, and a till's commit waits for the
+    // disk: so a large file goes out a few megabytes at a time, each on the disk before the next.
+    constexpr qsizetype piece = 4 << 20;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    for (qsizetype at = 0; written && at < content.size(); at += piece) {
+        const qsizetype size = std::min(piece, content.size() - at);
+        written = file.write(content.constData() + at, size) == size &&
+                  (at + size == content.size() || (file.flush() && fdatasync(file.handle()) == 0));
+    }
+    if (!written || !file.commit())
         throw Error::fileAccess(path, file.errorString());
 }
 

@@ -13,6 +13,8 @@
 
 #include <QButtonGroup>
 
+#include <malloc.h>
+
 using namespace ui;
 
 namespace {
@@ -24,6 +26,13 @@ QString codeIn(const ucFindBox* finder) {
 } // namespace
 
 ReportWindow::ReportWindow(const QString& name, const QString& title, QSize size) : ListWindow(name, title, size) {
+    // Memory that a report frees stays with glibc: the free end of a thread's heap goes back only past a threshold that
+    // glibc raises to 64 MB as large blocks come and go, which kept 60 to 130 MB after a year's report, and the rest
+    // only when asked. So the threshold stays low (with large blocks in the heap up to 32 MB, where glibc's own rule
+    // ends), and the rest is asked for once the closed window's grid is gone.
+    [[maybe_unused]] static const bool givesBack =
+        mallopt(M_MMAP_THRESHOLD, 32 << 20) && mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    connect(spList, &QObject::destroyed, [] { malloc_trim(0); });
     bindKey(Qt::Key_F3, [this] {
         if (QWidget* first = hmDate ? hmDate : m_firstFilter)
             SafeSetFocus(first);

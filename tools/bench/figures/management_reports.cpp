@@ -20,6 +20,7 @@ namespace {
 
 constexpr int month = 30;
 constexpr int year = 365;
+constexpr double noticedMs = 100; // a window that answers within it seems to answer at once
 
 template <class T>
 double slowest(int days, const QString& chooser = "cmbSumType", std::initializer_list<int> modes = {0},
@@ -68,6 +69,9 @@ struct Window {
     const char* name;
     std::function<double(TradeKind)> slowestYear;
     bench::Kinds kinds = bench::saleOnly;
+    // A year of it is a short list, read in well under a millisecond, beside which the window's own few milliseconds
+    // make any ratio large: it is held to a time that a user would notice instead.
+    bool shortList = false;
 
     double slowestOfKinds() const { return bench::largestOverKinds(kinds, slowestYear); }
 };
@@ -82,9 +86,9 @@ const Window windows[] = {
     {"period_totals", [](TradeKind) { return periodTotals(year); }},
     {"trade_graph", [](TradeKind kind) { return graph(year, kind); }, bench::bothKinds},
     {"money_slips", [](TradeKind kind) { return slowest<FrmRPT_recv_cust>(year, "cmbSumType", {0}, kind); },
-     bench::bothKinds},
-    {"cash_records", [](TradeKind) { return slowest<FrmRPT_total_hm>(year); }},
-    {"adjustments", [](TradeKind) { return slowest<FrmRPT_invnedit>(year); }},
+     bench::bothKinds, true},
+    {"cash_records", [](TradeKind) { return slowest<FrmRPT_total_hm>(year); }, bench::saleOnly, true},
+    {"adjustments", [](TradeKind) { return slowest<FrmRPT_invnedit>(year); }, bench::saleOnly, true},
     {"stock_report", [](TradeKind) { return slowest<FrmRPT_invn>(year); }},
 };
 
@@ -92,28 +96,20 @@ ReportFilter lastYear() {
     return {bench::lastDay.addDays(1 - year).toString(Qt::ISODate), bench::lastDay.toString(Qt::ISODate)};
 }
 
-// What the engine takes to hand over the rows that a window reads in one kind, in one statement and without grouping
-// or order: the year's lines of that kind with their documents' keys, or the list's own rows.
-double readingMs(const QString& window, TradeKind kind) {
-    const ReportFilter filter = lastYear();
-    db::Sql sql = "SELECT p.code, p.dealdate, p.ccode, p.scode, p.posno, t.pcode, t.pname, t.pnorm, t.pdany, t.price,"
-                  " t.qty, t.tprice, t.tax, t.total" +
-                  fromFilteredLines(filter, kind);
-    if (window == "money_slips")
-        sql = {"SELECT * FROM inout_price WHERE dealdate BETWEEN ? AND ? AND gu = ?", filter.fromDate, filter.toDate,
-               kind};
-    else if (window == "cash_records")
-        sql = "SELECT * FROM havemoney AS p" + db::where({periodCondition(filter)});
-    else if (window == "adjustments")
-        sql = {"SELECT * FROM jego WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate};
+// What the engine takes to hand over the year's lines of a kind with their documents' keys, in one statement and
+// without grouping or order.
+double readingMs(TradeKind kind) {
+    const db::Sql sql = "SELECT p.code, p.dealdate, p.ccode, p.scode, p.posno, t.pcode, t.pname, t.pnorm, t.pdany,"
+                        " t.price, t.qty, t.tprice, t.tax, t.total" +
+                        fromFilteredLines(lastYear(), kind);
     return bench::medianMs(3, [&](int) { db::query(sql); });
 }
 
-// Each kind's slowest mode over the reading of that kind's rows just after; the larger over the kinds.
+// Each kind's slowest mode over the reading of that kind's lines just after; the larger over the kinds.
 double toReading(const Window& window) {
     return bench::largestOverKinds(window.kinds, [&window](TradeKind kind) {
         const double shown = window.slowestYear(kind);
-        return shown / std::max(readingMs(window.name, kind), 0.001);
+        return shown / readingMs(kind);
     });
 }
 
@@ -124,8 +120,11 @@ QList<bench::Figure> windowFigures() {
         const auto name = [](const char* prefix, const char* window, const char* suffix = "") {
             return names.emplace_back(QByteArray(prefix) + window + suffix).constData();
         };
-        figures += {name("report_year_", window.name), 1500, "ms", [&window] { return window.slowestOfKinds(); }};
-        figures += {name("report_year_", window.name, "_to_reading"), 2, "x", [&window] { return toReading(window); }};
+        figures += {name("report_year_", window.name), window.shortList ? noticedMs : 1500, "ms",
+                    [&window] { return window.slowestOfKinds(); }};
+        if (!window.shortList)
+            figures +=
+                {name("report_year_", window.name, "_to_reading"), 2, "x", [&window] { return toReading(window); }};
         figures += {name("till_wait_year_", window.name), 100, "ms",
                     [&window] { return bench::tillWaitMs([&window] { window.slowestOfKinds(); }); }};
     }

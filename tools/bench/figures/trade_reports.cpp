@@ -2,6 +2,7 @@
 #include "bench/report_timing.h"
 
 #include "platform/db/db.h"
+#include "platform/ui/application.h"
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
@@ -78,6 +79,17 @@ double monthDetailToBareSql() {
     return bench::ratioToBareSql(5, [&] { bench::queryAndPaint(window); });
 }
 
+// What a year's daily detail leaves in the program's memory once its window is closed, measured as a user meets it:
+// from before the report to after the event loop has tidied the window away.
+double memoryKeptAfterYearReport() {
+    const double before = bench::residentMegabytes();
+    ReportWindow& window = bench::openReport<FrmRPT_sale_date>(year);
+    bench::queryAndPaint(window);
+    window.findChild<QPushButton*>("btnClose")->click();
+    static_cast<ui::Application*>(qApp)->run(); // until no window is left on the screen
+    return bench::residentMegabytes() - before;
+}
+
 const bench::Figures figures{
     {"report_day_detail", 100, "ms", [] { return reportMs<FrmRPT_sale_date>(1, 0, 5); }},
     {"report_month_detail", 1000, "ms", [] { return reportMs<FrmRPT_sale_date>(month, 0, 3); }},
@@ -105,6 +117,7 @@ const bench::Figures figures{
     {"report_year_by_staff_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_chrg>(bench::bothKinds, 6); }},
     {"report_year_by_pos", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
     {"report_year_by_pos_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
+    {"memory_kept_after_year_report", 100, "MB", memoryKeptAfterYearReport, true},
 };
 
 } // namespace
