@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/system/error.h"
+#include "platform/system/memory.h"
 #include "platform/system/program.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
@@ -52,6 +53,7 @@ bool isCommandWithText(const QKeyEvent& key) {
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    sys::keepHeapsSmall();
     setApplicationName(g_sAppName);
     setQuitOnLastWindowClosed(false); // between the login and the main window there is none
     applyTheme();

@@ -7,13 +7,12 @@
 #include "core/connection.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
+#include "platform/system/memory.h"
 #include "platform/system/program.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 
 #include <QButtonGroup>
-
-#include <malloc.h>
 
 using namespace ui;
 
@@ -26,13 +25,7 @@ QString codeIn(const ucFindBox* finder) {
 } // namespace
 
 ReportWindow::ReportWindow(const QString& name, const QString& title, QSize size) : ListWindow(name, title, size) {
-    // Memory that a report frees stays with glibc: the free end of a thread's heap goes back only past a threshold that
-    // glibc raises to 64 MB as large blocks come and go, which kept 60 to 130 MB after a year's report, and the rest
-    // only when asked. So the threshold stays low (with large blocks in the heap up to 32 MB, where glibc's own rule
-    // ends), and the rest is asked for once the closed window's grid is gone.
-    [[maybe_unused]] static const bool givesBack =
-        mallopt(M_MMAP_THRESHOLD, 32 << 20) && mallopt(M_TRIM_THRESHOLD, 4 << 20);
-    connect(spList, &QObject::destroyed, [] { malloc_trim(0); });
+    connect(spList, &QObject::destroyed, [] { sys::giveFreedMemoryBack(); }); // a year's rows, freed on report threads
     bindKey(Qt::Key_F3, [this] {
         if (QWidget* first = hmDate ? hmDate : m_firstFilter)
             SafeSetFocus(first);
