@@ -145,16 +145,27 @@ TEST_F(CardPayment, AnApprovalThatTheSaleCouldNotStoreIsNotChargedAgain) {
               QStringList{"0|17000|5000|9410-12**-****-9012"});
 }
 
+// One copy, unless the till prints no card slips at all.
 TEST_F(CardPayment, CancellingAPartlyPaidCartPrintsTheApprovalToCancel) {
-    ringUp();
-    pressPayKey([&](fPAccount& account) {
-        fill(account, "htCard", "5000");
-        presentCard(swipe + "\n");
+    const auto cancelAPartlyPaidCart = [&] {
+        ringUp();
+        pressPayKey([&](fPAccount& account) {
+            fill(account, "htCard", "5000");
+            presentCard(swipe + "\n");
+            press(Qt::Key_Escape);
+        });
+        prompts.expectYes("5,000원은 따로 취소해야 합니다.");
         press(Qt::Key_Escape);
-    });
-    prompts.expectYes("5,000원은 따로 취소해야 합니다.");
-    press(Qt::Key_Escape);
+    };
+    cancelAPartlyPaidCart();
+    ASSERT_EQ(printers.printed.size(), 1u);
     EXPECT_THAT(slip(0), Contains("승인번호 : 30000001"));
+
+    // Nor the notice of a missing printer, which would advise the count that is already set.
+    SaveOption("신용카드매수", "0");
+    printers.installed.clear();
+    cancelAPartlyPaidCart();
+    EXPECT_EQ(printers.printed.size(), 1u);
 }
 
 TEST_F(CardPayment, ACancelledCardNoLongerPaysItsSale) {

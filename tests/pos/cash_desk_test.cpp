@@ -231,9 +231,18 @@ TEST_F(CashDesk, AReturnNamesTheApprovalsThatStillStand) {
                                  {"agreeno", approvalNumber}});
         db::insert("vanoutdata", {{"fcode", sale}, {"agreeno", approvalNumber}});
     };
-    const QString howToCancel =
-        "빈 판매 화면에서 [계산 F1]을 눌러 결제취소 창을 열고,\r\n전표의 일자, 승인번호와 금액으로 취소하세요.";
+    const QString openTheWindow = "빈 판매 화면에서 [계산 F1]을 눌러 결제취소 창을 열고,\r\n";
+    const QString cancelTheCard = openTheWindow + "카드를 긁은 뒤 전표의 일자, 승인번호와 금액으로 취소하세요.";
+    // The window opens for cards and closes once a card is cancelled, so the cash receipt goes first.
+    const QString cancelBoth = openTheWindow +
+                               "먼저 [현금영수증취소]를 누른 뒤 손님의 번호와\r\n"
+                               "전표의 일자, 승인번호와 금액으로 현금영수증을 취소하고,\r\n"
+                               "[신용카드취소]를 누르고 카드를 긁은 뒤 같은 방법으로 카드를 취소하세요.";
+    const QString cancelTheReceipt =
+        openTheWindow + "[현금영수증취소]를 누른 뒤 손님의 번호와\r\n전표의 일자, 승인번호와 금액으로 취소하세요.";
 
+    const QString receipt = addSale({{cola}}, {{"cash_price", 1100}});
+    approve(receipt, VanKind::CashApproval, 1100, "30000005");
     const QString card = addSale({{rice}}, {{"card_price", 22'000}, {"card_num", number}});
     approve(card, VanKind::CardApproval, 22'000, "30000001");
     const QString mixed = addSale({{rice}}, {{"cash_price", 2000}, {"card_price", 20'000}, {"card_num", number}});
@@ -250,8 +259,10 @@ TEST_F(CashDesk, AReturnNamesTheApprovalsThatStillStand) {
         {separate, "별도 단말기로 결제한 카드 22,000원은 그 단말기에서 취소하세요."},
         {mixed, "돌려줄 현금은 2,000원입니다.\r\n카드 승인 20,000원은 취소되지 않았습니다.\r\n"
                 "현금영수증 승인 2,000원은 취소되지 않았습니다.\r\n" +
-                    howToCancel},
-        {card, "카드 승인 22,000원은 취소되지 않았습니다.\r\n" + howToCancel},
+                    cancelBoth},
+        {card, "카드 승인 22,000원은 취소되지 않았습니다.\r\n" + cancelTheCard},
+        {receipt,
+         "돌려줄 현금은 1,100원입니다.\r\n현금영수증 승인 1,100원은 취소되지 않았습니다.\r\n" + cancelTheReceipt},
     };
     use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
         for (const auto& [sale, told] : cases) {
@@ -265,21 +276,32 @@ TEST_F(CashDesk, AReturnNamesTheApprovalsThatStillStand) {
     });
 }
 
-// A line of a card sale too, whether the sale goes on or ends with it.
+// A line of a card sale too. While the sale goes on, it is settled anew once the approval is cancelled.
 TEST_F(CashDesk, ALineReturnOfACardSaleNamesTheApproval) {
-    const QString sale = addSale({{cola}, {soap}}, {{"card_price", 3300}, {"card_num", "****"}});
-    db::insert("vanindata", {{"fcode", sale}, {"cashcard", "0"}, {"price", 3300}});
-    db::insert("vanoutdata", {{"fcode", sale}, {"agreeno", "30000001"}});
-    const QString standing = "카드 승인 3,300원은 취소되지 않았습니다.\r\n빈 판매 화면에서 [계산 F1]을";
+    const QString approved = addSale({{cola}, {soap}}, {{"card_price", 3300}, {"card_num", "****"}});
+    db::insert("vanindata", {{"fcode", approved}, {"cashcard", "0"}, {"price", 3300}});
+    db::insert("vanoutdata", {{"fcode", approved}, {"agreeno", "30000001"}});
+    addSale({{cola}, {soap}}, {{"card_price", 3300}});
+    const QString standing = "카드 승인 3,300원은 취소되지 않았습니다.\r\n"
+                             "빈 판매 화면에서 [계산 F1]을 눌러 결제취소 창을 열고,\r\n"
+                             "카드를 긁은 뒤 전표의 일자, 승인번호와 금액으로 취소하세요.";
+    const QString settleAgain = "\r\n승인을 취소한 다음 [입금 F6]으로 다시 계산하세요.";
 
-    use<fPMBefore>("cmdBefore", [&](fPMBefore&) {
+    const auto returnLines = [&](const QStringList& told) {
         prompts.expectWindow<fPBefore>([&](fPBefore& lines) {
-            confirmReturn("0001", standing);
-            lines.spList->setActiveRow(2);
-            confirmReturn("0002", "남은 품목이 없어 거래 전체가 반품되었습니다.\r\n" + standing);
+            for (int row = 1; row <= told.size(); ++row) {
+                lines.spList->setActiveRow(row);
+                confirmReturn(QString("000%1").arg(row), told[row - 1]);
+                EXPECT_EQ(prompts.lastMessage().text, "반품처리 되었습니다.\r\n" + told[row - 1]);
+            }
             press(Qt::Key_Escape);
         });
         type("\n");
+    };
+    use<fPMBefore>("cmdBefore", [&](fPMBefore& sales) {
+        returnLines({"별도 단말기로 결제한 카드 3,300원은 그 단말기에서 취소하세요." + settleAgain});
+        sales.spList->setActiveRow(2);
+        returnLines({standing + settleAgain, "남은 품목이 없어 거래 전체가 반품되었습니다.\r\n" + standing});
         press(Qt::Key_Escape);
     });
 }

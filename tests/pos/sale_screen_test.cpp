@@ -188,26 +188,38 @@ TEST_F(SaleScreen, AScanDoesNotAnswerAMessageThatCameWhileNothingWasAtWork) {
             return ui::Answer::Ok;
         }
     } boxes;
+    // A barcode may hold letters, and be of any length.
+    addProduct("라벨", 500, {{"bcode1", "LB-2024a"}});
+    addProduct("껌", 300, {{"bcode1", "1234"}});
     boxes.whileOpen = [&](QMessageBox& box) {
-        type(colaBarcode + "\n");
-        ASSERT_TRUE(box.isVisible()) << "the scan's Enter answered it";
+        type(colaBarcode + "\nLB-2024a\n1234\n");
+        ASSERT_TRUE(box.isVisible()) << "a scan's Enter answered it";
         EXPECT_TRUE(cart.isEmpty());
         press(Qt::Key_Return); // the cashier's own
         EXPECT_FALSE(box.isVisible());
     };
     const sys::Override<ui::Prompts> seam(boxes);
     QTimer::singleShot(0, [] { MsgWarn("DB 파일이 손상되었습니다."); });
-    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 3; }));
 
-    // The touch screens' box, as a scanner that has come loose shows one, takes no Enter; the scan was lost in it.
+    // The touch screens' box, as a scanner that has come loose shows one, takes no Enter, and a scan in it waits too.
+    // A letter typed into it and left there by a click is no part of the next box's scan.
     boxes.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
-        type(riceBarcode + "\n");
-        EXPECT_EQ(cart.lines().size(), 1);
+        type(riceBarcode + "\nx");
+        EXPECT_EQ(cart.lines().size(), 3);
         click(box, "cmdMsg0");
     });
     QTimer::singleShot(0, [] { PosMsgInfo("스캐너 연결이 끊어졌습니다."); });
-    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 2; }));
-    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "쌀|20000|1"}));
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 4; }));
+
+    // Space on the focused button still answers.
+    boxes.expectWindow<fPMsgBox>([&](fPMsgBox& box) {
+        type(soapBarcode + "\n ");
+        EXPECT_FALSE(box.isVisible());
+    });
+    QTimer::singleShot(0, [] { PosMsgYesNo("스캐너를 다시 찾을까요?"); });
+    EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 5; }));
+    EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "라벨|500|1", "껌|300|1", "쌀|20000|1", "비누|2200|1"}));
 }
 
 TEST_F(SaleScreen, BadEntriesGetAMessageAndLeaveTheCart) {

@@ -4,19 +4,19 @@
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
 #include "platform/text/cp949.h"
-#include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "pos/sale/entry.h"
 #include "pos/settings/till_settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int shortestBarcode = 8;
-constexpr int longestBarcode = 20; // more digits are the track of a card
 constexpr char lineSection[] = "시리얼설정";
 
 int storedValue(int choice) {
@@ -27,6 +27,10 @@ int storedValue(int choice) {
 bool isInMessageBox(const QObject* receiver) {
     const QWidget* window = receiver->isWidgetType() ? static_cast<const QWidget*>(receiver)->window() : nullptr;
     return qobject_cast<const QMessageBox*>(window) || dynamic_cast<const fPMsgBox*>(window);
+}
+
+bool isPrintable(const QString& text) {
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace
@@ -126,18 +130,25 @@ void StrayScanCatcher::setCatching(bool catching) {
         qApp->removeEventFilter(this);
 }
 
+// Every printable key is taken, since a barcode may hold anything; so a plain letter does not answer the box, but Enter
+// alone, Space on a button, Alt with a letter and a click still do.
 bool StrayScanCatcher::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Hide && receiver == m_box)
+        m_typed.clear(); // what was left in a box that has gone is no part of the next one's scan
     if (event->type() != QEvent::KeyPress || !isInMessageBox(receiver))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (text::isDigits(key.text())) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    if (isPrintable(key.text()) && !(m_typed.isEmpty() && key.key() == Qt::Key_Space)) {
         m_typed += key.text();
+        m_box = static_cast<const QWidget*>(receiver)->window();
         return true;
     }
     if (!ui::isEnter(key) || m_typed.isEmpty())
         return false;
-    const QString barcode = std::exchange(m_typed, {});
-    if (barcode.size() >= shortestBarcode && barcode.size() <= longestBarcode)
-        emit scanned(barcode);
+    // A card read meanwhile is no item; it is read again in the payment window.
+    if (const QString typed = std::exchange(m_typed, {}); !isCardTrack(typed))
+        emit scanned(typed);
     return true;
 }

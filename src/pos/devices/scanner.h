@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -69,4 +70,5 @@ protected:
 
 private:
     QString m_typed;
+    QPointer<const QObject> m_box;
 };

@@ -19,7 +19,9 @@ QString cashToHandBack(double cash) {
     return "돌려줄 현금은 " + moneyText(cash) + "원입니다.";
 }
 
-// A return cancels no approval, and the customer stays charged until the cashier does.
+// A return cancels no approval, and the customer stays charged until the cashier does. The cancellation window opens
+// for cards and closes after a card's cancellation, so a cash receipt is cancelled first; the sale is then settled
+// anew.
 QStringList standingApprovals(const Refund& refund) {
     QStringList lines;
     if (refund.card > 0)
@@ -29,11 +31,20 @@ QStringList standingApprovals(const Refund& refund) {
     if (!lines.isEmpty()) {
         const PosFunctionInfo& pay = infoOf(PosFunction::Pay);
         const QString button = (QString(pay.caption).remove(' ') + ' ' + GetKeyName(storedKey(pay.function))).trimmed();
-        lines << "빈 판매 화면에서 [" + button + "]을 눌러 결제취소 창을 열고,"
-              << "전표의 일자, 승인번호와 금액으로 취소하세요.";
+        const bool both = refund.card > 0 && refund.cashReceipt > 0;
+        const QString slipFigures = "전표의 일자, 승인번호와 금액으로 ";
+        lines << "빈 판매 화면에서 [" + button + "]을 눌러 결제취소 창을 열고,";
+        if (refund.cashReceipt > 0)
+            lines << QString(both ? "먼저 " : "") + "[현금영수증취소]를 누른 뒤 손님의 번호와"
+                  << slipFigures + (both ? "현금영수증을 취소하고," : "취소하세요.");
+        if (refund.card > 0)
+            lines << (both ? QString("[신용카드취소]를 누르고 카드를 긁은 뒤 같은 방법으로 카드를 취소하세요.")
+                           : "카드를 긁은 뒤 " + slipFigures + "취소하세요.");
     }
     if (refund.separateCard > 0)
         lines << "별도 단말기로 결제한 카드 " + moneyText(refund.separateCard) + "원은 그 단말기에서 취소하세요.";
+    if (!lines.isEmpty() && !refund.wholeSale)
+        lines << "승인을 취소한 다음 [입금 F6]으로 다시 계산하세요.";
     return lines;
 }
 

@@ -182,8 +182,7 @@ std::optional<Payment> paymentOf(const SaleRecord& sale) {
 }
 
 int copiesOf(SlipKind kind, const SalePrintout& printout) {
-    const int usual = usualCopies(kind);
-    return printout.reprint ? std::min(usual, 1) : printout.copies.value_or(usual);
+    return printout.reprint ? copyAgain(kind) : printout.copies.value_or(usualCopies(kind));
 }
 
 bool printReceipt(const QString& saleCode, const SalePrintout& printout) {

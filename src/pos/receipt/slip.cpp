@@ -112,6 +112,10 @@ int usualCopies(SlipKind kind) {
                                                                : GetOption("영수증매수", "1"));
 }
 
+int copyAgain(SlipKind kind) {
+    return std::min(usualCopies(kind), 1);
+}
+
 bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write) {
     if (copies <= 0)
         return true;

@@ -37,6 +37,8 @@ enum class SlipKind { Receipt, CardSlip, CardCancelSlip, CashReceipt };
 
 // As many as the shop's option for that kind says; 0 where the till prints none.
 int usualCopies(SlipKind kind);
+// One copy again of what the options print at all: a till that prints none of a kind prints none again either.
+int copyAgain(SlipKind kind);
 
 // Each copy is a job of its own, so that the printer cuts after it. False after the first failure, which is shown.
 bool printSlip(SlipKind kind, int copies, const std::function<void(Slip&)>& write);

@@ -134,7 +134,7 @@ void fPMain1024::cancelAll() {
     // Their numbers are needed to cancel them, and no receipt will follow.
     for (const van::Exchange& approval : approvals) {
         if (approval.standing() > 0)
-            printVanSlip(approval, 1);
+            printVanSlip(approval, copyAgain(slipKind(approval.kind)));
     }
 }
 
