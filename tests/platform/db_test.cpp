@@ -131,6 +131,7 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
         connection.afterEachStatement([&](const db::Timing&) { ++run; });
         EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole) << statements << slicing.readers;
         EXPECT_EQ(run, statements);
+        connection.afterEachStatement({}); // `run` ends with this turn
     }
 
     // A slice that fails fails the read, whichever reader ran it, and the readers go on serving the next.

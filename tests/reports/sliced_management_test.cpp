@@ -418,6 +418,39 @@ TEST_F(SlicedManagementReports, AListOfAllDatesIsThatOfTheDaysWithDocuments) {
             EXPECT_EQ(readBy(1, all[report].second), readBy(1000, bounded[report].second))
                 << qPrintable(all[report].first);
     }
+    // In the same slices, so that the tills get in between them.
+    const auto gapsIn = [](const ReportFilter& period) {
+        int gaps = 0;
+        db::Slicing counted{.fixedSteps = 1, .betweenSlices = [&gaps] { ++gaps; }};
+        const sys::Override<db::Slicing> width(counted);
+        tradeListRows(period, TradeKind::Sale, ListGrouping::Document);
+        return gaps;
+    };
+    EXPECT_EQ(gapsIn({"0000-01-01", "9999-12-31"}), gapsIn({date(0), date(5)}));
+}
+
+TEST_F(SlicedManagementReports, DateTextsBetweenTwoDaysAreReadAsOneStatementReadsThem) {
+    // As an outside program or an import may store them: a day that February has not, and days followed by a space,
+    // each sorting between a day and the next; the last is the latest date of all.
+    for (const char* stored : {"2024-02-29 ", "2024-02-30", "2024-03-04 "}) {
+        const db::Fields header{{"dealdate", stored}, {"dealtime", "12:00:00"}, {"posno", "01"}};
+        addSale({{cola, 4}, {cider, 1}}, header);
+        addPurchase({{cider, 3}}, header);
+    }
+    const ReportFilter periods[] = {
+        {date(0), date(5)}, {date(1), date(3)}, {date(1), date(1)}, {date(0), date(5), "12:00", "06:00"}};
+    for (const ReportFilter& period : periods) {
+        for (const auto& [name, read] : reports(period)) {
+            const QStringList whole = readBy(1000, read);
+            for (const int steps : {1, 2})
+                EXPECT_EQ(readBy(steps, read), whole) << qPrintable(name) << ' ' << period.fromDate << " by " << steps;
+        }
+    }
+    // A list of all dates reads to the end of the latest day, as one statement of all dates would.
+    const auto all = listReports({"0000-01-01", "9999-12-31"});
+    const auto bounded = listReports({date(0), date(6)});
+    for (int report = 0; report < all.size(); ++report)
+        EXPECT_EQ(readBy(1, all[report].second), readBy(1000, bounded[report].second)) << qPrintable(all[report].first);
 }
 
 TEST_F(SlicedManagementReports, LinesOfAProductNoLongerListedCountAsIfTheyWereNotThere) {

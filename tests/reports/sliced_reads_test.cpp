@@ -62,6 +62,20 @@ protected:
         return spelled;
     }
 
+    // Each period read by days in slices of a few widths gives the lines of one statement.
+    static void expectSlicesReadAsOne(std::initializer_list<ReportFilter> periods) {
+        for (const ReportFilter& period : periods) {
+            const QStringList whole = spelled(db::query(lines(period)));
+            for (const int steps : {1, 2, 10}) {
+                db::Slicing slicing{.fixedSteps = steps};
+                const sys::Override<db::Slicing> width(slicing);
+                EXPECT_EQ(spelled(queryByDays(period, lines)), whole)
+                    << period.fromDate << ' ' << period.fromTime << " - " << period.toDate << ' ' << period.toTime
+                    << " by " << steps;
+            }
+        }
+    }
+
     // The fields of a summary, and its rows as one statement groups them.
     static std::pair<QStringList, QStringList> inOneStatement(const db::Sql& statement) {
         const db::Recordset whole = db::query(statement);
@@ -95,23 +109,13 @@ protected:
 };
 
 TEST_F(SlicedReads, DaysInSlicesReadWhatThePeriodReadsInOne) {
-    const ReportFilter periods[] = {
+    expectSlicesReadAsOne({
         {date(1), date(5)},
         {date(1), date(5), "09:00", "18:00"},
         {date(2), date(4), "09:00", ""},
         {date(3), date(3), "09:00", "18:00"},
         {date(4), date(2)},
-    };
-    for (const ReportFilter& period : periods) {
-        const QStringList whole = spelled(db::query(lines(period)));
-        for (const int steps : {1, 2, 10}) {
-            db::Slicing slicing{.fixedSteps = steps};
-            const sys::Override<db::Slicing> width(slicing);
-            EXPECT_EQ(spelled(queryByDays(period, lines)), whole)
-                << period.fromDate << ' ' << period.fromTime << " - " << period.toDate << ' ' << period.toTime << " by "
-                << steps;
-        }
-    }
+    });
 }
 
 // One statement that groups the lines by the keys and sums them, with a product's cost figures at today's prices.
@@ -546,6 +550,40 @@ TEST_F(SlicedReads, CodesLookedUpBySeekingOrByRangeFindTheSameRecords) {
                                 db::Slicing{.aimMs = 1e9}, db::Slicing{}}) {
         const sys::Override<db::Slicing> width(slicing);
         EXPECT_EQ(found(), expected) << slicing.fixedSteps;
+    }
+}
+
+TEST_F(SlicedReads, DateTextsBetweenTwoDaysAreReadOnceAsOneStatementReadsThem) {
+    // As an outside program or an import may store them: a day that February has not, sorting between its last day
+    // and March's first, days followed by a space, sorting between that day and the next, and the last day of all.
+    for (const char* stored : {"2024-02-30", "2024-03-02 ", "2024-03-05 ", "9999-12-31"}) {
+        addSale({{cola, 3}, {bread, 1}}, {{"dealdate", stored}, {"dealtime", "12:00:00"}, {"ccode", kim}});
+        addPurchase({{bread, 2}}, {{"dealdate", stored}, {"dealtime", "12:00:00"}});
+    }
+    expectSlicesReadAsOne({
+        {"2024-02-28", date(5)},
+        {"2024-02-29", date(2)},
+        {date(2), date(3)},
+        {date(2), date(2)},
+        {"2024-02-28", date(4), "09:00", "18:00"},
+        {date(2), date(5), "12:00", "06:00"},
+        {"9999-12-30", "9999-12-31"},
+    });
+    // Those that read by days through the reports' own statements.
+    const ReportFilter period{"2024-02-29", date(4)};
+    for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+        const QStringList slips = spelled(readRows(slipsStatement(period, kind)));
+        for (const std::vector<TradeKey>& keys :
+             {std::vector{TradeKey::Date}, std::vector{TradeKey::Customer, TradeKey::Month}}) {
+            const auto [fields, expected] = inOneStatement(period, kind, keys);
+            for (const int steps : {1, 2}) {
+                const db::Slicing slicing{.fixedSteps = steps};
+                EXPECT_EQ(spelled(readWith(slicing, [&] { return tradeSummaryRows(period, kind, keys, fields); })),
+                          expected)
+                    << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
+                EXPECT_EQ(readWith(slicing, [&] { return slipRows(period, kind); }), slips) << int(kind);
+            }
+        }
     }
 }
 

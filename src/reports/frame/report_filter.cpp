@@ -17,12 +17,14 @@ db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
     const db::Sql date = prefix + "dealdate";
     const db::Sql time = prefix + "dealtime";
+    const bool endsBefore = !filter.beforeDate.isEmpty();
     // As a range of dates, the index also hands the documents over day by day, which spares most reports a sort.
     return db::allOf({
-        date + db::Sql(" BETWEEN ? AND ?", filter.fromDate, filter.toDate),
+        endsBefore ? date + db::Sql(" >= ? AND ", filter.fromDate) + date + db::Sql(" < ?", filter.beforeDate)
+                   : date + db::Sql(" BETWEEN ? AND ?", filter.fromDate, filter.toDate),
         date + db::Sql(" > ? OR ", filter.fromDate) + time +
             db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
-        filter.toTime == endOfDay
+        endsBefore || filter.toTime == endOfDay
             ? db::Sql()
             : date + db::Sql(" < ? OR ", filter.toDate) + time +
                   db::Sql(" <= ?",
@@ -36,10 +38,13 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
         days.fromDate = from;
         days.fromTime = "00:00";
     }
-    const QString lastDay = QDate::fromString(to, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
-    if (lastDay < filter.toDate) {
+    // A day past 9999 is written as no text; it ends only the last slice.
+    const QDate end = QDate::fromString(to, Qt::ISODate);
+    const QString lastDay = end.addDays(-1).toString(Qt::ISODate);
+    if (end.isValid() && (filter.beforeDate.isEmpty() ? lastDay < filter.toDate : to < filter.beforeDate)) {
         days.toDate = lastDay;
         days.toTime = endOfDay;
+        days.beforeDate = to;
     }
     return days;
 }

@@ -18,6 +18,9 @@ struct ReportFilter {
     QString fromTime = "00:00";
     QString toTime = "23:59";
     bool wholeEndMinute = true; // false: the end time is compared as it stands
+    // When set, the period ends before this date ('YYYY-MM-DD') in place of at toDate and its time: a stored date text
+    // that sorts between two days, such as '2025-12-30 ', then lies in the period that holds the day before it.
+    QString beforeDate;
 
     // An empty code, or office 0, narrows nothing.
     QString customer;
@@ -33,12 +36,14 @@ inline const QString endOfDay = "24:00";
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix = "p.");
 
 // The filter narrowed to the days from `from` up to, not including, `to` ('YYYY-MM-DD'). The period's times bound
-// only its own first and last day.
+// only its own first and last day; days that end before the period's end end before `to` (beforeDate), so that the
+// narrowings of a period by consecutive days hold each of its rows once.
 ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QString& to);
 
 // The rows of `statement` over the filter's period, read a few days at a time so that the tills' commits get in
-// between (see platform/db/slices.h). A document has one date, so each is read whole in one of them. A period that
-// is not a pair of dates is read in one statement.
+// between (see platform/db/slices.h). A document has one date, so each is read whole in one of them, and every row
+// of the one statement over the period is in exactly one slice. A period that is not a pair of dates is read in one
+// statement.
 db::Recordset queryByDays(const ReportFilter& filter,
                           const std::function<db::Sql(const ReportFilter& days)>& statement);
 

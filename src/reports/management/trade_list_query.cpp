@@ -118,12 +118,11 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
 }
 
 // A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
-// read, so such a period is read from the first document's day to the last's.
+// read, so such a period is read from the first document's day to the last's. Year 0 is no date to QDate, so the
+// span is told by the years as written.
 ReportFilter ofDocumentDays(const ReportFilter& filter, TradeKind kind) {
-    constexpr int anyShopsDays = 100 * 366;
-    const QDate from = QDate::fromString(filter.fromDate, Qt::ISODate);
-    const QDate to = QDate::fromString(filter.toDate, Qt::ISODate);
-    if (!from.isValid() || !to.isValid() || from.daysTo(to) < anyShopsDays)
+    constexpr int anyShopsYears = 100;
+    if (filter.toDate.left(4).toInt() - filter.fromDate.left(4).toInt() < anyShopsYears)
         return filter;
     const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
                           db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
