@@ -241,6 +241,13 @@ TEST_F(CellTableTest, SortsWholeRowsAndLeavesTotalsAndTheEntryRowLast) {
     EXPECT_EQ(columnText(table, 3), "2509|||||");
 }
 
+TEST_F(CellTableTest, SortsTextsInTheEnginesOrder) {
+    // ASCII letters without regard to case, every other letter by its code point, as a case-blind column orders them.
+    fill({{"éclair"}, {"Éclair"}, {"eclair"}, {"Eclair"}, {"zebra"}, {"Apple"}});
+    table.sortRows(1, Qt::AscendingOrder);
+    EXPECT_EQ(columnText(table, 1), "Apple|eclair|Eclair|zebra|Éclair|éclair");
+}
+
 TEST_F(CellTableTest, RestrictedMergingStaysWithinTheHiddenKey) {
     fill({{"A", 1, "x"}, {"A", 2, "x"}, {"B", 3, "x"}, {"B", 4, "y"}, {"B", 5, "x"}, {"B", 6}, {"B", 7}});
     table.setColumnMerge(1, Merge::Always);

@@ -1,6 +1,8 @@
 // Adding, removing, moving and sorting the table's rows and columns.
 #include "platform/sheet/cell_table.h"
 
+#include "platform/db/text_order.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -20,21 +22,21 @@ void freeElsewhere(std::vector<std::vector<CellValue>> cells) {
     QThreadPool::globalInstance()->start([gone] { gone->clear(); });
 }
 
-// Orders numbers by value ahead of texts, also where they are held as text.
+// Orders numbers by value ahead of texts, also where they are held as text, as "1,200" is; texts in the one order.
 struct SortKey {
     std::optional<double> number;
-    QString text;
+    QByteArray text; // in UTF-8
 
     explicit SortKey(const CellValue& value) : number(value.wholeTextAsNumber()) {
         if (!number)
-            text = value.text().toCaseFolded();
+            text = value.textView().toUtf8();
     }
 
     bool isEmpty() const { return !number && text.isEmpty(); }
     bool operator<(const SortKey& other) const {
         if (number && other.number)
             return *number < *other.number;
-        return number || other.number ? number.has_value() : text < other.text;
+        return number || other.number ? number.has_value() : db::compareNoCase(text, other.text) < 0;
     }
 };
 
