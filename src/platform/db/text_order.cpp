@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace db {
 
@@ -20,6 +22,7 @@ struct Keyed {
     OrderedValue::Kind kind;
     double number;
     quint64 prefix; // of a text
+    std::string_view folded;
     int place;
 };
 
@@ -57,11 +60,23 @@ int compareValues(const OrderedValue& a, const OrderedValue& b) {
 }
 
 Ranks ranksOf(const std::vector<OrderedValue>& values) {
+    // Each text is folded once, into one buffer, so that two compare by their bytes alone.
+    size_t textBytes = 0;
+    for (const OrderedValue& value : values)
+        textBytes += size_t(value.text.size());
+    std::string foldedTexts;
+    foldedTexts.reserve(textBytes); // never grows, so the views into it stay valid
     std::vector<Keyed> sorted;
     sorted.reserve(values.size());
     for (int place = 0; const OrderedValue& value : values) {
-        const bool isText = value.kind == OrderedValue::Text;
-        sorted.push_back({value.kind, value.number, isText ? foldedPrefix(value.text) : 0, place++});
+        Keyed& keyed = sorted.emplace_back(Keyed{value.kind, value.number, 0, {}, place++});
+        if (value.kind != OrderedValue::Text)
+            continue;
+        const size_t start = foldedTexts.size();
+        for (const char c : value.text)
+            foldedTexts.push_back(char(folded(c)));
+        keyed.folded = std::string_view(foldedTexts).substr(start);
+        keyed.prefix = foldedPrefix(value.text);
     }
     const auto noCase = [&](const Keyed& a, const Keyed& b) {
         if (a.kind != b.kind)
@@ -70,7 +85,7 @@ Ranks ranksOf(const std::vector<OrderedValue>& values) {
             return compareNumbers(a.number, b.number);
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
-        return a.kind == OrderedValue::Text ? compareNoCase(values[a.place].text, values[b.place].text) : 0;
+        return a.folded.compare(b.folded);
     };
     const auto exact = [&](const Keyed& a, const Keyed& b) {
         if (const int order = noCase(a, b); order != 0)
