@@ -17,11 +17,10 @@ int compareNumbers(double a, double b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// A value beside what settles most comparisons, so that a sort seldom looks at the text.
+// A value as it is sorted: a text by its letters folded.
 struct Keyed {
     OrderedValue::Kind kind;
     double number;
-    quint64 prefix; // of a text
     std::string_view folded;
     int place;
 };
@@ -44,13 +43,6 @@ size_t hashNoCase(QByteArrayView text, size_t seed) {
     return hash;
 }
 
-quint64 foldedPrefix(QByteArrayView text) {
-    quint64 prefix = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 8); ++i)
-        prefix |= quint64(folded(text[i])) << (56 - 8 * i);
-    return prefix;
-}
-
 int compareValues(const OrderedValue& a, const OrderedValue& b) {
     if (a.kind != b.kind)
         return a.kind < b.kind ? -1 : 1;
@@ -69,22 +61,19 @@ Ranks ranksOf(const std::vector<OrderedValue>& values) {
     std::vector<Keyed> sorted;
     sorted.reserve(values.size());
     for (int place = 0; const OrderedValue& value : values) {
-        Keyed& keyed = sorted.emplace_back(Keyed{value.kind, value.number, 0, {}, place++});
+        Keyed& keyed = sorted.emplace_back(Keyed{value.kind, value.number, {}, place++});
         if (value.kind != OrderedValue::Text)
             continue;
         const size_t start = foldedTexts.size();
         for (const char c : value.text)
             foldedTexts.push_back(char(folded(c)));
         keyed.folded = std::string_view(foldedTexts).substr(start);
-        keyed.prefix = foldedPrefix(value.text);
     }
     const auto noCase = [&](const Keyed& a, const Keyed& b) {
         if (a.kind != b.kind)
             return a.kind < b.kind ? -1 : 1;
         if (a.kind == OrderedValue::Number)
             return compareNumbers(a.number, b.number);
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix ? -1 : 1;
         return a.folded.compare(b.folded);
     };
     const auto exact = [&](const Keyed& a, const Keyed& b) {

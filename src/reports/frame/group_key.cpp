@@ -16,13 +16,6 @@ namespace {
 constexpr size_t recordsAPartAtLeast = 16;
 constexpr size_t valuesAPartAtLeast = 16;
 
-// Makes room for `more` cells in each value, on this thread, before a report's parts fill them. A buffer that a part's
-// thread allocates lies among that thread's memory, and freeing a year's key of them here took twice as long.
-void reserveHere(ReportRows& values, qsizetype more) {
-    for (ReportRow& value : values)
-        value.reserve(value.size() + more);
-}
-
 // Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
 // An open table finds them: a slot holds a value's hash, place and spelling.
 class Spellings {
@@ -202,7 +195,6 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     // Making the values' cells takes about as long as finding them, and each value is made by itself.
     m_values.resize(m_firstUses.size());
     m_emptyTexts.assign(m_values.size(), 0);
-    reserveHere(m_values, fieldCount);
     sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
         for (size_t place = first; place < end; ++place) {
             ReportRow& value = m_values[place];
@@ -241,11 +233,8 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
 
-    // A text that many values find, as a class's name is for its products, is made once in each part and shared by
-    // its values. The records lie in no order, so those of later values are fetched meanwhile.
-    reserveHere(m_values, table.fieldCount());
+    // The records lie in no order, so those of later values are fetched meanwhile.
     sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
-        SharedTexts texts;
         constexpr size_t ahead = 8;
         for (size_t number = first; number < end; ++number) {
             if (const size_t next = number + ahead; next < end && places[next] >= 0) {
@@ -260,10 +249,8 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
                     value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
                 } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) &&
                            records.isText(place, 0)) {
-                    CellValue code = value.front(); // the vector has room, but a copy is plainly safe
+                    CellValue code = value.front(); // copied before the vector may grow
                     value.push_back(std::move(code));
-                } else if (field > 0) {
-                    value.push_back(texts.cellOf(records, place, field));
                 } else {
                     value.push_back(records.value(place, field));
                 }

@@ -71,13 +71,3 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
         sorted.push_back(std::move(rows[size_t(row)]));
     rows = std::move(sorted);
 }
-
-CellValue SharedTexts::cellOf(const db::Recordset& records, int row, int field) {
-    if (!records.isText(row, field))
-        return records.value(row, field);
-    const QByteArrayView bytes = records.bytes(row, field);
-    const auto [cell, isNew] = m_cells.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
-    if (isNew)
-        cell->second = records.value(row, field);
-    return cell->second;
-}
