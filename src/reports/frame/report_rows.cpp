@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-// Rows that are summed in parts at once, at least so many a part.
-constexpr size_t rowsAPartAtLeast = 16;
-
-} // namespace
-
 ReportRows readRows(const db::Sql& sql) {
     return readRows(db::query(sql));
 }
@@ -45,7 +38,7 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     }
 
     // Each part sums the records of its own rows, so that a row's are still added in their order.
-    sys::inParts(rows.size(), rowsAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (int number = 0; number < records.size(); ++number) {
             const size_t place = size_t(key.placeOf(number));
             if (place < first || place >= end)

@@ -49,8 +49,6 @@ db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
     return sql + fromFilteredLines(days, kind, order == LineOrder::BySlip ? isItemLine : db::Sql());
 }
 
-constexpr size_t linesAPartAtLeast = 16;
-
 // A field's cells, which the lines share by a place that each has. Each text is made once.
 struct PlacedCells {
     std::vector<int> placeOf;     // for each line
@@ -251,7 +249,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
 
     // The rows are made in parts, each on a thread of its own.
     ReportRows rows(lineOfRow.size());
-    sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t number = first; number < end; ++number) {
             const int line = lineOfRow[number];
             const double cost = cells.costs.cells[size_t(cells.costs.placeOf[size_t(line)])].number();
