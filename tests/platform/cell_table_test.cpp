@@ -58,7 +58,8 @@ TEST(CellValueTest, TellsNumbersTextsAndNothingApart) {
 }
 
 // Copies of a cell share its letters, and each gives its share back, however it was made: a literal's letters, a
-// text cut at a NUL. A share left behind is a leak, which the sanitized build reports.
+// text cut at a NUL, copies counted ahead and taken in any number. A share left behind is a leak, which the sanitized
+// build reports.
 TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
     QString text = QString::fromUtf8("고등어 1손");
     {
@@ -74,11 +75,19 @@ TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
         EXPECT_NE(moved, CellValue(QString::fromUtf8("고등어 2손")));
         EXPECT_FALSE(moved.isCopyOf(CellValue(QString::fromUtf8("고등어 1손"))));
         EXPECT_EQ(CellValue(QString::fromUtf8("12.5킬로")).number(), 12.5);
-        std::vector<CellValue> taken(3, moved);
-        for (const CellValue& copy : taken) {
-            EXPECT_TRUE(copy.isCopyOf(cell));
-            EXPECT_EQ(copy.text(), QString::fromUtf8("고등어 1손"));
+        for (const qsizetype counted : {0, 2, 5}) {
+            SCOPED_TRACE(counted);
+            CellCopies copies(cell, counted);
+            std::vector<CellValue> taken;
+            for (int copy = 0; copy < 3; ++copy)
+                taken.push_back(copies.take());
+            CellCopies moved = std::move(copies);
+            for (const CellValue& copy : taken) {
+                EXPECT_TRUE(copy.isCopyOf(cell));
+                EXPECT_EQ(copy.text(), QString::fromUtf8("고등어 1손"));
+            }
         }
+        const CellCopies ofNumber(CellValue(2.5), 3);
     }
 
     std::optional<CellValue> source{QString::fromUtf8("오래 사는 사본")};
@@ -105,7 +114,8 @@ TEST(CellValueTest, CopiesOnManyThreadsAtOnceShareOneCount) {
             for (int round = 0; round < 100'000; ++round) {
                 const CellValue& source = made[size_t(round) % made.size()];
                 copies.push_back(source);
-                copies.push_back(copies.back());
+                CellCopies counted(source, 2);
+                copies.push_back(counted.take());
                 if (copies.size() >= 60)
                     copies.clear();
             }

@@ -102,3 +102,42 @@ std::optional<double> CellValue::wholeTextAsNumber() const {
         return std::nullopt;
     return text::parseNumber(textView());
 }
+
+CellCopies::CellCopies(CellValue source, qsizetype count) : m_source(std::move(source)) {
+    if (m_source.m_letters && count > 0) {
+        m_source.m_letters->holders.fetch_add(int(count), std::memory_order_relaxed);
+        m_left = count;
+    }
+}
+
+CellCopies::CellCopies(CellCopies&& other) noexcept
+    : m_source(std::move(other.m_source)), m_left(std::exchange(other.m_left, 0)) {}
+
+CellCopies& CellCopies::operator=(CellCopies&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_source = std::move(other.m_source);
+        m_left = std::exchange(other.m_left, 0);
+    }
+    return *this;
+}
+
+CellCopies::~CellCopies() {
+    release();
+}
+
+// The source holds a count of its own, so this never frees the letters.
+void CellCopies::release() {
+    if (m_left > 0)
+        m_source.m_letters->holders.fetch_sub(int(std::exchange(m_left, 0)), std::memory_order_release);
+}
+
+CellValue CellCopies::take() {
+    if (m_left == 0)
+        return m_source;
+    --m_left;
+    CellValue copy;
+    copy.m_letters = m_source.m_letters;
+    copy.m_bits = m_source.m_bits;
+    return copy;
+}

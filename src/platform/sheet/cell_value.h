@@ -69,6 +69,8 @@ public:
     }
 
 private:
+    friend class CellCopies;
+
     // A NaN that no arithmetic makes marks a cell without a number.
     static constexpr std::uint64_t noNumber = 0x7ff4'2a2a'2a2a'2a2aULL;
 
@@ -90,4 +92,26 @@ private:
     // m_bits tell where among them it starts and how many letters it has; a number or nothing is m_bits alone.
     Letters* m_letters = nullptr;
     std::uint64_t m_bits = noNumber;
+};
+
+// Copies of one cell for many others, such as a product's name for each of its lines. Each copy of a text would count
+// itself with a locked instruction, which waits for every store before it to reach memory: filling a long list would
+// spend much of its time so. Here the count is raised once for all of them.
+class CellCopies {
+public:
+    CellCopies() = default;
+    CellCopies(CellValue source, qsizetype count);
+    CellCopies(CellCopies&& other) noexcept;
+    CellCopies& operator=(CellCopies&& other) noexcept;
+    ~CellCopies();
+    Q_DISABLE_COPY(CellCopies)
+
+    // After `count` copies, ordinary ones.
+    CellValue take();
+
+private:
+    void release();
+
+    CellValue m_source;
+    qsizetype m_left = 0; // copies counted but not yet taken
 };

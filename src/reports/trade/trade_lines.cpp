@@ -63,6 +63,19 @@ PlacedCells placedCells(const GroupKey& key, int position) {
     return placed;
 }
 
+// The copies of a field's cells for these lines, each cell's counted once for all of them.
+std::vector<CellCopies> copiesOf(const PlacedCells& field, std::span<const int> lines) {
+    std::vector<qsizetype> uses(field.cells.size());
+    for (const int line : lines)
+        ++uses[size_t(field.placeOf[size_t(line)])];
+    std::vector<CellCopies> copies(uses.size());
+    for (size_t place = 0; place < uses.size(); ++place) {
+        if (uses[place] > 0)
+            copies[place] = CellCopies(field.cells[place], uses[place]);
+    }
+    return copies;
+}
+
 // A field of the lines that they are ordered by, and its rank for each line.
 struct RankedField {
     PlacedCells spellings; // each different spelling is a place
@@ -247,9 +260,16 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
         columns.push_back(column == std::end(lineColumns) ? nullptr : &*column);
     }
 
-    // The rows are made in parts, each on a thread of its own.
+    // The rows are made in parts, each on a thread of its own with copies of the cells of its own: a copy is
+    // counted once for all the rows of a part.
     ReportRows rows(lineOfRow.size());
     sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
+        const std::span<const int> part(lineOfRow.data() + first, end - first);
+        std::vector<std::vector<CellCopies>> copies(columns.size()); // of each shared column
+        for (size_t column = 0; column < columns.size(); ++column) {
+            if (columns[column] && columns[column]->shared)
+                copies[column] = copiesOf(*columns[column]->shared(cells), part);
+        }
         for (size_t number = first; number < end; ++number) {
             const int line = lineOfRow[number];
             const double cost = cells.costs.cells[size_t(cells.costs.placeOf[size_t(line)])].number();
@@ -262,7 +282,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
                 if (!shown)
                     row.emplace_back();
                 else if (shown->shared)
-                    row.push_back(shown->shared(cells)->cells[size_t(shown->shared(cells)->placeOf[size_t(line)])]);
+                    row.push_back(copies[column][size_t(shown->shared(cells)->placeOf[size_t(line)])].take());
                 else
                     row.push_back(shown->figure(figures));
             }

@@ -153,6 +153,31 @@ std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& grou
     return result;
 }
 
+// The copies of a key's cells for the rows of groups [first, end), those of a value together, for only the values
+// that those rows show. Each text is counted once for all those rows: counting each copy is a locked instruction,
+// which waits for every store before it.
+struct PartCopies {
+    std::vector<qsizetype> starts;  // for each value, where its copies begin
+    std::vector<CellCopies> copies; // for each value shown, one for each of the key's cells
+
+    CellCopies* of(const KeyCells& cells, size_t group) { return copies.data() + starts[cells.places[group]]; }
+};
+
+PartCopies copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
+    PartCopies part{std::vector<qsizetype>(key.values().size())};
+    std::vector<qsizetype>& uses = part.starts; // until the copies are made
+    size_t shown = 0;
+    for (size_t group = first; group < end; ++group)
+        shown += uses[cells.places[group]]++ == 0;
+    part.copies.reserve(shown * cells.cells.size());
+    for (size_t value = 0; value < uses.size(); ++value) {
+        const qsizetype count = std::exchange(uses[value], qsizetype(part.copies.size()));
+        for (size_t cell = 0; count > 0 && cell < cells.cells.size(); ++cell)
+            part.copies.emplace_back(key.values()[value][cells.sources[cell]], count);
+    }
+    return part;
+}
+
 // A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
 QString ownField(TradeKey key) {
     switch (key) {
@@ -213,16 +238,22 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
             costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
     }
 
-    // The rows are made in parts, each on a thread of its own.
+    // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
     ReportRows rows(groups.count());
     sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
+        std::vector<PartCopies> copies; // for each key
+        for (size_t key = 0; key < keyCells.size(); ++key)
+            copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
+        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].of(keyCells[key], group); };
         constexpr size_t ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
         for (size_t group = first; group < end; ++group) {
             if (group + ahead < end) {
                 for (size_t key = 0; key < keyCells.size(); ++key) {
                     if (keyCells[key].cells.empty())
                         continue;
-                    __builtin_prefetch(&lineKeys.keys[key].values()[keyCells[key].places[group + ahead]]);
+                    const CellCopies* later = copiesAt(key, group + ahead);
+                    __builtin_prefetch(later);
+                    __builtin_prefetch(later + keyCells[key].cells.size() - 1);
                 }
             }
             const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
@@ -234,9 +265,9 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
                     row[cell] = figures[sources[cell].position];
             }
             for (size_t key = 0; key < keyCells.size(); ++key) {
-                const ReportRow& value = lineKeys.keys[key].values()[keyCells[key].places[group]];
+                CellCopies* cellCopies = copiesAt(key, group);
                 for (size_t cell = 0; cell < keyCells[key].cells.size(); ++cell)
-                    row[keyCells[key].cells[cell]] = value[keyCells[key].sources[cell]];
+                    row[keyCells[key].cells[cell]] = cellCopies[cell].take();
             }
         }
     });
