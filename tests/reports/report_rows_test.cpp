@@ -165,18 +165,23 @@ TEST_F(EngineOrder, TextsOrderAsTheEnginesCaseBlindColumnThenByCase) {
                             "abcdefghijklmnopqrstuvw",
                             "abcdefghijklmnopqrstuvwx_"};
     QList<std::pair<db::Value, db::Value>> keyed;
-    for (const QString& text : texts)
+    std::vector<CellValue> cells;
+    for (const QString& text : texts) {
         keyed.push_back({text, 1});
-    // Copies of one text, as a class's name is for its products, and equal texts made apart.
+        cells.emplace_back(text);
+    }
+    // Copies of one cell, as a class's name is for its products, and equal texts made apart.
     keyed.push_back({texts[1], 1});
+    cells.push_back(cells[1]);
     keyed.push_back({QString(texts[2].constData(), texts[2].size()), 1});
+    cells.emplace_back(QString(texts[2].constData(), texts[2].size()));
     add(keyed);
     const QStringList engine = rowsOf("SELECT k FROM keyed ORDER BY k, k COLLATE BINARY");
     std::mt19937 random(7);
     for (int shuffle = 0; shuffle < 3; ++shuffle) {
         ReportRows rows;
-        for (const auto& [text, value] : keyed)
-            rows.push_back({text.text()});
+        for (const CellValue& cell : cells)
+            rows.push_back({cell});
         std::ranges::shuffle(rows, random);
         sortRows(rows, {0});
         EXPECT_EQ(spelled(rows), engine);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace db {
 
@@ -15,11 +17,11 @@ int compareNumbers(double a, double b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// A value beside what settles most comparisons, so that a sort seldom looks at the text.
+// A value as it is sorted: a text by its letters folded.
 struct Keyed {
     OrderedValue::Kind kind;
     double number;
-    quint64 prefix; // of a text
+    std::string_view folded;
     int place;
 };
 
@@ -41,13 +43,6 @@ size_t hashNoCase(QByteArrayView text, size_t seed) {
     return hash;
 }
 
-quint64 foldedPrefix(QByteArrayView text) {
-    quint64 prefix = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 8); ++i)
-        prefix |= quint64(folded(text[i])) << (56 - 8 * i);
-    return prefix;
-}
-
 int compareValues(const OrderedValue& a, const OrderedValue& b) {
     if (a.kind != b.kind)
         return a.kind < b.kind ? -1 : 1;
@@ -57,20 +52,29 @@ int compareValues(const OrderedValue& a, const OrderedValue& b) {
 }
 
 Ranks ranksOf(const std::vector<OrderedValue>& values) {
+    // Each text is folded once, into one buffer, so that two compare by their bytes alone.
+    size_t textBytes = 0;
+    for (const OrderedValue& value : values)
+        textBytes += size_t(value.text.size());
+    std::string foldedTexts;
+    foldedTexts.reserve(textBytes); // never grows, so the views into it stay valid
     std::vector<Keyed> sorted;
     sorted.reserve(values.size());
     for (int place = 0; const OrderedValue& value : values) {
-        const bool isText = value.kind == OrderedValue::Text;
-        sorted.push_back({value.kind, value.number, isText ? foldedPrefix(value.text) : 0, place++});
+        Keyed& keyed = sorted.emplace_back(Keyed{value.kind, value.number, {}, place++});
+        if (value.kind != OrderedValue::Text)
+            continue;
+        const size_t start = foldedTexts.size();
+        for (const char c : value.text)
+            foldedTexts.push_back(char(folded(c)));
+        keyed.folded = std::string_view(foldedTexts).substr(start);
     }
     const auto noCase = [&](const Keyed& a, const Keyed& b) {
         if (a.kind != b.kind)
             return a.kind < b.kind ? -1 : 1;
         if (a.kind == OrderedValue::Number)
             return compareNumbers(a.number, b.number);
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix ? -1 : 1;
-        return a.kind == OrderedValue::Text ? compareNoCase(values[a.place].text, values[b.place].text) : 0;
+        return a.folded.compare(b.folded);
     };
     const auto exact = [&](const Keyed& a, const Keyed& b) {
         if (const int order = noCase(a, b); order != 0)

@@ -18,9 +18,6 @@ namespace db {
 int compareNoCase(QByteArrayView a, QByteArrayView b);
 // The same hash for texts that compareNoCase() finds equal.
 size_t hashNoCase(QByteArrayView text, size_t seed = 0);
-// A text's first eight bytes as compareNoCase() sees them, the first highest. Texts whose prefixes differ order as
-// their prefixes do, so most comparisons of many texts need no look at the texts.
-quint64 foldedPrefix(QByteArrayView text);
 
 // A value as the engine orders it. A text is viewed, not kept.
 struct OrderedValue {

@@ -8,6 +8,9 @@
 
 namespace sys {
 
+// The least that a part holds where short lists are parted too.
+inline constexpr size_t smallPart = 16;
+
 // How many parts `count` items make: at least `leastPerPart` items a part, and four parts at most, which leaves cores
 // to the readers and to the other programs.
 size_t partCount(size_t count, size_t leastPerPart);

@@ -5,23 +5,11 @@
 #include "reports/frame/report_row_order.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// Values that are found, made or looked up in parts at once, at least so many records or values a part.
-constexpr size_t recordsAPartAtLeast = 16;
-constexpr size_t valuesAPartAtLeast = 16;
-
-// Makes room for `more` cells in each value, on this thread, before a report's parts fill them. A buffer that a part's
-// thread allocates lies among that thread's memory, and freeing a year's key of them here took twice as long.
-void reserveHere(ReportRows& values, qsizetype more) {
-    for (ReportRow& value : values)
-        value.reserve(value.size() + more);
-}
 
 // Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
 // An open table finds them: a slot holds a value's hash, place and spelling.
@@ -48,13 +36,6 @@ public:
                 return m_table[slot];
         }
     }
-    // Asks the processor to fetch the slot of this hash and, later, the spelling that it holds.
-    void prefetchSlot(quint32 hash) const { __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]); }
-    void prefetchSpelling(quint32 hash) const {
-        if (const Slot& slot = m_table[hash & (m_table.size() - 1)]; slot.place >= 0)
-            __builtin_prefetch(m_bytes.data() + slot.start);
-    }
-
     // Adds a value at the free slot that slotOf() found for it, and gives its place.
     int add(Slot& free, quint32 hash, std::string_view spelling) {
         const int place = count();
@@ -106,50 +87,27 @@ void spellField(std::string& spelling, const db::Recordset& records, int record,
 ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCount, int first, int end) {
     ValuesFound found{first};
     Spellings& spellings = found.spellings;
-    // The records name their values in no order, so each lookup would wait for memory. Records are spelled some way
-    // ahead of their lookup, so that their slots, and then the spellings there, are fetched early. The lines of a
-    // document, and the documents of a day, come one after the other: a record that repeats the one before needs no
-    // lookup.
-    constexpr int ahead = 16; // a power of two
-    struct Spelled {
-        std::string spelling;
-        quint32 hash = 0;
-        bool repeats = false;
-    };
-    std::array<Spelled, ahead> spelled;
-    const auto spell = [&](int number) {
-        Spelled& next = spelled[number % ahead];
-        const std::string& before = spelled[(number + ahead - 1) % ahead].spelling;
-        next.spelling.clear();
-        for (int field = firstField; field < firstField + fieldCount; ++field)
-            spellField(next.spelling, records, number, field);
-        next.repeats = number > first && next.spelling == before;
-        if (!next.repeats) {
-            next.hash = quint32(qHash(QByteArrayView(next.spelling)));
-            spellings.prefetchSlot(next.hash);
-        }
-    };
-    for (int number = first; number < std::min(end, first + ahead - 1); ++number)
-        spell(number);
-
+    // The lines of a document, and the documents of a day, come one after the other: a record that repeats the one
+    // before needs no lookup.
+    std::string spelling, before;
     found.places.reserve(size_t(end - first));
     for (int number = first; number < end; ++number) {
-        if (number + ahead - 1 < end)
-            spell(number + ahead - 1);
-        if (const Spelled& half = spelled[(number + ahead / 2) % ahead]; number + ahead / 2 < end && !half.repeats)
-            spellings.prefetchSpelling(half.hash);
-        const Spelled& current = spelled[number % ahead];
-        if (current.repeats) {
+        spelling.clear();
+        for (int field = firstField; field < firstField + fieldCount; ++field)
+            spellField(spelling, records, number, field);
+        if (number > first && spelling == before) {
             found.places.push_back(found.places.back());
             continue;
         }
-        Spellings::Slot& slot = spellings.slotOf(current.hash, current.spelling);
+        const quint32 hash = quint32(qHash(QByteArrayView(spelling)));
+        Spellings::Slot& slot = spellings.slotOf(hash, spelling);
         if (slot.place >= 0) {
             found.places.push_back(slot.place);
-            continue;
+        } else {
+            found.places.push_back(spellings.add(slot, hash, spelling));
+            found.firstUses.push_back(number);
         }
-        found.places.push_back(spellings.add(slot, current.hash, current.spelling));
-        found.firstUses.push_back(number);
+        std::swap(spelling, before);
     }
     return found;
 }
@@ -161,7 +119,7 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     // The values of each part of the records are found at once, and then those of later parts added to the first's,
     // which keeps them in the order of their first records.
     std::vector<ValuesFound> parts =
-        sys::resultsOfParts<ValuesFound>(size_t(records.size()), recordsAPartAtLeast, [&](size_t first, size_t end) {
+        sys::resultsOfParts<ValuesFound>(size_t(records.size()), sys::smallPart, [&](size_t first, size_t end) {
             return valuesIn(records, firstField, fieldCount, int(first), int(end));
         });
     ValuesFound& all = parts.front();
@@ -202,8 +160,7 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     // Making the values' cells takes about as long as finding them, and each value is made by itself.
     m_values.resize(m_firstUses.size());
     m_emptyTexts.assign(m_values.size(), 0);
-    reserveHere(m_values, fieldCount);
-    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(m_values.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t place = first; place < end; ++place) {
             ReportRow& value = m_values[place];
             for (int field = firstField; field < firstField + fieldCount; ++field) {
@@ -241,11 +198,8 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
 
-    // A text that many values find, as a class's name is for its products, is made once in each part and shared by
-    // its values. The records lie in no order, so those of later values are fetched meanwhile.
-    reserveHere(m_values, table.fieldCount());
-    sys::inParts(m_values.size(), valuesAPartAtLeast, [&](size_t first, size_t end) {
-        SharedTexts texts;
+    // The records lie in no order, so those of later values are fetched meanwhile.
+    sys::inParts(m_values.size(), sys::smallPart, [&](size_t first, size_t end) {
         constexpr size_t ahead = 8;
         for (size_t number = first; number < end; ++number) {
             if (const size_t next = number + ahead; next < end && places[next] >= 0) {
@@ -260,10 +214,8 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
                     value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
                 } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) &&
                            records.isText(place, 0)) {
-                    CellValue code = value.front(); // the vector has room, but a copy is plainly safe
+                    CellValue code = value.front(); // copied before the vector may grow
                     value.push_back(std::move(code));
-                } else if (field > 0) {
-                    value.push_back(texts.cellOf(records, place, field));
                 } else {
                     value.push_back(records.value(place, field));
                 }
@@ -300,7 +252,7 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
     m_firstUses = std::move(firstUses);
     m_lastUses = std::move(lastUses);
     m_emptyTexts = std::move(emptyTexts);
-    sys::inParts(m_places.size(), recordsAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(m_places.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t record = first; record < end; ++record)
             m_places[record] = newPlaces[size_t(m_places[record])];
     });

@@ -5,13 +5,6 @@
 #include "platform/db/text_order.h"
 #include "platform/system/parts.h"
 
-namespace {
-
-// Codes that are looked up in parts at once, at least so many a part.
-constexpr size_t codesAPartAtLeast = 16;
-
-} // namespace
-
 RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
 
 RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(records)) {
@@ -48,29 +41,10 @@ int RecordsByCode::placeOf(QByteArrayView code) const {
 }
 
 std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
-    // The codes lie in no order among the slots, so each search would wait for memory three times: for its slot,
-    // for the code that the slot names and for that code's bytes. Those of later codes are fetched meanwhile, and the
-    // codes are searched for in parts at once.
-    constexpr size_t ahead = 12; // the slot's, then the code's at two thirds, then the bytes' at a third
-    std::vector<size_t> firstSlots(codes.size());
     std::vector<int> places(codes.size());
-    const auto firstPlace = [&](size_t number) -> const int& { return m_slots[firstSlots[number]]; };
-    sys::inParts(codes.size(), codesAPartAtLeast, [&](size_t first, size_t end) {
-        for (size_t number = first; number < std::min(end, first + ahead); ++number) {
-            firstSlots[number] = firstSlotOf(codes[number]);
-            __builtin_prefetch(&firstPlace(number));
-        }
-        for (size_t number = first; number < end; ++number) {
-            if (const size_t next = number + ahead; next < end) {
-                firstSlots[next] = firstSlotOf(codes[next]);
-                __builtin_prefetch(&firstPlace(next));
-            }
-            if (const size_t next = number + ahead * 2 / 3; next < end && firstPlace(next) >= 0)
-                __builtin_prefetch(&m_codes[size_t(firstPlace(next))]);
-            if (const size_t next = number + ahead / 3; next < end && firstPlace(next) >= 0)
-                __builtin_prefetch(m_codes[size_t(firstPlace(next))].data());
-            places[number] = m_slots[slotOf(codes[number], firstSlots[number])];
-        }
+    sys::inParts(codes.size(), sys::smallPart, [&](size_t first, size_t end) {
+        for (size_t number = first; number < end; ++number)
+            places[number] = placeOf(codes[number]);
     });
     return places;
 }

@@ -23,7 +23,7 @@ public:
     std::optional<db::Row> recordOf(const QString& code) const;
     int placeOf(const QString& code) const; // among records(); -1 for none
     int placeOf(QByteArrayView code) const; // the same for a code spelled in UTF-8
-    // The places of many codes, found faster than one after the other.
+    // The places of many codes, found in parts at once.
     std::vector<int> placesOf(const std::vector<QByteArrayView>& codes) const;
     // The same for the codes in a field of other records: of each record, or of each of `rows`.
     std::vector<int> placesIn(const db::Recordset& records, int field) const;

@@ -2,18 +2,19 @@
 
 #include "platform/db/row_order.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace {
 
 void appendUtf8(std::string& into, QStringView text) {
-    if (std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 0x80; })) {
-        for (const QChar letter : text)
-            into.push_back(char(letter.unicode()));
-    } else {
-        const QByteArray bytes = text.toUtf8();
-        into.append(bytes.constData(), size_t(bytes.size()));
-    }
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const size_t start = into.size();
+    into.resize(start + size_t(toUtf8.requiredSpace(text.size())));
+    into.resize(size_t(toUtf8.appendToBuffer(into.data() + start, text) - into.data()));
 }
 
 } // namespace
@@ -23,47 +24,77 @@ bool emptyIsNull(const ReportRows& rows, size_t row, int position) {
 }
 
 db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& isNull) {
-    // The one order compares UTF-8: the texts are spelled so end to end, then viewed.
+    // A copy of a text met lately, as a class's name is for each of its products, is ranked as that text: the
+    // letters it shares tell it. The one order compares UTF-8: the texts are spelled so end to end, then viewed.
+    struct Met {
+        const QChar* letters = nullptr;
+        qsizetype size = 0;
+        int value = 0;
+    };
+    std::array<Met, 256> met;
     std::string spelled;
-    std::vector<std::pair<size_t, size_t>> spans(rows.size()); // of each text, where it starts and how long it is
-    std::vector<db::OrderedValue> values(rows.size());
+    std::vector<std::pair<size_t, size_t>> spans; // of each value, where its text starts and how long it is
+    std::vector<db::OrderedValue> values;
+    std::vector<int> valueOf(rows.size()); // for each row
     for (size_t row = 0; row < rows.size(); ++row) {
         const CellValue& cell = rows[row][position];
-        if (cell.isNumber()) {
-            values[row] = db::OrderedValue::ofNumber(cell.number());
-        } else if (!isNull(row, position)) {
-            const size_t start = spelled.size();
-            appendUtf8(spelled, cell.textView());
-            spans[row] = {start, spelled.size() - start};
-            values[row].kind = db::OrderedValue::Text;
+        const QStringView text = cell.textView();
+        Met& seen = met[(quintptr(text.data()) / 16) % met.size()];
+        if (!text.isEmpty() && seen.letters == text.data() && seen.size == text.size()) {
+            valueOf[row] = seen.value;
+            continue;
         }
+        valueOf[row] = int(values.size());
+        const size_t start = spelled.size();
+        if (cell.isNumber()) {
+            values.push_back(db::OrderedValue::ofNumber(cell.number()));
+        } else if (isNull(row, position)) {
+            values.emplace_back();
+        } else {
+            seen = {text.data(), text.size(), valueOf[row]};
+            appendUtf8(spelled, text);
+            values.push_back({db::OrderedValue::Text, 0, {}});
+        }
+        spans.emplace_back(start, spelled.size() - start);
     }
+    for (size_t value = 0; value < values.size(); ++value) {
+        if (values[value].kind == db::OrderedValue::Text)
+            values[value].text = QByteArrayView(spelled.data() + spans[value].first, qsizetype(spans[value].second));
+    }
+    const db::Ranks distinct = db::ranksOf(values);
+    db::Ranks ranks{std::vector<int>(rows.size()), std::vector<int>(rows.size()), distinct.noCaseCount,
+                    distinct.exactCount};
     for (size_t row = 0; row < rows.size(); ++row) {
-        if (values[row].kind == db::OrderedValue::Text)
-            values[row].text = QByteArrayView(spelled.data() + spans[row].first, qsizetype(spans[row].second));
+        ranks.noCase[row] = distinct.noCase[size_t(valueOf[row])];
+        ranks.exact[row] = distinct.exact[size_t(valueOf[row])];
     }
-    return db::ranksOf(values);
+    return ranks;
 }
 
 RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions, const NullCells& isNull) {
-    // Each position's ranks without regard to case, then each one's exact ranks, which put case last.
-    const size_t count = positions.size();
-    std::vector<std::vector<int>> columns(2 * count);
-    std::vector<int> rankCounts(2 * count);
-    for (size_t at = 0; at < count; ++at) {
-        db::Ranks ranks = ranksOfCells(rows, positions[at], isNull);
-        columns[at] = std::move(ranks.noCase);
-        columns[count + at] = std::move(ranks.exact);
-        rankCounts[at] = ranks.noCaseCount;
-        rankCounts[count + at] = ranks.exactCount;
+    // Each position's ranks without regard to case, then each one's exact ranks, which put case last. Once a position
+    // tells every row apart, neither the positions after it nor case can change the order, so they are not ranked.
+    std::vector<db::Ranks> ranked;
+    bool settled = false;
+    for (size_t at = 0; at < positions.size() && !settled; ++at) {
+        ranked.push_back(ranksOfCells(rows, positions[at], isNull));
+        settled = size_t(ranked.back().noCaseCount) == rows.size();
     }
-    RowOrder order{db::orderByRanks(rows.size(), {columns.begin(), columns.end()}, rankCounts),
-                   std::vector<bool>(rows.size())};
-    for (size_t place = 1; place < order.rows.size(); ++place) {
+    std::vector<std::span<const int>> columns;
+    std::vector<int> rankCounts;
+    for (const db::Ranks& ranks : ranked) {
+        columns.emplace_back(ranks.noCase);
+        rankCounts.push_back(ranks.noCaseCount);
+    }
+    for (size_t at = 0; at < ranked.size() && !settled; ++at) {
+        columns.emplace_back(ranked[at].exact);
+        rankCounts.push_back(ranked[at].exactCount);
+    }
+    RowOrder order{db::orderByRanks(rows.size(), columns, rankCounts), std::vector<bool>(rows.size())};
+    for (size_t place = 1; place < order.rows.size() && !settled; ++place) {
         const size_t row = size_t(order.rows[place]), before = size_t(order.rows[place - 1]);
-        order.agreesWithBefore[place] =
-            std::all_of(columns.begin(), columns.begin() + qsizetype(count),
-                        [&](const std::vector<int>& ranks) { return ranks[row] == ranks[before]; });
+        order.agreesWithBefore[place] = std::ranges::all_of(
+            ranked, [&](const db::Ranks& ranks) { return ranks.noCase[row] == ranks.noCase[before]; });
     }
     return order;
 }

@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-// Rows that are summed in parts at once, at least so many a part.
-constexpr size_t rowsAPartAtLeast = 16;
-
-} // namespace
-
 ReportRows readRows(const db::Sql& sql) {
     return readRows(db::query(sql));
 }
@@ -45,7 +38,7 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
     }
 
     // Each part sums the records of its own rows, so that a row's are still added in their order.
-    sys::inParts(rows.size(), rowsAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (int number = 0; number < records.size(); ++number) {
             const size_t place = size_t(key.placeOf(number));
             if (place < first || place >= end)
@@ -70,14 +63,4 @@ void sortRows(ReportRows& rows, const std::vector<int>& positions) {
     for (const int row : order.rows)
         sorted.push_back(std::move(rows[size_t(row)]));
     rows = std::move(sorted);
-}
-
-CellValue SharedTexts::cellOf(const db::Recordset& records, int row, int field) {
-    if (!records.isText(row, field))
-        return records.value(row, field);
-    const QByteArrayView bytes = records.bytes(row, field);
-    const auto [cell, isNew] = m_cells.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())));
-    if (isNew)
-        cell->second = records.value(row, field);
-    return cell->second;
 }

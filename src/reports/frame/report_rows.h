@@ -7,8 +7,6 @@
 #include "platform/db/sql.h"
 #include "platform/sheet/cell_value.h"
 
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 using ReportRow = std::vector<CellValue>;
@@ -25,13 +23,3 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount);
 // By the cells at these positions, counted from 0, in the engine's order; an empty cell is Null. Letter case counts
 // last: only where the texts agree without it at every position, as the engine's case-blind order leaves them.
 void sortRows(ReportRows& rows, const std::vector<int>& positions);
-
-// The cells of records' fields, each text made once and shared by every record that holds it, as a class's name is
-// by its products. Valid while the records are.
-class SharedTexts {
-public:
-    CellValue cellOf(const db::Recordset& records, int row, int field);
-
-private:
-    std::unordered_map<std::string_view, CellValue> m_cells; // by the bytes of the text
-};

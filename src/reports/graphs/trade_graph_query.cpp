@@ -20,7 +20,7 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql
                                 Total);
     sortRows(rows, {Name, Norm, Code});
     // A year names tens of thousands of products, each of whose labels is a new text.
-    sys::inParts(rows.size(), 16, [&rows](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&rows](size_t first, size_t end) {
         for (size_t number = first; number < end; ++number) {
             ReportRow& row = rows[number]; // becomes code, label and total where it stands
             row[Name] = JoinNameNorm(row[Name].text(), row[Norm].text());

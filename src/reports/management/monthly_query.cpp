@@ -90,15 +90,13 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
             add(sum[2 + monthColumn], value);
     }
 
-    // Many products share a name or a norm: each such text is made once and shared, which also spares the sort.
-    SharedTexts texts;
     ReportRows rows;
     rows.reserve(codes.values().size());
     for (size_t place = 0; place < codes.values().size(); ++place) {
         ReportRow& row = rows.emplace_back(FirstMonth + months.size());
         row[Code] = codes.values()[place].front();
-        row[Name] = texts.cellOf(records, latest[place], NameField);
-        row[Norm] = texts.cellOf(records, latest[place], NormField);
+        row[Name] = records.value(latest[place], NameField);
+        row[Norm] = records.value(latest[place], NormField);
         const std::optional<double>* sum = &sums[place * sumCount];
         const int cells[] = {Discount, Total};
         for (int index = 0; index < sumCount; ++index) {

@@ -75,10 +75,7 @@ void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& pro
     const int count = records.size();
     const std::vector<int> places = products.placesIn(records, 0);
     std::vector<StockMovements> sums(byPlace.size());
-    constexpr int ahead = 16; // the lines name their products in no order: later sums are fetched meanwhile
     for (int record = 0; record < count; ++record) {
-        if (record + ahead < count && places[record + ahead] >= 0)
-            __builtin_prefetch(&sums[size_t(places[record + ahead])]);
         if (places[record] < 0)
             continue;
         const auto part = Part(records.value(record, 1).integer());

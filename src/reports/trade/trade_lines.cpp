@@ -49,8 +49,6 @@ db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
     return sql + fromFilteredLines(days, kind, order == LineOrder::BySlip ? isItemLine : db::Sql());
 }
 
-constexpr size_t linesAPartAtLeast = 16;
-
 // A field's cells, which the lines share by a place that each has. Each text is made once.
 struct PlacedCells {
     std::vector<int> placeOf;     // for each line
@@ -265,7 +263,7 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
     // The rows are made in parts, each on a thread of its own with copies of the cells of its own: a copy is
     // counted once for all the rows of a part.
     ReportRows rows(lineOfRow.size());
-    sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         const std::span<const int> part(lineOfRow.data() + first, end - first);
         std::vector<std::vector<CellCopies>> copies(columns.size()); // of each shared column
         for (size_t column = 0; column < columns.size(); ++column) {

@@ -7,12 +7,8 @@
 #include <array>
 #include <limits>
 #include <numeric>
-#include <span>
 
 namespace {
-
-// Long work on the lines, or on their groups, goes in parts of at least so many.
-constexpr size_t linesAPartAtLeast = 16;
 
 GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key = namedProducts(lines, firstField, kind);
@@ -66,7 +62,7 @@ struct Sums {
 std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     std::vector<Sums> sums(groups.count());
     // Each part sums the lines of its own groups, so that a group's are still added in their order.
-    sys::inParts(sums.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(sums.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (int line = 0; line < lines.size(); ++line) {
             const size_t group = size_t(groups.ofRecord[line]);
             if (group < first || group >= end)
@@ -244,7 +240,7 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
 
     // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
     ReportRows rows(groups.count());
-    sys::inParts(rows.size(), linesAPartAtLeast, [&](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         std::vector<PartCopies> copies; // for each key
         for (size_t key = 0; key < keyCells.size(); ++key)
             copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
