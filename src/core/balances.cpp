@@ -2,10 +2,10 @@
 
 #include "core/codes.h"
 #include "core/connection.h"
-#include "platform/db/slices.h"
-
 #include "core/session.h"
-#include <string_view>
+#include "platform/db/slices.h"
+#include "platform/db/text_order.h"
+
 #include <unordered_map>
 
 namespace {
@@ -48,17 +48,16 @@ CustomerAccount accountOf(const db::Sql& entries) {
     return {sums[0].number(), sums[1].number()};
 }
 
-// A quarter of a million documents: their customers' codes are told apart as fetched, and made texts once each.
+// A quarter of a million documents: their customers' codes are told apart as fetched, and made keys once each.
 void addUp(BalanceTable& table, const db::Recordset& entries) {
-    std::unordered_map<std::string_view, CustomerAccount> sums;
+    std::unordered_map<QByteArrayView, CustomerAccount, db::NoCaseHash, db::NoCaseEqual> sums;
     for (const db::Row& entry : entries) {
-        const QByteArrayView code = entry.bytes(0);
-        CustomerAccount& account = sums[std::string_view(code.data(), code.size())];
+        CustomerAccount& account = sums[entry.bytes(0)];
         account.balance += entry[1].number();
         account.points += entry[2].number();
     }
     for (const auto& [code, sum] : sums) {
-        CustomerAccount& account = table[QString::fromUtf8(code.data(), qsizetype(code.size()))];
+        CustomerAccount& account = table[db::NoCaseKey(code)];
         account.balance += sum.balance;
         account.points += sum.points;
     }

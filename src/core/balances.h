@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "platform/db/text_order.h"
 
 #include <QHash>
 #include <QString>
@@ -23,7 +24,8 @@ struct CustomerAccount {
 CustomerAccount accountOfCustomer(const QString& customerCode, TradeKind kind, const QString& documentLeftOut = {});
 
 // The account of everyone who has an opening figure, a document or a money slip, by code: one query for a whole list.
-using BalanceTable = QHash<QString, CustomerAccount>;
+// Codes that differ in case alone are one customer's, as the engine's `ccode = ?` finds them.
+using BalanceTable = QHash<db::NoCaseKey, CustomerAccount>;
 BalanceTable balancesOfAllCustomers(TradeKind kind);
 // What the documents and money slips of every office add to the opening figures.
 BalanceTable balanceMovementsOfAllOffices(TradeKind kind);

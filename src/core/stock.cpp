@@ -6,10 +6,10 @@
 #include "core/query_builders.h"
 #include "core/session.h"
 #include "platform/db/slices.h"
+#include "platform/db/text_order.h"
 #include "platform/text/number.h"
 
 #include <cmath>
-#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -45,9 +45,10 @@ QList<Counting> countings() {
 // the lines of the few documents that do not count, taken out. Read in slices of whole days of documents, so that
 // a slip committed meanwhile is counted in every product's row or in none. Looking up the header of every line
 // takes seconds and the engine's grouping sorts, so the lines are read by their documents' key and summed here. A
-// line of no quantity, such as a document's marker line, changes nothing.
-QHash<QString, double> documentMovements(bool allLines) {
-    QHash<QString, double> movements;
+// line of no quantity, such as a document's marker line, changes nothing. Codes are told apart as the engine's
+// `pcode = p.code` does, without regard to case.
+QHash<db::NoCaseKey, double> documentMovements(bool allLines) {
+    QHash<db::NoCaseKey, double> movements;
     for (const auto& [kind, lineCounts, headerUncounted, sign] : countings()) {
         const db::Recordset lines =
             db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from, const db::Value& to) {
@@ -58,20 +59,18 @@ QHash<QString, double> documentMovements(bool allLines) {
                        " AS m CROSS JOIN " + lineTable(kind) + " AS d ON d.gcode = m.code" +
                        db::where({{"m.code >= ? AND m.code < ?", from, to}, headerUncounted, counts});
             });
-        std::unordered_map<std::string_view, double> sums; // told apart as fetched, made texts once each
-        for (const db::Row& line : lines) {
-            const QByteArrayView code = line.bytes(0);
-            sums[std::string_view(code.data(), code.size())] += line[1].number();
-        }
+        std::unordered_map<QByteArrayView, double, db::NoCaseHash, db::NoCaseEqual> sums; // made keys once each
+        for (const db::Row& line : lines)
+            sums[line.bytes(0)] += line[1].number();
         for (const auto& [code, sum] : sums)
-            movements[QString::fromUtf8(code.data(), qsizetype(code.size()))] += sign * sum;
+            movements[db::NoCaseKey(code)] += sign * sum;
     }
     return movements;
 }
 
 // Each product's opening stock and adjustments, and with `lines` those of every document as well, in ranges of
 // products.
-StockTable stockByProducts(const QString& classCode, const db::Sql& lines, const QHash<QString, double>& moved) {
+StockTable stockByProducts(const QString& classCode, const db::Sql& lines, const QHash<db::NoCaseKey, double>& moved) {
     const db::Recordset rows = db::querySliced(productCodeBounds(), [&](const db::Value& from, const db::Value& to) {
         return "SELECT p.code, " + baseExpression() + lines + " FROM product AS p" +
                db::where({"p.hidden = 1", {"p.code >= ? AND p.code < ?", from, to}, productsOfClass(classCode)});

@@ -125,4 +125,33 @@ TEST_F(SlicedListsTest, StockCountsWhatAnotherPcCommitsMeanwhileWholeOrNotAtAll)
     }
 }
 
+TEST_F(SlicedListsTest, CodesCountAsTheEnginesStatementFindsThem) {
+    // Lines and documents that spell a product's or a customer's code in other letter case.
+    const QString plum = addProduct("자두", 3000, {{"code", "A00100"}});
+    const QString lettered = addCustomer("나비", {{"code", "C001"}});
+    addPurchase({{plum, 40, {}, {{"pcode", "a00100"}}}}, {{"ccode", "c001"}, {"cash_price", 0}});
+    addSale({{plum, 6, {}, {{"pcode", "a00100"}}}, {plum, 1}}, {{"ccode", "c001"}, {"cash_price", 0}});
+    const double stock = db::value({"SELECT (SELECT total(qty) FROM buy_detail WHERE pcode = p.code)"
+                                    " - (SELECT total(qty) FROM sale_detail WHERE pcode = p.code AND now_state = 0)"
+                                    " FROM product AS p WHERE p.code = ?",
+                                    plum})
+                             .number();
+    EXPECT_EQ(stock, 40 - 6 - 1);
+    bool written = false;
+    db::Slicing meanwhile = eachStep(); // so that whole documents are read
+    meanwhile.betweenSlices = [&] {
+        if (!std::exchange(written, true))
+            onOtherPc("09", [] { db::insert("userlog", {{"ucode", 1}, {"bigo", "meanwhile"}}); });
+    };
+    for (const db::Slicing& slicing : {oneSlice(), meanwhile}) {
+        EXPECT_EQ(FindInCalcCache(readWith(slicing, [] { return stockOfAllProducts(); }), plum), stock);
+        for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
+            const BalanceTable balances = readWith(slicing, [&] { return balancesOfAllCustomers(kind); });
+            EXPECT_EQ(FindInCalcCache2(balances, lettered), accountOfCustomer(lettered, kind)) << int(kind);
+        }
+    }
+    EXPECT_TRUE(written);
+    EXPECT_EQ(accountOfCustomer(lettered, TradeKind::Sale).balance, 7 * 3000);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "reports/management/period_totals_report.h"
 #include "reports/management/profit_report.h"
 #include "reports/management/trade_list.h"
+#include "reports/management/trade_list_query.h"
 #include "reports/trade/summary_reports.h"
 
 namespace {
@@ -252,6 +253,27 @@ TEST_F(ManagementReports, TheLargestBarFillsItsCell) {
             red += picture.pixelColor(x, cell.center().y()) == Qt::red;
         EXPECT_NEAR(red, share * cell.width(), 3) << row;
     }
+}
+
+TEST_F(ManagementReports, TheListNamesACustomerAsTheEnginesJoinFindsThem) {
+    addCustomer("나비", {{"code", "K001"}});
+    const QString sale = addSale({{cola}}, {{"ccode", "k001"}});
+    const QString engine = rowsOf({"SELECT c.cname FROM sale AS m JOIN customer AS c ON c.code = m.ccode"
+                                   " WHERE m.code = ?",
+                                   sale})
+                               .join(',');
+    EXPECT_EQ(engine, "나비");
+    const ReportFilter period{"2024-03-01", "2024-03-31"};
+    QStringList named;
+    for (const ReportRow& row : tradeListRows(period, TradeKind::Sale, ListGrouping::Document)) {
+        if (row[0].text() == sale)
+            named << row[6].text();
+    }
+    EXPECT_EQ(named, QStringList{engine});
+    named.clear();
+    for (const ReportRow& row : tradeListRows(period, TradeKind::Sale, ListGrouping::Customer))
+        named << row.front().text();
+    EXPECT_TRUE(named.contains(engine)) << qPrintable(named.join(','));
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 #include "platform/db/db.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
+#include "platform/db/text_order.h"
 
 #include <QHash>
 #include <QSet>
-
-#include <algorithm>
 
 namespace {
 
@@ -22,8 +21,8 @@ db::Sql conditionOf(const RecipientSearch& search) {
 }
 
 // The customers that traded in the period, from its documents a few days at a time.
-QSet<QString> tradedWithin(const RecipientSearch& search) {
-    QSet<QString> traded;
+QSet<db::NoCaseKey> tradedWithin(const RecipientSearch& search) {
+    QSet<db::NoCaseKey> traded;
     const db::Recordset documents = db::querySliced(
         dayBounds(search.period.first, search.period.last), [&](const db::Value& from, const db::Value& to) {
             return "SELECT ccode FROM " + headerTable(search.kind) +
@@ -34,16 +33,18 @@ QSet<QString> tradedWithin(const RecipientSearch& search) {
     return traded;
 }
 
-// Each customer's last document date, from all documents in slices of whole days of their codes.
-QHash<QString, QString> lastTradeDates(TradeKind kind) {
-    QHash<QString, QString> last;
+// Each customer's last document date, from all documents in slices of whole days of their codes. Dates compare as
+// the engine's max(dealdate) compares them.
+QHash<db::NoCaseKey, db::NoCaseKey> lastTradeDates(TradeKind kind) {
+    QHash<db::NoCaseKey, db::NoCaseKey> last;
     const db::Recordset documents = db::querySliced(tradeCodeBounds(kind), [&](const db::Value& from,
                                                                                const db::Value& to) {
         return "SELECT ccode, dealdate FROM " + headerTable(kind) + db::Sql(" WHERE code >= ? AND code < ?", from, to);
     });
     for (const db::Row& document : documents) {
-        QString& date = last[document[0].text()];
-        date = std::max(date, document[1].text());
+        db::NoCaseKey& date = last[document[0].text()];
+        if (db::compareNoCase(document.bytes(1), date.utf8()) > 0)
+            date = db::NoCaseKey(document.bytes(1));
     }
     return last;
 }
@@ -65,10 +66,10 @@ QList<Recipient> findRecipients(const RecipientSearch& search) {
     const bool byAccount = byBalance || search.filter == RecipientFilter::Points;
     const BalanceTable accounts = byAccount ? balancesOfAllCustomers(search.kind) : BalanceTable();
     const bool byLastTrade = search.filter == RecipientFilter::NoTradeSince;
-    const QHash<QString, QString> lastTrades = byLastTrade ? lastTradeDates(search.kind) : QHash<QString, QString>();
+    const auto lastTrades = byLastTrade ? lastTradeDates(search.kind) : QHash<db::NoCaseKey, db::NoCaseKey>();
     const bool byPeriod = search.filter == RecipientFilter::TradedWithin;
-    const QSet<QString> traded = byPeriod ? tradedWithin(search) : QSet<QString>();
-    const QString since = search.since.toString(Qt::ISODate);
+    const QSet<db::NoCaseKey> traded = byPeriod ? tradedWithin(search) : QSet<db::NoCaseKey>();
+    const QByteArray since = search.since.toString(Qt::ISODate).toUtf8();
 
     QList<Recipient> recipients;
     for (const db::Row& partner : partnersOf(search)) {
@@ -84,9 +85,9 @@ QList<Recipient> findRecipients(const RecipientSearch& search) {
             continue;
         if (byLastTrade) {
             const auto last = lastTrades.constFind(code);
-            if (last != lastTrades.cend() && *last >= since)
+            if (last != lastTrades.cend() && db::compareNoCase(last->utf8(), since) >= 0)
                 continue;
-            recipient.remark = last == lastTrades.cend() ? db::Value() : db::Value(*last);
+            recipient.remark = last == lastTrades.cend() ? db::Value() : db::Value(last->text());
         }
         recipients << recipient;
     }

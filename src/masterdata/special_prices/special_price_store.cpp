@@ -8,6 +8,7 @@
 #include "platform/db/row_order.h"
 #include "platform/db/short_transactions.h"
 #include "platform/db/slices.h"
+#include "platform/db/text_order.h"
 
 #include <QHash>
 
@@ -102,7 +103,8 @@ void PricePairs::visitPage(int page, const Visitor& visit) const {
     const auto customerOf = [this](qint64 pair) { return m_customers[static_cast<int>(pair / m_products.size())]; };
 
     // The plus sign keeps the engine on the page's customers instead of all prices of the office.
-    QHash<std::pair<QString, QString>, PriceTerms> prices;
+    // Found as the engine's joins find codes, without regard to case; of a pair's prices the last counts.
+    QHash<std::pair<db::NoCaseKey, db::NoCaseKey>, PriceTerms> prices;
     for (const db::Row& row :
          db::query("SELECT c_customer, c_product, sdate, edate, price FROM special_price" +
                    db::where({{"+c_office = ?", m_office},

@@ -6,8 +6,10 @@
 // kinds order as the engine orders them: Null, then numbers by value, then texts. Null and "" are different values.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 
 #include <cstddef>
 #include <vector>
@@ -18,6 +20,33 @@ namespace db {
 int compareNoCase(QByteArrayView a, QByteArrayView b);
 // The same hash for texts that compareNoCase() finds equal.
 size_t hashNoCase(QByteArrayView text, size_t seed = 0);
+
+// For hashed tables of texts spelled in UTF-8, such as std::unordered_map<QByteArrayView, T, NoCaseHash,
+// NoCaseEqual>: keys that compareNoCase() finds equal are one.
+struct NoCaseHash {
+    size_t operator()(QByteArrayView text) const { return hashNoCase(text); }
+};
+struct NoCaseEqual {
+    bool operator()(QByteArrayView a, QByteArrayView b) const { return compareNoCase(a, b) == 0; }
+};
+
+// A code as the engine's joins compare it, as a key of QHash and QSet: "c001" finds "C001". It keeps the spelling it
+// was made with.
+class NoCaseKey {
+public:
+    NoCaseKey() = default;
+    NoCaseKey(const QString& text) : m_utf8(text.toUtf8()) {} // implicit, so that tables are looked up by a QString
+    explicit NoCaseKey(QByteArrayView utf8) : m_utf8(utf8.toByteArray()) {}
+
+    QString text() const { return QString::fromUtf8(m_utf8); }
+    QByteArrayView utf8() const { return m_utf8; }
+
+    friend bool operator==(const NoCaseKey& a, const NoCaseKey& b) { return compareNoCase(a.m_utf8, b.m_utf8) == 0; }
+    friend size_t qHash(const NoCaseKey& key, size_t seed = 0) { return hashNoCase(key.m_utf8, seed); }
+
+private:
+    QByteArray m_utf8;
+};
 
 // A value as the engine orders it. A text is viewed, not kept.
 struct OrderedValue {

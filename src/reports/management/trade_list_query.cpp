@@ -23,28 +23,17 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql&
            " CROSS JOIN office AS o ON o.code = d.ocode CROSS JOIN staff AS s ON s.code = d.scode";
 }
 
-// The customers' names by their codes as the engine compares them, A to Z as a to z.
+// The customers' names by their codes, found as the engine's joins find them.
 class CustomerNames {
 public:
-    CustomerNames() {
-        for (const db::Row& row : db::query("SELECT code, cname FROM customer"))
-            m_names.insert(folded(row.bytes(0)), row[1]);
-    }
-
     CellValue of(const CellValue& code) const { return of(code.text().toUtf8()); }
-    CellValue of(QByteArrayView code) const { return m_names.value(folded(code)); }
+    CellValue of(QByteArrayView code) const {
+        const int place = m_customers.placeOf(code);
+        return place < 0 ? CellValue() : CellValue(m_customers.records()[place][1]);
+    }
 
 private:
-    static QByteArray folded(QByteArrayView code) {
-        QByteArray folded = code.toByteArray();
-        for (char& c : folded) {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        }
-        return folded;
-    }
-
-    QHash<QByteArray, CellValue> m_names;
+    RecordsByCode m_customers{db::Sql("SELECT code, cname FROM customer")};
 };
 
 // One row for each document, with its customer's name for the code. Days, offices and staff repeat from one document

@@ -85,6 +85,32 @@ TEST_F(Sms, EachFilterFindsItsPartners) {
     }
 }
 
+TEST_F(Sms, DocumentsCountForTheirCustomerAsTheEngineFindsThem) {
+    const QString rice = addProduct("쌀");
+    const QString lettered = addCustomer("나비", {{"code", "K001"}});
+    addSale({{rice}}, {{"ccode", lettered}, {"dealdate", "2024-01-01"}});
+    addSale({{rice}}, {{"ccode", "k001"}, {"dealdate", "2024-03-05"}});
+
+    using enum RecipientFilter;
+    const QDate march(2024, 3, 1);
+    const std::pair<RecipientSearch, db::Sql> cases[]{
+        {{.filter = TradedWithin, .period = {march, march.addDays(9)}},
+         {"SELECT cname, NULL FROM customer AS c WHERE chk = 1 AND EXISTS (SELECT 1 FROM sale"
+          " WHERE ccode = c.code AND dealdate BETWEEN ? AND ?) ORDER BY cname",
+          "2024-03-01", "2024-03-10"}},
+        {{.filter = NoTradeSince, .since = march},
+         {"SELECT cname, last FROM (SELECT cname, (SELECT max(dealdate) FROM sale WHERE ccode = c.code) AS last"
+          " FROM customer AS c WHERE chk = 1) WHERE last IS NULL OR last < ? ORDER BY cname",
+          "2024-03-01"}},
+    };
+    for (const auto& [search, statement] : cases) {
+        QStringList found;
+        for (const Recipient& recipient : findRecipients(search))
+            found << recipient.name + '|' + recipient.remark.text();
+        EXPECT_EQ(found, rowsOf(statement)) << int(search.filter);
+    }
+}
+
 TEST_F(Sms, RepeatedNumbersAreAskedAboutOnce) {
     grid.appendRow({"1", "a", "1, 1"});
     grid.appendRow({"1", "b", "2,1"});

@@ -162,6 +162,22 @@ TEST_F(SpecialPrices, PagesCoverEveryPairOfTheOfficeOnce) {
     EXPECT_EQ(listed(PricePairs({branch, fruit})), "");
 }
 
+TEST_F(SpecialPrices, APriceIsFoundForCodesAsTheEnginesJoinFindsThem) {
+    const QString lettered = addCustomer("나비", {{"code", "K001"}});
+    const QString plum = addProduct("자두", 3000, {{"gcode", fruit}, {"code", "P0001"}});
+    saveSpecialPrices({{{1, "k001", "p0001"}, {.price = 77}}, {{1, customer, pear}, {.price = 2}}});
+    QStringList found;
+    PricePairs({1, fruit}).visitPage(1, [&](const db::Row& partner, const db::Row& product, const PriceTerms* terms) {
+        if (terms)
+            found << partner["cname"].text() + '|' + product["pname"].text() + '|' + QString::number(terms->price);
+    });
+    found.sort();
+    EXPECT_EQ(found, rowsOf("SELECT c.cname, p.pname, CAST(s.price AS INTEGER) FROM special_price AS s"
+                            " JOIN customer AS c ON c.code = s.c_customer JOIN product AS p ON p.code = s.c_product"
+                            " ORDER BY 1, 2"));
+    EXPECT_EQ(found.size(), 2) << qPrintable(lettered + plum);
+}
+
 TEST_F(SpecialPrices, TurningThePageSavesTheOpenCell) {
     db::exec({"WITH RECURSIVE n(i) AS (SELECT 100001 UNION ALL SELECT i + 1 FROM n LIMIT ?)"
               " INSERT INTO customer (code, cname, ocode) SELECT i, i, 1 FROM n",
