@@ -84,16 +84,20 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
 }
 
 QList<Value> boundsOfCodes(const QStringList& codes) {
-    QList<QByteArray> spelled;
-    spelled.reserve(codes.size());
-    for (const QString& code : codes)
-        spelled << code.toUtf8();
-    const std::vector<qsizetype> sorted = orderOfCodes(spelled);
+    const std::vector<qsizetype> sorted = orderOfCodes(spelledInUtf8(codes));
     QList<Value> bounds;
     bounds.reserve(qsizetype(sorted.size()) + 1);
     for (const qsizetype code : sorted)
         bounds << codes[code];
     return sorted.empty() ? bounds : bounds << aboveEveryText();
+}
+
+QList<QByteArray> spelledInUtf8(const QStringList& codes) {
+    QList<QByteArray> spelled;
+    spelled.reserve(codes.size());
+    for (const QString& code : codes)
+        spelled << code.toUtf8();
+    return spelled;
 }
 
 Value aboveEveryText() {

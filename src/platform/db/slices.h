@@ -53,5 +53,7 @@ Value aboveEveryText();
 // The same for codes at hand, such as those that a report's lines name: the different ones in the column's order
 // (platform/db/text_order.h).
 QList<Value> boundsOfCodes(const QStringList& codes);
+// Codes spelled in UTF-8, as the order and the look-ups of codes take them.
+QList<QByteArray> spelledInUtf8(const QStringList& codes);
 
 } // namespace db

@@ -90,11 +90,7 @@ std::optional<db::Row> RecordsByCode::recordOf(const QString& code) const {
 
 RecordsByCode recordsOfCodes(const QStringList& codes, const db::Sql& codeColumn,
                              const std::function<db::Sql(const db::Sql& range)>& statement) {
-    QList<QByteArray> spelled;
-    spelled.reserve(codes.size());
-    for (const QString& code : codes)
-        spelled << code.toUtf8();
-    return recordsOfCodes(spelled, codeColumn, statement);
+    return recordsOfCodes(db::spelledInUtf8(codes), codeColumn, statement);
 }
 
 RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& codeColumn,

@@ -4,6 +4,7 @@
 #include "platform/db/slices.h"
 #include "platform/db/text_order.h"
 #include "reports/frame/product_classes.h"
+#include "reports/management/profit_columns.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,12 +12,20 @@
 
 namespace {
 
-// The fields of a line.
-enum { GroupField, FirstProductField, QuantityField = 6, AmountField, DocumentField, LineField };
-// The cells of a product's key: those of the line, then what productKey() looks up.
-enum { Code, Name, Norm, Unit, Price, Class = 6, UnitCost };
-// The cells of a customer's or staff member's key. Whatever the kind, the last cell is the one that is shown.
-enum { PersonCode, PersonName = 2, TradeName };
+// The fields of a line, in the order that the query reads them. A product's run from CodeField to PriceField. A
+// detail also reads the document and the line, by which it orders its rows.
+enum LineField {
+    GroupField,
+    CodeField,
+    NameField,
+    NormField,
+    UnitField,
+    PriceField,
+    QuantityField,
+    AmountField,
+    DocumentField,
+    LineCodeField,
+};
 
 db::Sql groupOf(ProfitKind kind) {
     switch (kind) {
@@ -34,6 +43,44 @@ db::Sql groupOf(ProfitKind kind) {
     return "p.dealdate";
 }
 
+db::Sql readerOf(LineField field, ProfitKind kind, bool withoutVat) {
+    switch (field) {
+    case GroupField:
+        return groupOf(kind);
+    case CodeField:
+        return "t.pcode";
+    case NameField:
+        return "t.pname";
+    case NormField:
+        return "t.pnorm";
+    case UnitField:
+        return "t.pdany";
+    case PriceField:
+        return "t.price";
+    case QuantityField:
+        return "t.qty";
+    case AmountField:
+        return withoutVat ? "t.tprice" : "t.tprice + t.tax";
+    case DocumentField:
+        return "p.code";
+    case LineCodeField:
+        break;
+    }
+    return "t.code";
+}
+
+db::Sql fieldsOf(ProfitKind kind, bool withoutVat) {
+    QList<db::Sql> fields;
+    const LineField last = kind == ProfitKind::Detail ? LineCodeField : AmountField;
+    for (int field = GroupField; field <= last; ++field)
+        fields << readerOf(LineField(field), kind, withoutVat);
+    return db::join(fields);
+}
+
+// The cells of a customer's or staff member's key: the group's own, then the fields of its look-up, in their order.
+// Whatever the kind, the last cell is the one that is shown.
+enum { PersonCode, PersonName = 2, TradeName };
+
 GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, GroupField, 1);
     if (kind == ProfitKind::Customer) {
@@ -48,24 +95,35 @@ GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
     return key;
 }
 
-// Extends each value by the code, class name and cost of the product that its first cell names. The name goes to
-// `classPlace`, after the value's own cells and the code.
-void lookUpProducts(GroupKey& key, int classPlace) {
-    key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, pr.gcode, pr.bprice FROM product AS pr WHERE " + range;
-    }));
-    ProductClasses().name(key, classPlace);
-}
+// The cells of a product's key: `width` fields of the line from its code on, then the product's code, class name
+// and cost, which lookUp() adds.
+struct ProductCells {
+    int width;
 
-GroupKey productKey(const db::Recordset& lines, ProfitKind kind) {
-    GroupKey key(lines, FirstProductField, QuantityField - FirstProductField);
-    lookUpProducts(key, Class);
+    int of(LineField field) const { return field - CodeField; }
+    int productClass() const { return width + 1; }
+    int unitCost() const { return width + 2; }
+
+    GroupKey keyOf(const db::Recordset& lines) const {
+        GroupKey key(lines, CodeField, width);
+        key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
+            return "SELECT pr.code, pr.gcode, pr.bprice FROM product AS pr WHERE " + range;
+        }));
+        ProductClasses().name(key, productClass());
+        return key;
+    }
+};
+
+GroupKey productKey(const db::Recordset& lines, ProfitKind kind, const ProductCells& cells) {
+    GroupKey key = cells.keyOf(lines);
+    const int productClass = cells.productClass(), code = cells.of(CodeField), name = cells.of(NameField),
+              norm = cells.of(NormField), unit = cells.of(UnitField), price = cells.of(PriceField);
     if (kind == ProfitKind::Product)
-        key.sortBy({Class, Code, Name, Norm, Unit, Price});
+        key.sortBy({productClass, code, name, norm, unit, price});
     else if (kind == ProfitKind::Staff)
-        key.sortBy({Class, Name, Norm, Unit, Price, Code});
+        key.sortBy({productClass, name, norm, unit, price, code});
     else
-        key.sortBy({Code, Name, Norm, Unit, Price});
+        key.sortBy({code, name, norm, unit, price});
     return key;
 }
 
@@ -84,26 +142,6 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     return sums;
 }
 
-// The cells are copied in one by one: from a list of them, each would be copied twice, which a year's lines feel.
-ReportRow rowOf(const CellValue& group, const ReportRow& product, const CellValue& productClass, const CellValue& price,
-                double quantity, double unitCost, double amount) {
-    const double cost = quantity * unitCost;
-    ReportRow row(12);
-    row[0] = group;
-    row[1] = productClass;
-    row[2] = product[Code];
-    row[3] = product[Name];
-    row[4] = product[Norm];
-    row[5] = product[Unit];
-    row[6] = quantity;
-    row[7] = unitCost;
-    row[8] = cost;
-    row[9] = price;
-    row[10] = amount;
-    row[11] = amount - cost;
-    return row;
-}
-
 // The lines of a detail by date, document and line, as the engine orders them. The engine would sort each slice
 // again, though its index hands the lines over in that order nearly always.
 std::vector<int> inLineOrder(const db::Recordset& lines) {
@@ -112,7 +150,7 @@ std::vector<int> inLineOrder(const db::Recordset& lines) {
     const auto before = [&](int a, int b) {
         const db::Row first = lines[a];
         const db::Row second = lines[b];
-        for (const int field : {GroupField, DocumentField, LineField}) {
+        for (const int field : {GroupField, DocumentField, LineCodeField}) {
             if (const int order = db::compareNoCase(first.bytes(field), second.bytes(field)); order != 0)
                 return order < 0;
         }
@@ -124,38 +162,37 @@ std::vector<int> inLineOrder(const db::Recordset& lines) {
 }
 
 ReportRows detailRows(const db::Recordset& lines) {
-    // A line's texts repeat those of others of its day and product: as keys, each is made only once.
+    // A line's texts repeat those of others of its day and product: as keys, each is made only once. The price is
+    // the line's own.
     const GroupKey days(lines, GroupField, 1);
-    GroupKey products(lines, FirstProductField, Price - Code);
-    enum { ListedClass = Price + 1, ListedCost }; // after the line's texts and the product's code
-    lookUpProducts(products, ListedClass);
+    const ProductCells cells{PriceField - CodeField};
+    const GroupKey products = cells.keyOf(lines);
     ReportRows rows;
     rows.reserve(lines.size());
     for (const int number : inLineOrder(lines)) {
         const db::Row line = lines[number];
         const ReportRow& product = products.valueOf(number);
-        rows.push_back(rowOf(days.valueOf(number).front(), product, product[ListedClass],
-                             line[FirstProductField + int(Price)], line[QuantityField].number(),
-                             product[ListedCost].number(), line[AmountField].number()));
+        const CellValue price = line[PriceField];
+        rows.push_back(profitRowOf({.group = days.valueOf(number).front(),
+                                    .productClass = product[cells.productClass()],
+                                    .code = product[cells.of(CodeField)],
+                                    .name = product[cells.of(NameField)],
+                                    .norm = product[cells.of(NormField)],
+                                    .unit = product[cells.of(UnitField)],
+                                    .price = price,
+                                    .quantity = line[QuantityField].number(),
+                                    .unitCost = product[cells.unitCost()].number(),
+                                    .amount = line[AmountField].number()}));
     }
     return rows;
 }
 
-} // namespace
-
-ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
-    // A few days at a time, so the order of the days holds across them.
-    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
-        return "SELECT " + groupOf(kind) + ", t.pcode, t.pname, t.pnorm, t.pdany, t.price, t.qty, " +
-               (withoutVat ? "t.tprice" : "t.tprice + t.tax") + (kind == ProfitKind::Detail ? ", p.code, t.code" : "") +
-               fromFilteredLines(days, TradeKind::Sale, isItemLine);
-    });
-    if (kind == ProfitKind::Detail) // a row for each line, which needs no key
-        return detailRows(lines);
-
+// For each group of lines of one product at one price, a row of their sums.
+ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
+    const ProductCells cells{PriceField + 1 - CodeField};
     std::vector<GroupKey> keys;
     keys.push_back(groupKey(lines, kind));
-    keys.push_back(productKey(lines, kind));
+    keys.push_back(productKey(lines, kind, cells));
     if (kind == ProfitKind::Customer) {
         // Customers of the same names are ordered as one by the engine, their products among each other's: the
         // names come first, and the code, which is shown, after the product.
@@ -174,8 +211,29 @@ ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutV
         const int line = groups.firstRecords[group];
         const CellValue& name = shown.valueOf(line).back();
         const ReportRow& product = keys[1].valueOf(line);
-        rows.push_back(rowOf(name.isEmpty() ? nameless : name, product, product[Class], product[Price],
-                             sums[group].quantity, product[UnitCost].number(), sums[group].amount));
+        rows.push_back(profitRowOf({.group = name.isEmpty() ? nameless : name,
+                                    .productClass = product[cells.productClass()],
+                                    .code = product[cells.of(CodeField)],
+                                    .name = product[cells.of(NameField)],
+                                    .norm = product[cells.of(NormField)],
+                                    .unit = product[cells.of(UnitField)],
+                                    .price = product[cells.of(PriceField)],
+                                    .quantity = sums[group].quantity,
+                                    .unitCost = product[cells.unitCost()].number(),
+                                    .amount = sums[group].amount}));
     }
     return rows;
+}
+
+} // namespace
+
+ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
+    // A few days at a time, so the order of the days holds across them.
+    const db::Sql fields = fieldsOf(kind, withoutVat);
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + fields + fromFilteredLines(days, TradeKind::Sale, isItemLine);
+    });
+    if (kind == ProfitKind::Detail) // a row for each line, which needs no key
+        return detailRows(lines);
+    return sumRows(lines, kind);
 }

@@ -6,6 +6,5 @@
 
 enum class ProfitKind { Detail, Product, Customer, Pos, Staff };
 
-// Group, class, product code, name, norm, unit, quantity, unit cost, cost, unit price, amount and profit: for each
-// line, or else for each group, product and unit price.
+// The cells of profitColumns() (profit_columns.h): for each line, or else for each group, product and unit price.
 ReportRows profitRows(const ReportFilter& filter, ProfitKind kind, bool withoutVat);

@@ -1,31 +1,16 @@
 #include "reports/management/profit_report.h"
 
 #include "common/stored_tick.h"
+#include "reports/management/profit_columns.h"
 #include "reports/management/profit_query.h"
 
-namespace {
-
-enum Column { Group = 1, Class, Name = 4 };
-
-} // namespace
+#include <algorithm>
+#include <iterator>
 
 FrmRPT_profit::FrmRPT_profit() : ReportWindow("FrmRPT_profit", "기간별 영업 이익 현황") {
-    using enum ColumnKind;
-    setColumns(*spList, {
-                            {"구분", 11.25, Text, {}, Merged},
-                            {"대분류", 8},
-                            {"PCODE", 8, Code, {}, Hidden},
-                            {"상품명", 13, Text, {}, Stretched},
-                            {"규  격", 8},
-                            {"단위", 4.5, Code},
-                            {"수량", 6.5, Amount, {}, Summed},
-                            {"단위원가", 11, Amount, {}, Summed},
-                            {"판매원가", 11.5, Amount, {}, Summed},
-                            {"판매단가", 11, Amount, {}, Summed},
-                            {"판매금액", 11.5, Amount, {}, Summed},
-                            {"판매이익", 11, Amount, {}, Summed},
-                            {"이익률", 7.5, Percent, {}, {}, "RC12/RC11"},
-                        });
+    std::vector<GridColumn> columns;
+    std::ranges::transform(profitColumns(), std::back_inserter(columns), &ProfitColumn::design);
+    setColumns(*spList, columns);
     spList->setSortable(false);
     cmbSumType = makeChoiceList(
         "cmbSumType", {"상  세 이익현황", "상품별 이익현황", "고객별 이익현황", "POS 별 이익현황", "담당별 이익현황"},
@@ -45,11 +30,12 @@ void FrmRPT_profit::onLoad() {
 void FrmRPT_profit::captionGroupColumn() {
     static const QStringList captions{"일    자", "구    분", "고 객 명", "POS 번호", "담 당 자"};
     if (isVisible())
-        spList->setCaption(Group, captions[cmbSumType->ListIndex()]);
+        spList->setCaption(profitColumnOf(ProfitField::Group), captions[cmbSumType->ListIndex()]);
 }
 
 void FrmRPT_profit::RefreshList() {
     fillRows([this] { return profitRows(filter(), ProfitKind(cmbSumType->ListIndex()), chkVat->isChecked()); });
-    spList->setActiveCell(spList->activeRow(), Name);
-    addTotals(Group, Subtotals{.keyColumn = Group, .labelColumn = Class});
+    spList->setActiveCell(spList->activeRow(), profitColumnOf(ProfitField::Name));
+    const int group = profitColumnOf(ProfitField::Group);
+    addTotals(group, Subtotals{.keyColumn = group, .labelColumn = profitColumnOf(ProfitField::Class)});
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -36,22 +37,62 @@ private:
     RecordsByCode m_customers{db::Sql("SELECT code, cname FROM customer")};
 };
 
-// One row for each document, with its customer's name for the code. Days, offices and staff repeat from one document
-// to the next (their columns hold texts only), so each run of them shares one text.
+// How a document's field becomes its cell.
+enum class DocumentCell {
+    AsRead,
+    // A text that repeats from one document to the next, as days, offices and staff do (their columns hold texts
+    // only): each run of it shares one text.
+    Repeated,
+    CustomerName, // for the customer's code
+};
+
+// The fields of the row for each document, in the order of its columns.
+const struct DocumentField {
+    const char* reader;
+    DocumentCell cell = DocumentCell::AsRead;
+} documentFields[] = {
+    {"d.code"},
+    {"d.dealdate", DocumentCell::Repeated},
+    {"d.dealtime"},
+    {"o.tname", DocumentCell::Repeated},
+    {"s.name", DocumentCell::Repeated},
+    {"d.posno"},
+    {"d.ccode", DocumentCell::CustomerName},
+    {"pname"},
+    {"lines - marker"},
+    {"qty"},
+    {"tprice"},
+    {"tax"},
+    {"tprice + tax"},
+    {"cash"},
+    {"d.card"},
+    {"discount"},
+    {"points"},
+    {"paid"},
+    {"tprice + tax - paid"},
+};
+
+db::Sql documentReaders() {
+    QList<db::Sql> readers;
+    for (const DocumentField& field : documentFields)
+        readers << field.reader;
+    return db::join(readers);
+}
+
+// One row for each document, its cells made as documentFields says.
 ReportRows documentRows(const db::Recordset& documents) {
-    enum { Day = 1, Office = 3, Staff = 4, CustomerName = 6 };
     const CustomerNames customers;
-    const int width = documents.columnCount();
+    const int width = int(std::size(documentFields));
     ReportRows rows;
     rows.reserve(documents.size());
     std::optional<db::Row> previous;
     for (const db::Row& record : documents) {
         ReportRow& row = rows.emplace_back(width);
         for (int field = 0; field < width; ++field) {
-            const bool repeats = field == Day || field == Office || field == Staff;
-            if (field == CustomerName)
+            const DocumentCell cell = documentFields[field].cell;
+            if (cell == DocumentCell::CustomerName)
                 row[field] = customers.of(record.bytes(field));
-            else if (repeats && previous && previous->bytes(field) == record.bytes(field))
+            else if (cell == DocumentCell::Repeated && previous && previous->bytes(field) == record.bytes(field))
                 row[field] = rows[rows.size() - 2][field];
             else
                 row[field] = record[field];
@@ -137,10 +178,7 @@ ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGroupin
     case ListGrouping::All:
         break;
     case ListGrouping::Document: {
-        ReportRows rows = documentRows(documents("d.code, d.dealdate, d.dealtime, o.tname, s.name, d.posno, d.ccode,"
-                                                 " pname, lines - marker, qty, tprice, tax, tprice + tax, cash, d.card,"
-                                                 " discount, points, paid, tprice + tax - paid",
-                                                 true));
+        ReportRows rows = documentRows(documents(documentReaders(), true));
         sortRows(rows, {0});
         return rows;
     }
