@@ -41,6 +41,8 @@ TEST(ReportRows, AreSortedByEachKeyInTurnWhetherOrNotTheyCameInOrder) {
         {{{"b", 1, "x"}, {"B", 1, "X"}, {"B", 0, "y"}}, {0, 1, 2}, {"B|0|y", "B|1|X", "b|1|x"}},
         // The engine's order of kinds: Null, numbers, texts.
         {{{5}, {"b"}, {"a"}, {CellValue()}}, {0}, {"", "5", "a", "b"}},
+        // Null before "", whatever comes after them.
+        {{{db::Value(""), 1}, {CellValue(), 2}, {"a", 0}}, {0, 1}, {"|2", "|1", "a|0"}},
     };
     for (const auto& [rows, positions, sorted] : cases) {
         ReportRows sorting = rows;

@@ -17,7 +17,9 @@ class SlicedManagementReports : public ReportTest {
 protected:
     // Sales and purchases of several customers, staff members and POS on the days around two months' edge, at the
     // first and last moments of a day. Two customers' names and two staff members' differ in letter case alone, and
-    // a product's lines spell its name in either case, as the engine's case-blind texts group them all the same.
+    // a product's lines spell its name in either case, as the engine's case-blind texts group them all the same. A
+    // product of no class and one of a class named "", and a customer named "" and one no longer on file, are sold on
+    // two days: the engine orders the Null of a name found nowhere before "".
     SlicedManagementReports() {
         const QString customers[] = {addCustomer("가나상회"), addCustomer("다라상회"), "000000", addCustomer("abc마트"),
                                      addCustomer("ABC마트")};
@@ -33,6 +35,13 @@ protected:
                 addSale({{cola, double(day + 1)}, {cider, 2}, {cola, 1, 900}, spelled}, header);
                 if (day % 2 == 0)
                     addPurchase({{cola, 5}, {cider, double(day + 3)}, spelled}, header);
+            }
+        }
+        for (const QString& customer : {addCustomer(""), QString("999999")}) {
+            for (const int day : {1, 4}) {
+                const db::Fields header{{"dealdate", date(day)}, {"dealtime", "12:00:00"}, {"ccode", customer}};
+                addSale({{namedBlank, 3}, {unclassed, 1}}, header);
+                addPurchase({{unclassed, 2}}, header);
             }
         }
     }
@@ -95,6 +104,9 @@ protected:
     const QString cola = addProduct("콜라", 1000, {{"gcode", addProductClass("음료")}, {"bprice", 700}});
     const QString cider = addProduct("사이다", 1250, {{"bprice", 800}});
     const QString pepsi = addProduct("Pepsi", 1100, {{"gcode", addProductClass("탄산")}, {"pnorm", "500ml"}});
+    // The lower code, so that an order that took Null for "" would put it first.
+    const QString namedBlank = addProduct("생수", 500, {{"gcode", addProductClass("")}});
+    const QString unclassed = addProduct("얼음", 300, {{"gcode", ""}});
 };
 
 TEST_F(SlicedManagementReports, EveryModeReadInSlicesGivesWhatOneStatementGives) {

@@ -51,7 +51,7 @@ std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& tex
         holders += letters.size() > start;
     }
 
-    std::vector<CellValue> cells(texts.size());
+    std::vector<CellValue> cells(texts.size(), emptyText());
     if (holders == 0)
         return cells;
     Q_ASSERT(letters.size() <= qsizetype(0xffff'ffff));
@@ -66,10 +66,19 @@ std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& tex
 }
 
 CellValue::CellValue(const db::Value& value) {
-    if (value.type() == db::Value::Type::Text)
+    if (value.type() == db::Value::Type::Text) {
         *this = value.text();
-    else if (!value.isNull())
+        if (!m_letters)
+            m_bits = noLetters;
+    } else if (!value.isNull()) {
         *this = value.number();
+    }
+}
+
+CellValue CellValue::emptyText() {
+    CellValue cell;
+    cell.m_bits = noLetters;
+    return cell;
 }
 
 void CellValue::release() {

@@ -18,9 +18,9 @@ class Value;
 class CellValue {
 public:
     CellValue() = default;
-    CellValue(const QString& text);
+    CellValue(const QString& text); // "" is nothing
     CellValue(const char* text);
-    CellValue(const db::Value& value); // Null is nothing
+    CellValue(const db::Value& value); // Null is nothing; "" stays a text, as the engine tells them apart
     CellValue(double number) : m_bits(std::bit_cast<std::uint64_t>(number)) {}
     CellValue(std::integral auto number) : CellValue(static_cast<double>(number)) {}
     // Cells of many UTF-8 texts, whose letters share one buffer: a long list of different texts makes one
@@ -44,8 +44,11 @@ public:
             release();
     }
 
-    bool isEmpty() const { return !m_letters && m_bits == noNumber; }
-    bool isNumber() const { return !m_letters && m_bits != noNumber; }
+    // Nothing or "": a sheet shows, compares and sums them alike.
+    bool isEmpty() const { return !m_letters && (m_bits == noNumber || m_bits == noLetters); }
+    // Nothing, not even "": the engine's Null, which orders and groups apart from "".
+    bool isNull() const { return !m_letters && m_bits == noNumber; }
+    bool isNumber() const { return !m_letters && m_bits != noNumber && m_bits != noLetters; }
 
     // A number is written without thousands separators. A text is copied: loops over many cells read textView().
     QString text() const;
@@ -71,8 +74,9 @@ public:
 private:
     friend class CellCopies;
 
-    // A NaN that no arithmetic makes marks a cell without a number.
+    // NaNs that no arithmetic makes mark a cell without a number: nothing, or a text of no letters.
     static constexpr std::uint64_t noNumber = 0x7ff4'2a2a'2a2a'2a2aULL;
+    static constexpr std::uint64_t noLetters = 0x7ff4'2a2a'2a2a'2a2bULL;
 
     // The letters of one text, or of many made together, and how many cells hold them; the letters follow it in
     // the same allocation, so a cell reaches them without a further look-up.
@@ -83,6 +87,7 @@ private:
         char16_t* begin() { return reinterpret_cast<char16_t*>(this + 1); }
     };
 
+    static CellValue emptyText();
     const char16_t* letters() const { return m_letters->begin() + (m_bits >> 32); }
     qsizetype size() const { return qsizetype(m_bits & 0xffff'ffffU); }
     void release();

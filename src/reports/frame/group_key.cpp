@@ -64,10 +64,6 @@ struct ValuesFound {
     std::vector<int> firstUses; // for each value
 };
 
-bool isEmptyText(const db::Recordset& records, int record, int field) {
-    return records.isText(record, field) && records.bytes(record, field).isEmpty();
-}
-
 // A field as its value's spelling holds it: its kind, then a number by its value or a text by its bytes, so that Null
 // and "" are two values and 1 and 1.0 one.
 void spellField(std::string& spelling, const db::Recordset& records, int record, int field) {
@@ -159,14 +155,11 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
 
     // Making the values' cells takes about as long as finding them, and each value is made by itself.
     m_values.resize(m_firstUses.size());
-    m_emptyTexts.assign(m_values.size(), 0);
     sys::inParts(m_values.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t place = first; place < end; ++place) {
             ReportRow& value = m_values[place];
-            for (int field = firstField; field < firstField + fieldCount; ++field) {
-                setEmptyText(place, int(value.size()), isEmptyText(records, m_firstUses[place], field));
+            for (int field = firstField; field < firstField + fieldCount; ++field)
                 value.emplace_back(records.value(m_firstUses[place], field));
-            }
         }
     });
 }
@@ -209,7 +202,6 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
             ReportRow& value = m_values[number];
             const int place = places[number];
             for (int field = 0; field < table.fieldCount(); ++field) {
-                setEmptyText(number, int(value.size()), place >= 0 && isEmptyText(records, place, field));
                 if (place < 0) {
                     value.push_back(field < std::ssize(notOnFile) ? notOnFile[field] : CellValue());
                 } else if (field == 0 && m_records.isText(m_firstUses[number], m_firstField) &&
@@ -229,7 +221,6 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
         orderOfRows(m_values, positions, [this](size_t value, int position) { return isNull(value, position); });
     ReportRows sorted;
     std::vector<int> firstUses, lastUses;
-    std::vector<quint64> emptyTexts;
     std::vector<int> newPlaces(m_values.size());
     for (size_t at = 0; at < order.rows.size(); ++at) {
         const size_t place = size_t(order.rows[at]);
@@ -239,33 +230,20 @@ void GroupKey::sortBy(const std::vector<int>& positions) {
                 sorted.emplace_back();
                 firstUses.emplace_back();
                 lastUses.emplace_back();
-                emptyTexts.emplace_back();
             }
             sorted.back() = std::move(m_values[place]);
             firstUses.back() = m_firstUses[place];
             lastUses.back() = m_lastUses[place];
-            emptyTexts.back() = m_emptyTexts[place];
         }
         newPlaces[place] = int(sorted.size()) - 1;
     }
     m_values = std::move(sorted);
     m_firstUses = std::move(firstUses);
     m_lastUses = std::move(lastUses);
-    m_emptyTexts = std::move(emptyTexts);
     sys::inParts(m_places.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t record = first; record < end; ++record)
             m_places[record] = newPlaces[size_t(m_places[record])];
     });
-}
-
-bool GroupKey::isNull(size_t value, int position) const {
-    return m_values[value][position].isEmpty() && !(m_emptyTexts[value] >> position & 1);
-}
-
-void GroupKey::setEmptyText(size_t value, int position, bool isText) {
-    Q_ASSERT(position < 64);
-    const quint64 bit = quint64(1) << position;
-    m_emptyTexts[value] = isText ? m_emptyTexts[value] | bit : m_emptyTexts[value] & ~bit;
 }
 
 Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {

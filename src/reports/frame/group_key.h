@@ -15,8 +15,8 @@ class GroupKey {
 public:
     GroupKey(const db::Recordset& records, int firstField, int fieldCount);
 
-    // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (empty cells
-    // beyond it) where it finds none. An empty cell of `notOnFile` is Null, as a join that finds nothing gives it.
+    // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (Null cells
+    // beyond it, as a join that finds nothing gives them) where it finds none.
     void lookUp(const RecordsByCode& table, const ReportRow& notOnFile = {});
     // Orders the values by the cells at these positions as sortRows() orders rows, and makes one of the values that
     // the engine would group as one, shown as the last record of them spells it, as the engine shows them.
@@ -25,9 +25,8 @@ public:
     const ReportRows& values() const { return m_values; }
     // For changing a cell of each value, such as a code into its name, where that keeps the values apart.
     ReportRows& values() { return m_values; }
-    // Whether a value's cell stands for Null, or for "" where the cell is empty.
-    bool isNull(size_t value, int position) const;
-    void setEmptyText(size_t value, int position, bool isText);
+    // Whether a value's cell stands for Null rather than for "".
+    bool isNull(size_t value, int position) const { return m_values[value][position].isNull(); }
     QStringList codes() const; // the texts of each value's first cell
     // The same in UTF-8, read from the records where they are texts: valid while the key is.
     QList<QByteArray> codeBytes() const;
@@ -37,9 +36,8 @@ public:
 
 private:
     ReportRows m_values;
-    std::vector<quint64> m_emptyTexts; // for each value, a bit for each empty cell that holds "", not Null
-    std::vector<int> m_places;         // for each record
-    db::Recordset m_records;           // that the values come from
+    std::vector<int> m_places; // for each record
+    db::Recordset m_records;   // that the values come from
     int m_firstField = 0;
     std::vector<int> m_firstUses, m_lastUses; // for each value, the first and the last record that has it
 };

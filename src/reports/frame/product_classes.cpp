@@ -9,11 +9,12 @@ CellValue ProductClasses::nameOf(const QString& code) const {
 }
 
 void ProductClasses::name(ReportRows& rows, int position) const {
-    // The rows share few codes, each mostly as copies of one cell: a code's name is found once.
+    // The rows share few codes, each mostly as copies of one cell: a code's name is found once. A product's "" is a
+    // code as any other, which a class may have.
     QHash<QString, CellValue> byCode;
     for (ReportRow& row : rows) {
         CellValue& cell = row[position];
-        if (cell.isEmpty())
+        if (cell.isNull())
             continue;
         const QString code = cell.text();
         auto known = byCode.constFind(code);
@@ -24,11 +25,5 @@ void ProductClasses::name(ReportRows& rows, int position) const {
 }
 
 void ProductClasses::name(GroupKey& key, int position) const {
-    std::vector<bool> named; // of each value, whether a class has its code
-    named.reserve(key.values().size());
-    for (const ReportRow& value : key.values())
-        named.push_back(!value[position].isEmpty() && m_classes.contains(value[position].text()));
     name(key.values(), position);
-    for (size_t value = 0; value < named.size(); ++value)
-        key.setEmptyText(value, position, named[value]);
 }

@@ -9,12 +9,13 @@ class ProductClasses {
 public:
     ProductClasses(); // reads them all: a shop has a few
 
-    // The name of the class with this code, or nothing where no class has it. A code finds its class as the engine's
+    // The name of the class with this code, or Null where no class has it. A code finds its class as the engine's
     // equality does, regardless of the case of its Latin letters.
     CellValue nameOf(const QString& code) const;
-    // Replaces the class code at `position` of each row by that class's name, as nameOf() finds it.
+    // Replaces the class code at `position` of each row by that class's name, as nameOf() finds it; a class named ""
+    // stays apart from none, as the engine's join keeps them.
     void name(ReportRows& rows, int position) const;
-    // The same for a key's values, which also tells a class named "" from none, as the engine's join does.
+    // The same for a key's values.
     void name(GroupKey& key, int position) const;
 
 private:

@@ -19,8 +19,8 @@ void appendUtf8(std::string& into, QStringView text) {
 
 } // namespace
 
-bool emptyIsNull(const ReportRows& rows, size_t row, int position) {
-    return rows[row][position].isEmpty();
+bool cellIsNull(const ReportRows& rows, size_t row, int position) {
+    return rows[row][position].isNull();
 }
 
 db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& isNull) {

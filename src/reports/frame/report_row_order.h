@@ -6,10 +6,10 @@
 
 #include <functional>
 
-// Whether a row's cell at a position stands for the engine's Null rather than for "", which a cell does not tell.
+// Whether a row's cell at a position stands for the engine's Null rather than for "".
 using NullCells = std::function<bool(size_t row, int position)>;
-// Where nothing else tells: an empty cell is Null.
-bool emptyIsNull(const ReportRows& rows, size_t row, int position);
+// As the cell tells it (CellValue::isNull()).
+bool cellIsNull(const ReportRows& rows, size_t row, int position);
 
 // The ranks of the rows' cells at a position.
 db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& isNull);

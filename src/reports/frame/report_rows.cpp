@@ -57,7 +57,7 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
 
 void sortRows(ReportRows& rows, const std::vector<int>& positions) {
     const RowOrder order =
-        orderOfRows(rows, positions, [&rows](size_t row, int position) { return emptyIsNull(rows, row, position); });
+        orderOfRows(rows, positions, [&rows](size_t row, int position) { return cellIsNull(rows, row, position); });
     ReportRows sorted;
     sorted.reserve(rows.size());
     for (const int row : order.rows)

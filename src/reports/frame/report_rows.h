@@ -20,6 +20,6 @@ ReportRows readRows(const db::Recordset& records);
 // A sum of nothing but Nulls is empty.
 ReportRows sumByKeys(const db::Recordset& records, int keyCount);
 
-// By the cells at these positions, counted from 0, in the engine's order; an empty cell is Null. Letter case counts
+// By the cells at these positions, counted from 0, in the engine's order, Null before "". Letter case counts
 // last: only where the texts agree without it at every position, as the engine's case-blind order leaves them.
 void sortRows(ReportRows& rows, const std::vector<int>& positions);
