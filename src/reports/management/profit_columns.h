@@ -1,10 +1,7 @@
 // The columns of the profit report, in their order: what the window shows in each and how the query makes its cell.
 #pragma once
 
-#include "grid/columns.h"
-#include "reports/frame/report_rows.h"
-
-#include <vector>
+#include "reports/frame/report_columns.h"
 
 // What a row is made of: a line, or the sums of a group's lines of one product at one price.
 struct ProfitLine {
@@ -25,14 +22,5 @@ struct ProfitLine {
 
 enum class ProfitField { Group, Class, Code, Name, Norm, Unit, Quantity, UnitCost, Cost, Price, Amount, Profit, Rate };
 
-struct ProfitColumn {
-    ProfitField field;
-    GridColumn design;
-    CellValue (*cell)(const ProfitLine& line); // none where the grid works the cell out
-};
-
-const std::vector<ProfitColumn>& profitColumns();
-// The grid's number of the field's column, counted from 1.
-int profitColumnOf(ProfitField field);
-// A cell for each column, up to the last that has one made here.
-ReportRow profitRowOf(const ProfitLine& line);
+// The profit report's columns, whose cells the query makes of its lines.
+const ReportColumns<ProfitField, ProfitLine>& profitColumns();

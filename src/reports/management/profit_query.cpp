@@ -173,16 +173,16 @@ ReportRows detailRows(const db::Recordset& lines) {
         const db::Row line = lines[number];
         const ReportRow& product = products.valueOf(number);
         const CellValue price = line[PriceField];
-        rows.push_back(profitRowOf({.group = days.valueOf(number).front(),
-                                    .productClass = product[cells.productClass()],
-                                    .code = product[cells.of(CodeField)],
-                                    .name = product[cells.of(NameField)],
-                                    .norm = product[cells.of(NormField)],
-                                    .unit = product[cells.of(UnitField)],
-                                    .price = price,
-                                    .quantity = line[QuantityField].number(),
-                                    .unitCost = product[cells.unitCost()].number(),
-                                    .amount = line[AmountField].number()}));
+        rows.push_back(profitColumns().rowOf({.group = days.valueOf(number).front(),
+                                              .productClass = product[cells.productClass()],
+                                              .code = product[cells.of(CodeField)],
+                                              .name = product[cells.of(NameField)],
+                                              .norm = product[cells.of(NormField)],
+                                              .unit = product[cells.of(UnitField)],
+                                              .price = price,
+                                              .quantity = line[QuantityField].number(),
+                                              .unitCost = product[cells.unitCost()].number(),
+                                              .amount = line[AmountField].number()}));
     }
     return rows;
 }
@@ -211,16 +211,16 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
         const int line = groups.firstRecords[group];
         const CellValue& name = shown.valueOf(line).back();
         const ReportRow& product = keys[1].valueOf(line);
-        rows.push_back(profitRowOf({.group = name.isEmpty() ? nameless : name,
-                                    .productClass = product[cells.productClass()],
-                                    .code = product[cells.of(CodeField)],
-                                    .name = product[cells.of(NameField)],
-                                    .norm = product[cells.of(NormField)],
-                                    .unit = product[cells.of(UnitField)],
-                                    .price = product[cells.of(PriceField)],
-                                    .quantity = sums[group].quantity,
-                                    .unitCost = product[cells.unitCost()].number(),
-                                    .amount = sums[group].amount}));
+        rows.push_back(profitColumns().rowOf({.group = name.isEmpty() ? nameless : name,
+                                              .productClass = product[cells.productClass()],
+                                              .code = product[cells.of(CodeField)],
+                                              .name = product[cells.of(NameField)],
+                                              .norm = product[cells.of(NormField)],
+                                              .unit = product[cells.of(UnitField)],
+                                              .price = product[cells.of(PriceField)],
+                                              .quantity = sums[group].quantity,
+                                              .unitCost = product[cells.unitCost()].number(),
+                                              .amount = sums[group].amount}));
     }
     return rows;
 }

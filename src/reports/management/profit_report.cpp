@@ -4,13 +4,8 @@
 #include "reports/management/profit_columns.h"
 #include "reports/management/profit_query.h"
 
-#include <algorithm>
-#include <iterator>
-
 FrmRPT_profit::FrmRPT_profit() : ReportWindow("FrmRPT_profit", "기간별 영업 이익 현황") {
-    std::vector<GridColumn> columns;
-    std::ranges::transform(profitColumns(), std::back_inserter(columns), &ProfitColumn::design);
-    setColumns(*spList, columns);
+    setColumns(*spList, profitColumns().designs());
     spList->setSortable(false);
     cmbSumType = makeChoiceList(
         "cmbSumType", {"상  세 이익현황", "상품별 이익현황", "고객별 이익현황", "POS 별 이익현황", "담당별 이익현황"},
@@ -30,12 +25,12 @@ void FrmRPT_profit::onLoad() {
 void FrmRPT_profit::captionGroupColumn() {
     static const QStringList captions{"일    자", "구    분", "고 객 명", "POS 번호", "담 당 자"};
     if (isVisible())
-        spList->setCaption(profitColumnOf(ProfitField::Group), captions[cmbSumType->ListIndex()]);
+        spList->setCaption(profitColumns().columnOf(ProfitField::Group), captions[cmbSumType->ListIndex()]);
 }
 
 void FrmRPT_profit::RefreshList() {
     fillRows([this] { return profitRows(filter(), ProfitKind(cmbSumType->ListIndex()), chkVat->isChecked()); });
-    spList->setActiveCell(spList->activeRow(), profitColumnOf(ProfitField::Name));
-    const int group = profitColumnOf(ProfitField::Group);
-    addTotals(group, Subtotals{.keyColumn = group, .labelColumn = profitColumnOf(ProfitField::Class)});
+    spList->setActiveCell(spList->activeRow(), profitColumns().columnOf(ProfitField::Name));
+    const int group = profitColumns().columnOf(ProfitField::Group);
+    addTotals(group, Subtotals{.keyColumn = group, .labelColumn = profitColumns().columnOf(ProfitField::Class)});
 }

@@ -1,0 +1,66 @@
+// A report's columns as one table, in their order: what the window shows in each and how the query makes its cell
+// of a row, so that no column's number is typed by hand in either.
+#pragma once
+
+#include "grid/columns.h"
+#include "reports/frame/report_rows.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+template <typename Field, typename Line>
+struct ReportColumn {
+    Field field;
+    GridColumn design;
+    CellValue (*cell)(const Line& line) = nullptr; // none where the grid or the window makes the cell
+};
+
+template <typename Field, typename Line>
+class ReportColumns {
+public:
+    explicit ReportColumns(std::vector<ReportColumn<Field, Line>> columns) : m_columns(std::move(columns)) {
+        m_width = m_columns.size();
+        while (m_width > 0 && !m_columns[m_width - 1].cell)
+            --m_width;
+    }
+
+    // The grid's number of the field's column, counted from 1.
+    int columnOf(Field field) const {
+        return int(std::ranges::find(m_columns, field, &Column::field) - m_columns.begin()) + 1;
+    }
+
+    // A formula of the grid's own for the field's cells, such as "RC%1/RC%2", with the numbers of these fields'
+    // columns for %1, %2 and so on.
+    void setFormula(Field field, const QString& pattern, std::initializer_list<Field> naming) {
+        QString formula = pattern;
+        for (const Field named : naming)
+            formula = formula.arg(columnOf(named));
+        m_columns[size_t(columnOf(field) - 1)].design.formula = formula;
+    }
+
+    std::vector<GridColumn> designs() const {
+        std::vector<GridColumn> designs;
+        designs.reserve(m_columns.size());
+        for (const Column& column : m_columns)
+            designs.push_back(column.design);
+        return designs;
+    }
+
+    // A cell for each column up to the last one made here. Each is made in its place: from a list of them, each
+    // would be copied twice, which a year's lines feel.
+    ReportRow rowOf(const Line& line) const {
+        ReportRow row(m_width);
+        for (size_t column = 0; column < m_width; ++column) {
+            if (m_columns[column].cell)
+                row[column] = m_columns[column].cell(line);
+        }
+        return row;
+    }
+
+private:
+    using Column = ReportColumn<Field, Line>;
+    std::vector<Column> m_columns;
+    size_t m_width = 0; // of a row
+};
