@@ -24,10 +24,14 @@ static_assert(inTheirPlaces(), "each figure's SQL at its place");
 
 std::vector<ProductField> productFieldsOf(TradeKind kind) {
     return {
-        {"pcode", "t.pcode"},          {"pname", "t.pname"},
-        {"pnorm", "t.pnorm"},          {"pdany", "t.pdany"},
-        {"prcode", "pr.code", true},   {"gname", "pr.gcode", true}, // the class's code, until namedProducts() names it
-        {"bprice", "pr.bprice", true}, {"cost", unitCost(kind), true, 0.0},
+        {"pcode", "t.pcode"},
+        {"pname", "t.pname"},
+        {"pnorm", "t.pnorm"},
+        {"pdany", "t.pdany"},
+        {"prcode", "pr.code", true},
+        {"gname", "pr.gcode", true}, // the class's code, until namedProducts() names it
+        {"bprice", "pr.bprice", true},
+        {"cost", unitCost(kind), true, 0.0}, // the unit price of the other side, as unitCost() says
     };
 }
 
