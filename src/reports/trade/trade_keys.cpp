@@ -1,6 +1,7 @@
 #include "reports/trade/trade_keys.h"
 
 #include "reports/frame/report_filter.h"
+#include "reports/trade/trade_line_fields.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ KeySql sqlOf(TradeKey key) {
     case TradeKey::Product:
         break;
     }
-    return {"t.pcode, t.pname, t.pnorm, t.pdany"};
+    return {productTextsSql()};
 }
 
 db::Sql sourcesOf(const std::vector<TradeKey>& keys) {

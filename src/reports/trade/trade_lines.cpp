@@ -4,184 +4,210 @@
 #include "platform/db/text_order.h"
 #include "platform/system/parts.h"
 #include "reports/frame/report_row_order.h"
+#include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <future>
+#include <ranges>
 #include <span>
+#include <string_view>
 
 namespace {
 
-// What a line is read with after its figures, in this order; its product's texts come last.
-enum LineSource { Day, Document, LineCode, Pos, Staff, Customer, Product, SourceCount };
-
-const char* sqlOf(LineSource source) {
-    switch (source) {
-    case Day:
-        return "p.dealdate";
-    case Document:
-        return "t.gcode";
-    case LineCode:
-        return "t.code";
-    case Pos:
-        return "p.posno";
-    case Staff:
-        return "p.scode";
-    case Customer:
-        return "p.ccode";
-    case Product:
-    case SourceCount:
-        break;
-    }
-    return "t.pcode, t.pname, t.pnorm, t.pdany";
-}
-
-// The field of the lines that a source is read into.
-int fieldOf(LineSource source) {
-    return FirstSource + int(source);
-}
-
-db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
-    db::Sql sql = "SELECT " + lineFiguresSql();
-    for (int source = 0; source < SourceCount; ++source)
-        sql += db::Sql(", ") + sqlOf(LineSource(source));
-    return sql + fromFilteredLines(days, kind, order == LineOrder::BySlip ? isItemLine : db::Sql());
-}
-
-// A field's cells, which the lines share by a place that each has. Each text is made once.
-struct PlacedCells {
-    std::vector<int> placeOf;     // for each line
-    std::vector<CellValue> cells; // for each place
+// Each line's rank in an order of the lines, and how many different ranks there are.
+struct LineRanks {
+    std::vector<int> ofLine;
+    int count = 0;
 };
 
-PlacedCells placedCells(const GroupKey& key, int position) {
-    PlacedCells placed{{key.places().begin(), key.places().end()}, {}};
+// Where lines share values by a place that each has: each line's rank by its value's.
+LineRanks ranksOfPlaces(std::span<const int> placeOf, const db::Ranks& ranks) {
+    LineRanks result{{}, ranks.noCaseCount};
+    result.ofLine.reserve(placeOf.size());
+    for (const int place : placeOf)
+        result.ofLine.push_back(ranks.noCase[size_t(place)]);
+    return result;
+}
+
+// A column's cells, which the lines share by a place that each has, so that each text is made once; and where the
+// lines are ordered by the column, their ranks.
+struct ColumnCells {
+    std::vector<int> placeOf;     // for each line
+    std::vector<CellValue> cells; // for each place
+    LineRanks ranks = {};
+
+    const CellValue& of(int line) const { return cells[size_t(placeOf[size_t(line)])]; }
+};
+
+ColumnCells placedCells(const GroupKey& key, int position) {
+    ColumnCells placed{{key.places().begin(), key.places().end()}, {}};
     placed.cells.reserve(key.values().size());
     for (const ReportRow& value : key.values())
         placed.cells.push_back(value[position]);
     return placed;
 }
 
-// The copies of a field's cells for these lines, each cell's counted once for all of them.
-std::vector<CellCopies> copiesOf(const PlacedCells& field, std::span<const int> lines) {
-    std::vector<qsizetype> uses(field.cells.size());
-    for (const int line : lines)
-        ++uses[size_t(field.placeOf[size_t(line)])];
-    std::vector<CellCopies> copies(uses.size());
-    for (size_t place = 0; place < uses.size(); ++place) {
-        if (uses[place] > 0)
-            copies[place] = CellCopies(field.cells[place], uses[place]);
-    }
-    return copies;
-}
-
-// A field of the lines that they are ordered by, and its rank for each line.
-struct RankedField {
-    PlacedCells spellings; // each different spelling is a place
-    std::vector<int> ranks;
-    int rankCount = 0;
+// What a source of the lines is made from: the lines, the first of the source's fields among theirs, and the columns
+// that it fills, whose cells it gives in their order.
+struct SourceFields {
+    const db::Recordset& lines;
+    int field;
+    TradeKind kind;
+    std::span<const char* const> columns;
 };
+using SourceCells = std::vector<ColumnCells>;
+
+// The cells of a source of one column, moved in: a list in braces would copy them, and count each text's copy.
+SourceCells oneColumn(ColumnCells column) {
+    SourceCells cells;
+    cells.push_back(std::move(column));
+    return cells;
+}
 
 // The lines come a day at a time and a document at a time, and the day and the document seldom go back, so their
 // texts change in runs that already ascend: then only the texts where they change are compared. Otherwise, or where a
 // field holds a number, its different values are ranked.
-RankedField rankedField(const db::Recordset& lines, int field) {
-    RankedField ranked;
-    std::vector<int>& placeOf = ranked.spellings.placeOf;
+SourceCells rankedField(const SourceFields& source) {
+    const db::Recordset& lines = source.lines;
+    ColumnCells ranked;
     std::vector<QByteArrayView> texts; // of the runs
-    placeOf.reserve(size_t(lines.size()));
-    ranked.ranks.reserve(size_t(lines.size()));
+    ranked.placeOf.reserve(size_t(lines.size()));
+    ranked.ranks.ofLine.reserve(size_t(lines.size()));
     bool ascends = true;
     for (int line = 0; line < lines.size() && ascends; ++line) {
-        const QByteArrayView bytes = lines.bytes(line, field);
+        const QByteArrayView bytes = lines.bytes(line, source.field);
         if (texts.empty() || bytes != texts.back()) {
             const int order = texts.empty() ? 1 : db::compareNoCase(bytes, texts.back());
-            ascends = order >= 0 && lines.isText(line, field);
-            ranked.rankCount += order > 0;
+            ascends = order >= 0 && lines.isText(line, source.field);
+            ranked.ranks.count += order > 0;
             texts.push_back(bytes);
         }
-        placeOf.push_back(int(texts.size()) - 1);
-        ranked.ranks.push_back(ranked.rankCount - 1);
+        ranked.placeOf.push_back(int(texts.size()) - 1);
+        ranked.ranks.ofLine.push_back(ranked.ranks.count - 1);
     }
     if (ascends) {
-        ranked.spellings.cells = CellValue::ofTexts(texts);
-        return ranked;
+        ranked.cells = CellValue::ofTexts(texts);
+        return oneColumn(std::move(ranked));
     }
-    const GroupKey key(lines, field, 1);
-    ranked.spellings = placedCells(key, 0);
-    const db::Ranks ranks =
-        ranksOfCells(key.values(), 0, [&key](size_t value, int position) { return key.isNull(value, position); });
-    ranked.ranks.clear();
-    for (const int place : ranked.spellings.placeOf)
-        ranked.ranks.push_back(ranks.noCase[size_t(place)]);
-    ranked.rankCount = ranks.noCaseCount;
-    return ranked;
+    const GroupKey key(lines, source.field, 1);
+    ranked = placedCells(key, 0);
+    ranked.ranks = ranksOfPlaces(ranked.placeOf, ranksOfCells(key.values(), 0, [&key](size_t value, int position) {
+                                     return key.isNull(value, position);
+                                 }));
+    return oneColumn(std::move(ranked));
 }
 
-// The customers that the lines name: their codes, their names as the list shows them, and each line's rank by the
-// name on file, which the engine orders by; a customer not on file has none, which comes first.
-struct NamedCustomers {
-    PlacedCells codes, names;
-    std::vector<int> ranks;
-    int rankCount = 0;
-};
+SourceCells asRead(const SourceFields& source) {
+    return oneColumn(placedCells(GroupKey(source.lines, source.field, 1), 0));
+}
 
-NamedCustomers namedCustomers(const GroupKey& key) {
+SourceCells staffNames(const SourceFields& source) {
+    GroupKey staff(source.lines, source.field, 1);
+    staff.lookUp(RecordsByCode(db::Sql("SELECT code, name FROM staff")));
+    return oneColumn(placedCells(staff, 2));
+}
+
+// The customers that the lines name: their codes, then their names as the list shows them, with each line's rank by
+// the name on file, which the engine orders by; a customer not on file has none, which comes first.
+SourceCells namedCustomers(const SourceFields& source) {
+    const GroupKey key(source.lines, source.field, 1);
     const RecordsByCode customers = recordsOfCodes(
         key.codes(), "code", [](const db::Sql& range) { return "SELECT code, tname FROM customer WHERE " + range; });
-    NamedCustomers named{placedCells(key, 0), {{key.places().begin(), key.places().end()}, {}}};
-    std::vector<QByteArray> names;
+    ColumnCells names{{key.places().begin(), key.places().end()}, {}};
+    std::vector<QByteArray> texts;
     std::vector<db::OrderedValue> ordered;
     for (const QString& code : key.codes()) {
         const int place = customers.placeOf(code);
         const QString name = place < 0 ? QString() : customers.records().value(place, 1).text();
-        named.names.cells.push_back(name.isEmpty() ? CellValue("일반고객") : CellValue(name));
-        names.push_back(name.toUtf8());
-        ordered.push_back(place < 0 ? db::OrderedValue() : db::OrderedValue::ofText(names.back()));
+        names.cells.push_back(name.isEmpty() ? CellValue("일반고객") : CellValue(name));
+        texts.push_back(name.toUtf8());
+        ordered.push_back(place < 0 ? db::OrderedValue() : db::OrderedValue::ofText(texts.back()));
     }
     for (size_t value = 0; value < ordered.size(); ++value) // the names no longer move
-        ordered[value].text = names[value];
-    const db::Ranks ranks = db::ranksOf(ordered);
-    for (const int place : named.codes.placeOf)
-        named.ranks.push_back(ranks.noCase[size_t(place)]);
-    named.rankCount = ranks.noCaseCount;
-    return named;
-}
-
-// What a line list shows beside a line's own figures: cells that the lines share.
-struct LineCells {
-    RankedField days, documents, lineCodes;
-    PlacedCells posNumbers, staffNames;
-    NamedCustomers customers;
-    PlacedCells classes, productNames, norms, units;
-    PlacedCells costs; // of each line's product
-};
-
-LineCells lineCells(const db::Recordset& lines, TradeKind kind) {
-    // The lines' own fields need no statement, and take about as long as the products' names: they are made
-    // meanwhile on a thread of their own.
-    std::future<std::array<RankedField, 3>> ranked = std::async(std::launch::async, [&lines] {
-        return std::array{rankedField(lines, fieldOf(Day)), rankedField(lines, fieldOf(Document)),
-                          rankedField(lines, fieldOf(LineCode))};
-    });
-    const GroupKey products = namedProducts(lines, fieldOf(Product), kind);
-    GroupKey staff(lines, fieldOf(Staff), 1);
-    staff.lookUp(RecordsByCode(db::Sql("SELECT code, name FROM staff")));
-    LineCells cells{.posNumbers = placedCells(GroupKey(lines, fieldOf(Pos), 1), 0),
-                    .staffNames = placedCells(staff, 2),
-                    .customers = namedCustomers(GroupKey(lines, fieldOf(Customer), 1)),
-                    .classes = placedCells(products, Class),
-                    .productNames = placedCells(products, Name),
-                    .norms = placedCells(products, Norm),
-                    .units = placedCells(products, Unit),
-                    .costs = placedCells(products, UnitCost)};
-    std::array<RankedField, 3> days = ranked.get();
-    cells.days = std::move(days[0]);
-    cells.documents = std::move(days[1]);
-    cells.lineCodes = std::move(days[2]);
+        ordered[value].text = texts[value];
+    names.ranks = ranksOfPlaces(names.placeOf, db::ranksOf(ordered));
+    SourceCells cells = oneColumn(placedCells(key, 0));
+    cells.push_back(std::move(names));
     return cells;
 }
+
+// The products' cells that the columns name. A line shows its product's cost as the number that it works with.
+SourceCells productCells(const SourceFields& source) {
+    const GroupKey products = namedProducts(source.lines, source.field, source.kind);
+    SourceCells cells;
+    for (const char* column : source.columns) {
+        ColumnCells& cell = cells.emplace_back(placedCells(products, productCell(column)));
+        if (std::string_view(column) == "cost") {
+            for (CellValue& cost : cell.cells)
+                cost = cost.number();
+        }
+    }
+    return cells;
+}
+
+// What a line is read with after its figures, and what a line list makes of it: the cells of the columns that it
+// names, which the lines share.
+struct LineSource {
+    db::Sql sql;
+    std::vector<const char*> columns;
+    SourceCells (*cells)(const SourceFields&);
+    bool apart = false; // needs no statement, so it is made on a thread of its own while the others are
+    int fieldCount = 1;
+};
+
+const LineSource lineSources[] = {
+    {"p.dealdate", {"sdate"}, rankedField, true},
+    {"t.gcode", {"gcode"}, rankedField, true},
+    {"t.code", {"code"}, rankedField, true},
+    {"p.posno", {"posno"}, asRead},
+    {"p.scode", {"staffname"}, staffNames},
+    {"p.ccode", {"ccode", "tname"}, namedCustomers},
+    {productTextsSql(), {"gname", "pname", "pnorm", "pdany", "cost"}, productCells, false, productTextCount()},
+};
+
+db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
+    db::Sql sql = "SELECT " + lineFiguresSql();
+    for (const LineSource& source : lineSources)
+        sql += ", " + source.sql;
+    return sql + fromFilteredLines(days, kind, order == LineOrder::BySlip ? isItemLine : db::Sql());
+}
+
+// The cells of every source's columns, by the columns' names.
+class SharedColumns {
+public:
+    SharedColumns(const db::Recordset& lines, TradeKind kind) : m_sources(std::size(lineSources)) {
+        const auto make = [&](bool apart) {
+            int field = FigureCount;
+            for (size_t number = 0; number < m_sources.size(); ++number) {
+                const LineSource& source = lineSources[number];
+                if (source.apart == apart)
+                    m_sources[number] = source.cells({lines, field, kind, source.columns});
+                field += source.fieldCount;
+            }
+        };
+        // The lines' own fields need no statement, and take about as long as the rest: they are made meanwhile.
+        std::future<void> apart = std::async(std::launch::async, make, true);
+        make(false);
+        apart.get();
+    }
+
+    // Those of a column, or none for a column that no source fills.
+    const ColumnCells* find(QAnyStringView column) const {
+        for (size_t number = 0; number < m_sources.size(); ++number) {
+            const std::vector<const char*>& columns = lineSources[number].columns;
+            for (size_t at = 0; at < columns.size(); ++at) {
+                if (column == QAnyStringView(columns[at]))
+                    return &m_sources[number][at];
+            }
+        }
+        return nullptr;
+    }
+    const ColumnCells& operator[](QAnyStringView column) const { return *find(column); }
+
+private:
+    std::vector<SourceCells> m_sources; // for each of lineSources
+};
 
 // A line as its figures' columns see it.
 struct Line {
@@ -195,56 +221,56 @@ struct Line {
             return *figure;
         return lines.value(number, field);
     }
-    double profit() const {
-        return kind == TradeKind::Sale ? supplyValue - quantity * cost : quantity * cost - supplyValue;
-    }
 };
 
-// A column of a line list: the field that it shows, and its cell for each line, which is either one that lines share
-// or a figure of the line's own.
-struct LineColumn {
+// A column of a line's own figures: the field that shows it, and how it is made.
+struct FigureColumn {
     const char* field;
-    const PlacedCells* (*shared)(const LineCells&);
-    CellValue (*figure)(const Line&);
+    CellValue (*of)(const Line&);
 };
 
-const LineColumn lineColumns[] = {
-    {"sdate", [](const LineCells& cells) { return &cells.days.spellings; }, nullptr},
-    {"gcode", [](const LineCells& cells) { return &cells.documents.spellings; }, nullptr},
-    {"code", [](const LineCells& cells) { return &cells.lineCodes.spellings; }, nullptr},
-    {"posno", [](const LineCells& cells) { return &cells.posNumbers; }, nullptr},
-    {"staffname", [](const LineCells& cells) { return &cells.staffNames; }, nullptr},
-    {"ccode", [](const LineCells& cells) { return &cells.customers.codes; }, nullptr},
-    {"tname", [](const LineCells& cells) { return &cells.customers.names; }, nullptr},
-    {"gname", [](const LineCells& cells) { return &cells.classes; }, nullptr},
-    {"pname", [](const LineCells& cells) { return &cells.productNames; }, nullptr},
-    {"pnorm", [](const LineCells& cells) { return &cells.norms; }, nullptr},
-    {"pdany", [](const LineCells& cells) { return &cells.units; }, nullptr},
-    {"sqty", nullptr, [](const Line& line) { return CellValue(line.quantity); }},
-    {"mprice", nullptr, [](const Line& line) { return line.figure(Price); }},
-    {"stprice", nullptr, [](const Line& line) { return CellValue(line.supplyValue); }},
-    {"stax", nullptr, [](const Line& line) { return line.figure(Tax); }},
-    {"ssale", nullptr, [](const Line& line) { return line.figure(Discount); }},
-    {"stotal", nullptr, [](const Line& line) { return line.figure(Total); }},
-    {"cost", nullptr, [](const Line& line) { return CellValue(line.cost); }},
-    {"costamount", nullptr, [](const Line& line) { return CellValue(line.quantity * line.cost); }},
-    {"profit", nullptr, [](const Line& line) { return CellValue(line.profit()); }},
+const FigureColumn figureColumns[] = {
+    {"sqty", [](const Line& line) { return CellValue(line.quantity); }},
+    {"mprice", [](const Line& line) { return line.figure(Price); }},
+    {"stprice", [](const Line& line) { return CellValue(line.supplyValue); }},
+    {"stax", [](const Line& line) { return line.figure(Tax); }},
+    {"ssale", [](const Line& line) { return line.figure(Discount); }},
+    {"stotal", [](const Line& line) { return line.figure(Total); }},
+    {"costamount", [](const Line& line) { return CellValue(line.quantity * line.cost); }},
+    {"profit",
+     [](const Line& line) { return CellValue(profitOf(line.kind, line.supplyValue, line.quantity * line.cost)); }},
 };
 
-// The lines' numbers by day, then the customer's name unless by slip, the document and the line, as the engine would
-// order them.
-std::vector<int> orderOfLines(const LineCells& cells, LineOrder order) {
-    std::vector<std::span<const int>> ranks{cells.days.ranks};
-    std::vector<int> rankCounts{cells.days.rankCount};
-    if (order == LineOrder::ByCustomer) {
-        ranks.push_back(cells.customers.ranks);
-        rankCounts.push_back(cells.customers.rankCount);
+// The lines' numbers as the engine would order them, by the ranks of these columns: by day, then the customer's name
+// unless by slip, the document and the line.
+std::vector<int> orderOfLines(const SharedColumns& columns, LineOrder order) {
+    const std::vector<const char*> orderedBy = order == LineOrder::ByCustomer
+                                                   ? std::vector{"sdate", "tname", "gcode", "code"}
+                                                   : std::vector{"sdate", "gcode", "code"};
+    std::vector<std::span<const int>> ranks;
+    std::vector<int> rankCounts;
+    for (const char* column : orderedBy) {
+        ranks.push_back(columns[column].ranks.ofLine);
+        rankCounts.push_back(columns[column].ranks.count);
     }
-    for (const RankedField* field : {&cells.documents, &cells.lineCodes}) {
-        ranks.push_back(field->ranks);
-        rankCounts.push_back(field->rankCount);
+    return db::orderByRanks(ranks.front().size(), ranks, rankCounts);
+}
+
+// What a list shows in a column: cells that the lines share, a figure of each line's own, or nothing for a field
+// that no line list has.
+struct ShownColumn {
+    const ColumnCells* shared = nullptr;
+    const FigureColumn* figure = nullptr;
+};
+
+std::vector<ShownColumn> shownColumns(const SharedColumns& shared, const QStringList& fields) {
+    std::vector<ShownColumn> columns;
+    for (const QString& field : fields) {
+        const auto figure =
+            std::ranges::find_if(figureColumns, [&](const FigureColumn& f) { return field == f.field; });
+        columns.push_back({shared.find(field), figure == std::end(figureColumns) ? nullptr : &*figure});
     }
-    return db::orderByRanks(cells.days.ranks.size(), ranks, rankCounts);
+    return columns;
 }
 
 } // namespace
@@ -252,39 +278,41 @@ std::vector<int> orderOfLines(const LineCells& cells, LineOrder order) {
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder order) {
     const db::Recordset lines =
         queryByDays(filter, [&](const ReportFilter& days) { return linesSql(days, kind, order); });
-    const LineCells cells = lineCells(lines, kind);
-    const std::vector<int> lineOfRow = orderOfLines(cells, order);
-    std::vector<const LineColumn*> columns; // for each field, or none
-    for (const QString& field : fields) {
-        const auto column = std::ranges::find_if(lineColumns, [&](const LineColumn& c) { return field == c.field; });
-        columns.push_back(column == std::end(lineColumns) ? nullptr : &*column);
-    }
+    const SharedColumns shared(lines, kind);
+    const ColumnCells& costs = shared["cost"];
+    const std::vector<int> lineOfRow = orderOfLines(shared, order);
+    const std::vector<ShownColumn> columns = shownColumns(shared, fields);
 
-    // The rows are made in parts, each on a thread of its own with copies of the cells of its own: a copy is
-    // counted once for all the rows of a part.
+    // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
     ReportRows rows(lineOfRow.size());
     sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         const std::span<const int> part(lineOfRow.data() + first, end - first);
-        std::vector<std::vector<CellCopies>> copies(columns.size()); // of each shared column
+        std::vector<PartCopies> copies(columns.size()); // of each shared column
         for (size_t column = 0; column < columns.size(); ++column) {
-            if (columns[column] && columns[column]->shared)
-                copies[column] = copiesOf(*columns[column]->shared(cells), part);
+            if (const ColumnCells* cells = columns[column].shared) {
+                const auto places = part | std::views::transform([cells](int line) { return cells->placeOf[line]; });
+                copies[column] = PartCopies(places, cells->cells.size(), 1,
+                                            [cells](size_t place, size_t) { return cells->cells[place]; });
+            }
         }
         for (size_t number = first; number < end; ++number) {
             const int line = lineOfRow[number];
-            const double cost = cells.costs.cells[size_t(cells.costs.placeOf[size_t(line)])].number();
-            const Line figures{lines, line, kind, figureOf(lines, line, Quantity), figureOf(lines, line, SupplyValue),
-                               cost};
+            const Line figures{lines,
+                               line,
+                               kind,
+                               figureOf(lines, line, Quantity),
+                               figureOf(lines, line, SupplyValue),
+                               costs.of(line).number()};
             ReportRow& row = rows[number];
             row.reserve(columns.size());
             for (size_t column = 0; column < columns.size(); ++column) {
-                const LineColumn* shown = columns[column];
-                if (!shown)
-                    row.emplace_back();
-                else if (shown->shared)
-                    row.push_back(copies[column][size_t(shown->shared(cells)->placeOf[size_t(line)])].take());
+                const ShownColumn& shown = columns[column];
+                if (shown.shared)
+                    row.push_back(copies[column].of(shown.shared->placeOf[size_t(line)])->take());
+                else if (shown.figure)
+                    row.push_back(shown.figure->of(figures));
                 else
-                    row.push_back(shown->figure(figures));
+                    row.emplace_back();
             }
         }
     });

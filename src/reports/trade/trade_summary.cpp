@@ -1,18 +1,19 @@
 #include "reports/trade/trade_summary.h"
 
 #include "platform/system/parts.h"
+#include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <numeric>
+#include <span>
 
 namespace {
 
 GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key = namedProducts(lines, firstField, kind);
-    key.sortBy({Class, Code, Name, Norm, Unit});
+    key.sortBy(
+        {productCell("gname"), productCell("pcode"), productCell("pname"), productCell("pnorm"), productCell("pdany")});
     return key;
 }
 
@@ -80,26 +81,39 @@ std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
     return sums;
 }
 
-const QStringList figureFields{"sqty",   "mprice",     "stprice", "stax",  "ssale",
-                               "stotal", "costamount", "profit",  "margin"};
-
 struct ProductCosts {
     double unitCost = 0, purchasePrice = 0;
 };
 
-// The figures of the lines in the order of figureFields: one for each before FirstSource, and with a product also
-// its cost figures.
-std::array<double, 9> figuresOf(const Sums& sums, const ProductCosts* product, TradeKind kind) {
-    std::array<double, 9> figures{sums.quantity, sums.leastPrice, sums.supplyValue,
-                                  sums.tax,      sums.discount,   sums.total};
-    if (product) {
-        const double cost = sums.quantity * product->unitCost;
-        figures[6] = cost;
-        figures[7] = kind == TradeKind::Sale ? sums.supplyValue - cost : cost - sums.supplyValue;
-        figures[8] = sums.supplyValue - sums.quantity * product->purchasePrice;
-    }
-    return figures;
-}
+// What a row's figures are made of: the sums of its lines and, with the product among the keys, the product's costs.
+struct RowSums {
+    const Sums& sums;
+    ProductCosts product;
+    TradeKind kind;
+
+    double cost() const { return sums.quantity * product.unitCost; }
+};
+
+// A figure of a summary's rows: the field that shows it, and how it is made. One of a product's is made only with
+// the product among the keys; otherwise that field stays empty.
+struct SummaryFigure {
+    const char* field;
+    double (*of)(const RowSums&);
+    bool ofProduct = false;
+};
+
+const SummaryFigure summaryFigures[] = {
+    {"sqty", [](const RowSums& row) { return row.sums.quantity; }},
+    {"mprice", [](const RowSums& row) { return row.sums.leastPrice; }},
+    {"stprice", [](const RowSums& row) { return row.sums.supplyValue; }},
+    {"stax", [](const RowSums& row) { return row.sums.tax; }},
+    {"ssale", [](const RowSums& row) { return row.sums.discount; }},
+    {"stotal", [](const RowSums& row) { return row.sums.total; }},
+    {"costamount", [](const RowSums& row) { return row.cost(); }, true},
+    {"profit", [](const RowSums& row) { return profitOf(row.kind, row.sums.supplyValue, row.cost()); }, true},
+    {"margin", [](const RowSums& row) { return row.sums.supplyValue - row.sums.quantity * row.product.purchasePrice; },
+     true},
+};
 
 struct LineKeys {
     std::vector<GroupKey> keys;
@@ -109,12 +123,12 @@ struct LineKeys {
 
 // Where a row's cell comes from: a cell of a key's value, a figure, or nowhere.
 struct CellSource {
-    int key = -1; // -1 for a figure
+    int key = -1; // of a key's value
     qsizetype position = -1;
+    const SummaryFigure* figure = nullptr;
 };
 
 std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringList& fields) {
-    const QStringList figures = figureFields.mid(0, lineKeys.product ? -1 : FirstSource);
     std::vector<CellSource> sources;
     for (const QString& field : fields) {
         CellSource& source = sources.emplace_back();
@@ -122,8 +136,10 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
             if (const qsizetype position = lineKeys.fields[key].indexOf(field); position >= 0)
                 source = {key, position};
         }
-        if (source.position < 0)
-            source.position = figures.indexOf(field);
+        for (const SummaryFigure& figure : summaryFigures) {
+            if (source.key < 0 && field == QLatin1StringView(figure.field) && (lineKeys.product || !figure.ofProduct))
+                source.figure = &figure;
+        }
     }
     return sources;
 }
@@ -153,29 +169,10 @@ std::vector<KeyCells> cellsOfGroups(const LineKeys& lineKeys, const Groups& grou
     return result;
 }
 
-// The copies of a key's cells for the rows of groups [first, end), those of a value together, for only the values
-// that those rows show. Each text is counted once for all those rows: counting each copy is a locked instruction,
-// which waits for every store before it.
-struct PartCopies {
-    std::vector<qsizetype> starts;  // for each value, where its copies begin
-    std::vector<CellCopies> copies; // for each value shown, one for each of the key's cells
-
-    CellCopies* of(const KeyCells& cells, size_t group) { return copies.data() + starts[cells.places[group]]; }
-};
-
+// The copies of a key's cells for the rows of groups [first, end).
 PartCopies copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, size_t end) {
-    PartCopies part{std::vector<qsizetype>(key.values().size())};
-    std::vector<qsizetype>& uses = part.starts; // until the copies are made
-    size_t shown = 0;
-    for (size_t group = first; group < end; ++group)
-        shown += uses[cells.places[group]]++ == 0;
-    part.copies.reserve(shown * cells.cells.size());
-    for (size_t value = 0; value < uses.size(); ++value) {
-        const qsizetype count = std::exchange(uses[value], qsizetype(part.copies.size()));
-        for (size_t cell = 0; count > 0 && cell < cells.cells.size(); ++cell)
-            part.copies.emplace_back(key.values()[value][cells.sources[cell]], count);
-    }
-    return part;
+    return PartCopies(std::span(cells.places).subspan(first, end - first), key.values().size(), cells.cells.size(),
+                      [&](size_t value, size_t cell) { return key.values()[value][cells.sources[cell]]; });
 }
 
 // A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
@@ -193,13 +190,15 @@ QString ownField(TradeKey key) {
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
     LineKeys result;
-    int source = FirstSource;
+    int source = FigureCount;
     for (const TradeKey key : keys) {
         if (key == TradeKey::Product) {
             result.product = result.keys.size();
             result.keys.push_back(productKey(lines, source, kind));
-            result.fields.push_back(productFields);
-            source += LineTextCount;
+            result.fields.emplace_back();
+            for (const ProductField& field : productFields(kind))
+                result.fields.back() << field.field;
+            source += productTextCount();
         } else if (const QString field = ownField(key); !field.isEmpty()) {
             result.keys.emplace_back(lines, source++, 1).sortBy({0});
             result.fields.push_back({field});
@@ -234,8 +233,9 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     // A product's cost figures, by the place of its value.
     std::vector<ProductCosts> costs;
     if (lineKeys.product) {
+        const int unitCost = productCell("cost"), purchasePrice = productCell("bprice");
         for (const ReportRow& value : lineKeys.keys[*lineKeys.product].values())
-            costs.push_back({value[UnitCost].number(), value[PurchasePrice].number()});
+            costs.push_back({value[unitCost].number(), value[purchasePrice].number()});
     }
 
     // The rows are made in parts, each on a thread of its own with copies of the cells of its own.
@@ -244,7 +244,7 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
         std::vector<PartCopies> copies; // for each key
         for (size_t key = 0; key < keyCells.size(); ++key)
             copies.push_back(copiesOf(lineKeys.keys[key], keyCells[key], first, end));
-        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].of(keyCells[key], group); };
+        const auto copiesAt = [&](size_t key, size_t group) { return copies[key].of(keyCells[key].places[group]); };
         constexpr size_t ahead = 8; // groups whose cells are fetched ahead of their use, for they lie in no order
         for (size_t group = first; group < end; ++group) {
             if (group + ahead < end) {
@@ -256,13 +256,14 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
                     __builtin_prefetch(later + keyCells[key].cells.size() - 1);
                 }
             }
-            const ProductCosts* cost = lineKeys.product ? &costs[keyCells[*lineKeys.product].places[group]] : nullptr;
-            const std::array<double, 9> figures = figuresOf(sums[group], cost, kind);
+            const RowSums figures{sums[group],
+                                  lineKeys.product ? costs[keyCells[*lineKeys.product].places[group]] : ProductCosts(),
+                                  kind};
             ReportRow& row = rows[group];
             row.resize(sources.size());
             for (size_t cell = 0; cell < sources.size(); ++cell) {
-                if (sources[cell].key < 0 && sources[cell].position >= 0)
-                    row[cell] = figures[sources[cell].position];
+                if (sources[cell].figure)
+                    row[cell] = sources[cell].figure->of(figures);
             }
             for (size_t key = 0; key < keyCells.size(); ++key) {
                 CellCopies* cellCopies = copiesAt(key, group);
