@@ -217,8 +217,7 @@ void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
 }
 
 void GroupKey::sortBy(const std::vector<int>& positions) {
-    const RowOrder order =
-        orderOfRows(m_values, positions, [this](size_t value, int position) { return isNull(value, position); });
+    const RowOrder order = orderOfRows(m_values, positions);
     ReportRows sorted;
     std::vector<int> firstUses, lastUses;
     std::vector<int> newPlaces(m_values.size());

@@ -25,8 +25,6 @@ public:
     const ReportRows& values() const { return m_values; }
     // For changing a cell of each value, such as a code into its name, where that keeps the values apart.
     ReportRows& values() { return m_values; }
-    // Whether a value's cell stands for Null rather than for "".
-    bool isNull(size_t value, int position) const { return m_values[value][position].isNull(); }
     QStringList codes() const; // the texts of each value's first cell
     // The same in UTF-8, read from the records where they are texts: valid while the key is.
     QList<QByteArray> codeBytes() const;

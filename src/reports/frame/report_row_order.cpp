@@ -19,11 +19,7 @@ void appendUtf8(std::string& into, QStringView text) {
 
 } // namespace
 
-bool cellIsNull(const ReportRows& rows, size_t row, int position) {
-    return rows[row][position].isNull();
-}
-
-db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& isNull) {
+db::Ranks ranksOfCells(const ReportRows& rows, int position) {
     // A copy of a text met lately, as a class's name is for each of its products, is ranked as that text: the
     // letters it shares tell it. The one order compares UTF-8: the texts are spelled so end to end, then viewed.
     struct Met {
@@ -48,7 +44,7 @@ db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& is
         const size_t start = spelled.size();
         if (cell.isNumber()) {
             values.push_back(db::OrderedValue::ofNumber(cell.number()));
-        } else if (isNull(row, position)) {
+        } else if (cell.isNull()) {
             values.emplace_back();
         } else {
             seen = {text.data(), text.size(), valueOf[row]};
@@ -71,13 +67,13 @@ db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& is
     return ranks;
 }
 
-RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions, const NullCells& isNull) {
+RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions) {
     // Each position's ranks without regard to case, then each one's exact ranks, which put case last. Once a position
     // tells every row apart, neither the positions after it nor case can change the order, so they are not ranked.
     std::vector<db::Ranks> ranked;
     bool settled = false;
     for (size_t at = 0; at < positions.size() && !settled; ++at) {
-        ranked.push_back(ranksOfCells(rows, positions[at], isNull));
+        ranked.push_back(ranksOfCells(rows, positions[at]));
         settled = size_t(ranked.back().noCaseCount) == rows.size();
     }
     std::vector<std::span<const int>> columns;

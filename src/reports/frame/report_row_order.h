@@ -4,15 +4,8 @@
 #include "platform/db/text_order.h"
 #include "reports/frame/report_rows.h"
 
-#include <functional>
-
-// Whether a row's cell at a position stands for the engine's Null rather than for "".
-using NullCells = std::function<bool(size_t row, int position)>;
-// As the cell tells it (CellValue::isNull()).
-bool cellIsNull(const ReportRows& rows, size_t row, int position);
-
-// The ranks of the rows' cells at a position.
-db::Ranks ranksOfCells(const ReportRows& rows, int position, const NullCells& isNull);
+// The ranks of the rows' cells at a position; a cell tells Null from "" (CellValue::isNull()).
+db::Ranks ranksOfCells(const ReportRows& rows, int position);
 
 struct RowOrder {
     std::vector<int> rows; // their numbers, in order
@@ -22,4 +15,4 @@ struct RowOrder {
 };
 // By the cells at these positions in turn; where all agree without regard to case, by case in the same turn; rows that
 // agree in all keep their order.
-RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions, const NullCells& isNull);
+RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions);

@@ -56,8 +56,7 @@ ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
 }
 
 void sortRows(ReportRows& rows, const std::vector<int>& positions) {
-    const RowOrder order =
-        orderOfRows(rows, positions, [&rows](size_t row, int position) { return cellIsNull(rows, row, position); });
+    const RowOrder order = orderOfRows(rows, positions);
     ReportRows sorted;
     sorted.reserve(rows.size());
     for (const int row : order.rows)

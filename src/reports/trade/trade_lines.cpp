@@ -92,9 +92,7 @@ SourceCells rankedField(const SourceFields& source) {
     }
     const GroupKey key(lines, source.field, 1);
     ranked = placedCells(key, 0);
-    ranked.ranks = ranksOfPlaces(ranked.placeOf, ranksOfCells(key.values(), 0, [&key](size_t value, int position) {
-                                     return key.isNull(value, position);
-                                 }));
+    ranked.ranks = ranksOfPlaces(ranked.placeOf, ranksOfCells(key.values(), 0));
     return oneColumn(std::move(ranked));
 }
 
