@@ -136,6 +136,18 @@ QList<db::Value> dayBounds(QDate first, QDate last) {
     return bounds.size() > 1 ? bounds : QList<db::Value>();
 }
 
+bool endsBeforeLastDay(const QString& to, const QString& lastDay) {
+    const QDate end = QDate::fromString(to, Qt::ISODate);
+    return end.isValid() && end.addDays(-1).toString(Qt::ISODate) < lastDay;
+}
+
+db::Sql daysWithin(const db::Sql& column, const db::Value& from, const db::Value& to, QDate last) {
+    const QString lastDay = last.toString(Qt::ISODate);
+    if (endsBeforeLastDay(to.text(), lastDay))
+        return column + db::Sql(" >= ? AND ", from) + column + db::Sql(" < ?", to);
+    return column + db::Sql(" BETWEEN ? AND ?", from, lastDay);
+}
+
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode) {
     return GetNextCode(lineTable, "code", 4, {}, {"gcode = ?", documentCode});
 }

@@ -39,9 +39,16 @@ QList<db::Value> tradeCodeBounds(TradeKind kind);
 // Bounds for reading products or customers in slices of their codes.
 QList<db::Value> productCodeBounds();
 QList<db::Value> customerCodeBounds();
-// Bounds for reading a date column ('YYYY-MM-DD') in slices of whole days, from the first day to the last; none when
-// the period holds no day.
+// Bounds for reading a date column ('YYYY-MM-DD') in slices of whole days, from the first day to the day after the
+// last; none when the period holds no day. Each slice reads its days with daysWithin().
 QList<db::Value> dayBounds(QDate first, QDate last);
+// Whether the slice of dayBounds that ends before `to` ends before the period's last day. Only then does it end at
+// `to`, half-open, so that a text between two days ('2025-12-30 ') is in one slice; the slice that holds the last
+// day ends as `BETWEEN first AND last` does, on that day, so that '2025-12-31 ' stays out as it does there. A day
+// past 9999 is written as no text and ends only the last slice.
+bool endsBeforeLastDay(const QString& to, const QString& lastDay);
+// `column` within the slice from `from` to `to` of dayBounds(first, last), ended as above.
+db::Sql daysWithin(const db::Sql& column, const db::Value& from, const db::Value& to, QDate last);
 // The next line code within a document, from "0001".
 QString nextLineCode(const db::Sql& lineTable, const QString& documentCode);
 

@@ -80,7 +80,6 @@ private:
 
     // With their sums, in the same pass: a long list is read from memory only once.
     std::vector<Group> findGroups(int first, int end) const {
-        constexpr int rowsAhead = 8;
         std::vector<int> readColumns = m_sumColumns;
         readColumns.push_back(m_options.keyColumn);
         if (m_options.twoColumnKey)
@@ -88,8 +87,7 @@ private:
 
         std::vector<Group> groups;
         for (int row = first; row < end; ++row) {
-            if (row + rowsAhead < end)
-                m_sheet.prefetch(row + rowsAhead, readColumns);
+            m_sheet.prefetchAhead(row, end - 1, readColumns);
             if (groups.empty() || !repeatsKey(row)) {
                 const QString key = keyOf(row);
                 if (groups.empty() || groups.back().key != key)

@@ -10,6 +10,7 @@
 #include "support/slicing.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -159,6 +160,49 @@ TEST_F(SlicedDocumentListsTest, AReservationCommittedBetweenSlicesIsListedWholeO
         EXPECT_EQ(seen, day == 0 ? before : after) << day;
         db::exec({"DELETE FROM orders_detail WHERE gcode = ?", code});
         db::exec({"DELETE FROM orders WHERE code = ?", code});
+    }
+}
+
+TEST_F(SlicedDocumentListsTest, DateTextsAtTheEdgesOfAPeriodAreListedAsOneStatementListsThem) {
+    // As an import or an outside program may store them: a first day and a text just before it, last days followed
+    // by a space, a day that February has not, and the last day of all.
+    int number = 0;
+    for (const char* date :
+         {"2025-12-01", "2025-11-30 ", "2025-12-31 ", "2026-02-28 ", "2026-02-30", "2026-03-01", "9999-12-31"}) {
+        for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase})
+            addDocument(kind, {{cola, 1}}, {{"dealdate", date}});
+        db::insert("orders", {{"code", QString("251201%1").arg(++number, 6, 10, QChar('0'))},
+                              {"ordtype", TradeKind::Purchase},
+                              {"orddate", date}});
+    }
+    const struct {
+        const char* list;
+        std::function<std::vector<db::Row>(const Period& period)> read;
+        const char* oneStatement; // over the period's first and last day
+    } lists[]{
+        {"sales slips", [](const Period& period) { return readSlipList(TradeKind::Sale, {.period = period}); },
+         "SELECT b.code FROM sale AS b JOIN customer AS c ON c.code = b.ccode"
+         " WHERE b.dealdate BETWEEN ? AND ? AND b.now_state = 0 ORDER BY b.code"},
+        {"purchase slips", [](const Period& period) { return readSlipList(TradeKind::Purchase, {.period = period}); },
+         "SELECT b.code FROM buy AS b JOIN customer AS c ON c.code = b.ccode"
+         " WHERE b.dealdate BETWEEN ? AND ? ORDER BY b.code"},
+        {"reservations",
+         [](const Period& period) { return readReservationList({TradeKind::Purchase, period, {}, true}); },
+         "SELECT code FROM orders WHERE orddate BETWEEN ? AND ? AND ordtype = 0 ORDER BY code"},
+    };
+    const Period periods[]{
+        {QDate(2025, 12, 1), QDate(2025, 12, 31)}, {QDate(2025, 12, 31), QDate(2025, 12, 31)},
+        {QDate(2026, 2, 1), QDate(2026, 2, 28)},   {QDate(2025, 11, 30), QDate(2026, 3, 1)},
+        {QDate(2026, 2, 28), QDate(2026, 3, 1)},   {QDate(9999, 12, 30), QDate(9999, 12, 31)},
+    };
+    for (const auto& [list, read, oneStatement] : lists) {
+        for (const Period& period : periods) {
+            const QStringList listed = rowsOf(db::Sql(oneStatement, period.first, period.last));
+            for (const db::Slicing& slicing : {eachStep(), oneSlice()})
+                EXPECT_EQ(rowsOf(readWith(slicing, [&] { return read(period); }), {"code"}), listed)
+                    << list << ' ' << period.first.toString(Qt::ISODate).toStdString() << " - "
+                    << period.last.toString(Qt::ISODate).toStdString() << " by " << slicing.fixedSteps;
+        }
     }
 }
 

@@ -51,12 +51,21 @@ TEST_F(SlicedPartnerListsTest, RecipientsComeAsFromOneStatement) {
             addSale({{cola, 1}}, {{"dealdate", dayOf(day)}, {"ccode", members[member]}, {"cash_price", 0}});
     }
     addSale({{cola, 1}}, {{"dealdate", dayOf(2)}, {"ccode", members[1]}, {"now_state", SaleState::Returned}});
+    // Date texts at the edges of the periods below, as an import may store them: a first day, a last day followed by
+    // a space, a day that February has not, and the last day of all.
+    const char* const edges[]{"2025-12-01", "2025-12-31 ", "2026-02-30", "9999-12-31"};
+    for (int edge = 0; edge < 4; ++edge)
+        addSale({{cola, 1}}, {{"dealdate", edges[edge]}, {"ccode", members[edge]}});
 
     const RecipientSearch searches[]{
         {},
         {.filter = RecipientFilter::Balance, .balanceAbove = 0},
         {.filter = RecipientFilter::TradedWithin, .period = {dayOf(1), dayOf(1)}},
         {.filter = RecipientFilter::TradedWithin, .period = {dayOf(0), dayOf(2)}},
+        {.filter = RecipientFilter::TradedWithin, .period = {QDate(2025, 12, 1), QDate(2025, 12, 31)}},
+        {.filter = RecipientFilter::TradedWithin, .period = {QDate(2025, 12, 31), QDate(2026, 2, 28)}},
+        {.filter = RecipientFilter::TradedWithin, .period = {QDate(2025, 11, 30), QDate(2026, 3, 1)}},
+        {.filter = RecipientFilter::TradedWithin, .period = {QDate(9999, 12, 30), QDate(9999, 12, 31)}},
         {.filter = RecipientFilter::NoTradeSince, .since = dayOf(1)},
         {.filter = RecipientFilter::NoTradeSince, .since = dayOf(3)},
         {.kind = TradeKind::Purchase, .filter = RecipientFilter::NoTradeSince, .since = dayOf(0)},

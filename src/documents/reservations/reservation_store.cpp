@@ -144,7 +144,7 @@ std::vector<db::Row> readReservationList(const ReservationFilter& filter) {
         dayBounds(filter.period.first, filter.period.last), [&](const db::Value& from, const db::Value& to) {
             return "SELECT t.*, c.cname, (SELECT count(*) FROM orders_detail WHERE gcode = t.code) AS cnt"
                    " FROM orders AS t LEFT JOIN customer AS c ON c.code = t.ccode" +
-                   db::where({{"t.orddate >= ? AND t.orddate < ?", from, to},
+                   db::where({daysWithin("t.orddate", from, to, filter.period.last),
                               {"t.ordtype = ?", filter.kind},
                               equalsUnlessEmpty("t.ccode", filter.customer),
                               filter.withConverted ? db::Sql() : db::Sql("t.chg = ?", LineState::Open)}) +

@@ -48,7 +48,7 @@ std::vector<db::Row> readSlipList(TradeKind kind, const SlipFilter& filter) {
     // the order of codes is made here.
     const db::Recordset slips = db::querySliced(
         dayBounds(filter.period.first, filter.period.last), [&](const db::Value& from, const db::Value& to) {
-            return slipsWhere(kind, conditions + QList<db::Sql>{{"b.dealdate >= ? AND b.dealdate < ?", from, to}});
+            return slipsWhere(kind, conditions + QList{daysWithin("b.dealdate", from, to, filter.period.last)});
         });
     return db::orderedByFields(slips, {"code"});
 }

@@ -25,8 +25,8 @@ QSet<db::NoCaseKey> tradedWithin(const RecipientSearch& search) {
     QSet<db::NoCaseKey> traded;
     const db::Recordset documents = db::querySliced(
         dayBounds(search.period.first, search.period.last), [&](const db::Value& from, const db::Value& to) {
-            return "SELECT ccode FROM " + headerTable(search.kind) +
-                   db::Sql(" WHERE dealdate >= ? AND dealdate < ?", from, to);
+            return "SELECT ccode FROM " + headerTable(search.kind) + " WHERE " +
+                   daysWithin("dealdate", from, to, search.period.last);
         });
     for (const db::Row& document : documents)
         traded.insert(document[0].text());

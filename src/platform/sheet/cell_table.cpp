@@ -17,12 +17,6 @@ CellTable::Batch::~Batch() noexcept(false) {
         m_table.announceContent();
 }
 
-namespace {
-
-constexpr int rowsAhead = 8; // how far ahead a pass down the rows fetches their cells
-
-} // namespace
-
 CellTable::CellTable() : m_columns(1) {
     m_columns.front().width = 4;
     m_headerFormat = {.alignment = Qt::AlignHCenter, .back = QColor(236, 240, 244), .locked = true};
@@ -129,8 +123,7 @@ std::vector<double> CellTable::sumsOfDataRows(const std::vector<int>& columns, i
     std::vector<double> sums(columns.size());
     last = last > 0 ? std::min(last, rowCount()) : rowCount();
     for (int row = std::max(first, 1); row <= last; ++row) {
-        if (row + rowsAhead <= last)
-            prefetch(row + rowsAhead, columns);
+        prefetchAhead(row, last, columns);
         const Row& line = m_rows[row - 1];
         if (line.kind != RowKind::Data)
             continue;
@@ -144,10 +137,12 @@ std::vector<double> CellTable::sumsOfDataRows(const std::vector<int>& columns, i
     return sums;
 }
 
-void CellTable::prefetch(int row, const std::vector<int>& columns) const {
-    if (!hasRow(row))
+void CellTable::prefetchAhead(int row, int last, const std::vector<int>& columns) const {
+    constexpr int rowsAhead = 8; // far enough for the cells to arrive before the pass does, few enough to stay cached
+    const int ahead = row + rowsAhead;
+    if (ahead > last || !hasRow(ahead))
         return;
-    const std::vector<CellValue>& values = m_rows[row - 1].values;
+    const std::vector<CellValue>& values = m_rows[ahead - 1].values;
     for (const int column : columns) {
         if (column >= 1 && column <= std::ssize(values))
             __builtin_prefetch(&values[column - 1]);

@@ -1,5 +1,6 @@
 #include "reports/frame/report_filter.h"
 
+#include "core/codes.h"
 #include "core/query_builders.h"
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
@@ -38,11 +39,10 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
         days.fromDate = from;
         days.fromTime = "00:00";
     }
-    // A day past 9999 is written as no text; it ends only the last slice.
+    // As every read by days ends its slices (core/codes.h); a period that ends before a day ends its last one there.
     const QDate end = QDate::fromString(to, Qt::ISODate);
-    const QString lastDay = end.addDays(-1).toString(Qt::ISODate);
-    if (end.isValid() && (filter.beforeDate.isEmpty() ? lastDay < filter.toDate : to < filter.beforeDate)) {
-        days.toDate = lastDay;
+    if (filter.beforeDate.isEmpty() ? endsBeforeLastDay(to, filter.toDate) : end.isValid() && to < filter.beforeDate) {
+        days.toDate = end.addDays(-1).toString(Qt::ISODate);
         days.toTime = endOfDay;
         days.beforeDate = to;
     }
@@ -56,10 +56,7 @@ db::Recordset queryByDays(const ReportFilter& filter,
     if (!first.isValid() || !last.isValid() || first > last)
         return db::query(statement(filter));
 
-    QList<db::Value> days;
-    for (QDate day = first; day <= last.addDays(1); day = day.addDays(1))
-        days << day.toString(Qt::ISODate);
-    return db::querySliced(days, [&](const db::Value& from, const db::Value& to) {
+    return db::querySliced(dayBounds(first, last), [&](const db::Value& from, const db::Value& to) {
         return statement(daysOf(filter, from.text(), to.text()));
     });
 }
