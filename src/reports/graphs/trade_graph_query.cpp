@@ -3,6 +3,7 @@
 #include "common/field_values.h"
 #include "platform/db/db.h"
 #include "platform/system/parts.h"
+#include "reports/graphs/graph_columns.h"
 
 #include <numeric>
 
@@ -22,10 +23,9 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql
     // A year names tens of thousands of products, each of whose labels is a new text.
     sys::inParts(rows.size(), sys::smallPart, [&rows](size_t first, size_t end) {
         for (size_t number = first; number < end; ++number) {
-            ReportRow& row = rows[number]; // becomes code, label and total where it stands
-            row[Name] = JoinNameNorm(row[Name].text(), row[Norm].text());
-            row[Norm] = std::move(row[Total]);
-            row.pop_back();
+            ReportRow& row = rows[number];
+            const CellValue label = JoinNameNorm(row[Name].text(), row[Norm].text());
+            row = graphColumns().rowOf({.key = row[Code], .label = label, .total = row[Total]});
         }
     });
     return rows;
@@ -45,8 +45,9 @@ ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey k
         std::vector<int> positions(orderCount);
         std::iota(positions.begin(), positions.end(), 0);
         sortRows(rows, positions);
-        for (ReportRow& row : rows)
-            row.erase(row.begin(), row.begin() + orderCount);
+        for (ReportRow& row : rows) // of the order's fields, the labels and the value
+            row = graphColumns().rowOf(
+                {.key = row[orderCount], .label = row[orderCount + 1], .total = row[orderCount + 2]});
         return rows;
     };
     switch (key) {

@@ -7,5 +7,5 @@
 enum class GraphKey { Day, Month, Year, DayOfMonth, Weekday, Customer, Product, Staff };
 enum class GraphData { Quantity, Amount };
 
-// For each group its key, its label and its total.
+// A row of the graph's columns for each group.
 ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey key, GraphData data);

@@ -26,8 +26,8 @@ db::Sql linesOfDocuments(const ReportFilter& filter, TradeKind kind, const db::V
         filter.product.isEmpty()
             ? headerTable(kind) + " AS p CROSS JOIN " + lineTable(kind) + " AS t ON t.gcode = p.code"
             : lineTable(kind) + " AS t CROSS JOIN " + headerTable(kind) + " AS p ON p.code = t.gcode";
-    return db::Sql("SELECT t.pcode, CASE WHEN p.dealdate < ? THEN ? ELSE ? END, t.qty FROM ", filter.fromDate, Carried,
-                   sales ? Sold : Bought) +
+    return db::Sql("SELECT t.pcode, CASE WHEN p.dealdate < ? THEN ? ELSE ? END AS part, t.qty FROM ", filter.fromDate,
+                   Carried, sales ? Sold : Bought) +
            documentsAndLines +
            db::where({{"p.code >= ? AND p.code < ?", from, to},
                       {"p.dealdate < ? OR p.dealdate <= ?", filter.fromDate, filter.toDate},
@@ -36,8 +36,8 @@ db::Sql linesOfDocuments(const ReportFilter& filter, TradeKind kind, const db::V
 }
 
 db::Sql adjustmentsQuery(const ReportFilter& filter) {
-    return db::Sql("SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END, qty FROM jego", filter.fromDate, Carried,
-                   Adjusted) +
+    return db::Sql("SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END AS part, qty FROM jego", filter.fromDate,
+                   Carried, Adjusted) +
            db::where({{"dealdate < ? OR dealdate <= ?", filter.fromDate, filter.toDate},
                       equalsUnlessEmpty("pcode", filter.product)});
 }
@@ -67,26 +67,30 @@ void addUp(StockMovements& movements, const StockMovements& more) {
     }
 }
 
-// Records of product, part and quantity, summed into each product's movements by its place among `products`; a
+// Records of pcode, part and qty, summed into each product's movements by its place among `products`; a
 // product that is not among them is not shown. A year has over a million lines: their codes are found all at once,
 // and the fields read without a row for each.
 void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& products, const db::Recordset& records,
                   double carriedSign) {
     const int count = records.size();
-    const std::vector<int> places = products.placesIn(records, 0);
+    if (count == 0)
+        return;
+    const int partField = records.columnIndex("part");
+    const int quantityField = records.columnIndex("qty");
+    const std::vector<int> places = products.placesIn(records, records.columnIndex("pcode"));
     std::vector<StockMovements> sums(byPlace.size());
     for (int record = 0; record < count; ++record) {
         if (places[record] < 0)
             continue;
-        const auto part = Part(records.value(record, 1).integer());
-        const double quantity = records.value(record, 2).number();
+        const auto part = Part(records.value(record, partField).integer());
+        const double quantity = records.value(record, quantityField).number();
         addTo(sums[places[record]], part, part == Carried ? carriedSign * quantity : quantity);
     }
     for (size_t place = 0; place < sums.size(); ++place)
         addUp(byPlace[place], sums[place]);
 }
 
-// The records of product, part and quantity of purchases, sales and adjustments, with the sign that each gives to
+// The records of pcode, part and qty of purchases, sales and adjustments, with the sign that each gives to
 // what was carried.
 struct Movements {
     db::Recordset records;
@@ -106,9 +110,7 @@ std::vector<Movements> readMovements(const ReportFilter& filter) {
     return movements;
 }
 
-// The fields of a product; the code comes first, which the products are found by.
-enum { Code, ClassCode, Name, Norm, UnitPrice, UnitsPerBox, Opening, Running };
-
+// The code comes first, which the products are found by; the other fields are read by their names.
 db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection, const db::Sql& range) {
     return "SELECT p.code, p.gcode, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock FROM product AS p" +
            db::where({{"p.code <> ?", blankProductCode},
@@ -154,16 +156,16 @@ std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSe
             continue;
         moved.carried = withoutDust(moved.carried);
         const db::Row product = products.records()[place];
-        const QString classCode = product[ClassCode].text();
+        const QString classCode = product["gcode"].text();
         stocks.push_back({.classCode = classCode,
                           .className = classes.nameOf(classCode).text(),
-                          .code = product[Code].text(),
-                          .name = product[Name].text(),
-                          .norm = product[Norm].text(),
-                          .unitPrice = product[UnitPrice].number(),
-                          .unitsPerBox = product[UnitsPerBox].number(),
-                          .opening = product[Opening].number(),
-                          .running = product[Running].number(),
+                          .code = product["code"].text(),
+                          .name = product["pname"].text(),
+                          .norm = product["pnorm"].text(),
+                          .unitPrice = product["bprice"].number(),
+                          .unitsPerBox = product["pices"].number(),
+                          .opening = product["bstock"].number(),
+                          .running = product["nstock"].number(),
                           .movements = moved});
     }
     return stocks;

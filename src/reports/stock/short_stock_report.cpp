@@ -3,13 +3,66 @@
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/design.h"
+#include "reports/frame/report_columns.h"
 #include "reports/stock/short_stock.h"
 
 using namespace ui;
 
 namespace {
 
-enum { ProductCode = 1, UnitsPerBox = 4, OrderQuantity = 7, UnitPrice };
+enum class ShortField { Code, Name, Norm, UnitsPerBox, ProperStock, Stock, OrderQuantity, UnitPrice, Amount };
+
+// Their cells are the query's fields of the same names.
+using ShortColumns = ReportColumns<ShortField, db::Row>;
+
+ShortColumns columnsOfList() {
+    using enum ShortField;
+    using K = ColumnKind;
+    ShortColumns columns({
+        {Code, {"코드", 7, K::Code, "pcode", Locked}},
+        {Name, {"상품명", 18.25, K::Text, "pname", Locked | Merged | Stretched}},
+        {Norm, {"규격", 12.75, K::Text, "norm", Locked}},
+        {UnitsPerBox, {"내품수", 6, K::Quantity, "packqnt", Locked}},
+        {ProperStock, {"적정량", 10, K::Quantity, "sumsafeqnt", Locked}},
+        {Stock, {"현재고", 10, K::Quantity, "sumqnt", Locked}},
+        {OrderQuantity, {"발주량", 10, K::Quantity, "shortage", Summed}},
+        {UnitPrice, {"단가", 10, K::Price, "buyprice"}},
+        {Amount, {"금액", 12, K::Amount, {}, Locked | Summed}},
+    });
+    columns.setFormula(Amount, "RC%1*RC%2", {OrderQuantity, UnitPrice});
+    return columns;
+}
+
+const ShortColumns& listColumns() {
+    static const ShortColumns columns = columnsOfList();
+    return columns;
+}
+
+int columnOf(ShortField field) {
+    return listColumns().columnOf(field);
+}
+
+// The order sheet shows some of the list's columns, with widths and traits of its own, and is filled from the list
+// by their fields.
+const ShortColumns& orderSheetColumns() {
+    using enum ShortField;
+    const auto shown = [](ShortField field, double width, ColumnTraits traits = {}) {
+        GridColumn design = listColumns().designs()[size_t(columnOf(field) - 1)];
+        design.width = width;
+        design.traits = traits;
+        return ReportColumn<ShortField, db::Row>{field, design};
+    };
+    static const ShortColumns columns({
+        shown(Code, 6, Hidden),
+        shown(Name, 31.5, Merged),
+        shown(Norm, 25.62),
+        shown(UnitsPerBox, 7.62),
+        shown(ProperStock, 11, Hidden),
+        shown(Stock, 11, Hidden),
+        shown(OrderQuantity, 12),
+    });
+    return columns;
+}
 
 constexpr QColor editableColor(224, 255, 224);
 
@@ -36,36 +89,17 @@ FrmRPT_safeInvn::FrmRPT_safeInvn() : ReportWindow("FrmRPT_safeInvn", "부족한 
 }
 
 void FrmRPT_safeInvn::setUpGrids() {
-    using enum ColumnKind;
     CommonSpreadDesign(*spList, {.locked = false});
     spList->setSelectionMode(Sheet::Selection::Cell);
-    setColumns(*spList, {
-                            {"코드", 7, Code, "pcode", Locked},
-                            {"상품명", 18.25, Text, "pname", Locked | Merged | Stretched},
-                            {"규격", 12.75, Text, "norm", Locked},
-                            {"내품수", 6, Quantity, "packqnt", Locked},
-                            {"적정량", 10, Quantity, "sumsafeqnt", Locked},
-                            {"현재고", 10, Quantity, "sumqnt", Locked},
-                            {"발주량", 10, Quantity, "shortage", Summed},
-                            {"단가", 10, Price, "buyprice"},
-                            {"금액", 12, Amount, {}, Locked | Summed, "RC7*RC8"},
-                        });
-    for (const int column : {OrderQuantity, UnitPrice})
-        spList->formatColumn(column, {.back = editableColor});
+    setColumns(*spList, listColumns().designs());
+    for (const ShortField edited : {ShortField::OrderQuantity, ShortField::UnitPrice})
+        spList->formatColumn(columnOf(edited), {.back = editableColor});
 
     spOrd->hide();
     CommonSpreadDesign(*spOrd);
-    setColumns(*spOrd, {
-                           {"코드", 6, Code, {}, Hidden},
-                           {"상품명", 31.5, Text, {}, Merged},
-                           {"규격", 25.62},
-                           {"내품수", 7.62, Quantity},
-                           {"적정량", 11, Quantity, {}, Hidden},
-                           {"현재고", 11, Quantity, {}, Hidden},
-                           {"발주량", 12, Quantity},
-                       });
-    for (Sheet* sheet : {spList, spOrd})
-        SetColNumber(*sheet, UnitsPerBox, 0);
+    setColumns(*spOrd, orderSheetColumns().designs());
+    SetColNumber(*spList, columnOf(ShortField::UnitsPerBox), 0);
+    SetColNumber(*spOrd, orderSheetColumns().columnOf(ShortField::UnitsPerBox), 0);
 }
 
 void FrmRPT_safeInvn::onLoad() {
@@ -78,8 +112,8 @@ void FrmRPT_safeInvn::RefreshList() {
     if (cmbOffice->ListIndex() < 1) // the first entry stands for every office, whichever it is
         chosen.office = 0;
     fillList(shortStockQuery(chosen, cmbPCls->Text2(), ShortStockKind(cboMode->ListIndex())));
-    spList->setActiveCell(spList->activeRow(), OrderQuantity);
-    addTotals(ProductCode);
+    spList->setActiveCell(spList->activeRow(), columnOf(ShortField::OrderQuantity));
+    addTotals(columnOf(ShortField::Code));
 }
 
 GridReport FrmRPT_safeInvn::printout() const {
@@ -92,12 +126,17 @@ GridReport FrmRPT_safeInvn::printout() const {
 }
 
 void FrmRPT_safeInvn::printOrderSheet() {
+    const QStringList listed = columnFields(*spList);
+    std::vector<int> listColumnOf; // of each column of the order sheet
+    for (const GridColumn& design : orderSheetColumns().designs())
+        listColumnOf.push_back(int(listed.indexOf(design.field)) + 1);
+    const int ordered = columnOf(ShortField::OrderQuantity);
     spOrd->clearRows();
     for (int row = 1; row <= spList->rowCount(); ++row) {
-        if (spList->rowKind(row) != RowKind::Data || spList->number(row, OrderQuantity) == 0)
+        if (spList->rowKind(row) != RowKind::Data || spList->number(row, ordered) == 0)
             continue;
         ReportRow cells;
-        for (int column = 1; column <= OrderQuantity; ++column)
+        for (const int column : listColumnOf)
             cells.push_back(spList->value(row, column));
         spOrd->appendRow(std::move(cells));
     }

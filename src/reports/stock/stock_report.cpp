@@ -8,61 +8,78 @@
 #include "core/session.h"
 #include "documents/stock/adjustment_dialog.h"
 #include "grid/design.h"
+#include "reports/frame/report_columns.h"
 #include "reports/stock/adjustment_list.h"
 #include "reports/stock/period_stock.h"
 
 namespace {
 
-enum Column { ClassCode = 1, ClassName, ProductCode, ProductName };
+enum class StockField {
+    ClassCode,
+    ClassName,
+    Code,
+    Name,
+    Norm,
+    Opening,
+    Carried,
+    Bought,
+    Sold,
+    Adjusted,
+    Net,
+    Closing,
+    Running,
+    Boxes,
+    Pieces,
+    UnitPrice,
+    Value,
+    UnitsPerBox
+};
 
-std::vector<GridColumn> stockColumns() {
-    using enum ColumnKind;
-    return {
-        {"C코드", 8, Code, {}, Hidden | Merged},
-        {"분류명", 8, Text, {}, MergedWithin},
-        {"코드", 8, Code, {}, Hidden | Merged},
-        {"상품명", 13.25, Text, {}, MergedWithin | Stretched},
-        {"규격", 7, Text, {}, MergedWithin},
-        {"기초", 6, Quantity},
-        {"이월", 7.5, Quantity, {}, Summed},
-        {"입고", 7, Quantity, {}, Summed},
-        {"출고", 7, Quantity, {}, Summed},
-        {"수정", 6, Quantity, {}, Summed},
-        {"기간재고", 7.5, Quantity, {}, Summed},
-        {"현재고", 6.5, Quantity},
-        {"최종재고", 7.5, Quantity},
-        {"박스", 6, Quantity, {}, Summed},
-        {"수량", 6.5, Quantity, {}, Summed},
-        {"단가", 7, Price},
-        {"재고금액", 12, Amount, {}, Summed},
-        {"내품수", 8, Quantity, {}, Hidden},
-    };
+CellValue sumOrNone(std::optional<double> sum) {
+    return sum ? CellValue(*sum) : CellValue();
 }
 
-constexpr int wholeNumberColumns[] = {14, 15, 18};
+Boxes boxesOf(const PeriodStock& stock) {
+    return splitIntoBoxes(stock.movements.net(), stock.unitsPerBox);
+}
 
-ReportRow rowOf(const PeriodStock& stock) {
-    const auto cell = [](std::optional<double> sum) { return sum ? CellValue(*sum) : CellValue(); };
-    const StockMovements& moved = stock.movements;
-    const auto [boxes, pieces] = splitIntoBoxes(moved.net(), stock.unitsPerBox);
-    return {stock.classCode,
-            stock.className,
-            stock.code,
-            stock.name,
-            stock.norm,
-            stock.opening,
-            moved.carried,
-            cell(moved.bought),
-            cell(moved.sold),
-            cell(moved.adjusted),
-            moved.net(),
-            stock.closing(),
-            stock.running,
-            boxes,
-            pieces,
-            stock.unitPrice,
-            stock.closing() * stock.unitPrice,
-            stock.unitsPerBox};
+ReportColumns<StockField, PeriodStock> columnsOfReport() {
+    using enum StockField;
+    using K = ColumnKind;
+    using Line = const PeriodStock&;
+    return ReportColumns<StockField, PeriodStock>({
+        {ClassCode, {"C코드", 8, K::Code, {}, Hidden | Merged}, [](Line line) { return CellValue(line.classCode); }},
+        {ClassName, {"분류명", 8, K::Text, {}, MergedWithin}, [](Line line) { return CellValue(line.className); }},
+        {Code, {"코드", 8, K::Code, {}, Hidden | Merged}, [](Line line) { return CellValue(line.code); }},
+        {Name,
+         {"상품명", 13.25, K::Text, {}, MergedWithin | Stretched},
+         [](Line line) { return CellValue(line.name); }},
+        {Norm, {"규격", 7, K::Text, {}, MergedWithin}, [](Line line) { return CellValue(line.norm); }},
+        {Opening, {"기초", 6, K::Quantity}, [](Line line) { return CellValue(line.opening); }},
+        {Carried, {"이월", 7.5, K::Quantity, {}, Summed}, [](Line line) { return CellValue(line.movements.carried); }},
+        {Bought, {"입고", 7, K::Quantity, {}, Summed}, [](Line line) { return sumOrNone(line.movements.bought); }},
+        {Sold, {"출고", 7, K::Quantity, {}, Summed}, [](Line line) { return sumOrNone(line.movements.sold); }},
+        {Adjusted, {"수정", 6, K::Quantity, {}, Summed}, [](Line line) { return sumOrNone(line.movements.adjusted); }},
+        {Net, {"기간재고", 7.5, K::Quantity, {}, Summed}, [](Line line) { return CellValue(line.movements.net()); }},
+        {Closing, {"현재고", 6.5, K::Quantity}, [](Line line) { return CellValue(line.closing()); }},
+        {Running, {"최종재고", 7.5, K::Quantity}, [](Line line) { return CellValue(line.running); }},
+        {Boxes, {"박스", 6, K::Quantity, {}, Summed}, [](Line line) { return CellValue(boxesOf(line).boxes); }},
+        {Pieces, {"수량", 6.5, K::Quantity, {}, Summed}, [](Line line) { return CellValue(boxesOf(line).pieces); }},
+        {UnitPrice, {"단가", 7, K::Price}, [](Line line) { return CellValue(line.unitPrice); }},
+        {Value,
+         {"재고금액", 12, K::Amount, {}, Summed},
+         [](Line line) { return CellValue(line.closing() * line.unitPrice); }},
+        {UnitsPerBox, {"내품수", 8, K::Quantity, {}, Hidden}, [](Line line) { return CellValue(line.unitsPerBox); }},
+    });
+}
+
+const ReportColumns<StockField, PeriodStock>& stockColumns() {
+    static const ReportColumns<StockField, PeriodStock> columns = columnsOfReport();
+    return columns;
+}
+
+int columnOf(StockField field) {
+    return stockColumns().columnOf(field);
 }
 
 void showAdjustmentList() {
@@ -73,9 +90,9 @@ void showAdjustmentList() {
 } // namespace
 
 FrmRPT_invn::FrmRPT_invn() : ReportWindow("FrmRPT_invn", "기간별 재고현황") {
-    setColumns(*spList, stockColumns());
-    for (const int column : wholeNumberColumns)
-        SetColNumber(*spList, column, 0);
+    setColumns(*spList, stockColumns().designs());
+    for (const StockField counted : {StockField::Boxes, StockField::Pieces, StockField::UnitsPerBox})
+        SetColNumber(*spList, columnOf(counted), 0);
 
     QPushButton* adjust = makeButton("btnEditQnt", "재고 수정", [this] { adjustActiveProduct(); });
     setFilterRows({periodFilter(), officeFilter(160), ui::Stretch{}},
@@ -119,7 +136,7 @@ ReportRows FrmRPT_invn::readStock() const {
     rows.reserve(stocks.size());
     Progress progress("상품 조회 중...", int(stocks.size()));
     for (const PeriodStock& stock : stocks) {
-        rows.push_back(rowOf(stock));
+        rows.push_back(stockColumns().rowOf(stock));
         progress.step();
     }
     return rows;
@@ -127,9 +144,12 @@ ReportRows FrmRPT_invn::readStock() const {
 
 void FrmRPT_invn::RefreshList() {
     fillRows([this] { return readStock(); });
-    spList->setActiveCell(spList->activeRow(), ProductName);
-    addTotals(ClassName,
-              Subtotals{.keyColumn = ClassCode, .labelColumn = ClassName, .label = "[분류계]", .fillKey = true});
+    spList->setActiveCell(spList->activeRow(), columnOf(StockField::Name));
+    const int className = columnOf(StockField::ClassName);
+    addTotals(className, Subtotals{.keyColumn = columnOf(StockField::ClassCode),
+                                   .labelColumn = className,
+                                   .label = "[분류계]",
+                                   .fillKey = true});
 }
 
 void FrmRPT_invn::adjustActiveProduct() {
@@ -139,7 +159,8 @@ void FrmRPT_invn::adjustActiveProduct() {
         return MsgInfo("먼저 수정할 상품을 재고 목록에서 선택하세요.");
 
     auto& dialog = ui::window<FrmSlip_invn>();
-    dialog.SetFormMode({GetSpreadText(*spList, ProductCode), GetSpreadText(*spList, ProductName)});
+    dialog.SetFormMode(
+        {GetSpreadText(*spList, columnOf(StockField::Code)), GetSpreadText(*spList, columnOf(StockField::Name))});
     showEditor(dialog);
     Refresh_Sheet();
 }
