@@ -140,6 +140,36 @@ TEST_F(ManagementReports, TheListKeepsWidthsByCaptionAndSide) {
     EXPECT_EQ(rowsWith(purchases, "cmbBranch", 2), QStringList{"콜라|1|10|7,000|700|7,700"});
 }
 
+TEST_F(ManagementReports, TheListCaptionsItsColumnsForItsSide) {
+    const struct {
+        TradeKind side;
+        QString documents, products;
+    } cases[] = {
+        {TradeKind::Sale,
+         "매출코드|일자|시간|사업장|담당자|포스번호|고객명|상품명|건수|수량|공급가액|부가세|판매합계|현금|카드금액|할인|"
+         "사용포인트|수금합계|미수합계",
+         "상품명|건수|수량|공급가액|부가세|판매합계"},
+        {TradeKind::Purchase,
+         "매입코드|일자|시간|사업장|담당자|포스번호|고객명|상품명|건수|수량|공급가액|부가세|매입합계|현금|카드금액|할인|"
+         "사용포인트|입금합계|미불합계",
+         "상품명|건수|수량|공급가액|부가세|매입합계"},
+    };
+    for (const auto& [side, documents, products] : cases) {
+        auto& list = openReport<frmRPT_List>(side);
+        const auto captions = [&list] {
+            QStringList captions;
+            for (int column = 1; column <= list.spList->columnCount(); ++column)
+                captions << list.spList->caption(column);
+            return captions.join('|');
+        };
+        rowsWith(list, "cmbBranch", int(ListGrouping::Document));
+        EXPECT_EQ(captions(), documents);
+        rowsWith(list, "cmbBranch", int(ListGrouping::Product));
+        EXPECT_EQ(captions(), products);
+        list.close();
+    }
+}
+
 TEST_F(ManagementReports, ProfitIsAtTodaysCostAndEveryRowHasItsOwnRate) {
     auto& report = openReport<FrmRPT_profit>();
     for (int kind = 0; kind < 5; ++kind) {

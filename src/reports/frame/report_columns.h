@@ -1,8 +1,9 @@
-// A report's columns as one table, in their order: what the window shows in each and how the query makes its cell
-// of a row, so that no column's number is typed by hand in either.
+// A report's columns as one table, in their order: what the window shows in each, what a statement reads for it and
+// how the query makes its cell of a row, so that no column's number is typed by hand in either.
 #pragma once
 
 #include "grid/columns.h"
+#include "platform/db/sql.h"
 #include "reports/frame/report_rows.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ struct ReportColumn {
     Field field;
     GridColumn design;
     CellValue (*cell)(const Line& line) = nullptr; // none where the grid or the window makes the cell
+    // What a statement reads for the column, where its rows hold the columns that have one, in their order.
+    const char* reader = nullptr;
 };
 
 template <typename Field, typename Line>
@@ -26,9 +29,22 @@ public:
             --m_width;
     }
 
-    // The grid's number of the field's column, counted from 1.
+    // The grid's number of the field's column, counted from 1; 0 where there is none.
     int columnOf(Field field) const {
-        return int(std::ranges::find(m_columns, field, &Column::field) - m_columns.begin()) + 1;
+        const auto found = std::ranges::find(m_columns, field, &Column::field);
+        return found == m_columns.end() ? 0 : int(found - m_columns.begin()) + 1;
+    }
+
+    const auto& columns() const { return m_columns; }
+
+    // "a, b, c" of the columns' readers, for a statement that reads them in their order.
+    db::Sql readers() const {
+        QList<db::Sql> readers;
+        for (const Column& column : m_columns) {
+            if (column.reader)
+                readers << column.reader;
+        }
+        return db::join(readers);
     }
 
     // A formula of the grid's own for the field's cells, such as "RC%1/RC%2", with the numbers of these fields'
@@ -48,10 +64,10 @@ public:
         return designs;
     }
 
-    // A cell for each column up to the last one made here. Each is made in its place: from a list of them, each
-    // would be copied twice, which a year's lines feel.
-    ReportRow rowOf(const Line& line) const {
-        ReportRow row(m_width);
+    // A cell for each column up to the last one made here, and `more` empty ones after them for the caller's own.
+    // Each is made in its place: from a list of them, each would be copied twice, which a year's lines feel.
+    ReportRow rowOf(const Line& line, size_t more = 0) const {
+        ReportRow row(m_width + more);
         for (size_t column = 0; column < m_width; ++column) {
             if (m_columns[column].cell)
                 row[column] = m_columns[column].cell(line);

@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/text/date.h"
 #include "reports/frame/group_key.h"
+#include "reports/management/monthly_columns.h"
 
 #include <optional>
 #include <vector>
@@ -11,14 +12,13 @@ namespace {
 
 using Choices = MonthlyChoices;
 
-enum Cell { Code, Name, Norm, Discount, Total, NetTotal, FirstMonth };
-
-// Each record has code, name, norm, discount, value and month: a line's, or else a document's.
+// Each record has code, name, norm, discount, value and month, found by those names: a line's, or else a document's.
 db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& choices) {
     const db::Sql ofLine = choices.measure == Choices::Quantity ? "t.qty" : "t.total";
     if (choices.grouping == Choices::Product) {
-        return "SELECT t.pcode, t.pname, t.pnorm, t.sale, " + ofLine + ", substr(p.dealdate, 1, 7)" +
-               fromFilteredLines(filter, kind) + " ORDER BY p.dealdate";
+        return "SELECT t.pcode AS code, t.pname AS name, t.pnorm AS norm, t.sale AS discount, " + ofLine +
+               " AS value, substr(p.dealdate, 1, 7) AS month" + fromFilteredLines(filter, kind) +
+               " ORDER BY p.dealdate";
     }
 
     // Not the header's own total, which slips leave at 0.
@@ -26,7 +26,7 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     if (choices.measure == Choices::Cash || choices.measure == Choices::Card)
         value = choices.measure == Choices::Cash ? "p.cash_price" : "p.card_price";
     const auto groups = [&](const db::Sql& code, const db::Sql& name) {
-        return "SELECT d.code, " + name + ", '', discount, value, month" +
+        return "SELECT d.code AS code, " + name + " AS name, '' AS norm, discount, value, month" +
                fromDocumentSums(code + " AS code, p.sale AS discount, " + value +
                                     " AS value, substr(p.dealdate, 1, 7) AS month",
                                 filter, kind);
@@ -65,8 +65,12 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
     // A few days at a time, in the order of the days.
     const db::Recordset records =
         queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
-    enum { CodeField, NameField, NormField, DiscountField, ValueField, MonthField };
-    GroupKey codes(records, CodeField, 1);
+    if (records.isEmpty())
+        return {};
+    const int codeField = records.columnIndex("code"), nameField = records.columnIndex("name");
+    const int normField = records.columnIndex("norm"), discountField = records.columnIndex("discount");
+    const int valueField = records.columnIndex("value"), monthField = records.columnIndex("month");
+    GroupKey codes(records, codeField, 1);
     codes.sortBy({0}); // codes that differ in case alone are one, as the engine groups them
     // Summed as numbers and put into cells at the end; a cell that no record reached stays empty.
     const int sumCount = 2 + int(months.size()); // discount, total and the months
@@ -79,34 +83,34 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
         const int place = codes.placeOf(number);
         latest[place] = number;
         std::optional<double>* sum = &sums[size_t(place) * sumCount];
-        add(sum[0], records.value(number, DiscountField));
-        const db::Value value = records.value(number, ValueField);
+        add(sum[0], records.value(number, discountField));
+        const db::Value value = records.value(number, valueField);
         add(sum[1], value);
-        if (records.bytes(number, MonthField) != month) {
-            month = records.bytes(number, MonthField).toByteArray();
+        if (records.bytes(number, monthField) != month) {
+            month = records.bytes(number, monthField).toByteArray();
             monthColumn = months.indexOf(QString::fromUtf8(month));
         }
         if (monthColumn >= 0)
             add(sum[2 + monthColumn], value);
     }
 
+    const auto& columns = monthlyColumns();
     ReportRows rows;
     rows.reserve(codes.values().size());
     for (size_t place = 0; place < codes.values().size(); ++place) {
-        ReportRow& row = rows.emplace_back(FirstMonth + months.size());
-        row[Code] = codes.values()[place].front();
-        row[Name] = records.value(latest[place], NameField);
-        row[Norm] = records.value(latest[place], NormField);
         const std::optional<double>* sum = &sums[place * sumCount];
-        const int cells[] = {Discount, Total};
-        for (int index = 0; index < sumCount; ++index) {
-            if (sum[index])
-                row[index < 2 ? cells[index] : FirstMonth + index - 2] = *sum[index];
+        const MonthlyLine line{codes.values()[place].front(), records.value(latest[place], nameField),
+                               records.value(latest[place], normField), sum[0], sum[1]};
+        ReportRow& row = rows.emplace_back(columns.rowOf(line, months.size()));
+        const size_t firstMonth = row.size() - months.size();
+        for (qsizetype index = 0; index < months.size(); ++index) {
+            if (sum[2 + index])
+                row[firstMonth + index] = *sum[2 + index];
         }
     }
-    for (ReportRow& row : rows)
-        row[NetTotal] = row[Total].number() - row[Discount].number();
+    const auto at = [&columns](MonthlyField field) { return columns.columnOf(field) - 1; };
+    using enum MonthlyField;
     const bool byCode = choices.byCode || choices.grouping == Choices::Pos;
-    sortRows(rows, byCode ? std::vector<int>{Code} : std::vector<int>{Name, Norm, Code});
+    sortRows(rows, byCode ? std::vector<int>{at(Code)} : std::vector<int>{at(Name), at(Norm), at(Code)});
     return rows;
 }

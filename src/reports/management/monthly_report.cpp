@@ -1,23 +1,18 @@
 #include "reports/management/monthly_report.h"
 
 #include "common/choices.h"
+#include "reports/management/monthly_columns.h"
 
 namespace {
 
-enum Column { Name = 2, Norm, Discount, Total, NetTotal, FirstMonth };
+int columnOf(MonthlyField field) {
+    return monthlyColumns().columnOf(field);
+}
 
 } // namespace
 
 FrmRPT_sale_month::FrmRPT_sale_month() : ReportWindow("FrmRPT_sale_month", "월별 매출현황") {
-    using enum ColumnKind;
-    setColumns(*spList, {
-                            {"코드", 7, Code, {}, Merged},
-                            {"구분", 27.12, Text, {}, MergedWithin | Stretched},
-                            {"규격", 9, Text, {}, Hidden},
-                            {"할인", 10, Amount, {}, Summed | Hidden},
-                            {"합계", 12, Amount, {}, Summed},
-                            {"총합계", 12, Amount, {}, Summed | Hidden},
-                        });
+    setColumns(*spList, monthlyColumns().designs());
     spList->setShowsRowHeaders(false);
     setFilterRows({periodFilter(), timeFilter(), ui::Stretch{}}, {customerFilter(), staffFilter(), productFilter()},
                   ui::Row{ui::card(choicePanel(optSUMType)), ui::card(choicePanel(optSort)),
@@ -45,15 +40,17 @@ void FrmRPT_sale_month::arrangeGroupColumns() {
     static const QStringList captions{"구분", "담당자", "거래처", "상품명", "Pos명"};
     constexpr double narrowestName = 8;
 
+    const int name = columnOf(MonthlyField::Name);
+    const int norm = columnOf(MonthlyField::Norm);
     const MonthlyChoices::Grouping grouping = choices().grouping;
     const bool showsNorm = grouping == MonthlyChoices::Product;
-    if (showsNorm == spList->isColumnHidden(Norm)) {
-        const double change = showsNorm ? -spList->columnWidth(Norm) : spList->columnWidth(Norm);
-        spList->setColumnWidth(Name, std::max(spList->columnWidth(Name) + change, narrowestName));
-        spList->setColumnHidden(Norm, !showsNorm);
+    if (showsNorm == spList->isColumnHidden(norm)) {
+        const double change = showsNorm ? -spList->columnWidth(norm) : spList->columnWidth(norm);
+        spList->setColumnWidth(name, std::max(spList->columnWidth(name) + change, narrowestName));
+        spList->setColumnHidden(norm, !showsNorm);
     }
-    spList->setCaption(Name, captions[grouping]);
-    spList->setColumnHidden(Name, grouping == MonthlyChoices::Pos);
+    spList->setCaption(name, captions[grouping]);
+    spList->setColumnHidden(name, grouping == MonthlyChoices::Pos);
     m_paymentPanel->setVisible(grouping == MonthlyChoices::All);
 }
 
@@ -63,10 +60,11 @@ void FrmRPT_sale_month::arrangeSumColumns() {
     const MonthlyChoices chosen = choices();
     const QStringList months = monthsOf(filter());
     const int formerCount = spList->columnCount();
-    spList->setColumnCount(NetTotal + int(months.size()));
-    for (int column = FirstMonth; column <= spList->columnCount(); ++column) {
+    const int firstMonth = int(monthlyColumns().columns().size()) + 1;
+    spList->setColumnCount(firstMonth - 1 + int(months.size()));
+    for (int column = firstMonth; column <= spList->columnCount(); ++column) {
         applyColumn(*spList, column,
-                    {.caption = months[column - FirstMonth],
+                    {.caption = months[column - firstMonth],
                      .width = column <= formerCount ? spList->columnWidth(column) : monthWidth,
                      .kind = chosen.measure == MonthlyChoices::Quantity ? ColumnKind::Quantity : ColumnKind::Amount,
                      .traits = Summed});
@@ -74,14 +72,14 @@ void FrmRPT_sale_month::arrangeSumColumns() {
 
     const bool showsDiscount = chosen.grouping == MonthlyChoices::All &&
                                (chosen.measure == MonthlyChoices::Amount || chosen.measure == MonthlyChoices::Cash);
-    spList->setColumnHidden(Discount, !showsDiscount);
-    spList->setColumnHidden(NetTotal, !showsDiscount);
+    spList->setColumnHidden(columnOf(MonthlyField::Discount), !showsDiscount);
+    spList->setColumnHidden(columnOf(MonthlyField::NetTotal), !showsDiscount);
 }
 
 void FrmRPT_sale_month::RefreshList() {
     arrangeSumColumns();
     fillRows([this] { return monthlyRows(filter(), busiMode(), choices()); });
-    spList->setActiveCell(spList->activeRow(), Name);
+    spList->setActiveCell(spList->activeRow(), columnOf(MonthlyField::Name));
     if (choices().grouping != MonthlyChoices::All)
-        addTotals(Name);
+        addTotals(columnOf(MonthlyField::Name));
 }

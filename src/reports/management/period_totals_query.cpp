@@ -3,14 +3,23 @@
 #include "platform/db/db.h"
 #include "reports/frame/product_classes.h"
 #include "reports/management/listed_codes.h"
+#include "reports/management/period_totals_columns.h"
 
 namespace {
 
-enum Cell { Day, Class, Code, Name, Norm, Unit, FirstSum };
+using enum TotalsField;
 
-// The key, then the four figures with Null for the other side's.
+int at(TotalsField field) {
+    return periodTotalsColumns().columnOf(field) - 1;
+}
+
+// The key, then the four figures in the order of their columns, with Null for the other side's.
 db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, const db::Sql& listedProduct) {
-    const db::Sql figures = side == TradeKind::Purchase ? "qty, amount, NULL, NULL" : "NULL, NULL, qty, amount";
+    const bool bought = side == TradeKind::Purchase;
+    QList<db::Sql> figureList(at(SoldAmount) + 1 - at(BoughtQuantity), "NULL");
+    figureList[at(bought ? BoughtQuantity : SoldQuantity) - at(BoughtQuantity)] = "qty";
+    figureList[at(bought ? BoughtAmount : SoldAmount) - at(BoughtQuantity)] = "amount";
+    const db::Sql figures = db::join(figureList);
     if (kind == TotalsKind::ByProduct) {
         return "SELECT pcode, " + figures + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" +
                fromFilteredLines(filter, side) + ")";
@@ -25,15 +34,18 @@ void nameProducts(ReportRows& rows) {
     for (const ReportRow& row : rows)
         codes << row.front().text();
     const RecordsByCode products = recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, pr.gcode, pr.code, pr.pname, pr.pnorm, pr.pdany FROM product AS pr WHERE " + range;
+        return "SELECT pr.code, " + periodTotalsColumns().readers() + " FROM product AS pr WHERE " + range;
     });
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
     for (ReportRow& row : rows) {
         const QString code = std::exchange(row.front(), {}).text();
-        for (int cell = Class; cell <= Unit; ++cell)
-            row[cell] = products.field(code, cell);
+        int field = 0; // after the code
+        for (size_t column = 0; column < row.size(); ++column) {
+            if (periodTotalsColumns().columns()[column].reader)
+                row[column] = products.field(code, ++field);
+        }
     }
-    ProductClasses().name(rows, Class);
+    ProductClasses().name(rows, at(Class));
 }
 
 } // namespace
@@ -52,11 +64,12 @@ ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
                                                        sideQuery(days, TradeKind::Sale, kind, listedSale);
                                             }),
                                 1);
+    // The key is the day's column; the product's columns come between it and the figures.
     for (ReportRow& row : rows)
-        row.insert(row.begin() + Class, FirstSum - Class, CellValue());
+        row.insert(row.begin() + at(Class), at(BoughtQuantity) - at(Class), CellValue());
     if (kind == TotalsKind::ByProduct)
         nameProducts(rows);
-    sortRows(rows, {Day, Class, Code});
+    sortRows(rows, {at(Day), at(Class), at(Code)});
     if (kind == TotalsKind::Whole)
         rows.resize(1);
     return rows;

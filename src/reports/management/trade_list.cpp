@@ -8,59 +8,20 @@
 #include "platform/text/date.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
+#include "reports/management/trade_list_columns.h"
 
 using namespace ui;
 
 namespace {
 
 struct SideTexts {
-    QString title, byDocument, code, total, paid, open;
+    QString title, byDocument;
 };
 
 SideTexts textsOf(TradeKind kind) {
     if (kind == TradeKind::Sale)
-        return {"판매보고서", "매출별", "매출코드", "판매합계", "수금합계", "미수합계"};
-    return {"매입보고서", "매입별", "매입코드", "매입합계", "입금합계", "미불합계"};
-}
-
-std::vector<GridColumn> groupColumns(ListGrouping grouping, const SideTexts& texts) {
-    using enum ColumnKind;
-    const auto named = [](const QString& caption) {
-        return std::vector<GridColumn>{{caption, 10, Text, {}, Stretched}};
-    };
-    switch (grouping) {
-    case ListGrouping::All:
-        break;
-    case ListGrouping::Document:
-        return {{texts.code, 12.25}, {"일자", 10},    {"시간", 7.75},  {"사업장", 8.75},
-                {"담당자", 6},       {"포스번호", 7}, {"고객명", 7.5}, {"상품명", 12, Text, {}, Stretched}};
-    case ListGrouping::Product:
-        return named("상품명");
-    case ListGrouping::Customer:
-        return named("고객명");
-    case ListGrouping::Pos:
-        return named("포스번호");
-    case ListGrouping::Staff:
-        return named("담당자");
-    case ListGrouping::Office:
-        return named("사업장");
-    }
-    return {};
-}
-
-std::vector<GridColumn> columnsOf(ListGrouping grouping, const SideTexts& texts) {
-    std::vector<GridColumn> columns = groupColumns(grouping, texts);
-    const auto addSums = [&columns](std::initializer_list<std::pair<QString, double>> sums) {
-        for (const auto& [caption, width] : sums)
-            columns.push_back({caption, width, ColumnKind::Amount, {}, Summed});
-    };
-    addSums({{"건수", 6.25}, {"수량", 7.5}, {"공급가액", 11}, {"부가세", 9.5}, {texts.total, 11}});
-    if (grouping != ListGrouping::Product)
-        addSums(
-            {{"현금", 10.5}, {"카드금액", 10.5}, {"할인", 7}, {"사용포인트", 9}, {texts.paid, 11}, {texts.open, 9.5}});
-    if (grouping == ListGrouping::All) // no name to take the spare width
-        columns.back().traits |= Stretched;
-    return columns;
+        return {"판매보고서", "매출별"};
+    return {"매입보고서", "매입별"};
 }
 
 // A time of day as the database writes it; any other text as it was typed.
@@ -128,14 +89,15 @@ QString frmRPT_List::widthKey(int column) const {
 }
 
 void frmRPT_List::setUpColumns(ListGrouping grouping) {
-    const SideTexts texts = textsOf(busiMode());
-    setColumns(*spList, columnsOf(grouping, texts));
-    for (int column = 1; column <= spList->columnCount(); ++column) {
-        const QString caption = spList->caption(column);
-        if (caption == "건수" || caption == "수량")
-            spList->formatColumn(column, {.decimals = 0});
-        if (caption == texts.total || caption == texts.paid)
+    const TradeListColumns columns = tradeListColumns(grouping, busiMode());
+    setColumns(*spList, columns.designs());
+    for (const ListField field : {ListField::Count, ListField::Quantity})
+        spList->formatColumn(columns.columnOf(field), {.decimals = 0});
+    for (const ListField field : {ListField::Total, ListField::Paid}) {
+        if (const int column = columns.columnOf(field))
             spList->formatColumn(column, {.fore = Qt::blue});
+    }
+    for (int column = 1; column <= spList->columnCount(); ++column) {
         if (const double width = text::leadingNumber(settings::own().read("Config", widthKey(column))); width > 0)
             spList->setColumnWidth(column, width);
     }

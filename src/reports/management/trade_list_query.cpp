@@ -1,12 +1,11 @@
 #include "reports/management/trade_list_query.h"
 
 #include "platform/db/db.h"
-#include "reports/frame/records_by_code.h"
 #include "reports/management/listed_codes.h"
+#include "reports/management/trade_list_columns.h"
 
 #include <QDate>
 
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -24,100 +23,35 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql&
            " CROSS JOIN office AS o ON o.code = d.ocode CROSS JOIN staff AS s ON s.code = d.scode";
 }
 
-// The customers' names by their codes, found as the engine's joins find them.
-class CustomerNames {
-public:
-    CellValue of(const CellValue& code) const { return of(code.text().toUtf8()); }
-    CellValue of(QByteArrayView code) const {
-        const int place = m_customers.placeOf(code);
-        return place < 0 ? CellValue() : CellValue(m_customers.records()[place][1]);
-    }
-
-private:
-    RecordsByCode m_customers{db::Sql("SELECT code, cname FROM customer")};
-};
-
-// How a document's field becomes its cell.
-enum class DocumentCell {
-    AsRead,
-    // A text that repeats from one document to the next, as days, offices and staff do (their columns hold texts
-    // only): each run of it shares one text.
-    Repeated,
-    CustomerName, // for the customer's code
-};
-
-// The fields of the row for each document, in the order of its columns.
-const struct DocumentField {
-    const char* reader;
-    DocumentCell cell = DocumentCell::AsRead;
-} documentFields[] = {
-    {"d.code"},
-    {"d.dealdate", DocumentCell::Repeated},
-    {"d.dealtime"},
-    {"o.tname", DocumentCell::Repeated},
-    {"s.name", DocumentCell::Repeated},
-    {"d.posno"},
-    {"d.ccode", DocumentCell::CustomerName},
-    {"pname"},
-    {"lines - marker"},
-    {"qty"},
-    {"tprice"},
-    {"tax"},
-    {"tprice + tax"},
-    {"cash"},
-    {"d.card"},
-    {"discount"},
-    {"points"},
-    {"paid"},
-    {"tprice + tax - paid"},
-};
-
-db::Sql documentReaders() {
-    QList<db::Sql> readers;
-    for (const DocumentField& field : documentFields)
-        readers << field.reader;
-    return db::join(readers);
-}
-
-// One row for each document, its cells made as documentFields says.
-ReportRows documentRows(const db::Recordset& documents) {
+// One row for each document, its cells made as its columns say.
+ReportRows documentRows(const db::Recordset& documents, const TradeListColumns& columns) {
     const CustomerNames customers;
-    const int width = int(std::size(documentFields));
+    const int width = int(columns.columns().size());
     ReportRows rows;
     rows.reserve(documents.size());
     std::optional<db::Row> previous;
     for (const db::Row& record : documents) {
         ReportRow& row = rows.emplace_back(width);
-        for (int field = 0; field < width; ++field) {
-            const DocumentCell cell = documentFields[field].cell;
-            if (cell == DocumentCell::CustomerName)
-                row[field] = customers.of(record.bytes(field));
-            else if (cell == DocumentCell::Repeated && previous && previous->bytes(field) == record.bytes(field))
-                row[field] = rows[rows.size() - 2][field];
-            else
-                row[field] = record[field];
-        }
+        ListRead read{record, previous ? &*previous : nullptr, rows.size() > 1 ? &rows[rows.size() - 2] : nullptr,
+                      customers};
+        for (; read.at < width; ++read.at)
+            row[read.at] = columns.columns()[read.at].cell(read);
         previous = record;
     }
     return rows;
 }
 
-// The payments belong to the marker line, so a list of one product's lines is not credited with whole documents'.
-const db::Sql documentFigures =
-    "qty, tprice, tax, tprice + tax, marker * cash, marker * d.card, marker * discount, marker * points,"
-    " marker * paid, tprice + tax - marker * paid";
-
 // The engine would sort a year's documents to group them; a hash sums them as they come.
 ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& documents, const db::Sql& key,
-                     const db::Sql& name) {
-    ReportRows rows = sumByKeys(documents(key + ", " + name + ", lines - marker, " + documentFigures), 2);
+                     const TradeListColumns& columns) {
+    ReportRows rows = sumByKeys(documents(key + ", " + columns.readers()), 2);
     sortRows(rows, {0});
     for (ReportRow& row : rows)
         row.erase(row.begin());
     return rows;
 }
 
-ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
+ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeListColumns& columns) {
     // Joined to each document before its lines, so that they are looked up once a document, not once a line.
     const db::Sql listedCustomer = ofListedCustomer(kind);
     const db::Sql documentsWithNames = " FROM " + headerTable(kind) +
@@ -126,9 +60,7 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind) {
                                        lineTable(kind) + " AS t ON t.gcode = p.code";
     ReportRows rows = sumByKeys(queryByDays(filter,
                                             [&](const ReportFilter& days) {
-                                                return "SELECT t.pcode, t.pname, 1, t.qty, t.tprice, t.tax,"
-                                                       " t.tprice + t.tax" +
-                                                       documentsWithNames +
+                                                return "SELECT t.pcode, " + columns.readers() + documentsWithNames +
                                                        db::where({documentCondition(days, kind),
                                                                   listedCustomer,
                                                                   lineCondition(days, kind),
@@ -174,31 +106,33 @@ ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGroupin
             return "SELECT " + fields + fromDocuments(days, kind, listed, withName);
         });
     };
+    const TradeListColumns columns = tradeListColumns(grouping, kind);
     switch (grouping) {
     case ListGrouping::All:
         break;
     case ListGrouping::Document: {
-        ReportRows rows = documentRows(documents(documentReaders(), true));
-        sortRows(rows, {0});
+        ReportRows rows = documentRows(documents(columns.readers(), true), columns);
+        sortRows(rows, {columns.columnOf(ListField::Document) - 1});
         return rows;
     }
     case ListGrouping::Product:
-        return productRows(filter, kind);
+        return productRows(filter, kind, columns);
     case ListGrouping::Customer: {
-        ReportRows rows = groupRows(documents, "d.ccode", "d.ccode");
+        ReportRows rows = groupRows(documents, "d.ccode", columns);
         const CustomerNames customers;
+        const int name = columns.columnOf(ListField::Name) - 1;
         for (ReportRow& row : rows)
-            row.front() = customers.of(row.front());
+            row[name] = customers.of(row[name]);
         return rows;
     }
     case ListGrouping::Pos:
-        return groupRows(documents, "d.posno", "d.posno");
+        return groupRows(documents, "d.posno", columns);
     case ListGrouping::Staff:
-        return groupRows(documents, "d.scode", "s.name");
+        return groupRows(documents, "d.scode", columns);
     case ListGrouping::Office:
-        return groupRows(documents, "d.ocode", "o.tname");
+        return groupRows(documents, "d.ocode", columns);
     }
-    const db::Recordset all = documents("marker, " + documentFigures);
+    const db::Recordset all = documents(columns.readers());
     ReportRows rows = sumByKeys(all, 0);
     if (rows.empty())
         rows.emplace_back(all.columnCount());
