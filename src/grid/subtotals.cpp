@@ -80,14 +80,8 @@ private:
 
     // With their sums, in the same pass: a long list is read from memory only once.
     std::vector<Group> findGroups(int first, int end) const {
-        std::vector<int> readColumns = m_sumColumns;
-        readColumns.push_back(m_options.keyColumn);
-        if (m_options.twoColumnKey)
-            readColumns.push_back(m_options.keyColumn - 1);
-
         std::vector<Group> groups;
         for (int row = first; row < end; ++row) {
-            m_sheet.prefetchAhead(row, end - 1, readColumns);
             if (groups.empty() || !repeatsKey(row)) {
                 const QString key = keyOf(row);
                 if (groups.empty() || groups.back().key != key)

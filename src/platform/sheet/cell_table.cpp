@@ -123,7 +123,6 @@ std::vector<double> CellTable::sumsOfDataRows(const std::vector<int>& columns, i
     std::vector<double> sums(columns.size());
     last = last > 0 ? std::min(last, rowCount()) : rowCount();
     for (int row = std::max(first, 1); row <= last; ++row) {
-        prefetchAhead(row, last, columns);
         const Row& line = m_rows[row - 1];
         if (line.kind != RowKind::Data)
             continue;
@@ -135,18 +134,6 @@ std::vector<double> CellTable::sumsOfDataRows(const std::vector<int>& columns, i
         }
     }
     return sums;
-}
-
-void CellTable::prefetchAhead(int row, int last, const std::vector<int>& columns) const {
-    constexpr int rowsAhead = 8; // far enough for the cells to arrive before the pass does, few enough to stay cached
-    const int ahead = row + rowsAhead;
-    if (ahead > last || !hasRow(ahead))
-        return;
-    const std::vector<CellValue>& values = m_rows[ahead - 1].values;
-    for (const int column : columns) {
-        if (column >= 1 && column <= std::ssize(values))
-            __builtin_prefetch(&values[column - 1]);
-    }
 }
 
 QString CellTable::cellTag(int row, int column) const {

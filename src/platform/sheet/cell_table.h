@@ -96,9 +96,6 @@ public:
     double sumOfDataRows(int column) const;
     // The same for several columns in one pass over the rows, from `first` to `last` (0: the last row).
     std::vector<double> sumsOfDataRows(const std::vector<int>& columns, int first = 1, int last = 0) const;
-    // For a pass down a long list that has come to `row` and ends at `last`: asks the processor to fetch these cells
-    // of a row some way below ahead of their use, since each row's values lie elsewhere in memory.
-    void prefetchAhead(int row, int last, const std::vector<int>& columns) const;
     QString cellTag(int row, int column) const;
     void setCellTag(int row, int column, const QString& tag);
 

@@ -188,7 +188,8 @@ QList<QByteArray> GroupKey::codeBytes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
-    // Codes are found by their bytes, all at once. Where a code is a text the record's own is the value's.
+    // Codes are found all at once, as the engine's join finds them. Where a code is a text, the record's own is the
+    // value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);
 
     // The records lie in no order, so those of later values are fetched meanwhile.

@@ -33,8 +33,8 @@ public:
     int fieldCount() const { return m_records.columnCount(); }
 
 private:
-    // Codes are found by their bytes in an open table of places: a year's report looks up tens of thousands, and a
-    // text for each would cost more than the search.
+    // Codes are found by their UTF-8 bytes, A to Z folded, in an open table of places: a year's report looks up tens
+    // of thousands, and a text for each would cost more than the search.
     template <class RowOf>
     std::vector<int> placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const;
     size_t firstSlotOf(QByteArrayView code) const;

@@ -15,7 +15,7 @@ enum class TradeKey {
     StaffName,        // staffname; namesakes share a row
     Customer,         // ccode, tname
     CustomerAsStored, // the same, but a missing name stays empty
-    Product,          // gname, pcode, pname, pnorm, pdany, margin (over the purchase price)
+    Product,          // gname, pcode, pname, pnorm, pdany, cost, costamount, profit, margin (over the purchase price)
 };
 
 // A summary is made in two steps, so that names are looked up once for each sum rather than once for each line.

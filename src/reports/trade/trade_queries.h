@@ -9,8 +9,8 @@
 
 #include <vector>
 
-// One row for each combination of the keys, in their order. This is the one statement that tradeSummaryRows()
-// (trade_summary.h) reads in slices.
+// One row for each combination of the keys, in their order, as one statement: what tradeSummaryRows()
+// (trade_summary.h) makes of the lines it reads by days, for keys other than the product.
 db::Sql tradeSummaryQuery(const ReportFilter& filter, TradeKind kind, const std::vector<TradeKey>& keys);
 
 // One row for each line, with gcode, code and the fields of every key.
