@@ -62,5 +62,6 @@ db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, Trad
 
 inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
 
-// The trade name of customer c, or "일반고객" when there is none.
-inline const db::Sql customerName = "ifnull(nullif(c.tname, ''), '일반고객')";
+// What the reports show for a customer without a trade name, and the SQL of customer c's name that shows it.
+inline constexpr char namelessCustomer[] = "일반고객";
+inline const db::Sql customerName = db::Sql("ifnull(nullif(c.tname, ''), ?)", namelessCustomer);

@@ -204,7 +204,7 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
     const Groups groups = Groups::byKeys(lines.size(), keys);
     const std::vector<Sums> sums = sumsOf(lines, groups);
 
-    const CellValue nameless = kind == ProfitKind::Customer ? "일반고객" : "";
+    const CellValue nameless = kind == ProfitKind::Customer ? namelessCustomer : "";
     ReportRows rows;
     rows.reserve(groups.count());
     for (int group = 0; group < groups.count(); ++group) {

@@ -118,7 +118,7 @@ SourceCells namedCustomers(const SourceFields& source) {
     for (const QString& code : key.codes()) {
         const int place = customers.placeOf(code);
         const QString name = place < 0 ? QString() : customers.records().value(place, 1).text();
-        names.cells.push_back(name.isEmpty() ? CellValue("일반고객") : CellValue(name));
+        names.cells.push_back(name.isEmpty() ? CellValue(namelessCustomer) : CellValue(name));
         texts.push_back(name.toUtf8());
         ordered.push_back(place < 0 ? db::OrderedValue() : db::OrderedValue::ofText(texts.back()));
     }
