@@ -47,7 +47,7 @@ int columnOf(ShortField field) {
 const ShortColumns& orderSheetColumns() {
     using enum ShortField;
     const auto shown = [](ShortField field, double width, ColumnTraits traits = {}) {
-        GridColumn design = listColumns().designs()[size_t(columnOf(field) - 1)];
+        GridColumn design = listColumns().columns()[size_t(columnOf(field) - 1)].design;
         design.width = width;
         design.traits = traits;
         return ReportColumn<ShortField, db::Row>{field, design};
@@ -126,10 +126,9 @@ GridReport FrmRPT_safeInvn::printout() const {
 }
 
 void FrmRPT_safeInvn::printOrderSheet() {
-    const QStringList listed = columnFields(*spList);
     std::vector<int> listColumnOf; // of each column of the order sheet
-    for (const GridColumn& design : orderSheetColumns().designs())
-        listColumnOf.push_back(int(listed.indexOf(design.field)) + 1);
+    for (const auto& column : orderSheetColumns().columns())
+        listColumnOf.push_back(columnOf(column.field));
     const int ordered = columnOf(ShortField::OrderQuantity);
     spOrd->clearRows();
     for (int row = 1; row <= spList->rowCount(); ++row) {
