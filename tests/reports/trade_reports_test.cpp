@@ -5,6 +5,8 @@
 #include "reports/trade/slip_report.h"
 #include "reports/trade/summary_reports.h"
 
+#include <set>
+
 namespace {
 
 class TradeReports : public ReportTest {
@@ -34,6 +36,41 @@ protected:
         report.close();
     }
 
+    // The fields whose columns hold a value in some row of a line or a group.
+    static void addFilledFields(const Sheet& sheet, std::set<QString>& filled) {
+        for (int row = 1; row <= sheet.rowCount(); ++row) {
+            if (sheet.rowKind(row) != RowKind::Data)
+                continue;
+            for (int column = 1; column <= sheet.columnCount(); ++column) {
+                if (!sheet.value(row, column).isNull())
+                    filled.insert(sheet.columnRole(column).field);
+            }
+        }
+    }
+
+    // A field misspelt in a design is no error anywhere: its column is only left empty in every mode.
+    static void expectEveryFieldFilled(const ReportWindow& report, const std::set<QString>& filled) {
+        for (const QString& field : columnFields(*report.spList)) {
+            if (!field.isEmpty()) {
+                EXPECT_TRUE(filled.contains(field)) << report.objectName() << ' ' << field;
+            }
+        }
+    }
+
+    template <class T>
+    void expectEveryFieldFilledInSomeMode() {
+        T& report = openReport<T>();
+        auto& modes = control<HCCombo>(report, "cmbSumType");
+        std::set<QString> filled;
+        for (int mode = 0; mode < modes.count(); ++mode) {
+            modes.setListIndex(mode);
+            press(Qt::Key_F5);
+            addFilledFields(*report.spList, filled);
+        }
+        expectEveryFieldFilled(report, filled);
+        report.close();
+    }
+
     template <class T>
     QStringList rowsInMode(int mode) {
         T& report = openReport<T>();
@@ -58,6 +95,24 @@ TEST_F(TradeReports, EveryModeOfEveryReportHasTheSameTotal) {
         expectTotalInEveryMode<FrmRPT_sale_pos>(kind, expected);
         expectTotalInEveryMode<FrmRPT_sale_prod>(kind, expected);
     }
+}
+
+TEST_F(TradeReports, EveryFieldOfADesignIsFilledInSomeMode) {
+    addSale({{cola, 1, {}, {{"pdany", "EA"}}}});
+    expectEveryFieldFilledInSomeMode<FrmRPT_sale_chrg>();
+    expectEveryFieldFilledInSomeMode<FrmRPT_sale_date>();
+    expectEveryFieldFilledInSomeMode<FrmRPT_sale_cust>();
+    expectEveryFieldFilledInSomeMode<FrmRPT_sale_pos>();
+    expectEveryFieldFilledInSomeMode<FrmRPT_sale_prod>();
+
+    auto& slips = openReport<FrmRPT_sale_ea>();
+    std::set<QString> filled;
+    for (const char* view : {"optSUMType_0", "optSUMType_1"}) {
+        click(slips, view);
+        press(Qt::Key_F5);
+        addFilledFields(*slips.spList, filled);
+    }
+    expectEveryFieldFilled(slips, filled);
 }
 
 TEST_F(TradeReports, ModesShowTheirKeysAndSubtotals) {

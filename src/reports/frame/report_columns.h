@@ -8,8 +8,17 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
+
+// The grid's number of the column that shows `field`, as setColumns() made it. A field that the grid has no column
+// for is a slip in its design, which would show as a column left empty: a debug build stops here instead.
+inline int columnOfField(const CellTable& sheet, const QString& field) {
+    const std::optional<int> column = sheet.columnWithId(field);
+    Q_ASSERT_X(column, "columnOfField", qPrintable("no column shows " + field));
+    return column.value_or(0);
+}
 
 template <typename Field, typename Line>
 struct ReportColumn {

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "platform/ui/input.h"
+#include "reports/frame/report_columns.h"
 #include "reports/money/cash_records.h"
 
 FrmRPT_total_hm::FrmRPT_total_hm() : ReportWindow("FrmRPT_total_hm", "기간별 시재입출금 현황") {
@@ -45,7 +46,8 @@ void FrmRPT_total_hm::deleteActiveRecord() {
     const ui::Message question{.text = phrase::reallyDelete, .buttons = ui::Buttons::YesNo};
     if (ui::showMessage(question) != ui::Answer::Yes)
         return;
-    if (spList->rowCount() == 0 || !deleteCashRecord(spList->text(spList->activeRow(), 1)))
+    const int code = columnOfField(*spList, "code");
+    if (spList->rowCount() == 0 || !deleteCashRecord(spList->text(spList->activeRow(), code)))
         MsgWarn(notDeletedText);
     Refresh_Sheet();
 }

@@ -7,11 +7,10 @@
 #include "grid/design.h"
 #include "grid/editing.h"
 #include "platform/ui/input.h"
+#include "reports/frame/report_columns.h"
 #include "reports/money/money_slips.h"
 
 namespace {
-
-enum Column { CustomerCode = 1, CustomerName, Date, SlipCode = 9 };
 
 const QString failureText = "삭제도중 오류가 발생했습니다.";
 
@@ -49,21 +48,22 @@ void FrmRPT_recv_cust::InitForm(TradeKind busiMode) {
 
 void FrmRPT_recv_cust::RefreshList() {
     fillList(moneySlipsQuery(filter(), busiMode(), optSort.first()->isChecked()));
-    spList->setActiveCell(spList->activeRow(), CustomerName);
-    addTotals(CustomerName, Subtotals{.keyColumn = CustomerCode, .labelColumn = CustomerName});
+    const int name = columnOfField(*spList, "tname");
+    spList->setActiveCell(spList->activeRow(), name);
+    addTotals(name, Subtotals{.keyColumn = columnOfField(*spList, "ccode"), .labelColumn = name});
 }
 
 void FrmRPT_recv_cust::deleteActiveSlip() {
     if (!askAboutActiveRow(*spList, "선택된 내역을 삭제하시겠습니까?", "견적내역 삭제", ui::DefaultButton::Second))
         return;
     // A sum row names no slip.
-    const QString code = spList->rowCount() > 0 ? GetSpreadText(*spList, SlipCode) : QString();
+    const QString code = spList->rowCount() > 0 ? GetSpreadText(*spList, columnOfField(*spList, "code")) : QString();
     if (code.isEmpty())
         return MsgWarn(failureText);
 
     Removal removal = Removal::NotFound;
     try {
-        removal = removeMoneySlip(code.toInt(), GetSpreadText(*spList, Date), busiMode());
+        removal = removeMoneySlip(code.toInt(), GetSpreadText(*spList, columnOfField(*spList, "dealdate")), busiMode());
     } catch (const Error& error) {
         showExecFailure(error);
     }

@@ -5,13 +5,8 @@
 #include "common/phrases.h"
 #include "grid/editing.h"
 #include "grid/totals.h"
+#include "reports/frame/report_columns.h"
 #include "reports/stock/adjustments.h"
-
-namespace {
-
-enum Column { Date = 1, AdjustedQuantity = 6, AdjustmentCode = 8 };
-
-} // namespace
 
 FrmRPT_invnedit::FrmRPT_invnedit() : ReportWindow("FrmRPT_invnedit", "재고조정 내역", {862, 580}) {
     using enum ColumnKind;
@@ -34,12 +29,13 @@ FrmRPT_invnedit::FrmRPT_invnedit() : ReportWindow("FrmRPT_invnedit", "재고조�
 
 void FrmRPT_invnedit::RefreshList() {
     fillList(adjustmentsQuery(filter(), AdjustmentDirection(cboFilter->ListIndex())));
-    spList->setActiveCell(1, Date);
-    addTotals(Date);
+    const int date = columnOfField(*spList, "dealdate");
+    spList->setActiveCell(1, date);
+    addTotals(date);
 }
 
 void FrmRPT_invnedit::RecDelete() {
-    const std::optional<QString> code = codeToDelete(AdjustmentCode);
+    const std::optional<QString> code = codeToDelete(columnOfField(*spList, "code"));
     if (!code || !MsgYesNo(phrase::reallyDelete, "재고조정 삭제"))
         return;
 
@@ -47,7 +43,7 @@ void FrmRPT_invnedit::RecDelete() {
     if (removal == Removal::NotFound)
         return MsgWarn(notDeletedText);
     DeleteSpreadRow(*spList, {.notify = removal == Removal::Done});
-    SetColSumFormula2(*spList, AdjustedQuantity);
+    SetColSumFormula2(*spList, columnOfField(*spList, "qty"));
     if (removal == Removal::OwnerMissing)
         MsgWarn("자료는 삭제하였으나, 상품을 찾을 수 없어 재고에는 반영하지 못했습니다.");
 }

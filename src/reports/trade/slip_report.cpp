@@ -1,22 +1,8 @@
 #include "reports/trade/slip_report.h"
 
+#include "reports/frame/report_columns.h"
 #include "reports/trade/summary_report.h"
 #include "reports/trade/trade_lines.h"
-
-namespace {
-
-enum Column {
-    Date = 1,
-    CustomerCode = 4,
-    CustomerName,
-    ProductClass,
-    ProductName,
-    Cost = 11,
-    Paid = 15,
-    Discount = 17
-};
-
-} // namespace
 
 FrmRPT_sale_ea::FrmRPT_sale_ea() : ReportWindow("FrmRPT_sale_ea", "건별 매출현황") {
     using enum ColumnKind;
@@ -48,7 +34,7 @@ FrmRPT_sale_ea::FrmRPT_sale_ea() : ReportWindow("FrmRPT_sale_ea", "건별 매출
 void FrmRPT_sale_ea::InitForm(TradeKind busiMode) {
     ReportWindow::InitForm(busiMode);
     setWindowTitle(busiMode == TradeKind::Sale ? "건별 판매현황" : "건별 매입현황");
-    captionPriceColumns(*spList, Cost, busiMode);
+    captionPriceColumns(*spList, busiMode);
     arrangeColumns();
 }
 
@@ -57,9 +43,9 @@ bool FrmRPT_sale_ea::showsLines() const {
 }
 
 void FrmRPT_sale_ea::arrangeColumns() {
-    spList->setColumnHidden(ProductClass, !showsLines());
-    spList->setColumnHidden(Paid, showsLines() || busiMode() == TradeKind::Purchase);
-    spList->setColumnHidden(Discount, showsLines());
+    spList->setColumnHidden(columnOfField(*spList, "gname"), !showsLines());
+    spList->setColumnHidden(columnOfField(*spList, "paid"), showsLines() || busiMode() == TradeKind::Purchase);
+    spList->setColumnHidden(columnOfField(*spList, "ssale"), showsLines());
 }
 
 void FrmRPT_sale_ea::RefreshList() {
@@ -67,7 +53,10 @@ void FrmRPT_sale_ea::RefreshList() {
         fillRows([this] { return tradeLineRows(filter(), busiMode(), columnFields(*spList), LineOrder::BySlip); });
     else
         fillByDays([this](const ReportFilter& days) { return slipsQuery(days, busiMode()); });
-    spList->setActiveCell(spList->activeRow(), ProductName);
-    addTotals(Date, showsLines() ? Subtotals{.keyColumn = CustomerCode, .labelColumn = ProductName}
-                                 : Subtotals{.keyColumn = Date, .labelColumn = CustomerName});
+    const auto columnOf = [this](const QString& field) { return columnOfField(*spList, field); };
+    const int product = columnOf("pname");
+    spList->setActiveCell(spList->activeRow(), product);
+    addTotals(columnOf("sdate"), showsLines()
+                                     ? Subtotals{.keyColumn = columnOf("ccode"), .labelColumn = product}
+                                     : Subtotals{.keyColumn = columnOf("sdate"), .labelColumn = columnOf("tname")});
 }

@@ -1,5 +1,6 @@
 #include "reports/trade/summary_report.h"
 
+#include "reports/frame/report_columns.h"
 #include "reports/trade/trade_lines.h"
 #include "reports/trade/trade_summary.h"
 
@@ -30,12 +31,13 @@ const ReportMode& SummaryReport::mode() const {
 void SummaryReport::arrangeColumns() {
     for (const ReportMode& other : m_design.modes) {
         for (const ReportMode::Column& column : other.columns)
-            spList->setColumnHidden(column.number, true);
+            spList->setColumnHidden(columnOf(column.field), true);
     }
     const double width = widthToShare();
-    for (const auto& [number, share] : mode().columns) {
-        spList->setColumnHidden(number, false);
-        spList->setColumnWidth(number, share > 0 ? share * width : m_design.columns[number - 1].width);
+    for (const auto& [field, share] : mode().columns) {
+        const int column = columnOf(field);
+        spList->setColumnHidden(column, false);
+        spList->setColumnWidth(column, share > 0 ? share * width : m_design.columns[size_t(column - 1)].width);
     }
     stretchWidestKey();
 }
@@ -53,8 +55,8 @@ double SummaryReport::widthToShare() const {
     constexpr double edges = 9; // the row numbers, the margins and the scroll bar
 
     double designed = 0;
-    for (const int column : m_design.sharedWidth)
-        designed += m_design.columns[column - 1].width;
+    for (const QString& field : m_design.sharedWidth)
+        designed += m_design.columns[size_t(columnOf(field) - 1)].width;
     double room = double(width()) / Sheet::pixelsPerCharacter - edges;
     for (const int column : spList->shownColumns())
         room -= spList->columnWidth(column);
@@ -67,13 +69,22 @@ void SummaryReport::RefreshList() {
         return keys.empty() ? tradeLineRows(filter(), busiMode(), columnFields(*spList), LineOrder::ByCustomer)
                             : tradeSummaryRows(filter(), busiMode(), keys, columnFields(*spList));
     });
-    spList->setActiveCell(spList->activeRow(), m_design.cursorColumn);
-    addTotals(m_design.totalLabelColumn, mode().subtotals);
+    spList->setActiveCell(spList->activeRow(), columnOf(m_design.cursor));
+    std::optional<Subtotals> subtotals;
+    if (const std::optional<ReportMode::SubtotalFields>& fields = mode().subtotals)
+        subtotals = Subtotals{.keyColumn = columnOf(fields->key), .labelColumn = columnOf(fields->label)};
+    addTotals(columnOf(m_design.totalLabel), subtotals);
 }
 
-void captionPriceColumns(Sheet& sheet, int firstColumn, TradeKind kind) {
+int SummaryReport::columnOf(const QString& field) const {
+    return columnOfField(*spList, field);
+}
+
+void captionPriceColumns(Sheet& sheet, TradeKind kind) {
     const QString own = kind == TradeKind::Sale ? "매출" : "매입";
     const QString other = kind == TradeKind::Sale ? "매입" : "매출";
-    for (const QString& caption : {other + "단가", other + "가액", own + "단가", own + "가액"})
-        sheet.setCaption(firstColumn++, caption);
+    const std::pair<const char*, QString> captions[] = {
+        {"cost", other + "단가"}, {"costamount", other + "가액"}, {"mprice", own + "단가"}, {"stprice", own + "가액"}};
+    for (const auto& [field, caption] : captions)
+        sheet.setCaption(columnOfField(sheet, field), caption);
 }

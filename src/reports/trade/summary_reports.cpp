@@ -1,9 +1,16 @@
 #include "reports/trade/summary_reports.h"
 
+#include "reports/frame/report_columns.h"
+
 namespace {
 
 using enum TradeKey;
 using Kind = ColumnKind;
+
+// A mode by product under another key shares the width out among the product's texts.
+std::vector<ReportMode::Column> productColumns() {
+    return {{"gname", 0.22}, {"pname", 0.48}, {"pnorm", 0.2}, {"pdany", 0.1}};
+}
 
 SummaryDesign byStaff() {
     return {
@@ -28,24 +35,24 @@ SummaryDesign byStaff() {
                 {"할  인", 9, Kind::Amount, "ssale", Summed | Hidden},
                 {"합계액", 21.5, Kind::Amount, "stotal", Summed},
             },
-        .sharedWidth = {2, 4, 5, 7, 8, 9, 10},
-        .totalLabelColumn = 2,
-        .cursorColumn = 7,
+        .sharedWidth = {"staffname", "tname", "gname", "pname", "pnorm", "pdany", "sdate"},
+        .totalLabel = "staffname",
+        .cursor = "pname",
         .modes =
             {
                 {"담당별 집계", {Staff}},
-                {"일자별 집계", {Staff, Date}, {{10}}},
-                {"고객별 집계", {Staff, Customer}, {{4}}},
-                {"상품별 집계", {Staff, Product}, {{5, 0.22}, {7, 0.48}, {8, 0.2}, {9, 0.1}}},
-                {"POS 별 집계", {Staff, Pos}, {{3}}},
-                {"월  별 집계", {Staff, Month}, {{10}}},
+                {"일자별 집계", {Staff, Date}, {{"sdate"}}},
+                {"고객별 집계", {Staff, Customer}, {{"tname"}}},
+                {"상품별 집계", {Staff, Product}, productColumns()},
+                {"POS 별 집계", {Staff, Pos}, {{"posno"}}},
+                {"월  별 집계", {Staff, Month}, {{"sdate"}}},
             },
     };
 }
 
 SummaryDesign byDate() {
-    const Subtotals perDay{.keyColumn = 1, .labelColumn = 7};
-    const Subtotals perCustomer{.keyColumn = 6, .labelColumn = 10};
+    const ReportMode::SubtotalFields perDay{.key = "sdate", .label = "tname"};
+    const ReportMode::SubtotalFields perCustomer{.key = "ccode", .label = "pname"};
     return {
         .salesTitle = "일자별 판매현황",
         .purchaseTitle = "일자별 매입현황",
@@ -75,16 +82,19 @@ SummaryDesign byDate() {
                 {"합계액", 11, Kind::Amount, "stotal", Summed},
                 {"수익가액", 11, Kind::Amount, "profit", Summed | Hidden},
             },
-        .sharedWidth = {1, 4, 5, 7, 8, 10, 11, 12},
-        .totalLabelColumn = 1,
-        .cursorColumn = 10,
+        .sharedWidth = {"sdate", "posno", "staffname", "tname", "gname", "pname", "pnorm", "pdany"},
+        .totalLabel = "sdate",
+        .cursor = "pname",
         .modes =
             {
-                {"상  세 내역", {}, {{4, 0}, {5, 0}, {7, 0}, {8, 0}, {10, 0}, {11, 0}, {12, 0}}, perCustomer},
-                {"상품별 집계", {Date, Product}, {{8, 0.22}, {10, 0.48}, {11, 0.2}, {12, 0.1}}, perDay},
-                {"고객별 집계", {Date, Customer}, {{7}}, perDay},
-                {"POS 별 집계", {Date, Pos}, {{4}}, perDay},
-                {"담당별 집계", {Date, StaffName}, {{5}}, perDay},
+                {"상  세 내역",
+                 {},
+                 {{"posno", 0}, {"staffname", 0}, {"tname", 0}, {"gname", 0}, {"pname", 0}, {"pnorm", 0}, {"pdany", 0}},
+                 perCustomer},
+                {"상품별 집계", {Date, Product}, productColumns(), perDay},
+                {"고객별 집계", {Date, Customer}, {{"tname"}}, perDay},
+                {"POS 별 집계", {Date, Pos}, {{"posno"}}, perDay},
+                {"담당별 집계", {Date, StaffName}, {{"staffname"}}, perDay},
             },
     };
 }
@@ -112,17 +122,17 @@ SummaryDesign byCustomer() {
                 {"할  인", 2.37, Kind::Amount, "ssale", Summed | Hidden},
                 {"합계액", 20.87, Kind::Amount, "stotal", Summed},
             },
-        .sharedWidth = {2, 3, 4, 10},
-        .totalLabelColumn = 2,
-        .cursorColumn = 2,
+        .sharedWidth = {"tname", "posno", "staffname", "sdate"},
+        .totalLabel = "tname",
+        .cursor = "tname",
         .modes =
             {
                 {"고객별 집계", {Customer}},
-                {"일자별 집계", {Customer, Date}, {{10}}},
-                {"상품별 집계", {CustomerAsStored, Product}, {{7, 0.6}, {8, 0.25}, {9, 0.15}}},
-                {"POS 별 집계", {CustomerAsStored, Pos}, {{3}}},
-                {"담당별 집계", {CustomerAsStored, StaffName}, {{4}}},
-                {"월  별 집계", {Customer, Month}, {{10}}},
+                {"일자별 집계", {Customer, Date}, {{"sdate"}}},
+                {"상품별 집계", {CustomerAsStored, Product}, {{"pname", 0.6}, {"pnorm", 0.25}, {"pdany", 0.15}}},
+                {"POS 별 집계", {CustomerAsStored, Pos}, {{"posno"}}},
+                {"담당별 집계", {CustomerAsStored, StaffName}, {{"staffname"}}},
+                {"월  별 집계", {Customer, Month}, {{"sdate"}}},
             },
     };
 }
@@ -149,17 +159,17 @@ SummaryDesign byPos() {
                 {"할  인", 12, Kind::Amount, "ssale", Summed | Hidden},
                 {"합계액", 21.5, Kind::Amount, "stotal", Summed},
             },
-        .sharedWidth = {2, 3, 4, 6, 7, 8, 9},
-        .totalLabelColumn = 2,
-        .cursorColumn = 6,
+        .sharedWidth = {"staffname", "tname", "gname", "pname", "pnorm", "pdany", "sdate"},
+        .totalLabel = "staffname",
+        .cursor = "pname",
         .modes =
             {
                 {"POS 별 집계", {Pos}},
-                {"일자별 집계", {Pos, Date}, {{9}}},
-                {"고객별 집계", {Pos, CustomerAsStored}, {{3}}},
-                {"상품별 집계", {Pos, Product}, {{4, 0.22}, {6, 0.48}, {7, 0.2}, {8, 0.1}}},
-                {"담당별 집계", {Pos, StaffName}, {{2}}},
-                {"월  별 집계", {Pos, Month}, {{9}}},
+                {"일자별 집계", {Pos, Date}, {{"sdate"}}},
+                {"고객별 집계", {Pos, CustomerAsStored}, {{"tname"}}},
+                {"상품별 집계", {Pos, Product}, productColumns()},
+                {"담당별 집계", {Pos, StaffName}, {{"staffname"}}},
+                {"월  별 집계", {Pos, Month}, {{"sdate"}}},
             },
     };
 }
@@ -189,17 +199,17 @@ SummaryDesign byProduct() {
                 {"할  인", 10, Kind::Amount, "ssale", Summed | Hidden},
                 {"합계액", 18.5, Kind::Amount, "stotal", Summed},
             },
-        .sharedWidth = {6, 7, 9, 10},
-        .totalLabelColumn = 3,
-        .cursorColumn = 3,
+        .sharedWidth = {"posno", "staffname", "tname", "sdate"},
+        .totalLabel = "pname",
+        .cursor = "pname",
         .modes =
             {
-                {"상품별 집계", {Product}, {}, Subtotals{.keyColumn = 2, .labelColumn = 4}},
-                {"일자별 집계", {Product, Date}, {{10}}},
-                {"고객별 집계", {Product, Customer}, {{9}}},
-                {"POS 별 집계", {Product, Pos}, {{6}}},
-                {"담당별 집계", {Product, StaffName}, {{7}}},
-                {"월  별 집계", {Product, Month}, {{10}}},
+                {"상품별 집계", {Product}, {}, ReportMode::SubtotalFields{.key = "pcode", .label = "pnorm"}},
+                {"일자별 집계", {Product, Date}, {{"sdate"}}},
+                {"고객별 집계", {Product, Customer}, {{"tname"}}},
+                {"POS 별 집계", {Product, Pos}, {{"posno"}}},
+                {"담당별 집계", {Product, StaffName}, {{"staffname"}}},
+                {"월  별 집계", {Product, Month}, {{"sdate"}}},
             },
     };
 }
@@ -215,14 +225,14 @@ FrmRPT_sale_date::FrmRPT_sale_date() : SummaryReport("FrmRPT_sale_date", byDate(
 
 void FrmRPT_sale_date::InitForm(TradeKind busiMode) {
     SummaryReport::InitForm(busiMode);
-    captionPriceColumns(*spList, 14, busiMode);
+    captionPriceColumns(*spList, busiMode);
 }
 
 FrmRPT_sale_cust::FrmRPT_sale_cust() : SummaryReport("FrmRPT_sale_cust", byCustomer()) {}
 
 void FrmRPT_sale_cust::InitForm(TradeKind busiMode) {
     SummaryReport::InitForm(busiMode);
-    spList->setCaption(2, busiMode == TradeKind::Sale ? "고 객 명" : "거래처");
+    spList->setCaption(columnOfField(*spList, "tname"), busiMode == TradeKind::Sale ? "고 객 명" : "거래처");
 }
 
 FrmRPT_sale_pos::FrmRPT_sale_pos() : SummaryReport("FrmRPT_sale_pos", byPos()) {}
