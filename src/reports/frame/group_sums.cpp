@@ -33,8 +33,8 @@ GroupSums::GroupSums(const db::Recordset& records, const Groups& groups, const s
                     value = read.number();
                 else
                     continue;
-                sums[figure] = figures[figure].of == GroupFigure::Sum ? sums[figure] + value
-                                                                       : std::min(sums[figure], value);
+                sums[figure] =
+                    figures[figure].of == GroupFigure::Sum ? sums[figure] + value : std::min(sums[figure], value);
                 reached[figure] = true;
             }
         }

@@ -26,8 +26,8 @@ public:
 private:
     size_t at(int group, int field) const { return size_t(group) * m_width + size_t(m_places[size_t(field)]); }
 
-    size_t m_width = 0;          // figures a group
-    std::vector<int> m_places;   // of each field among a group's figures
+    size_t m_width = 0;        // figures a group
+    std::vector<int> m_places; // of each field among a group's figures
     std::vector<double> m_figures;
     std::vector<char> m_reached; // not vector<bool>: parts write their own groups' at once
 };

@@ -40,9 +40,10 @@ KeySql sqlOf(TradeKey key) {
     case TradeKey::Pos:
         return asRead(keySql("p.posno", {}, {{"posno", "t.posno"}}, "t.posno"));
     case TradeKey::Staff:
-        return keySql("p.scode", joinStaff,
-                      {{"scode", "nullif(t.scode, 0)"}, {"staffname", "CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END"}},
-                      "t.scode");
+        return keySql(
+            "p.scode", joinStaff,
+            {{"scode", "nullif(t.scode, 0)"}, {"staffname", "CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END"}},
+            "t.scode");
     case TradeKey::StaffName:
         return keySql("p.scode", joinStaff, {{"staffname", "s.name"}}, "s.name");
     case TradeKey::Customer:
