@@ -24,7 +24,10 @@ public:
     bool reached(int group, int field) const { return m_reached[at(group, field)]; }
 
 private:
-    size_t at(int group, int field) const { return size_t(group) * m_width + size_t(m_places[size_t(field)]); }
+    size_t at(int group, int field) const {
+        Q_ASSERT_X(size_t(field) < m_places.size() && m_places[size_t(field)] >= 0, "GroupSums", "a field not summed");
+        return size_t(group) * m_width + size_t(m_places[size_t(field)]);
+    }
 
     size_t m_width = 0;        // figures a group
     std::vector<int> m_places; // of each field among a group's figures
