@@ -45,7 +45,8 @@ ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey k
     const db::Sql fields = "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value";
     // One record a document, summed and ordered here: the engine would sort a year's documents to group them.
     const auto groups = [&](const Grouping& grouping) {
-        // The order's fields, then these.
+        // A document's record holds the order's fields and then, from `shown` on, these; a group is one value of
+        // every field before the value.
         const int shown = int(grouping.order.size());
         enum { Key, Label, Value };
         const db::Recordset documents = queryByDays(filter, [&](const ReportFilter& days) {
