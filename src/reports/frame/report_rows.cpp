@@ -1,12 +1,12 @@
 #include "reports/frame/report_rows.h"
 
 #include "platform/db/db.h"
-#include "platform/system/parts.h"
-#include "reports/frame/group_key.h"
+#include "reports/frame/group_sums.h"
 #include "reports/frame/report_row_order.h"
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 ReportRows readRows(const db::Sql& sql) {
     return readRows(db::query(sql));
@@ -23,35 +23,28 @@ ReportRows readRows(const db::Recordset& records) {
 }
 
 ReportRows sumByKeys(const db::Recordset& records, int keyCount) {
-    const int fieldCount = records.columnCount();
     GroupKey key(records, 0, keyCount);
     if (keyCount > 0) {
         std::vector<int> positions(static_cast<size_t>(keyCount));
         std::iota(positions.begin(), positions.end(), 0);
         key.sortBy(positions);
     }
+    const Groups groups = Groups::byKeys(records.size(), std::span(&key, 1)); // a group for each value
+    std::vector<GroupFigure> figures;
+    for (int field = keyCount; field < records.columnCount(); ++field)
+        figures.push_back({field});
+    const GroupSums sums(records, groups, figures);
+
     ReportRows rows;
     rows.reserve(key.values().size());
-    for (ReportRow& value : key.values()) {
-        ReportRow& row = rows.emplace_back(fieldCount);
-        std::ranges::move(value, row.begin());
-    }
-
-    // Each part sums the records of its own rows, so that a row's are still added in their order.
-    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
-        for (int number = 0; number < records.size(); ++number) {
-            const size_t place = size_t(key.placeOf(number));
-            if (place < first || place >= end)
-                continue;
-            ReportRow& row = rows[place];
-            for (int field = keyCount; field < fieldCount; ++field) {
-                if (const std::optional<double> figure = records.number(number, field))
-                    row[field] = row[field].number() + *figure;
-                else if (const db::Value value = records.value(number, field); !value.isNull())
-                    row[field] = row[field].number() + value.number();
-            }
+    for (int group = 0; group < groups.count(); ++group) {
+        ReportRow& row = rows.emplace_back(records.columnCount());
+        std::ranges::move(key.values()[size_t(group)], row.begin());
+        for (int field = keyCount; field < records.columnCount(); ++field) {
+            if (sums.reached(group, field))
+                row[field] = sums.of(group, field);
         }
-    });
+    }
     return rows;
 }
 

@@ -17,7 +17,8 @@ ReportRows readRows(const db::Recordset& records);
 
 // One row for each combination of the first `keyCount` fields, with the sums of the others, in the order of those
 // fields; as the engine groups them, texts that differ in case alone are one, shown as the last record spells them.
-// A sum of nothing but Nulls is empty.
+// A sum of nothing but Nulls is empty. It is a GroupKey of those fields and the GroupSums of the rest, for records
+// whose every other field is summed.
 ReportRows sumByKeys(const db::Recordset& records, int keyCount);
 
 // By the cells at these positions, counted from 0, in the engine's order, Null before "". Letter case counts

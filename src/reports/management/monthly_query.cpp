@@ -44,6 +44,39 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     }
 }
 
+// A group's sums, as numbers that are put into cells at the end: one that no record reached stays empty.
+struct Sums {
+    std::optional<double> discount, total;
+    std::vector<std::optional<double>> months; // as monthsOf() gives them
+    int latest = 0;                            // record: a renamed product goes by its latest name
+};
+
+// For each value of the codes.
+std::vector<Sums> sumsOf(const db::Recordset& records, const GroupKey& codes, const QStringList& months) {
+    const int discountField = records.columnIndex("discount"), valueField = records.columnIndex("value");
+    const int monthField = records.columnIndex("month");
+    std::vector<Sums> sums(codes.values().size());
+    for (Sums& sum : sums)
+        sum.months.resize(size_t(months.size()));
+    const auto add = [](std::optional<double>& sum, const db::Value& value) { sum = sum.value_or(0) + value.number(); };
+    QByteArray month; // the records come in the order of the days, so a month is looked up when it changes
+    qsizetype monthColumn = -1;
+    for (int number = 0; number < records.size(); ++number) {
+        Sums& sum = sums[size_t(codes.placeOf(number))];
+        sum.latest = number;
+        add(sum.discount, records.value(number, discountField));
+        const db::Value value = records.value(number, valueField);
+        add(sum.total, value);
+        if (records.bytes(number, monthField) != month) {
+            month = records.bytes(number, monthField).toByteArray();
+            monthColumn = months.indexOf(QString::fromUtf8(month));
+        }
+        if (monthColumn >= 0)
+            add(sum.months[size_t(monthColumn)], value);
+    }
+    return sums;
+}
+
 } // namespace
 
 QStringList monthsOf(const ReportFilter& filter) {
@@ -67,45 +100,23 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
         queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
     if (records.isEmpty())
         return {};
-    const int codeField = records.columnIndex("code"), nameField = records.columnIndex("name");
-    const int normField = records.columnIndex("norm"), discountField = records.columnIndex("discount");
-    const int valueField = records.columnIndex("value"), monthField = records.columnIndex("month");
-    GroupKey codes(records, codeField, 1);
+    const int nameField = records.columnIndex("name"), normField = records.columnIndex("norm");
+    GroupKey codes(records, records.columnIndex("code"), 1);
     codes.sortBy({0}); // codes that differ in case alone are one, as the engine groups them
-    // Summed as numbers and put into cells at the end; a cell that no record reached stays empty.
-    const int sumCount = 2 + int(months.size()); // discount, total and the months
-    std::vector<std::optional<double>> sums(codes.values().size() * sumCount);
-    const auto add = [](std::optional<double>& sum, const db::Value& value) { sum = sum.value_or(0) + value.number(); };
-    std::vector<int> latest(codes.values().size()); // a renamed product goes by its latest name
-    QByteArray month; // the records come in the order of the days, so a month is looked up when it changes
-    qsizetype monthColumn = -1;
-    for (int number = 0; number < records.size(); ++number) {
-        const int place = codes.placeOf(number);
-        latest[place] = number;
-        std::optional<double>* sum = &sums[size_t(place) * sumCount];
-        add(sum[0], records.value(number, discountField));
-        const db::Value value = records.value(number, valueField);
-        add(sum[1], value);
-        if (records.bytes(number, monthField) != month) {
-            month = records.bytes(number, monthField).toByteArray();
-            monthColumn = months.indexOf(QString::fromUtf8(month));
-        }
-        if (monthColumn >= 0)
-            add(sum[2 + monthColumn], value);
-    }
+    const std::vector<Sums> sums = sumsOf(records, codes, months);
 
     const auto& columns = monthlyColumns();
     ReportRows rows;
     rows.reserve(codes.values().size());
     for (size_t place = 0; place < codes.values().size(); ++place) {
-        const std::optional<double>* sum = &sums[place * sumCount];
-        const MonthlyLine line{codes.values()[place].front(), records.value(latest[place], nameField),
-                               records.value(latest[place], normField), sum[0], sum[1]};
-        ReportRow& row = rows.emplace_back(columns.rowOf(line, months.size()));
-        const size_t firstMonth = row.size() - months.size();
-        for (qsizetype index = 0; index < months.size(); ++index) {
-            if (sum[2 + index])
-                row[firstMonth + index] = *sum[2 + index];
+        const Sums& sum = sums[place];
+        const MonthlyLine line{codes.values()[place].front(), records.value(sum.latest, nameField),
+                               records.value(sum.latest, normField), sum.discount, sum.total};
+        ReportRow& row = rows.emplace_back(columns.rowOf(line, sum.months.size()));
+        const size_t firstMonth = row.size() - sum.months.size();
+        for (size_t index = 0; index < sum.months.size(); ++index) {
+            if (sum.months[index])
+                row[firstMonth + index] = *sum.months[index];
         }
     }
     const auto at = [&columns](MonthlyField field) { return columns.columnOf(field) - 1; };

@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
 #include "platform/db/text_order.h"
+#include "reports/frame/group_sums.h"
 #include "reports/frame/product_classes.h"
 #include "reports/management/profit_columns.h"
 
@@ -127,21 +128,6 @@ GroupKey productKey(const db::Recordset& lines, ProfitKind kind, const ProductCe
     return key;
 }
 
-struct Sums {
-    double quantity = 0;
-    double amount = 0;
-};
-
-std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
-    std::vector<Sums> sums(groups.count());
-    for (int number = 0; const db::Row& line : lines) {
-        Sums& sum = sums[groups.ofRecord[number++]];
-        sum.quantity += line[QuantityField].number();
-        sum.amount += line[AmountField].number();
-    }
-    return sums;
-}
-
 // The lines of a detail by date, document and line, as the engine orders them. The engine would sort each slice
 // again, though its index hands the lines over in that order nearly always.
 std::vector<int> inLineOrder(const db::Recordset& lines) {
@@ -202,7 +188,7 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
     }
     const GroupKey& shown = kind == ProfitKind::Customer ? keys.back() : keys.front();
     const Groups groups = Groups::byKeys(lines.size(), keys);
-    const std::vector<Sums> sums = sumsOf(lines, groups);
+    const GroupSums sums(lines, groups, {{QuantityField}, {AmountField}});
 
     const CellValue nameless = kind == ProfitKind::Customer ? namelessCustomer : "";
     ReportRows rows;
@@ -218,9 +204,9 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
                                               .norm = product[cells.of(NormField)],
                                               .unit = product[cells.of(UnitField)],
                                               .price = product[cells.of(PriceField)],
-                                              .quantity = sums[group].quantity,
+                                              .quantity = sums.of(group, QuantityField),
                                               .unitCost = product[cells.unitCost()].number(),
-                                              .amount = sums[group].amount}));
+                                              .amount = sums.of(group, AmountField)}));
     }
     return rows;
 }

@@ -23,7 +23,8 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql&
            " CROSS JOIN office AS o ON o.code = d.ocode CROSS JOIN staff AS s ON s.code = d.scode";
 }
 
-// One row for each document, its cells made as its columns say.
+// One row for each document, its cells made as its columns say. Not ReportColumns::rowOf(): a cell is read from the
+// record at its own column, which the cell is told here.
 ReportRows documentRows(const db::Recordset& documents, const TradeListColumns& columns) {
     const CustomerNames customers;
     const int width = int(columns.columns().size());
@@ -41,14 +42,38 @@ ReportRows documentRows(const db::Recordset& documents, const TradeListColumns& 
     return rows;
 }
 
+// The records of a group's rows: the key that orders the groups, then the columns that have readers, in their order.
+// Those are the group's name and its figures, so a group is one value of every field before the first figure.
+struct KeyedRecords {
+    const TradeListColumns& columns;
+    static constexpr int key = 0, firstColumn = 1;
+
+    db::Sql fields(const db::Sql& keySql) const { return keySql + ", " + columns.readers(); }
+    int of(ListField field) const { return firstColumn + columns.columnOf(field) - 1; }
+
+    // Summed by the key and the name, and ordered by the key and then these fields.
+    ReportRows sums(const db::Recordset& records, const std::vector<ListField>& orderAfterKey = {}) const {
+        ReportRows rows = sumByKeys(records, of(ListField::Count));
+        std::vector<int> order{key};
+        for (const ListField field : orderAfterKey)
+            order.push_back(of(field));
+        sortRows(rows, order);
+        return rows;
+    }
+
+    // The rows of the columns, without the key.
+    static ReportRows withoutKey(ReportRows rows) {
+        for (ReportRow& row : rows)
+            row.erase(row.begin() + key);
+        return rows;
+    }
+};
+
 // The engine would sort a year's documents to group them; a hash sums them as they come.
 ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& documents, const db::Sql& key,
                      const TradeListColumns& columns) {
-    ReportRows rows = sumByKeys(documents(key + ", " + columns.readers()), 2);
-    sortRows(rows, {0});
-    for (ReportRow& row : rows)
-        row.erase(row.begin());
-    return rows;
+    const KeyedRecords records{columns};
+    return KeyedRecords::withoutKey(records.sums(documents(records.fields(key))));
 }
 
 ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeListColumns& columns) {
@@ -58,25 +83,22 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeLi
                                        " AS p CROSS JOIN office AS o ON o.code = p.ocode"
                                        " CROSS JOIN staff AS s ON s.code = p.scode CROSS JOIN " +
                                        lineTable(kind) + " AS t ON t.gcode = p.code";
-    ReportRows rows = sumByKeys(queryByDays(filter,
-                                            [&](const ReportFilter& days) {
-                                                return "SELECT t.pcode, " + columns.readers() + documentsWithNames +
-                                                       db::where({documentCondition(days, kind),
-                                                                  listedCustomer,
-                                                                  lineCondition(days, kind),
-                                                                  {"t.pcode <> ?", blankProductCode}});
-                                            }),
-                                2);
+    const KeyedRecords records{columns};
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + records.fields("t.pcode") + documentsWithNames +
+               db::where({documentCondition(days, kind),
+                          listedCustomer,
+                          lineCondition(days, kind),
+                          {"t.pcode <> ?", blankProductCode}});
+    });
+    ReportRows rows = records.sums(lines, {ListField::Name});
     QStringList codes;
     for (const ReportRow& row : rows)
-        codes << row.front().text();
+        codes << row[KeyedRecords::key].text();
     const RecordsByCode products =
         recordsOfCodes(codes, "code", [](const db::Sql& range) { return "SELECT code FROM product WHERE " + range; });
-    std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row.front().text()); });
-    sortRows(rows, {0, 1});
-    for (ReportRow& row : rows)
-        row.erase(row.begin());
-    return rows;
+    std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row[KeyedRecords::key].text()); });
+    return KeyedRecords::withoutKey(std::move(rows));
 }
 
 // A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
@@ -132,9 +154,9 @@ ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGroupin
     case ListGrouping::Office:
         return groupRows(documents, "d.ocode", columns);
     }
-    const db::Recordset all = documents(columns.readers());
-    ReportRows rows = sumByKeys(all, 0);
+    // One group of all documents: no field comes before the first figure.
+    ReportRows rows = sumByKeys(documents(columns.readers()), columns.columnOf(ListField::Count) - 1);
     if (rows.empty())
-        rows.emplace_back(all.columnCount());
+        rows.emplace_back(columns.columns().size());
     return rows;
 }

@@ -8,30 +8,52 @@ namespace {
 const db::Sql joinStaff = " LEFT JOIN staff AS s ON s.code = t.scode";
 const db::Sql joinCustomer = " LEFT JOIN customer AS c ON c.code = t.ccode";
 
+struct Named {
+    const char* name;
+    db::Sql sql;
+};
+
+KeySql keySql(const db::Sql& source, const db::Sql& join, const QList<Named>& fields, const db::Sql& order) {
+    KeySql key{source, join, {}, order};
+    QList<db::Sql> aliased;
+    for (const auto& [name, sql] : fields) {
+        aliased << sql + " AS " + name;
+        key.names << name;
+    }
+    key.fields = db::join(aliased);
+    return key;
+}
+
+KeySql asRead(KeySql key) {
+    key.asRead = true;
+    return key;
+}
+
 } // namespace
 
 KeySql sqlOf(TradeKey key) {
     switch (key) {
     case TradeKey::Date:
-        return {"p.dealdate", {}, "t.dealdate AS sdate", "t.dealdate"};
+        return asRead(keySql("p.dealdate", {}, {{"sdate", "t.dealdate"}}, "t.dealdate"));
     case TradeKey::Month:
-        return {"p.dealdate", {}, "substr(t.dealdate, 1, 7) AS sdate", "substr(t.dealdate, 1, 7)"};
+        return keySql("p.dealdate", {}, {{"sdate", "substr(t.dealdate, 1, 7)"}}, "substr(t.dealdate, 1, 7)");
     case TradeKey::Pos:
-        return {"p.posno", {}, "t.posno AS posno", "t.posno"};
+        return asRead(keySql("p.posno", {}, {{"posno", "t.posno"}}, "t.posno"));
     case TradeKey::Staff:
-        return {"p.scode", joinStaff,
-                "nullif(t.scode, 0) AS scode, CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END AS staffname",
-                "t.scode"};
+        return keySql(
+            "p.scode", joinStaff,
+            {{"scode", "nullif(t.scode, 0)"}, {"staffname", "CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END"}},
+            "t.scode");
     case TradeKey::StaffName:
-        return {"p.scode", joinStaff, "s.name AS staffname", "s.name"};
+        return keySql("p.scode", joinStaff, {{"staffname", "s.name"}}, "s.name");
     case TradeKey::Customer:
-        return {"p.ccode", joinCustomer, "t.ccode AS ccode, " + customerName + " AS tname", "t.ccode"};
+        return keySql("p.ccode", joinCustomer, {{"ccode", "t.ccode"}, {"tname", customerName}}, "t.ccode");
     case TradeKey::CustomerAsStored:
-        return {"p.ccode", joinCustomer, "t.ccode AS ccode, c.tname AS tname", "t.ccode"};
+        return keySql("p.ccode", joinCustomer, {{"ccode", "t.ccode"}, {"tname", "c.tname"}}, "t.ccode");
     case TradeKey::Product:
         break;
     }
-    return {productTextsSql()};
+    return {.source = productTextsSql(), .sourceWidth = productTextCount()};
 }
 
 db::Sql sourcesOf(const std::vector<TradeKey>& keys) {

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// What lines are summed by, and the fields that each adds to the result.
+// What lines are summed by, and the fields that each adds to the result. Product stays last: a walk over the keys
+// ends with it.
 enum class TradeKey {
     Date,             // sdate
     Month,            // sdate
@@ -22,11 +23,16 @@ enum class TradeKey {
 struct KeySql {
     db::Sql source; // what the first step keeps of a document p or a line t
     db::Sql join;   // the rest is over the first step's result t
-    db::Sql fields;
+    db::Sql fields; // "… AS name" for each of `names`
     db::Sql order;
+    QStringList names;   // of the fields
+    int sourceWidth = 1; // fields of `source`
+    // A day or a POS number is shown and ordered as the lines hold it, so it needs no names: its one field is
+    // its source.
+    bool asRead = false;
 };
 
-// Product has only its source.
+// Product has only its source, of its line's texts, whose fields are those of productFields().
 KeySql sqlOf(TradeKey key);
 db::Sql sourcesOf(const std::vector<TradeKey>& keys);
 

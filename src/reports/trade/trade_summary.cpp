@@ -1,11 +1,11 @@
 #include "reports/trade/trade_summary.h"
 
 #include "platform/system/parts.h"
+#include "reports/frame/group_sums.h"
 #include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 namespace {
@@ -55,30 +55,10 @@ bool namedByFile(TradeKey key) {
            key == TradeKey::StaffName;
 }
 
-struct Sums {
-    double quantity = 0, supplyValue = 0, tax = 0, discount = 0, total = 0;
-    double leastPrice = std::numeric_limits<double>::max();
-};
-
-std::vector<Sums> sumsOf(const db::Recordset& lines, const Groups& groups) {
-    std::vector<Sums> sums(groups.count());
-    // Each part sums the lines of its own groups, so that a group's are still added in their order.
-    sys::inParts(sums.size(), sys::smallPart, [&](size_t first, size_t end) {
-        for (int line = 0; line < lines.size(); ++line) {
-            const size_t group = size_t(groups.ofRecord[line]);
-            if (group < first || group >= end)
-                continue;
-            const auto figure = [&](int field) { return figureOf(lines, line, field); };
-            Sums& sum = sums[group];
-            sum.quantity += figure(Quantity);
-            sum.supplyValue += figure(SupplyValue);
-            sum.tax += figure(Tax);
-            sum.discount += figure(Discount);
-            sum.total += figure(Total);
-            sum.leastPrice = std::min(sum.leastPrice, figure(Price));
-        }
-    });
-    return sums;
+// A line's figures as a group's row shows them: the least price, and the sums of the rest.
+GroupSums sumsOf(const db::Recordset& lines, const Groups& groups) {
+    return GroupSums(lines, groups,
+                     {{Quantity}, {Price, GroupFigure::Least}, {SupplyValue}, {Tax}, {Discount}, {Total}});
 }
 
 struct ProductCosts {
@@ -87,11 +67,13 @@ struct ProductCosts {
 
 // What a row's figures are made of: the sums of its lines and, with the product among the keys, the product's costs.
 struct RowSums {
-    const Sums& sums;
+    const GroupSums& sums;
+    int group;
     ProductCosts product;
     TradeKind kind;
 
-    double cost() const { return sums.quantity * product.unitCost; }
+    double of(LineFigure figure) const { return sums.of(group, figure); }
+    double cost() const { return of(Quantity) * product.unitCost; }
 };
 
 // A figure of a summary's rows: the field that shows it, and how it is made. One of a product's is made only with
@@ -103,15 +85,15 @@ struct SummaryFigure {
 };
 
 const SummaryFigure summaryFigures[] = {
-    {"sqty", [](const RowSums& row) { return row.sums.quantity; }},
-    {"mprice", [](const RowSums& row) { return row.sums.leastPrice; }},
-    {"stprice", [](const RowSums& row) { return row.sums.supplyValue; }},
-    {"stax", [](const RowSums& row) { return row.sums.tax; }},
-    {"ssale", [](const RowSums& row) { return row.sums.discount; }},
-    {"stotal", [](const RowSums& row) { return row.sums.total; }},
+    {"sqty", [](const RowSums& row) { return row.of(Quantity); }},
+    {"mprice", [](const RowSums& row) { return row.of(Price); }},
+    {"stprice", [](const RowSums& row) { return row.of(SupplyValue); }},
+    {"stax", [](const RowSums& row) { return row.of(Tax); }},
+    {"ssale", [](const RowSums& row) { return row.of(Discount); }},
+    {"stotal", [](const RowSums& row) { return row.of(Total); }},
     {"costamount", [](const RowSums& row) { return row.cost(); }, true},
-    {"profit", [](const RowSums& row) { return profitOf(row.kind, row.sums.supplyValue, row.cost()); }, true},
-    {"margin", [](const RowSums& row) { return row.sums.supplyValue - row.sums.quantity * row.product.purchasePrice; },
+    {"profit", [](const RowSums& row) { return profitOf(row.kind, row.of(SupplyValue), row.cost()); }, true},
+    {"margin", [](const RowSums& row) { return row.of(SupplyValue) - row.of(Quantity) * row.product.purchasePrice; },
      true},
 };
 
@@ -128,9 +110,26 @@ struct CellSource {
     const SummaryFigure* figure = nullptr;
 };
 
+// Whether some key or figure fills the field in a summary that has it; in one without, it stays empty. A line's own
+// codes are of the line lists, whose windows share their designs with the summaries.
+[[maybe_unused]] bool isSummaryField(const QString& field) {
+    const auto named = [&field](const char* name) { return field == QLatin1StringView(name); };
+    if (field.isEmpty() || named("gcode") || named("code"))
+        return true;
+    if (std::ranges::any_of(summaryFigures, named, &SummaryFigure::field) ||
+        std::ranges::any_of(productFields(TradeKind::Sale), named, &ProductField::field))
+        return true;
+    for (int key = int(TradeKey::Date); key <= int(TradeKey::Product); ++key) {
+        if (sqlOf(TradeKey(key)).names.contains(field))
+            return true;
+    }
+    return false;
+}
+
 std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringList& fields) {
     std::vector<CellSource> sources;
     for (const QString& field : fields) {
+        Q_ASSERT_X(isSummaryField(field), "tradeSummaryRows", qPrintable("no key or figure fills " + field));
         CellSource& source = sources.emplace_back();
         for (int key = 0; key < int(lineKeys.keys.size()) && source.position < 0; ++key) {
             if (const qsizetype position = lineKeys.fields[key].indexOf(field); position >= 0)
@@ -144,7 +143,8 @@ std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringLi
     return sources;
 }
 
-// The cells that the rows take from one key.
+// The cells that the rows take from one key. Not ReportColumns::rowOf(): a summary's columns are the fields that its
+// window's design names, and a key's cells are copies shared by the rows of its value.
 struct KeyCells {
     std::vector<size_t> cells;      // the places in a row that this key fills
     std::vector<qsizetype> sources; // for each of `cells`, its place in the key's values
@@ -175,41 +175,31 @@ PartCopies copiesOf(const GroupKey& key, const KeyCells& cells, size_t first, si
                       [&](size_t value, size_t cell) { return key.values()[value][cells.sources[cell]]; });
 }
 
-// A day or a POS number is shown and ordered as the lines hold it, so it needs no names: the field it shows.
-QString ownField(TradeKey key) {
-    switch (key) {
-    case TradeKey::Date:
-        return "sdate";
-    case TradeKey::Pos:
-        return "posno";
-    default:
-        return {};
-    }
-}
-
 LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKind kind,
                 const std::vector<TradeKey>& keys) {
     LineKeys result;
+    // The lines' figures first, then the sources of the keys in their order, as tradeSummaryRows() reads them.
     int source = FigureCount;
     for (const TradeKey key : keys) {
+        const KeySql sql = sqlOf(key);
         if (key == TradeKey::Product) {
             result.product = result.keys.size();
             result.keys.push_back(productKey(lines, source, kind));
             result.fields.emplace_back();
             for (const ProductField& field : productFields(kind))
                 result.fields.back() << field.field;
-            source += productTextCount();
-        } else if (const QString field = ownField(key); !field.isEmpty()) {
-            result.keys.emplace_back(lines, source++, 1).sortBy({0});
-            result.fields.push_back({field});
+        } else if (sql.asRead) {
+            result.keys.emplace_back(lines, source, sql.sourceWidth).sortBy({0});
+            result.fields.push_back(sql.names);
         } else {
-            GroupKey& named = result.keys.emplace_back(lines, source++, 1);
+            GroupKey& named = result.keys.emplace_back(lines, source, sql.sourceWidth);
             const RecordsByCode names =
-                namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sqlOf(key), filter, kind);
+                namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sql, filter, kind);
             named.lookUp(names);
             named.sortBy({names.fieldCount()});
             result.fields.push_back(QStringList("source") + names.fieldNames());
         }
+        source += sql.sourceWidth;
     }
     return result;
 }
@@ -226,7 +216,7 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
 
     const LineKeys lineKeys = keysOf(lines, filter, kind, keys);
     const Groups groups = Groups::byKeys(lines.size(), lineKeys.keys);
-    const std::vector<Sums> sums = sumsOf(lines, groups);
+    const GroupSums sums = sumsOf(lines, groups);
 
     const std::vector<CellSource> sources = sourcesOfCells(lineKeys, fields);
     const std::vector<KeyCells> keyCells = cellsOfGroups(lineKeys, groups, sources);
@@ -256,7 +246,7 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
                     __builtin_prefetch(later + keyCells[key].cells.size() - 1);
                 }
             }
-            const RowSums figures{sums[group],
+            const RowSums figures{sums, int(group),
                                   lineKeys.product ? costs[keyCells[*lineKeys.product].places[group]] : ProductCosts(),
                                   kind};
             ReportRow& row = rows[group];
