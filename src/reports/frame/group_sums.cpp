@@ -39,4 +39,8 @@ GroupSums::GroupSums(const db::Recordset& records, const Groups& groups, const s
             }
         }
     });
+    for (size_t place = 0; place < m_figures.size(); ++place) {
+        if (!m_reached[place])
+            m_figures[place] = 0; // a least of nothing is no figure
+    }
 }

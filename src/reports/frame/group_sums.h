@@ -18,7 +18,7 @@ class GroupSums {
 public:
     GroupSums(const db::Recordset& records, const Groups& groups, const std::vector<GroupFigure>& figures);
 
-    // 0 for a sum that no value reached.
+    // 0 for a figure that no value reached.
     double of(int group, int field) const { return m_figures[at(group, field)]; }
     // Whether a value reached it: the engine's sum of nothing but Nulls is Null.
     bool reached(int group, int field) const { return m_reached[at(group, field)]; }
