@@ -458,11 +458,22 @@ TEST_F(SlicedManagementReports, DateTextsBetweenTwoDaysAreReadAsOneStatementRead
                 EXPECT_EQ(readBy(steps, read), whole) << qPrintable(name) << ' ' << period.fromDate << " by " << steps;
         }
     }
-    // A list of all dates reads to the end of the latest day, as one statement of all dates would.
+    // A list of all dates reads to the end of the latest day, as one statement of all dates would; also when the
+    // latest text of all is a date spelled with '/' or '.', which sort above every "2024-…".
     const auto all = listReports({"0000-01-01", "9999-12-31"});
     const auto bounded = listReports({date(0), date(6)});
     for (int report = 0; report < all.size(); ++report)
         EXPECT_EQ(readBy(1, all[report].second), readBy(1000, bounded[report].second)) << qPrintable(all[report].first);
+    for (const char* stored : {"2024/03/04", "2024.03.05"}) {
+        const db::Fields header{{"dealdate", stored}, {"dealtime", "12:00:00"}, {"posno", "01"}};
+        addSale({{cola, 4}, {cider, 1}}, header);
+        addPurchase({{cider, 3}}, header);
+    }
+    const auto allSpellings = listReports({"0000-01-01", "9999-12-31"});
+    const auto toTheYearsEnd = listReports({date(0), "2025-01-01"});
+    for (int report = 0; report < allSpellings.size(); ++report)
+        EXPECT_EQ(readBy(1, allSpellings[report].second), readBy(1000, toTheYearsEnd[report].second))
+            << qPrintable(allSpellings[report].first);
 }
 
 TEST_F(SlicedManagementReports, LinesOfAProductNoLongerListedCountAsIfTheyWereNotThere) {

@@ -53,11 +53,17 @@ db::Recordset queryByDays(const ReportFilter& filter,
                           const std::function<db::Sql(const ReportFilter& days)>& statement) {
     const QDate first = QDate::fromString(filter.fromDate, Qt::ISODate);
     const QDate last = QDate::fromString(filter.toDate, Qt::ISODate);
-    if (!first.isValid() || !last.isValid() || first > last)
-        return db::query(statement(filter));
+    return queryByDays(filter, first.isValid() && last.isValid() ? dayBounds(first, last) : QList<db::Value>(),
+                       statement);
+}
 
-    return db::querySliced(dayBounds(first, last), [&](const db::Value& from, const db::Value& to) {
-        return statement(daysOf(filter, from.text(), to.text()));
+db::Recordset queryByDays(const ReportFilter& filter, const QList<db::Value>& days,
+                          const std::function<db::Sql(const ReportFilter& days)>& statement) {
+    if (days.size() < 2)
+        return db::query(statement(filter));
+    return db::querySliced(days, [&](const db::Value& from, const db::Value& to) {
+        return statement(daysOf(filter, from == days.first() ? filter.fromDate : from.text(),
+                                to == days.last() ? QString() : to.text()));
     });
 }
 

@@ -35,9 +35,9 @@ inline const QString endOfDay = "24:00";
 // For any table with dealdate and dealtime; `prefix` is its alias with the dot.
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix = "p.");
 
-// The filter narrowed to the days from `from` up to, not including, `to` ('YYYY-MM-DD'). The period's times bound
-// only its own first and last day; days that end before the period's end end before `to` (beforeDate), so that the
-// narrowings of a period by consecutive days hold each of its rows once.
+// The filter narrowed to the days from `from` up to, not including, `to` ('YYYY-MM-DD'; none for the period's end).
+// The period's times bound only its own first and last day; days that end before the period's end end before `to`
+// (beforeDate), so that the narrowings of a period by consecutive days hold each of its rows once.
 ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QString& to);
 
 // The rows of `statement` over the filter's period, read a few days at a time so that the tills' commits get in
@@ -45,6 +45,10 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
 // of the one statement over the period is in exactly one slice. A period that is not a pair of dates is read in one
 // statement.
 db::Recordset queryByDays(const ReportFilter& filter,
+                          const std::function<db::Sql(const ReportFilter& days)>& statement);
+// The same, sliced at `days` ('YYYY-MM-DD', ascending) instead of at each day of the period. The first slice still
+// starts at the period's start and the last ends at its end, so a row dated outside the bounds is read all the same.
+db::Recordset queryByDays(const ReportFilter& filter, const QList<db::Value>& days,
                           const std::function<db::Sql(const ReportFilter& days)>& statement);
 
 // Period, customer, staff member, office and POS. Of sales only the completed ones count.

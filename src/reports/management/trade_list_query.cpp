@@ -1,5 +1,6 @@
 #include "reports/management/trade_list_query.h"
 
+#include "core/codes.h"
 #include "platform/db/db.h"
 #include "reports/management/listed_codes.h"
 #include "reports/management/trade_list_columns.h"
@@ -76,7 +77,8 @@ ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& 
     return KeyedRecords::withoutKey(records.sums(documents(records.fields(key))));
 }
 
-ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeListColumns& columns) {
+ReportRows productRows(const ReportFilter& filter, const QList<db::Value>& days, TradeKind kind,
+                       const TradeListColumns& columns) {
     // Joined to each document before its lines, so that they are looked up once a document, not once a line.
     const db::Sql listedCustomer = ofListedCustomer(kind);
     const db::Sql documentsWithNames = " FROM " + headerTable(kind) +
@@ -84,11 +86,11 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeLi
                                        " CROSS JOIN staff AS s ON s.code = p.scode CROSS JOIN " +
                                        lineTable(kind) + " AS t ON t.gcode = p.code";
     const KeyedRecords records{columns};
-    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+    const db::Recordset lines = queryByDays(filter, days, [&](const ReportFilter& slice) {
         return "SELECT " + records.fields("t.pcode") + documentsWithNames +
-               db::where({documentCondition(days, kind),
+               db::where({documentCondition(slice, kind),
                           listedCustomer,
-                          lineCondition(days, kind),
+                          lineCondition(slice, kind),
                           {"t.pcode <> ?", blankProductCode}});
     });
     ReportRows rows = records.sums(lines, {ListField::Name});
@@ -102,30 +104,30 @@ ReportRows productRows(const ReportFilter& filter, TradeKind kind, const TradeLi
 }
 
 // A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
-// read, so such a period is read from the first document's day to the last's. Year 0 is no date to QDate, so the
+// read, so such a period is sliced from the first document's day to the last's. Year 0 is no date to QDate, so the
 // span is told by the years as written.
-ReportFilter ofDocumentDays(const ReportFilter& filter, TradeKind kind) {
+QList<db::Value> slicesOf(const ReportFilter& filter, TradeKind kind) {
     constexpr int anyShopsYears = 100;
+    const QDate from = QDate::fromString(filter.fromDate, Qt::ISODate);
+    const QDate to = QDate::fromString(filter.toDate, Qt::ISODate);
     if (filter.toDate.left(4).toInt() - filter.fromDate.left(4).toInt() < anyShopsYears)
-        return filter;
+        return from.isValid() && to.isValid() ? dayBounds(from, to) : QList<db::Value>();
     const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
                           db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
-    const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text(), Qt::ISODate);
-    const QDate last = QDate::fromString(db::value(dates + " DESC LIMIT 1").text(), Qt::ISODate);
-    if (!first.isValid() || !last.isValid())
-        return filter;
-    return daysOf(filter, first.toString(Qt::ISODate), last.addDays(1).toString(Qt::ISODate));
+    const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text().left(10), Qt::ISODate);
+    const QDate last = QDate::fromString(db::value(dates + " DESC LIMIT 1").text().left(10), Qt::ISODate);
+    return dayBounds(first, last.isValid() ? last : first);
 }
 
 } // namespace
 
-ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGrouping grouping) {
-    const ReportFilter filter = ofDocumentDays(chosen, kind);
+ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
+    const QList<db::Value> days = slicesOf(filter, kind);
     // A few days at a time, so that the tills get their turn in between.
     const auto documents = [&](const db::Sql& fields, bool withName = false) {
         const db::Sql listed = db::allOf({ofListedProduct(kind), ofListedCustomer(kind)});
-        return queryByDays(filter, [&](const ReportFilter& days) {
-            return "SELECT " + fields + fromDocuments(days, kind, listed, withName);
+        return queryByDays(filter, days, [&](const ReportFilter& slice) {
+            return "SELECT " + fields + fromDocuments(slice, kind, listed, withName);
         });
     };
     const TradeListColumns columns = tradeListColumns(grouping, kind);
@@ -138,7 +140,7 @@ ReportRows tradeListRows(const ReportFilter& chosen, TradeKind kind, ListGroupin
         return rows;
     }
     case ListGrouping::Product:
-        return productRows(filter, kind, columns);
+        return productRows(filter, days, kind, columns);
     case ListGrouping::Customer: {
         ReportRows rows = groupRows(documents, "d.ccode", columns);
         const CustomerNames customers;
