@@ -12,7 +12,8 @@
 namespace {
 
 // Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
-// An open table finds them: a slot holds a value's hash, place and spelling.
+// An open table finds them: a slot holds a value's hash, place and spelling. Unlike RecordsByCode's, it tells values
+// apart by their exact bytes, and grows as they are found, for their number is known only once the records are read.
 class Spellings {
 public:
     struct Slot {
@@ -111,7 +112,7 @@ ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCoun
 } // namespace
 
 GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
-    : m_records(records), m_firstField(firstField) {
+    : m_names(records.columnNames().mid(firstField, fieldCount)), m_records(records), m_firstField(firstField) {
     // The values of each part of the records are found at once, and then those of later parts added to the first's,
     // which keeps them in the order of their first records.
     std::vector<ValuesFound> parts =
@@ -164,11 +165,24 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     });
 }
 
+int GroupKey::cellOf(QAnyStringView name) const {
+    for (qsizetype cell = m_names.size() - 1; cell >= 0; --cell) {
+        if (QAnyStringView::compare(m_names[cell], name, Qt::CaseInsensitive) == 0)
+            return int(cell);
+    }
+    // A read of no rows may know no columns, and then a key has no values whose cells a place could miss.
+    if (!m_values.empty())
+        qFatal("A key has no cell %s among %s", qPrintable(name.toString()), qPrintable(m_names.join(',')));
+    return 0;
+}
+
 QStringList GroupKey::codes() const {
     QStringList codes;
     codes.reserve(qsizetype(m_values.size()));
-    for (const ReportRow& value : m_values)
-        codes << value.front().text();
+    for (const ReportRow& value : m_values) {
+        if (!value.front().isNull())
+            codes << value.front().text();
+    }
     return codes;
 }
 
@@ -179,7 +193,7 @@ QList<QByteArray> GroupKey::codeBytes() const {
         if (const int use = m_firstUses[number]; m_records.isText(use, m_firstField)) {
             const QByteArrayView bytes = m_records.bytes(use, m_firstField);
             codes << QByteArray::fromRawData(bytes.data(), bytes.size());
-        } else {
+        } else if (!m_values[number].front().isNull()) {
             codes << m_values[number].front().text().toUtf8();
         }
     }
@@ -188,6 +202,7 @@ QList<QByteArray> GroupKey::codeBytes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
+    m_names += table.fieldNames();
     // Codes are found all at once, as the engine's join finds them. Where a code is a text, the record's own is the
     // value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-// The records of a query, found by their first field.
+// The records of a query, found by their first field; a record whose code is Null is found by none.
 class RecordsByCode {
 public:
     explicit RecordsByCode(const db::Sql& sql);
@@ -30,11 +30,15 @@ public:
     std::vector<int> placesIn(const db::Recordset& records, int field, std::span<const int> rows) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
+    // The place of the field of this name; a name that no field has is a fault of ours, and stops the program
+    // wherever there are records.
+    int fieldOf(const QString& name) const;
     int fieldCount() const { return m_records.columnCount(); }
 
 private:
     // Codes are found by their UTF-8 bytes, A to Z folded, in an open table of places: a year's report looks up tens
-    // of thousands, and a text for each would cost more than the search.
+    // of thousands, and a text for each would cost more than the search. Unlike a group key's table of spellings, it
+    // folds case, holds one field, and is made once at its full size, for the records are all read first.
     template <class RowOf>
     std::vector<int> placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const;
     size_t firstSlotOf(QByteArrayView code) const;
