@@ -224,6 +224,10 @@ TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot)
     expectNamed("scode", "미지정");
     addSale({{cola, 4}}, {{"dealdate", date(3)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}, {"scode", 77}});
     expectNamed("ccode", "999999");
+    // A customer whose code a sale spells in small letters, which the engine's join finds all the same.
+    addCustomer("최", {{"code", "CH01"}});
+    addSale({{cola, 5}}, {{"dealdate", date(4)}, {"dealtime", "10:00:00"}, {"ccode", "ch01"}});
+    expectNamed("tname", "최");
 }
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
@@ -279,6 +283,8 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             }
         }
     }
+    // A field that no line has is misspelt, not an empty column.
+    EXPECT_DEATH(tradeLineRows(periods[0], TradeKind::Sale, {"tnmae"}, LineOrder::BySlip), "no field tnmae");
 }
 
 TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCaseOfTheirCodes) {
