@@ -18,13 +18,16 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
             m_codes.push_back(m_spelled.back());
         }
     }
-    size_t size = 16;
-    while (size < 2 * size_t(count))
-        size *= 2;
-    m_slots.assign(size, -1);
+    m_slots = PlaceTable(size_t(count));
     for (int place = 0; place < count; ++place) {
-        if (m_records.isText(place, 0) || !m_records.value(place, 0).isNull()) // a Null code is found by none
-            m_slots[slotOf(m_codes[place], firstSlotOf(m_codes[place]))] = place;
+        if (!m_records.isText(place, 0) && m_records.value(place, 0).isNull()) // a Null code is found by none
+            continue;
+        const quint32 hash = quint32(db::hashNoCase(m_codes[place]));
+        PlaceTable::Slot& slot = m_slots.slotOf(hash, isCode(m_codes[place]));
+        if (slot.place < 0)
+            m_slots.add(slot, hash, place);
+        else
+            slot.place = place; // the last record of a code counts
     }
 }
 
@@ -35,18 +38,8 @@ int RecordsByCode::fieldOf(const QString& name) const {
     return field;
 }
 
-size_t RecordsByCode::firstSlotOf(QByteArrayView code) const {
-    return db::hashNoCase(code) & (m_slots.size() - 1);
-}
-
-size_t RecordsByCode::slotOf(QByteArrayView code, size_t slot) const {
-    while (m_slots[slot] >= 0 && db::compareNoCase(m_codes[m_slots[slot]], code) != 0)
-        slot = (slot + 1) & (m_slots.size() - 1);
-    return slot;
-}
-
 int RecordsByCode::placeOf(QByteArrayView code) const {
-    return m_slots[slotOf(code, firstSlotOf(code))];
+    return m_slots.placeOf(quint32(db::hashNoCase(code)), isCode(code));
 }
 
 std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
