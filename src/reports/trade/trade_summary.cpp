@@ -215,7 +215,7 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
             const RecordsByCode names =
                 namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sqlOf(key), filter, kind);
             named.lookUp(names);
-            named.sortBy({names.fieldCount()});
+            named.sortBy({named.cellOf("rank")});
             result.fields.push_back(QStringList("source") + names.fieldNames());
         }
     }
