@@ -146,26 +146,6 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
     EXPECT_EQ(spelled(db::querySliced(connection, bounds, inSlice)), whole);
 }
 
-TEST_F(DatabaseTest, SlicesOfCodesAtHandReadTheirRowsOnceWhateverTheirLetterCase) {
-    for (const char* name : {"B2", "a1", "_x", "b10", "Z", "가", "\x7f"})
-        add(name);
-    // Folded as the column folds them, "B10" comes after "_x" though its bytes come before, and "A1" is "a1".
-    const QStringList wanted{"z", "b2", "A1", "_x", "a1", "가", "B10", "\x7f"};
-    for (const int steps : {1, 2, 100}) {
-        db::Slicing slicing{.fixedSteps = steps};
-        const sys::Override<db::Slicing> width(slicing);
-        const db::Recordset rows =
-            db::querySliced(connection, db::boundsOfCodes(wanted), [](const db::Value& from, const db::Value& to) {
-                return db::Sql("SELECT name FROM item WHERE name >= ? AND name < ? ORDER BY name", from, to);
-            });
-        QStringList read;
-        for (const db::Row& row : rows)
-            read << row[0].text();
-        EXPECT_EQ(read.join(','), names()) << steps;
-    }
-    EXPECT_TRUE(db::boundsOfCodes({}).isEmpty());
-}
-
 TEST_F(DatabaseTest, RowsReadInPiecesAreOrderedAsTheEngineOrdersThem) {
     // Null, then numbers by value, then texts; ties keep the order they were read in.
     const QList<std::pair<const char*, db::Value>> items{{"b", 10},  {"A", "y"}, {"c", 9},  {"d", db::Value()},

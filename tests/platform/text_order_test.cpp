@@ -61,17 +61,16 @@ TEST_F(TextOrder, ValuesOrderAndGroupAsTheEnginesCaseBlindColumnOrdersAndGroupsT
     }
 }
 
-TEST_F(TextOrder, CodesAtHandAreBoundedAsTheColumnOrdersThem) {
+TEST_F(TextOrder, CodesAtHandAreOrderedAsTheColumnOrdersThem) {
     add({"b01", "A02", "a01", "B01", "가01", "É01", "é01"});
     QStringList inOrder;
     for (const db::Row& row : connection.query("SELECT v FROM item GROUP BY v ORDER BY v, rowid"))
         inOrder << row[0].text().toLower(); // which spelling of a group the engine shows does not matter here
-    QList<db::Value> bounds = db::boundsOfCodes({"b01", "A02", "a01", "B01", "가01", "É01", "é01"});
-    ASSERT_EQ(bounds.takeLast(), db::aboveEveryText());
-    QStringList bounded;
-    for (const db::Value& bound : bounds)
-        bounded << bound.text().toLower();
-    EXPECT_EQ(bounded, inOrder);
+    const QList<QByteArray> codes = db::spelledInUtf8({"b01", "A02", "a01", "B01", "가01", "É01", "é01"});
+    QStringList ordered;
+    for (const qsizetype code : db::orderOfCodes(codes))
+        ordered << QString::fromUtf8(codes[code]).toLower();
+    EXPECT_EQ(ordered, inOrder);
 }
 
 } // namespace

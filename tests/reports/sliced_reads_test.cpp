@@ -224,6 +224,10 @@ TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot)
     expectNamed("scode", "미지정");
     addSale({{cola, 4}}, {{"dealdate", date(3)}, {"dealtime", "10:00:00"}, {"ccode", "999999"}, {"scode", 77}});
     expectNamed("ccode", "999999");
+    // A customer whose code a sale spells in small letters, which the engine's join finds all the same.
+    addCustomer("최", {{"code", "CH01"}});
+    addSale({{cola, 5}}, {{"dealdate", date(4)}, {"dealtime", "10:00:00"}, {"ccode", "ch01"}});
+    expectNamed("tname", "최");
 }
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
@@ -279,6 +283,8 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             }
         }
     }
+    // A field that no line has is misspelt, not an empty column.
+    EXPECT_DEATH(tradeLineRows(periods[0], TradeKind::Sale, {"tnmae"}, LineOrder::BySlip), "no field tnmae");
 }
 
 TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCaseOfTheirCodes) {
@@ -524,14 +530,48 @@ TEST_F(SlicedReads, AKeyGivesEachDifferentValueOnePlaceWhereverItRecurs) {
     EXPECT_EQ(inParts.codes(), firstCodes);
 }
 
+// A key's codes find their records as the engine's join finds them: whatever the case of their letters, and a Null
+// none, not even a record coded "" or Null. Its cells are found by their fields' names.
+TEST_F(SlicedReads, AKeyLooksItsCodesUpAsTheEnginesJoinDoes) {
+    db::exec("CREATE TABLE item (code TEXT COLLATE NOCASE, name TEXT)");
+    db::exec("INSERT INTO item VALUES ('', 'blank'), ('a1', 'one'), (NULL, 'none')");
+    const db::Sql codes = "SELECT 1 AS n, NULL AS code UNION ALL SELECT 2, '' UNION ALL SELECT 3, 'A1' UNION ALL "
+                          "SELECT 4, 'x' UNION ALL SELECT 5, NULL";
+    QStringList expected;
+    for (const db::Row& row :
+         db::query("SELECT r.n, i.name FROM (" + codes + ") AS r LEFT JOIN item AS i ON i.code = r.code ORDER BY r.n"))
+        expected << (row[1].isNull() ? "-" : row[1].text());
+    ASSERT_EQ(expected, (QStringList{"-", "blank", "one", "-", "-"}));
+
+    const db::Recordset records = db::query(codes);
+    GroupKey key(records, 1, 1);
+    key.lookUp(recordsOfCodes(key.codeBytes(), "code",
+                              [](const db::Sql& range) { return "SELECT code, name FROM item WHERE " + range; }));
+    QStringList found;
+    for (int record = 0; record < records.size(); ++record) {
+        const CellValue& name = key.valueOf(record)[key.cellOf("name")];
+        found << (name.isNull() ? "-" : name.text());
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(key.cellNames(), (QStringList{"code", "code", "name"}));
+    EXPECT_DEATH(key.cellOf("nmae"), "no cell nmae");
+
+    // No codes read no records, but know their fields all the same.
+    EXPECT_EQ(recordsOfCodes(QStringList(), "code",
+                             [](const db::Sql& range) { return "SELECT code, name FROM item WHERE " + range; })
+                  .fieldNames(),
+              (QStringList{"code", "name"}));
+}
+
 TEST_F(SlicedReads, CodesLookedUpBySeekingOrByRangeFindTheSameRecords) {
-    db::exec("CREATE TABLE item (code TEXT PRIMARY KEY, name TEXT)");
+    db::exec("CREATE TABLE item (code TEXT PRIMARY KEY COLLATE NOCASE, name TEXT)");
     db::exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
              "INSERT INTO item SELECT printf('c%04d', i), 'item ' || i FROM n");
-    // Every third item, one twice, and one that is not on file.
+    // Every third item, one twice, one that is not on file, and every other one spelled in capitals, which the
+    // column's order and the engine's equality do not tell apart.
     QStringList codes{"c0003", "none"};
     for (int item = 3; item <= 1500; item += 3)
-        codes << QString("c%1").arg(item, 4, 10, QChar('0'));
+        codes << QString(item % 2 ? "c%1" : "C%1").arg(item, 4, 10, QChar('0'));
     const auto found = [&codes] {
         const RecordsByCode records = recordsOfCodes(
             codes, "code", [](const db::Sql& range) { return "SELECT code, name FROM item WHERE " + range; });

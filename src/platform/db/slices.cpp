@@ -1,7 +1,6 @@
 #include "platform/db/slices.h"
 
 #include "platform/db/db.h"
-#include "platform/db/text_order.h"
 #include "platform/system/seam.h"
 
 #include <QElapsedTimer>
@@ -81,15 +80,6 @@ QList<Value> boundsOfKeys(const Sql& keysInOrder) {
         bounds << row[0];
     bounds << aboveEveryText();
     return bounds;
-}
-
-QList<Value> boundsOfCodes(const QStringList& codes) {
-    const std::vector<qsizetype> sorted = orderOfCodes(spelledInUtf8(codes));
-    QList<Value> bounds;
-    bounds.reserve(qsizetype(sorted.size()) + 1);
-    for (const qsizetype code : sorted)
-        bounds << codes[code];
-    return sorted.empty() ? bounds : bounds << aboveEveryText();
 }
 
 QList<QByteArray> spelledInUtf8(const QStringList& codes) {

@@ -50,9 +50,6 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
 // ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
 QList<Value> boundsOfKeys(const Sql& keysInOrder);
 Value aboveEveryText();
-// The same for codes at hand, such as those that a report's lines name: the different ones in the column's order
-// (platform/db/text_order.h).
-QList<Value> boundsOfCodes(const QStringList& codes);
 // Codes spelled in UTF-8, as the order and the look-ups of codes take them.
 QList<QByteArray> spelledInUtf8(const QStringList& codes);
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/row_order.h"
 #include "platform/system/parts.h"
+#include "reports/frame/place_table.h"
 #include "reports/frame/report_row_order.h"
 
 #include <algorithm>
@@ -11,49 +12,38 @@
 
 namespace {
 
-// Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer.
-// An open table finds them: a slot holds a value's hash, place and spelling.
+// Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer,
+// and found by their exact bytes.
 class Spellings {
 public:
-    struct Slot {
+    struct Value {
         quint32 hash = 0;
-        int place = -1;
         quint32 start = 0, size = 0;
     };
 
     int count() const { return int(m_byPlace.size()); }
-    const Slot& at(int place) const { return m_byPlace[size_t(place)]; }
-    std::string_view spelling(const Slot& slot) const {
-        return std::string_view(m_bytes).substr(slot.start, slot.size);
+    const Value& at(int place) const { return m_byPlace[size_t(place)]; }
+    std::string_view spelling(const Value& value) const {
+        return std::string_view(m_bytes).substr(value.start, value.size);
     }
 
     // Where the value of this hash and spelling is, or would go.
-    Slot& slotOf(quint32 hash, std::string_view spelling) {
-        for (size_t slot = hash & (m_table.size() - 1);; slot = (slot + 1) & (m_table.size() - 1)) {
-            const Slot& known = m_table[slot];
-            if (known.place < 0 ||
-                (known.hash == hash && known.size == spelling.size() && this->spelling(known) == spelling))
-                return m_table[slot];
-        }
+    PlaceTable::Slot& slotOf(quint32 hash, std::string_view spelling) {
+        return m_table.slotOf(hash, [&](int place) { return this->spelling(at(place)) == spelling; });
     }
     // Adds a value at the free slot that slotOf() found for it, and gives its place.
-    int add(Slot& free, quint32 hash, std::string_view spelling) {
+    int add(PlaceTable::Slot& free, quint32 hash, std::string_view spelling) {
         const int place = count();
-        free = {hash, place, quint32(m_bytes.size()), quint32(spelling.size())};
-        m_byPlace.push_back(free);
+        m_byPlace.push_back({hash, quint32(m_bytes.size()), quint32(spelling.size())});
         m_bytes += spelling;
-        if (2 * m_byPlace.size() > m_table.size()) {
-            m_table.assign(2 * m_table.size(), Slot());
-            for (const Slot& entry : m_byPlace)
-                slotOf(entry.hash, this->spelling(entry)) = entry;
-        }
+        m_table.add(free, hash, place);
         return place;
     }
 
 private:
     std::string m_bytes;
-    std::vector<Slot> m_table = std::vector<Slot>(64);
-    std::vector<Slot> m_byPlace;
+    PlaceTable m_table;
+    std::vector<Value> m_byPlace;
 };
 
 // The different values among records [first, end), in the order of their first records.
@@ -96,7 +86,7 @@ ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCoun
             continue;
         }
         const quint32 hash = quint32(qHash(QByteArrayView(spelling)));
-        Spellings::Slot& slot = spellings.slotOf(hash, spelling);
+        PlaceTable::Slot& slot = spellings.slotOf(hash, spelling);
         if (slot.place >= 0) {
             found.places.push_back(slot.place);
         } else {
@@ -111,7 +101,7 @@ ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCoun
 } // namespace
 
 GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
-    : m_records(records), m_firstField(firstField) {
+    : m_names(records.columnNames().mid(firstField, fieldCount)), m_records(records), m_firstField(firstField) {
     // The values of each part of the records are found at once, and then those of later parts added to the first's,
     // which keeps them in the order of their first records.
     std::vector<ValuesFound> parts =
@@ -126,9 +116,9 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
         std::vector<int>& places = placesInAll[part];
         places.reserve(size_t(own.count()));
         for (int place = 0; place < own.count(); ++place) {
-            const Spellings::Slot& value = own.at(place);
+            const Spellings::Value& value = own.at(place);
             const std::string_view spelling = own.spelling(value);
-            Spellings::Slot& slot = all.spellings.slotOf(value.hash, spelling);
+            PlaceTable::Slot& slot = all.spellings.slotOf(value.hash, spelling);
             if (slot.place >= 0) {
                 places.push_back(slot.place);
             } else {
@@ -164,11 +154,24 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
     });
 }
 
+int GroupKey::cellOf(QAnyStringView name) const {
+    for (qsizetype cell = m_names.size() - 1; cell >= 0; --cell) {
+        if (QAnyStringView::compare(m_names[cell], name, Qt::CaseInsensitive) == 0)
+            return int(cell);
+    }
+    // A read of no rows may know no columns, and then a key has no values whose cells a place could miss.
+    if (!m_values.empty())
+        qFatal("A key has no cell %s among %s", qPrintable(name.toString()), qPrintable(m_names.join(',')));
+    return 0;
+}
+
 QStringList GroupKey::codes() const {
     QStringList codes;
     codes.reserve(qsizetype(m_values.size()));
-    for (const ReportRow& value : m_values)
-        codes << value.front().text();
+    for (const ReportRow& value : m_values) {
+        if (!value.front().isNull())
+            codes << value.front().text();
+    }
     return codes;
 }
 
@@ -179,7 +182,7 @@ QList<QByteArray> GroupKey::codeBytes() const {
         if (const int use = m_firstUses[number]; m_records.isText(use, m_firstField)) {
             const QByteArrayView bytes = m_records.bytes(use, m_firstField);
             codes << QByteArray::fromRawData(bytes.data(), bytes.size());
-        } else {
+        } else if (!m_values[number].front().isNull()) {
             codes << m_values[number].front().text().toUtf8();
         }
     }
@@ -188,6 +191,7 @@ QList<QByteArray> GroupKey::codeBytes() const {
 
 void GroupKey::lookUp(const RecordsByCode& table, const ReportRow& notOnFile) {
     const db::Recordset& records = table.records();
+    m_names += table.fieldNames();
     // Codes are found all at once, as the engine's join finds them. Where a code is a text, the record's own is the
     // value's.
     const std::vector<int> places = table.placesIn(m_records, m_firstField, m_firstUses);

@@ -10,14 +10,19 @@
 
 // Something that records are summed by: the different values of some adjacent fields. Half a million lines have far
 // fewer products or customers, so each of those is read, named and sorted only once. Until sortBy(), values are
-// told apart by their spelling, so that each record's cells show its own; Null and "" are two values.
+// told apart by their spelling, so that each record's cells show its own; Null and "" are two values. A value's
+// cells are named as the fields they come from, and found by those names.
 class GroupKey {
 public:
     GroupKey(const db::Recordset& records, int firstField, int fieldCount);
 
     // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (Null cells
-    // beyond it, as a join that finds nothing gives them) where it finds none.
+    // beyond it, as a join that finds nothing gives them) where it finds none. A Null code finds none.
     void lookUp(const RecordsByCode& table, const ReportRow& notOnFile = {});
+    // The place of the cell named so among each value's cells; the last of that name, which a look-up adds. A name
+    // that no cell has is a fault of ours, and stops the program wherever the key has values.
+    int cellOf(QAnyStringView name) const;
+    const QStringList& cellNames() const { return m_names; }
     // Orders the values by the cells at these positions as sortRows() orders rows, and makes one of the values that
     // the engine would group as one, shown as the last record of them spells it, as the engine shows them.
     void sortBy(const std::vector<int>& positions);
@@ -25,7 +30,8 @@ public:
     const ReportRows& values() const { return m_values; }
     // For changing a cell of each value, such as a code into its name, where that keeps the values apart.
     ReportRows& values() { return m_values; }
-    QStringList codes() const; // the texts of each value's first cell
+    // The codes to look up: the texts of the values' first cells, but for Null, which finds nothing.
+    QStringList codes() const;
     // The same in UTF-8, read from the records where they are texts: valid while the key is.
     QList<QByteArray> codeBytes() const;
     int placeOf(int record) const { return m_places[record]; }
@@ -34,6 +40,7 @@ public:
 
 private:
     ReportRows m_values;
+    QStringList m_names;       // of each value's cells
     std::vector<int> m_places; // for each record
     db::Recordset m_records;   // that the values come from
     int m_firstField = 0;

@@ -5,7 +5,7 @@
 ProductClasses::ProductClasses() : m_classes(db::Sql("SELECT code, name FROM gproduct")) {}
 
 CellValue ProductClasses::nameOf(const QString& code) const {
-    return m_classes.field(code, 1);
+    return m_classes.field(code, m_name);
 }
 
 void ProductClasses::name(ReportRows& rows, int position) const {

@@ -20,4 +20,5 @@ public:
 
 private:
     RecordsByCode m_classes;
+    int m_name = m_classes.fieldOf("name");
 };

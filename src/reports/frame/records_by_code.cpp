@@ -18,26 +18,28 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
             m_codes.push_back(m_spelled.back());
         }
     }
-    size_t size = 16;
-    while (size < 2 * size_t(count))
-        size *= 2;
-    m_slots.assign(size, -1);
-    for (int place = 0; place < count; ++place)
-        m_slots[slotOf(m_codes[place], firstSlotOf(m_codes[place]))] = place;
+    m_slots = PlaceTable(size_t(count));
+    for (int place = 0; place < count; ++place) {
+        if (!m_records.isText(place, 0) && m_records.value(place, 0).isNull()) // a Null code is found by none
+            continue;
+        const quint32 hash = quint32(db::hashNoCase(m_codes[place]));
+        PlaceTable::Slot& slot = m_slots.slotOf(hash, isCode(m_codes[place]));
+        if (slot.place < 0)
+            m_slots.add(slot, hash, place);
+        else
+            slot.place = place; // the last record of a code counts
+    }
 }
 
-size_t RecordsByCode::firstSlotOf(QByteArrayView code) const {
-    return db::hashNoCase(code) & (m_slots.size() - 1);
-}
-
-size_t RecordsByCode::slotOf(QByteArrayView code, size_t slot) const {
-    while (m_slots[slot] >= 0 && db::compareNoCase(m_codes[m_slots[slot]], code) != 0)
-        slot = (slot + 1) & (m_slots.size() - 1);
-    return slot;
+int RecordsByCode::fieldOf(const QString& name) const {
+    const int field = m_records.columnIndex(name);
+    if (field < 0 && !m_records.isEmpty())
+        qFatal("Records found by code have no field %s", qPrintable(name));
+    return field;
 }
 
 int RecordsByCode::placeOf(QByteArrayView code) const {
-    return m_slots[slotOf(code, firstSlotOf(code))];
+    return m_slots.placeOf(quint32(db::hashNoCase(code)), isCode(code));
 }
 
 std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& codes) const {
@@ -51,7 +53,8 @@ std::vector<int> RecordsByCode::placesOf(const std::vector<QByteArrayView>& code
 
 template <class RowOf>
 std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const {
-    // A code that is not a text, as a number, is found by its text, which its bytes are not.
+    // A code that is not a text, as a number, is found by its text, which its bytes are not; a Null finds nothing, as
+    // in the engine's join.
     std::vector<QByteArrayView> codes(count);
     std::vector<size_t> notTexts;
     for (size_t number = 0; number < count; ++number) {
@@ -61,8 +64,10 @@ std::vector<int> RecordsByCode::placesIn(const db::Recordset& records, int field
             notTexts.push_back(number);
     }
     std::vector<int> places = placesOf(codes);
-    for (const size_t number : notTexts)
-        places[number] = placeOf(records.value(rowOf(number), field).text());
+    for (const size_t number : notTexts) {
+        const db::Value code = records.value(rowOf(number), field);
+        places[number] = code.isNull() ? -1 : placeOf(code.text());
+    }
     return places;
 }
 
@@ -100,13 +105,15 @@ RecordsByCode recordsOfCodes(const QList<QByteArray>& codes, const db::Sql& code
     constexpr qsizetype soughtAtMost = 500;
     // The slices go by places among the codes in the column's order. A code is made a value only where a statement
     // binds it, for a year names tens of thousands.
+    if (codes.isEmpty()) // read all the same, so that the records know their fields
+        return RecordsByCode(db::query(statement(db::in(codeColumn, {}))));
     const std::vector<qsizetype> sorted = db::orderOfCodes(codes);
     const auto codeAt = [&](qsizetype place) {
         return place < qsizetype(sorted.size()) ? db::Value(QString::fromUtf8(codes[sorted[size_t(place)]]))
                                                 : db::aboveEveryText();
     };
     QList<db::Value> places;
-    for (qsizetype place = 0; !sorted.empty() && place <= qsizetype(sorted.size()); ++place)
+    for (qsizetype place = 0; place <= qsizetype(sorted.size()); ++place)
         places << place;
     return RecordsByCode(db::querySliced(places, [&](const db::Value& from, const db::Value& to) {
         const qsizetype first = from.integer64(), end = to.integer64();

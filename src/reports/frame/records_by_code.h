@@ -2,6 +2,8 @@
 // that a line's "a00100" finds the product "A00100".
 #pragma once
 
+#include "platform/db/text_order.h"
+#include "reports/frame/place_table.h"
 #include "reports/frame/report_rows.h"
 
 #include <QStringList>
@@ -11,7 +13,7 @@
 #include <span>
 #include <vector>
 
-// The records of a query, found by their first field.
+// The records of a query, found by their first field; a record whose code is Null is found by none.
 class RecordsByCode {
 public:
     explicit RecordsByCode(const db::Sql& sql);
@@ -30,21 +32,24 @@ public:
     std::vector<int> placesIn(const db::Recordset& records, int field, std::span<const int> rows) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
+    // The place of the field of this name; a name that no field has is a fault of ours, and stops the program
+    // wherever there are records.
+    int fieldOf(const QString& name) const;
     int fieldCount() const { return m_records.columnCount(); }
 
 private:
-    // Codes are found by their UTF-8 bytes, A to Z folded, in an open table of places: a year's report looks up tens
-    // of thousands, and a text for each would cost more than the search.
+    // Codes are found by their UTF-8 bytes, A to Z folded: a year's report looks up tens of thousands, and a text for
+    // each would cost more than the search.
     template <class RowOf>
     std::vector<int> placesIn(const db::Recordset& records, int field, size_t count, RowOf rowOf) const;
-    size_t firstSlotOf(QByteArrayView code) const;
-    // From `slot` on, the code's slot, or the free one where it would go.
-    size_t slotOf(QByteArrayView code, size_t slot) const;
+    auto isCode(QByteArrayView code) const {
+        return [this, code](int place) { return db::compareNoCase(m_codes[size_t(place)], code) == 0; };
+    }
 
     db::Recordset m_records;
     std::vector<QByteArrayView> m_codes; // of each record, the bytes of its code's text
     std::vector<QByteArray> m_spelled;   // the texts of the codes that are not texts, which m_codes views
-    std::vector<int> m_slots;            // places, or -1
+    PlaceTable m_slots;                  // of the records by their codes
 };
 
 // The records of these codes, read a range of codes at a time so that the tills' commits get in between (see

@@ -66,6 +66,7 @@ db::Sql fromDocumentSums(const db::Sql& fields, const ReportFilter& filter, Trad
 
 inline const db::Sql isItemLine{"t.code <> ?", markerLineCode};
 
-// What the reports show for a customer without a trade name, and the SQL of customer c's name that shows it.
+// What the reports show for a customer without a trade name, and the SQL of customer c's name that shows it; our
+// code shows it by shownTradeName() (reports/frame/customer_names.h).
 inline constexpr char namelessCustomer[] = "일반고객";
 inline const db::Sql customerName = db::Sql("ifnull(nullif(c.tname, ''), ?)", namelessCustomer);

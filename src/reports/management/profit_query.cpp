@@ -3,9 +3,10 @@
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
 #include "platform/db/text_order.h"
+#include "reports/frame/customer_names.h"
 #include "reports/frame/group_sums.h"
-#include "reports/frame/product_classes.h"
 #include "reports/management/profit_columns.h"
+#include "reports/trade/trade_line_fields.h"
 
 #include <algorithm>
 #include <numeric>
@@ -78,47 +79,39 @@ db::Sql fieldsOf(ProfitKind kind, bool withoutVat) {
     return db::join(fields);
 }
 
-// The cells of a customer's or staff member's key: the group's own, then the fields of its look-up, in their order.
-// Whatever the kind, the last cell is the one that is shown.
-enum { PersonCode, PersonName = 2, TradeName };
+// The key of the lines' group, and the cell of its values that is shown.
+struct GroupCells {
+    GroupKey key;
+    int shown = 0;
+};
 
-GroupKey groupKey(const db::Recordset& lines, ProfitKind kind) {
+GroupCells groupKey(const db::Recordset& lines, ProfitKind kind) {
     GroupKey key(lines, GroupField, 1);
+    int shown = 0;
     if (kind == ProfitKind::Customer) {
-        key.lookUp(RecordsByCode("SELECT code, cname, tname FROM customer"));
-        key.sortBy({PersonName, TradeName, PersonCode});
+        lookUpCustomers(key);
+        shown = key.cellOf("tname");
+        key.sortBy({key.cellOf("cname"), shown, 0});
     } else if (kind == ProfitKind::Staff) {
         key.lookUp(RecordsByCode("SELECT code, name FROM staff"));
-        key.sortBy({PersonName});
+        shown = key.cellOf("name");
+        key.sortBy({shown});
     } else {
         key.sortBy({0});
     }
-    return key;
+    return {std::move(key), shown};
 }
 
-// The cells of a product's key: `width` fields of the line from its code on, then the product's code, class name
-// and cost, which lookUp() adds.
-struct ProductCells {
-    int width;
+// The key of the products that lines name by their fields from the code on, as far as `last`: those are the code,
+// name, standard, unit and, where the rows sum lines at a price, the price.
+GroupKey productKey(const db::Recordset& lines, LineField last) {
+    return namedProducts(lines, CodeField, TradeKind::Sale, last + 1 - CodeField);
+}
 
-    int of(LineField field) const { return field - CodeField; }
-    int productClass() const { return width + 1; }
-    int unitCost() const { return width + 2; }
-
-    GroupKey keyOf(const db::Recordset& lines) const {
-        GroupKey key(lines, CodeField, width);
-        key.lookUp(recordsOfCodes(key.codeBytes(), "pr.code", [](const db::Sql& range) {
-            return "SELECT pr.code, pr.gcode, pr.bprice FROM product AS pr WHERE " + range;
-        }));
-        ProductClasses().name(key, productClass());
-        return key;
-    }
-};
-
-GroupKey productKey(const db::Recordset& lines, ProfitKind kind, const ProductCells& cells) {
-    GroupKey key = cells.keyOf(lines);
-    const int productClass = cells.productClass(), code = cells.of(CodeField), name = cells.of(NameField),
-              norm = cells.of(NormField), unit = cells.of(UnitField), price = cells.of(PriceField);
+GroupKey sortedProductKey(const db::Recordset& lines, ProfitKind kind) {
+    GroupKey key = productKey(lines, PriceField);
+    const int productClass = key.cellOf("gname"), code = key.cellOf("pcode"), name = key.cellOf("pname"),
+              norm = key.cellOf("pnorm"), unit = key.cellOf("pdany"), price = key.cellOf("price");
     if (kind == ProfitKind::Product)
         key.sortBy({productClass, code, name, norm, unit, price});
     else if (kind == ProfitKind::Staff)
@@ -127,6 +120,19 @@ GroupKey productKey(const db::Recordset& lines, ProfitKind kind, const ProductCe
         key.sortBy({code, name, norm, unit, price});
     return key;
 }
+
+// A product's cells that a row shows, found by their names once for all rows.
+struct ProductCells {
+    int productClass, code, name, norm, unit, unitCost;
+
+    explicit ProductCells(const GroupKey& key)
+        : productClass(key.cellOf("gname")),
+          code(key.cellOf("pcode")),
+          name(key.cellOf("pname")),
+          norm(key.cellOf("pnorm")),
+          unit(key.cellOf("pdany")),
+          unitCost(key.cellOf("cost")) {}
+};
 
 // The lines of a detail by date, document and line, as the engine orders them. The engine would sort each slice
 // again, though its index hands the lines over in that order nearly always.
@@ -151,8 +157,8 @@ ReportRows detailRows(const db::Recordset& lines) {
     // A line's texts repeat those of others of its day and product: as keys, each is made only once. The price is
     // the line's own.
     const GroupKey days(lines, GroupField, 1);
-    const ProductCells cells{PriceField - CodeField};
-    const GroupKey products = cells.keyOf(lines);
+    const GroupKey products = productKey(lines, UnitField);
+    const ProductCells cells(products);
     ReportRows rows;
     rows.reserve(lines.size());
     for (const int number : inLineOrder(lines)) {
@@ -160,14 +166,14 @@ ReportRows detailRows(const db::Recordset& lines) {
         const ReportRow& product = products.valueOf(number);
         const CellValue price = line[PriceField];
         rows.push_back(profitColumns().rowOf({.group = days.valueOf(number).front(),
-                                              .productClass = product[cells.productClass()],
-                                              .code = product[cells.of(CodeField)],
-                                              .name = product[cells.of(NameField)],
-                                              .norm = product[cells.of(NormField)],
-                                              .unit = product[cells.of(UnitField)],
+                                              .productClass = product[cells.productClass],
+                                              .code = product[cells.code],
+                                              .name = product[cells.name],
+                                              .norm = product[cells.norm],
+                                              .unit = product[cells.unit],
                                               .price = price,
                                               .quantity = line[QuantityField].number(),
-                                              .unitCost = product[cells.unitCost()].number(),
+                                              .unitCost = product[cells.unitCost].number(),
                                               .amount = line[AmountField].number()}));
     }
     return rows;
@@ -175,37 +181,42 @@ ReportRows detailRows(const db::Recordset& lines) {
 
 // For each group of lines of one product at one price, a row of their sums.
 ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
-    const ProductCells cells{PriceField + 1 - CodeField};
     std::vector<GroupKey> keys;
-    keys.push_back(groupKey(lines, kind));
-    keys.push_back(productKey(lines, kind, cells));
+    GroupCells grouping = groupKey(lines, kind);
+    const int shownCell = grouping.shown;
+    keys.push_back(std::move(grouping.key));
+    keys.push_back(sortedProductKey(lines, kind));
+    const ProductCells cells(keys[1]);
+    const int price = keys[1].cellOf("price");
     if (kind == ProfitKind::Customer) {
         // Customers of the same names are ordered as one by the engine, their products among each other's: the
         // names come first, and the code, which is shown, after the product.
         GroupKey byNames = keys.front();
-        byNames.sortBy({PersonName, TradeName});
+        byNames.sortBy({byNames.cellOf("cname"), byNames.cellOf("tname")});
         keys.push_back(std::exchange(keys.front(), std::move(byNames)));
     }
     const GroupKey& shown = kind == ProfitKind::Customer ? keys.back() : keys.front();
     const Groups groups = Groups::byKeys(lines.size(), keys);
     const GroupSums sums(lines, groups, {{QuantityField}, {AmountField}});
 
-    const CellValue nameless = kind == ProfitKind::Customer ? namelessCustomer : "";
+    const auto shownName = [kind](const CellValue& name) {
+        return kind == ProfitKind::Customer ? shownTradeName(name) : name.isEmpty() ? CellValue("") : name;
+    };
     ReportRows rows;
     rows.reserve(groups.count());
     for (int group = 0; group < groups.count(); ++group) {
         const int line = groups.firstRecords[group];
-        const CellValue& name = shown.valueOf(line).back();
+        const CellValue name = shownName(shown.valueOf(line)[shownCell]);
         const ReportRow& product = keys[1].valueOf(line);
-        rows.push_back(profitColumns().rowOf({.group = name.isEmpty() ? nameless : name,
-                                              .productClass = product[cells.productClass()],
-                                              .code = product[cells.of(CodeField)],
-                                              .name = product[cells.of(NameField)],
-                                              .norm = product[cells.of(NormField)],
-                                              .unit = product[cells.of(UnitField)],
-                                              .price = product[cells.of(PriceField)],
+        rows.push_back(profitColumns().rowOf({.group = name,
+                                              .productClass = product[cells.productClass],
+                                              .code = product[cells.code],
+                                              .name = product[cells.name],
+                                              .norm = product[cells.norm],
+                                              .unit = product[cells.unit],
+                                              .price = product[price],
                                               .quantity = sums.of(group, QuantityField),
-                                              .unitCost = product[cells.unitCost()].number(),
+                                              .unitCost = product[cells.unitCost].number(),
                                               .amount = sums.of(group, AmountField)}));
     }
     return rows;

@@ -18,7 +18,7 @@ CellValue repeated(const ListRead& read) {
 }
 
 CellValue customerName(const ListRead& read) {
-    return read.customers.of(read.record.bytes(read.at));
+    return read.customers.of(read.record, read.at);
 }
 
 // Each figure as a document's row reads it, as the rows of a group and of the whole period sum it, and as a

@@ -3,6 +3,7 @@
 #include "reports/frame/product_classes.h"
 #include "reports/trade/trade_keys.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,6 +23,16 @@ constexpr bool inTheirPlaces() {
 }
 static_assert(inTheirPlaces(), "each figure's SQL at its place");
 
+// A cell of a product's key: the field that the reports show it as, and its SQL, of the line t or, `onFile`, of the
+// product pr that the line's code finds; the first of those is that code. A product no longer on file has
+// `notOnFile` there: no class, and it costs nothing, as one on file without a price does.
+struct ProductField {
+    const char* field;
+    db::Sql sql;
+    bool onFile = false;
+    CellValue notOnFile = {};
+};
+
 std::vector<ProductField> productFieldsOf(TradeKind kind) {
     return {
         {"pcode", "t.pcode"},
@@ -35,11 +46,19 @@ std::vector<ProductField> productFieldsOf(TradeKind kind) {
     };
 }
 
+// The cells of a product's key, in their order: the line's texts first.
+const std::vector<ProductField>& productFields(TradeKind kind) {
+    static const std::vector<ProductField> sale = productFieldsOf(TradeKind::Sale);
+    static const std::vector<ProductField> purchase = productFieldsOf(TradeKind::Purchase);
+    return kind == TradeKind::Sale ? sale : purchase;
+}
+
+// The SQL of the fields, those on file named as the cells that they fill.
 QList<db::Sql> sqlOfFields(TradeKind kind, bool onFile) {
     QList<db::Sql> fields;
     for (const ProductField& field : productFields(kind)) {
         if (field.onFile == onFile)
-            fields << field.sql;
+            fields << (onFile ? field.sql + " AS " + field.field : field.sql);
     }
     return fields;
 }
@@ -53,6 +72,13 @@ db::Sql lineFiguresSql() {
     return db::join(fields);
 }
 
+QStringList productCellNames() {
+    QStringList names;
+    for (const ProductField& field : productFields(TradeKind::Sale))
+        names << field.field;
+    return names;
+}
+
 double figureOf(const db::Recordset& lines, int line, int field) {
     const std::optional<double> number = lines.number(line, field);
     return number ? *number : lines.value(line, field).number();
@@ -60,21 +86,6 @@ double figureOf(const db::Recordset& lines, int line, int field) {
 
 double profitOf(TradeKind kind, double supplyValue, double cost) {
     return kind == TradeKind::Sale ? supplyValue - cost : cost - supplyValue;
-}
-
-const std::vector<ProductField>& productFields(TradeKind kind) {
-    static const std::vector<ProductField> sale = productFieldsOf(TradeKind::Sale);
-    static const std::vector<ProductField> purchase = productFieldsOf(TradeKind::Purchase);
-    return kind == TradeKind::Sale ? sale : purchase;
-}
-
-int productCell(QAnyStringView field) {
-    const std::vector<ProductField>& fields = productFields(TradeKind::Sale); // either kind names them alike
-    for (size_t cell = 0; cell < fields.size(); ++cell) {
-        if (field == QAnyStringView(fields[cell].field))
-            return int(cell);
-    }
-    qFatal("A product has no field %s", qPrintable(field.toString()));
 }
 
 int productTextCount() {
@@ -85,11 +96,11 @@ db::Sql productTextsSql() {
     return db::join(sqlOfFields(TradeKind::Sale, false));
 }
 
-GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind) {
-    GroupKey key(lines, firstField, productTextCount());
-    const QList<db::Sql> onFile = sqlOfFields(kind, true);
-    const RecordsByCode products = recordsOfCodes(key.codeBytes(), onFile.first(), [&](const db::Sql& range) {
-        return "SELECT " + db::join(onFile) + " FROM product AS pr WHERE " + range;
+GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind, int fieldCount) {
+    GroupKey key(lines, firstField, fieldCount);
+    const db::Sql& code = std::ranges::find_if(productFields(kind), &ProductField::onFile)->sql;
+    const RecordsByCode products = recordsOfCodes(key.codeBytes(), code, [&](const db::Sql& range) {
+        return "SELECT " + db::join(sqlOfFields(kind, true)) + " FROM product AS pr WHERE " + range;
     });
     ReportRow notOnFile;
     for (const ProductField& field : productFields(kind)) {
@@ -97,6 +108,6 @@ GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kin
             notOnFile.push_back(field.notOnFile);
     }
     key.lookUp(products, notOnFile);
-    ProductClasses().name(key, productCell("gname"));
+    ProductClasses().name(key, key.cellOf("gname"));
     return key;
 }

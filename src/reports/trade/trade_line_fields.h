@@ -16,21 +16,12 @@ double figureOf(const db::Recordset& lines, int line, int field);
 // What is earned on a supply value at a cost: a sale earns what it takes above the cost, a purchase what it pays below.
 double profitOf(TradeKind kind, double supplyValue, double cost);
 
-// A cell of a product's key: the field that the reports show it as, and its SQL, of the line t or, `onFile`, of the
-// product pr that the line's code finds; the first of those is that code. A product no longer on file has
-// `notOnFile` there: no class, and it costs nothing, as one on file without a price does.
-struct ProductField {
-    const char* field;
-    db::Sql sql;
-    bool onFile = false;
-    CellValue notOnFile = {};
-};
-// The cells of a product's key, in their order: the line's texts first.
-const std::vector<ProductField>& productFields(TradeKind kind);
-int productCell(QAnyStringView field); // its place among them
-int productTextCount();                // how many fields of a line namedProducts() reads
-db::Sql productTextsSql();             // and their SQL
+int productTextCount();    // how many fields of a line namedProducts() reads
+db::Sql productTextsSql(); // and their SQL
 
-// A key of the products that lines name by their fields from `firstField` on, each looked up once, with its class's
-// name in place of the class's code.
-GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind);
+// A key of the products that lines name by `fieldCount` fields from `firstField` on, the first being the product's
+// code, each looked up once. Its cells after the line's are the product's "prcode", "gname" (its class's name),
+// "bprice" and "cost" (the unit price of the other side, as unitCost() says); a product no longer on file has no
+// class, and costs nothing, as one on file without a price does.
+GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind, int fieldCount = productTextCount());
+QStringList productCellNames(); // the names of every cell of a product's key, of either side

@@ -3,6 +3,7 @@
 #include "platform/db/row_order.h"
 #include "platform/db/text_order.h"
 #include "platform/system/parts.h"
+#include "reports/frame/customer_names.h"
 #include "reports/frame/report_row_order.h"
 #include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
@@ -103,28 +104,19 @@ SourceCells asRead(const SourceFields& source) {
 SourceCells staffNames(const SourceFields& source) {
     GroupKey staff(source.lines, source.field, 1);
     staff.lookUp(RecordsByCode(db::Sql("SELECT code, name FROM staff")));
-    return oneColumn(placedCells(staff, 2));
+    return oneColumn(placedCells(staff, staff.cellOf("name")));
 }
 
 // The customers that the lines name: their codes, then their names as the list shows them, with each line's rank by
 // the name on file, which the engine orders by; a customer not on file has none, which comes first.
 SourceCells namedCustomers(const SourceFields& source) {
-    const GroupKey key(source.lines, source.field, 1);
-    const RecordsByCode customers = recordsOfCodes(
-        key.codes(), "code", [](const db::Sql& range) { return "SELECT code, tname FROM customer WHERE " + range; });
-    ColumnCells names{{key.places().begin(), key.places().end()}, {}};
-    std::vector<QByteArray> texts;
-    std::vector<db::OrderedValue> ordered;
-    for (const QString& code : key.codes()) {
-        const int place = customers.placeOf(code);
-        const QString name = place < 0 ? QString() : customers.records().value(place, 1).text();
-        names.cells.push_back(name.isEmpty() ? CellValue(namelessCustomer) : CellValue(name));
-        texts.push_back(name.toUtf8());
-        ordered.push_back(place < 0 ? db::OrderedValue() : db::OrderedValue::ofText(texts.back()));
-    }
-    for (size_t value = 0; value < ordered.size(); ++value) // the names no longer move
-        ordered[value].text = texts[value];
-    names.ranks = ranksOfPlaces(names.placeOf, db::ranksOf(ordered));
+    GroupKey key(source.lines, source.field, 1);
+    lookUpCustomers(key);
+    const int tradeName = key.cellOf("tname");
+    ColumnCells names = placedCells(key, tradeName);
+    names.ranks = ranksOfPlaces(names.placeOf, ranksOfCells(key.values(), tradeName));
+    for (CellValue& name : names.cells)
+        name = shownTradeName(name);
     SourceCells cells = oneColumn(placedCells(key, 0));
     cells.push_back(std::move(names));
     return cells;
@@ -135,7 +127,7 @@ SourceCells productCells(const SourceFields& source) {
     const GroupKey products = namedProducts(source.lines, source.field, source.kind);
     SourceCells cells;
     for (const char* column : source.columns) {
-        ColumnCells& cell = cells.emplace_back(placedCells(products, productCell(column)));
+        ColumnCells& cell = cells.emplace_back(placedCells(products, products.cellOf(column)));
         if (std::string_view(column) == "cost") {
             for (CellValue& cost : cell.cells)
                 cost = cost.number();
@@ -254,19 +246,26 @@ std::vector<int> orderOfLines(const SharedColumns& columns, LineOrder order) {
     return db::orderByRanks(ranks.front().size(), ranks, rankCounts);
 }
 
-// What a list shows in a column: cells that the lines share, a figure of each line's own, or nothing for a field
-// that no line list has.
+// What a list shows in a column: cells that the lines share, a figure of each line's own, or nothing.
 struct ShownColumn {
     const ColumnCells* shared = nullptr;
     const FigureColumn* figure = nullptr;
 };
+
+// The fields that windows show beside line lists but that a line has not: a column without a field, and a slip's
+// payment, which belongs to its whole document.
+const char* const emptyFields[] = {"", "paid"};
 
 std::vector<ShownColumn> shownColumns(const SharedColumns& shared, const QStringList& fields) {
     std::vector<ShownColumn> columns;
     for (const QString& field : fields) {
         const auto figure =
             std::ranges::find_if(figureColumns, [&](const FigureColumn& f) { return field == f.field; });
-        columns.push_back({shared.find(field), figure == std::end(figureColumns) ? nullptr : &*figure});
+        const ShownColumn& column =
+            columns.emplace_back(shared.find(field), figure == std::end(figureColumns) ? nullptr : &*figure);
+        if (!column.shared && !column.figure &&
+            std::ranges::none_of(emptyFields, [&](const char* empty) { return field == empty; }))
+            qFatal("A line list has no field %s", qPrintable(field));
     }
     return columns;
 }

@@ -1,6 +1,7 @@
 #include "reports/trade/trade_summary.h"
 
 #include "platform/system/parts.h"
+#include "reports/frame/customer_names.h"
 #include "reports/frame/group_sums.h"
 #include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
@@ -13,7 +14,7 @@ namespace {
 GroupKey productKey(const db::Recordset& lines, int firstField, TradeKind kind) {
     GroupKey key = namedProducts(lines, firstField, kind);
     key.sortBy(
-        {productCell("gname"), productCell("pcode"), productCell("pname"), productCell("pnorm"), productCell("pdany")});
+        {key.cellOf("gname"), key.cellOf("pcode"), key.cellOf("pname"), key.cellOf("pnorm"), key.cellOf("pdany")});
     return key;
 }
 
@@ -31,28 +32,34 @@ RecordsByCode namesOf(const KeySql& sql, const ReportFilter& filter, TradeKind k
     }));
 }
 
-// The same for the customers or staff that the lines name, from their own file: that is quicker than reading the
-// documents again. A code that the file lacks, as an old document may hold, is named from the documents.
+// The same for the staff that the lines name, from their own file: that is quicker than reading the documents again.
+// A code that the file lacks, as an old document may hold, is named from the documents.
 RecordsByCode namesOfFile(TradeKey key, const GroupKey& values, const ReportFilter& filter, TradeKind kind) {
     const KeySql sql = sqlOf(key);
-    const QStringList codes = values.codes();
+    // A few staff, and 0 for a document without one.
     const RecordsByCode names =
-        key == TradeKey::Customer || key == TradeKey::CustomerAsStored
-            ? recordsOfCodes(codes, "code",
-                             [&](const db::Sql& range) {
-                                 return namesSql(sql,
-                                                 "SELECT code AS ccode, code AS source FROM customer WHERE " + range);
-                             })
-            // A few staff, and 0 for a document without one.
-            : RecordsByCode(namesSql(sql, "SELECT code AS scode, code AS source FROM staff UNION ALL SELECT 0, 0"));
+        RecordsByCode(namesSql(sql, "SELECT code AS scode, code AS source FROM staff UNION ALL SELECT 0, 0"));
+    const QStringList codes = values.codes();
     const bool named = std::ranges::all_of(codes, [&names](const QString& code) { return names.contains(code); });
     return named ? names : namesOf(sql, filter, kind);
 }
 
 // Whether namesOfFile() can name the key.
 bool namedByFile(TradeKey key) {
-    return key == TradeKey::Customer || key == TradeKey::CustomerAsStored || key == TradeKey::Staff ||
-           key == TradeKey::StaffName;
+    return key == TradeKey::Staff || key == TradeKey::StaffName;
+}
+
+// The customers that the lines name, with their names from their own file, ordered by their codes as the lines
+// spell them. A customer not on file, as an old document may name, has no name, which shows as the nameless
+// customer's unless the key shows names as stored.
+void nameCustomers(GroupKey& key, bool asStored) {
+    lookUpCustomers(key);
+    if (!asStored) {
+        const int tradeName = key.cellOf("tname");
+        for (ReportRow& value : key.values())
+            value[tradeName] = shownTradeName(value[tradeName]);
+    }
+    key.sortBy({0});
 }
 
 // A line's figures as a group's row shows them: the least price, and the sums of the rest.
@@ -116,8 +123,7 @@ struct CellSource {
     const auto named = [&field](const char* name) { return field == QLatin1StringView(name); };
     if (field.isEmpty() || named("gcode") || named("code"))
         return true;
-    if (std::ranges::any_of(summaryFigures, named, &SummaryFigure::field) ||
-        std::ranges::any_of(productFields(TradeKind::Sale), named, &ProductField::field))
+    if (std::ranges::any_of(summaryFigures, named, &SummaryFigure::field) || productCellNames().contains(field))
         return true;
     for (int key = int(TradeKey::Date); key <= int(TradeKey::Product); ++key) {
         if (sqlOf(TradeKey(key)).names.contains(field))
@@ -184,19 +190,20 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
         const KeySql sql = sqlOf(key);
         if (key == TradeKey::Product) {
             result.product = result.keys.size();
-            result.keys.push_back(productKey(lines, source, kind));
-            result.fields.emplace_back();
-            for (const ProductField& field : productFields(kind))
-                result.fields.back() << field.field;
+            result.fields.push_back(result.keys.emplace_back(productKey(lines, source, kind)).cellNames());
         } else if (sql.asRead) {
             result.keys.emplace_back(lines, source, sql.sourceWidth).sortBy({0});
             result.fields.push_back(sql.names);
+        } else if (key == TradeKey::Customer || key == TradeKey::CustomerAsStored) {
+            GroupKey& customers = result.keys.emplace_back(lines, source, sql.sourceWidth);
+            nameCustomers(customers, key == TradeKey::CustomerAsStored);
+            result.fields.push_back(customers.cellNames());
         } else {
             GroupKey& named = result.keys.emplace_back(lines, source, sql.sourceWidth);
             const RecordsByCode names =
                 namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sql, filter, kind);
             named.lookUp(names);
-            named.sortBy({names.fieldCount()});
+            named.sortBy({named.cellOf("rank")});
             result.fields.push_back(QStringList("source") + names.fieldNames());
         }
         source += sql.sourceWidth;
@@ -223,8 +230,9 @@ ReportRows tradeSummaryRows(const ReportFilter& filter, TradeKind kind, const st
     // A product's cost figures, by the place of its value.
     std::vector<ProductCosts> costs;
     if (lineKeys.product) {
-        const int unitCost = productCell("cost"), purchasePrice = productCell("bprice");
-        for (const ReportRow& value : lineKeys.keys[*lineKeys.product].values())
+        const GroupKey& products = lineKeys.keys[*lineKeys.product];
+        const int unitCost = products.cellOf("cost"), purchasePrice = products.cellOf("bprice");
+        for (const ReportRow& value : products.values())
             costs.push_back({value[unitCost].number(), value[purchasePrice].number()});
     }
 
