@@ -51,10 +51,13 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
 
 db::Recordset queryByDays(const ReportFilter& filter,
                           const std::function<db::Sql(const ReportFilter& days)>& statement) {
+    return queryByDays(filter, daysOfPeriod(filter), statement);
+}
+
+QList<db::Value> daysOfPeriod(const ReportFilter& filter) {
     const QDate first = QDate::fromString(filter.fromDate, Qt::ISODate);
     const QDate last = QDate::fromString(filter.toDate, Qt::ISODate);
-    return queryByDays(filter, first.isValid() && last.isValid() ? dayBounds(first, last) : QList<db::Value>(),
-                       statement);
+    return first.isValid() && last.isValid() ? dayBounds(first, last) : QList<db::Value>();
 }
 
 db::Recordset queryByDays(const ReportFilter& filter, const QList<db::Value>& days,

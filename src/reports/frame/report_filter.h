@@ -46,6 +46,9 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
 // statement.
 db::Recordset queryByDays(const ReportFilter& filter,
                           const std::function<db::Sql(const ReportFilter& days)>& statement);
+// The bounds that queryByDays() slices the filter's period at: each of its days (dayBounds, core/codes.h), or none
+// for a period that is not a pair of dates.
+QList<db::Value> daysOfPeriod(const ReportFilter& filter);
 // The same, sliced at `days` ('YYYY-MM-DD', ascending) instead of at each day of the period. The first slice still
 // starts at the period's start and the last ends at its end, so a row dated outside the bounds is read all the same.
 db::Recordset queryByDays(const ReportFilter& filter, const QList<db::Value>& days,

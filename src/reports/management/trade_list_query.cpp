@@ -108,10 +108,8 @@ ReportRows productRows(const ReportFilter& filter, const QList<db::Value>& days,
 // span is told by the years as written.
 QList<db::Value> slicesOf(const ReportFilter& filter, TradeKind kind) {
     constexpr int anyShopsYears = 100;
-    const QDate from = QDate::fromString(filter.fromDate, Qt::ISODate);
-    const QDate to = QDate::fromString(filter.toDate, Qt::ISODate);
     if (filter.toDate.left(4).toInt() - filter.fromDate.left(4).toInt() < anyShopsYears)
-        return from.isValid() && to.isValid() ? dayBounds(from, to) : QList<db::Value>();
+        return daysOfPeriod(filter);
     const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
                           db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
     const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text().left(10), Qt::ISODate);
