@@ -3,24 +3,11 @@
 
 #include "platform/db/text_order.h"
 
-#include <QThreadPool>
-
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <utility>
 
 namespace {
-
-// Giving back a long list's texts one by one takes a user who asks for it again a good part of a second, so its cells
-// are freed beside the program's own work. Cells alone go: they share nothing but counted texts.
-void freeElsewhere(std::vector<std::vector<CellValue>> cells) {
-    constexpr size_t worthIt = 10'000;
-    if (cells.size() < worthIt)
-        return;
-    auto gone = std::make_shared<std::vector<std::vector<CellValue>>>(std::move(cells));
-    QThreadPool::globalInstance()->start([gone] { gone->clear(); });
-}
 
 // Orders numbers by value ahead of texts, also where they are held as text, as "1,200" is; texts in the one order.
 struct SortKey {
@@ -98,10 +85,6 @@ void CellTable::removeRows(int first, int count) {
     count = std::min(count, rowCount() - first + 1);
     const int next = first + count;
     const bool startedGroup = rowAt(first).startsGroup;
-    std::vector<std::vector<CellValue>> cells(count);
-    for (int row = 0; row < count; ++row)
-        cells[row] = std::move(m_rows[first - 1 + row].values);
-    freeElsewhere(std::move(cells));
     m_rows.erase(m_rows.begin() + first - 1, m_rows.begin() + next - 1);
     if (startedGroup)
         markGroupStart(first);

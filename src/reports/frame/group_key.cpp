@@ -73,18 +73,12 @@ void spellField(std::string& spelling, const db::Recordset& records, int record,
 ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCount, int first, int end) {
     ValuesFound found{first};
     Spellings& spellings = found.spellings;
-    // The lines of a document, and the documents of a day, come one after the other: a record that repeats the one
-    // before needs no lookup.
-    std::string spelling, before;
+    std::string spelling;
     found.places.reserve(size_t(end - first));
     for (int number = first; number < end; ++number) {
         spelling.clear();
         for (int field = firstField; field < firstField + fieldCount; ++field)
             spellField(spelling, records, number, field);
-        if (number > first && spelling == before) {
-            found.places.push_back(found.places.back());
-            continue;
-        }
         const quint32 hash = quint32(qHash(QByteArrayView(spelling)));
         PlaceTable::Slot& slot = spellings.slotOf(hash, spelling);
         if (slot.place >= 0) {
@@ -93,7 +87,6 @@ ValuesFound valuesIn(const db::Recordset& records, int firstField, int fieldCoun
             found.places.push_back(spellings.add(slot, hash, spelling));
             found.firstUses.push_back(number);
         }
-        std::swap(spelling, before);
     }
     return found;
 }

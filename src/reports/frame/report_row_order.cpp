@@ -5,7 +5,6 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 namespace {
@@ -20,35 +19,20 @@ void appendUtf8(std::string& into, QStringView text) {
 } // namespace
 
 db::Ranks ranksOfCells(const ReportRows& rows, int position) {
-    // A copy of a text met lately, as a class's name is for each of its products, is ranked as that text: the
-    // letters it shares tell it. The one order compares UTF-8: the texts are spelled so end to end, then viewed.
-    struct Met {
-        const QChar* letters = nullptr;
-        qsizetype size = 0;
-        int value = 0;
-    };
-    std::array<Met, 256> met;
+    // The one order compares UTF-8: the texts are spelled so end to end, then viewed.
     std::string spelled;
-    std::vector<std::pair<size_t, size_t>> spans; // of each value, where its text starts and how long it is
+    std::vector<std::pair<size_t, size_t>> spans; // of each row's text, where it starts and how long it is
     std::vector<db::OrderedValue> values;
-    std::vector<int> valueOf(rows.size()); // for each row
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const CellValue& cell = rows[row][position];
-        const QStringView text = cell.textView();
-        Met& seen = met[(quintptr(text.data()) / 16) % met.size()];
-        if (!text.isEmpty() && seen.letters == text.data() && seen.size == text.size()) {
-            valueOf[row] = seen.value;
-            continue;
-        }
-        valueOf[row] = int(values.size());
+    values.reserve(rows.size());
+    for (const ReportRow& row : rows) {
+        const CellValue& cell = row[position];
         const size_t start = spelled.size();
         if (cell.isNumber()) {
             values.push_back(db::OrderedValue::ofNumber(cell.number()));
         } else if (cell.isNull()) {
             values.emplace_back();
         } else {
-            seen = {text.data(), text.size(), valueOf[row]};
-            appendUtf8(spelled, text);
+            appendUtf8(spelled, cell.textView());
             values.push_back({db::OrderedValue::Text, 0, {}});
         }
         spans.emplace_back(start, spelled.size() - start);
@@ -57,14 +41,7 @@ db::Ranks ranksOfCells(const ReportRows& rows, int position) {
         if (values[value].kind == db::OrderedValue::Text)
             values[value].text = QByteArrayView(spelled.data() + spans[value].first, qsizetype(spans[value].second));
     }
-    const db::Ranks distinct = db::ranksOf(values);
-    db::Ranks ranks{std::vector<int>(rows.size()), std::vector<int>(rows.size()), distinct.noCaseCount,
-                    distinct.exactCount};
-    for (size_t row = 0; row < rows.size(); ++row) {
-        ranks.noCase[row] = distinct.noCase[size_t(valueOf[row])];
-        ranks.exact[row] = distinct.exact[size_t(valueOf[row])];
-    }
-    return ranks;
+    return db::ranksOf(values);
 }
 
 RowOrder orderOfRows(const ReportRows& rows, const std::vector<int>& positions) {
