@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "platform/system/error.h"
 #include "platform/system/seam.h"
 #include "reports/frame/group_key.h"
 #include "reports/trade/slip_report.h"
@@ -202,6 +203,11 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
                     << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
         }
     }
+    // A field that no key or figure fills is misspelt; one of the line lists, whose designs the windows share, stays
+    // empty.
+    EXPECT_THROW(tradeSummaryRows(period, TradeKind::Sale, {Date}, {"sdate", "stnmae"}), Error);
+    EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, {Date}, {"sdate", "paid"})),
+              spelled(tradeSummaryRows(period, TradeKind::Sale, {Date}, {"sdate", ""})));
 }
 
 TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
@@ -283,8 +289,8 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             }
         }
     }
-    // A field that no line has is misspelt, not an empty column.
-    EXPECT_DEATH(tradeLineRows(periods[0], TradeKind::Sale, {"tnmae"}, LineOrder::BySlip), "no field tnmae");
+    // A field that no line has is misspelt, not an empty column: the standard error says so.
+    EXPECT_THROW(tradeLineRows(periods[0], TradeKind::Sale, {"tnmae"}, LineOrder::BySlip), Error);
 }
 
 TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCaseOfTheirCodes) {
@@ -553,8 +559,18 @@ TEST_F(SlicedReads, AKeyLooksItsCodesUpAsTheEnginesJoinDoes) {
         found << (name.isNull() ? "-" : name.text());
     }
     EXPECT_EQ(found, expected);
+    // A cell is found by its name exactly as our tables spell it, and of two the last, which the look-up added. A name
+    // that no cell has is a slip of ours, which the standard error names.
     EXPECT_EQ(key.cellNames(), (QStringList{"code", "code", "name"}));
-    EXPECT_DEATH(key.cellOf("nmae"), "no cell nmae");
+    EXPECT_EQ(key.cellOf("code"), 1);
+    for (const char* misspelt : {"nmae", "Name"}) {
+        try {
+            key.cellOf(misspelt);
+            ADD_FAILURE() << misspelt;
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.description().endsWith(misspelt)) << error.description().toStdString();
+        }
+    }
 
     // No codes read no records, but know their fields all the same.
     EXPECT_EQ(recordsOfCodes(QStringList(), "code",

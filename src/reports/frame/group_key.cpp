@@ -2,6 +2,7 @@
 
 #include "platform/db/row_order.h"
 #include "platform/system/parts.h"
+#include "reports/frame/field_names.h"
 #include "reports/frame/place_table.h"
 #include "reports/frame/report_row_order.h"
 
@@ -148,14 +149,7 @@ GroupKey::GroupKey(const db::Recordset& records, int firstField, int fieldCount)
 }
 
 int GroupKey::cellOf(QAnyStringView name) const {
-    for (qsizetype cell = m_names.size() - 1; cell >= 0; --cell) {
-        if (QAnyStringView::compare(m_names[cell], name, Qt::CaseInsensitive) == 0)
-            return int(cell);
-    }
-    // A read of no rows may know no columns, and then a key has no values whose cells a place could miss.
-    if (!m_values.empty())
-        qFatal("A key has no cell %s among %s", qPrintable(name.toString()), qPrintable(m_names.join(',')));
-    return 0;
+    return placeOfName(m_names, name);
 }
 
 QStringList GroupKey::codes() const {

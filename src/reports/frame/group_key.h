@@ -19,8 +19,7 @@ public:
     // Extends each value by all fields of the record that its first cell finds, or by `notOnFile` (Null cells
     // beyond it, as a join that finds nothing gives them) where it finds none. A Null code finds none.
     void lookUp(const RecordsByCode& table, const ReportRow& notOnFile = {});
-    // The place of the cell named so among each value's cells; the last of that name, which a look-up adds. A name
-    // that no cell has is a fault of ours, and stops the program wherever the key has values.
+    // The place of the cell named so among each value's cells, as placeOfName() (field_names.h) finds it.
     int cellOf(QAnyStringView name) const;
     const QStringList& cellNames() const { return m_names; }
     // Orders the values by the cells at these positions as sortRows() orders rows, and makes one of the values that

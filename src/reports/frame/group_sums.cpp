@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <limits>
 
+std::optional<double> figureOf(const db::Recordset& records, int record, int field) {
+    if (const std::optional<double> number = records.number(record, field))
+        return number;
+    const db::Value value = records.value(record, field);
+    return value.isNull() ? std::nullopt : std::optional(value.number());
+}
+
 GroupSums::GroupSums(const db::Recordset& records, const Groups& groups, const std::vector<GroupFigure>& figures)
     : m_width(figures.size()), m_figures(size_t(groups.count()) * m_width), m_reached(m_figures.size()) {
     for (size_t figure = 0; figure < figures.size(); ++figure) {
@@ -26,15 +33,11 @@ GroupSums::GroupSums(const db::Recordset& records, const Groups& groups, const s
             char* reached = &m_reached[group * m_width];
             for (size_t figure = 0; figure < m_width; ++figure) {
                 const int field = figures[figure].field;
-                double value = 0;
-                if (const std::optional<double> number = records.number(record, field))
-                    value = *number;
-                else if (const db::Value read = records.value(record, field); !read.isNull())
-                    value = read.number();
-                else
+                const std::optional<double> value = figureOf(records, record, field);
+                if (!value)
                     continue;
                 sums[figure] =
-                    figures[figure].of == GroupFigure::Sum ? sums[figure] + value : std::min(sums[figure], value);
+                    figures[figure].of == GroupFigure::Sum ? sums[figure] + *value : std::min(sums[figure], *value);
                 reached[figure] = true;
             }
         }

@@ -3,7 +3,12 @@
 
 #include "reports/frame/group_key.h"
 
+#include <optional>
 #include <vector>
+
+// A figure of a record as the engine's sum() reads it: its number, or else the value read as a number; none for a
+// Null. The number is taken without making a value, for a field nearly always holds one.
+std::optional<double> figureOf(const db::Recordset& records, int record, int field);
 
 // A figure of one field of a group's records: their sum, or the least of them.
 struct GroupFigure {
@@ -12,8 +17,7 @@ struct GroupFigure {
 };
 
 // Each group's figures, found by their fields. A group's records are added in their order, so that a sum of doubles
-// comes out the same however the groups are parted. A value that is not a number counts as the number it reads as;
-// a Null counts as nothing.
+// comes out the same however the groups are parted. Each value counts as figureOf() reads it; a Null as nothing.
 class GroupSums {
 public:
     GroupSums(const db::Recordset& records, const Groups& groups, const std::vector<GroupFigure>& figures);

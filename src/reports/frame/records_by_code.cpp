@@ -4,6 +4,7 @@
 #include "platform/db/slices.h"
 #include "platform/db/text_order.h"
 #include "platform/system/parts.h"
+#include "reports/frame/field_names.h"
 
 RecordsByCode::RecordsByCode(const db::Sql& sql) : RecordsByCode(db::query(sql)) {}
 
@@ -31,11 +32,8 @@ RecordsByCode::RecordsByCode(db::Recordset records) : m_records(std::move(record
     }
 }
 
-int RecordsByCode::fieldOf(const QString& name) const {
-    const int field = m_records.columnIndex(name);
-    if (field < 0 && !m_records.isEmpty())
-        qFatal("Records found by code have no field %s", qPrintable(name));
-    return field;
+int RecordsByCode::fieldOf(QAnyStringView name) const {
+    return placeOfName(fieldNames(), name);
 }
 
 int RecordsByCode::placeOf(QByteArrayView code) const {

@@ -32,9 +32,8 @@ public:
     std::vector<int> placesIn(const db::Recordset& records, int field, std::span<const int> rows) const;
     const db::Recordset& records() const { return m_records; }
     QStringList fieldNames() const { return m_records.columnNames(); }
-    // The place of the field of this name; a name that no field has is a fault of ours, and stops the program
-    // wherever there are records.
-    int fieldOf(const QString& name) const;
+    // The place of the field of this name, as placeOfName() (field_names.h) finds it.
+    int fieldOf(QAnyStringView name) const;
     int fieldCount() const { return m_records.columnCount(); }
 
 private:

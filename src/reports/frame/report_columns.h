@@ -4,6 +4,7 @@
 
 #include "grid/columns.h"
 #include "platform/db/sql.h"
+#include "reports/frame/field_names.h"
 #include "reports/frame/report_rows.h"
 
 #include <algorithm>
@@ -13,11 +14,12 @@
 #include <vector>
 
 // The grid's number of the column that shows `field`, as setColumns() made it. A field that the grid has no column
-// for is a slip in its design, which would show as a column left empty: a debug build stops here instead.
+// for is a slip in its design, as placeOfName() (field_names.h) takes one.
 inline int columnOfField(const CellTable& sheet, const QString& field) {
     const std::optional<int> column = sheet.columnWithId(field);
-    Q_ASSERT_X(column, "columnOfField", qPrintable("no column shows " + field));
-    return column.value_or(0);
+    if (!column)
+        throwNoSuchName(field);
+    return *column;
 }
 
 template <typename Field, typename Line>

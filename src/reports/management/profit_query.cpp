@@ -5,6 +5,7 @@
 #include "platform/db/text_order.h"
 #include "reports/frame/customer_names.h"
 #include "reports/frame/group_sums.h"
+#include "reports/frame/staff_names.h"
 #include "reports/management/profit_columns.h"
 #include "reports/trade/trade_line_fields.h"
 
@@ -14,8 +15,9 @@
 
 namespace {
 
-// The fields of a line, in the order that the query reads them. A product's run from CodeField to PriceField. A
-// detail also reads the document and the line, by which it orders its rows.
+// The fields of a line, in the order that the query reads them, each named as the cell that it fills (readerOf()).
+// A product's run from CodeField to PriceField. A detail also reads the document and the line, by which it orders its
+// rows.
 enum LineField {
     GroupField,
     CodeField,
@@ -45,37 +47,45 @@ db::Sql groupOf(ProfitKind kind) {
     return "p.dealdate";
 }
 
-db::Sql readerOf(LineField field, ProfitKind kind, bool withoutVat) {
+// What the query reads for a field, and the name of its cell.
+struct Reader {
+    const char* name;
+    db::Sql sql;
+};
+
+Reader readerOf(LineField field, ProfitKind kind, bool withoutVat) {
     switch (field) {
     case GroupField:
-        return groupOf(kind);
+        return {"grouped", groupOf(kind)};
     case CodeField:
-        return "t.pcode";
+        return {"pcode", "t.pcode"};
     case NameField:
-        return "t.pname";
+        return {"pname", "t.pname"};
     case NormField:
-        return "t.pnorm";
+        return {"pnorm", "t.pnorm"};
     case UnitField:
-        return "t.pdany";
+        return {"pdany", "t.pdany"};
     case PriceField:
-        return "t.price";
+        return {"price", "t.price"};
     case QuantityField:
-        return "t.qty";
+        return {"qty", "t.qty"};
     case AmountField:
-        return withoutVat ? "t.tprice" : "t.tprice + t.tax";
+        return {"amount", withoutVat ? "t.tprice" : "t.tprice + t.tax"};
     case DocumentField:
-        return "p.code";
+        return {"document", "p.code"};
     case LineCodeField:
         break;
     }
-    return "t.code";
+    return {"line", "t.code"};
 }
 
 db::Sql fieldsOf(ProfitKind kind, bool withoutVat) {
     QList<db::Sql> fields;
     const LineField last = kind == ProfitKind::Detail ? LineCodeField : AmountField;
-    for (int field = GroupField; field <= last; ++field)
-        fields << readerOf(LineField(field), kind, withoutVat);
+    for (int field = GroupField; field <= last; ++field) {
+        const Reader reader = readerOf(LineField(field), kind, withoutVat);
+        fields << reader.sql + " AS " + reader.name;
+    }
     return db::join(fields);
 }
 
@@ -93,7 +103,7 @@ GroupCells groupKey(const db::Recordset& lines, ProfitKind kind) {
         shown = key.cellOf("tname");
         key.sortBy({key.cellOf("cname"), shown, 0});
     } else if (kind == ProfitKind::Staff) {
-        key.lookUp(RecordsByCode("SELECT code, name FROM staff"));
+        lookUpStaff(key);
         shown = key.cellOf("name");
         key.sortBy({shown});
     } else {

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-// What lines are summed by, and the fields that each adds to the result. Product stays last: a walk over the keys
-// ends with it.
+// What lines are summed by, and the fields that each adds to the result.
 enum class TradeKey {
     Date,             // sdate
     Month,            // sdate
@@ -17,6 +16,18 @@ enum class TradeKey {
     Customer,         // ccode, tname
     CustomerAsStored, // the same, but a missing name stays empty
     Product,          // gname, pcode, pname, pnorm, pdany, cost, costamount, profit, margin (over the purchase price)
+};
+
+// Each of them, for a walk over them all.
+inline constexpr TradeKey everyTradeKey[] = {
+    TradeKey::Date,
+    TradeKey::Month,
+    TradeKey::Pos,
+    TradeKey::Staff,
+    TradeKey::StaffName,
+    TradeKey::Customer,
+    TradeKey::CustomerAsStored,
+    TradeKey::Product,
 };
 
 // A summary is made in two steps, so that names are looked up once for each sum rather than once for each line.

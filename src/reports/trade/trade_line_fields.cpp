@@ -53,12 +53,12 @@ const std::vector<ProductField>& productFields(TradeKind kind) {
     return kind == TradeKind::Sale ? sale : purchase;
 }
 
-// The SQL of the fields, those on file named as the cells that they fill.
+// The SQL of the line's fields or of those on file, each named as the cell that it fills.
 QList<db::Sql> sqlOfFields(TradeKind kind, bool onFile) {
     QList<db::Sql> fields;
     for (const ProductField& field : productFields(kind)) {
         if (field.onFile == onFile)
-            fields << (onFile ? field.sql + " AS " + field.field : field.sql);
+            fields << field.sql + " AS " + field.field;
     }
     return fields;
 }
@@ -77,11 +77,6 @@ QStringList productCellNames() {
     for (const ProductField& field : productFields(TradeKind::Sale))
         names << field.field;
     return names;
-}
-
-double figureOf(const db::Recordset& lines, int line, int field) {
-    const std::optional<double> number = lines.number(line, field);
-    return number ? *number : lines.value(line, field).number();
 }
 
 double profitOf(TradeKind kind, double supplyValue, double cost) {

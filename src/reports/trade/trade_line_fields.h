@@ -10,14 +10,11 @@
 enum LineFigure { Quantity, Price, SupplyValue, Tax, Discount, Total, FigureCount };
 db::Sql lineFiguresSql();
 
-// A figure of a line, made into a value only where it is not a number, which it nearly always is.
-double figureOf(const db::Recordset& lines, int line, int field);
-
 // What is earned on a supply value at a cost: a sale earns what it takes above the cost, a purchase what it pays below.
 double profitOf(TradeKind kind, double supplyValue, double cost);
 
 int productTextCount();    // how many fields of a line namedProducts() reads
-db::Sql productTextsSql(); // and their SQL
+db::Sql productTextsSql(); // and their SQL, each named as its cell
 
 // A key of the products that lines name by `fieldCount` fields from `firstField` on, the first being the product's
 // code, each looked up once. Its cells after the line's are the product's "prcode", "gname" (its class's name),

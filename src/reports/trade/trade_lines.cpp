@@ -4,7 +4,10 @@
 #include "platform/db/text_order.h"
 #include "platform/system/parts.h"
 #include "reports/frame/customer_names.h"
+#include "reports/frame/field_names.h"
+#include "reports/frame/group_sums.h"
 #include "reports/frame/report_row_order.h"
+#include "reports/frame/staff_names.h"
 #include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
 
@@ -103,22 +106,25 @@ SourceCells asRead(const SourceFields& source) {
 
 SourceCells staffNames(const SourceFields& source) {
     GroupKey staff(source.lines, source.field, 1);
-    staff.lookUp(RecordsByCode(db::Sql("SELECT code, name FROM staff")));
+    lookUpStaff(staff);
     return oneColumn(placedCells(staff, staff.cellOf("name")));
 }
 
-// The customers that the lines name: their codes, then their names as the list shows them, with each line's rank by
-// the name on file, which the engine orders by; a customer not on file has none, which comes first.
+// The customers' cells that the columns name: the lines' codes, and the trade names as the list shows them, with each
+// line's rank by the name on file, which the engine orders by; a customer not on file has none, which comes first.
 SourceCells namedCustomers(const SourceFields& source) {
     GroupKey key(source.lines, source.field, 1);
     lookUpCustomers(key);
-    const int tradeName = key.cellOf("tname");
-    ColumnCells names = placedCells(key, tradeName);
-    names.ranks = ranksOfPlaces(names.placeOf, ranksOfCells(key.values(), tradeName));
-    for (CellValue& name : names.cells)
-        name = shownTradeName(name);
-    SourceCells cells = oneColumn(placedCells(key, 0));
-    cells.push_back(std::move(names));
+    SourceCells cells;
+    for (const char* column : source.columns) {
+        const int position = key.cellOf(column);
+        ColumnCells& cell = cells.emplace_back(placedCells(key, position));
+        if (std::string_view(column) == "tname") {
+            cell.ranks = ranksOfPlaces(cell.placeOf, ranksOfCells(key.values(), position));
+            for (CellValue& name : cell.cells)
+                name = shownTradeName(name);
+        }
+    }
     return cells;
 }
 
@@ -137,7 +143,7 @@ SourceCells productCells(const SourceFields& source) {
 }
 
 // What a line is read with after its figures, and what a line list makes of it: the cells of the columns that it
-// names, which the lines share.
+// names, which the lines share. A source finds its cells by the columns' names; the SQL names those of the line.
 struct LineSource {
     db::Sql sql;
     std::vector<const char*> columns;
@@ -152,7 +158,7 @@ const LineSource lineSources[] = {
     {"t.code", {"code"}, rankedField, true},
     {"p.posno", {"posno"}, asRead},
     {"p.scode", {"staffname"}, staffNames},
-    {"p.ccode", {"ccode", "tname"}, namedCustomers},
+    {"p.ccode AS ccode", {"ccode", "tname"}, namedCustomers},
     {productTextsSql(), {"gname", "pname", "pnorm", "pdany", "cost"}, productCells, false, productTextCount()},
 };
 
@@ -256,21 +262,29 @@ struct ShownColumn {
 // payment, which belongs to its whole document.
 const char* const emptyFields[] = {"", "paid"};
 
+const FigureColumn* figureColumnOf(const QString& field) {
+    const auto figure = std::ranges::find_if(figureColumns, [&](const FigureColumn& f) { return field == f.field; });
+    return figure == std::end(figureColumns) ? nullptr : &*figure;
+}
+
 std::vector<ShownColumn> shownColumns(const SharedColumns& shared, const QStringList& fields) {
     std::vector<ShownColumn> columns;
     for (const QString& field : fields) {
-        const auto figure =
-            std::ranges::find_if(figureColumns, [&](const FigureColumn& f) { return field == f.field; });
-        const ShownColumn& column =
-            columns.emplace_back(shared.find(field), figure == std::end(figureColumns) ? nullptr : &*figure);
-        if (!column.shared && !column.figure &&
-            std::ranges::none_of(emptyFields, [&](const char* empty) { return field == empty; }))
-            qFatal("A line list has no field %s", qPrintable(field));
+        if (!isLineField(field))
+            throwNoSuchName(field);
+        columns.push_back({shared.find(field), figureColumnOf(field)});
     }
     return columns;
 }
 
 } // namespace
+
+bool isLineField(const QString& field) {
+    const auto named = [&field](const char* name) { return field == QLatin1StringView(name); };
+    return figureColumnOf(field) || std::ranges::any_of(emptyFields, named) ||
+           std::ranges::any_of(lineSources,
+                               [&](const LineSource& source) { return std::ranges::any_of(source.columns, named); });
+}
 
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder order) {
     const db::Recordset lines =
@@ -297,8 +311,8 @@ ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStri
             const Line figures{lines,
                                line,
                                kind,
-                               figureOf(lines, line, Quantity),
-                               figureOf(lines, line, SupplyValue),
+                               figureOf(lines, line, Quantity).value_or(0),
+                               figureOf(lines, line, SupplyValue).value_or(0),
                                costs.of(line).number()};
             ReportRow& row = rows[number];
             row.reserve(columns.size());

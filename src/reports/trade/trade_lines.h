@@ -11,5 +11,9 @@ enum class LineOrder {
 };
 
 // One row for each line, as linesByCustomerQuery() or linesBySlipQuery() (trade_queries.h) give them, with a cell
-// for each of `fields`; any other stays empty.
+// for each of `fields`. A field that is not isLineField() is a slip of ours, as placeOfName()
+// (reports/frame/field_names.h) takes one.
 ReportRows tradeLineRows(const ReportFilter& filter, TradeKind kind, const QStringList& fields, LineOrder order);
+
+// Whether a line list has the field: one that it fills, or one that it shows empty, as a slip's payment.
+bool isLineField(const QString& field);

@@ -2,9 +2,11 @@
 
 #include "platform/system/parts.h"
 #include "reports/frame/customer_names.h"
+#include "reports/frame/field_names.h"
 #include "reports/frame/group_sums.h"
 #include "reports/trade/part_copies.h"
 #include "reports/trade/trade_line_fields.h"
+#include "reports/trade/trade_lines.h"
 
 #include <algorithm>
 #include <span>
@@ -106,7 +108,7 @@ const SummaryFigure summaryFigures[] = {
 
 struct LineKeys {
     std::vector<GroupKey> keys;
-    std::vector<QStringList> fields;    // for each, the names of the cells of its values
+    std::vector<QStringList> fields;    // for each, the names of the cells of its values, as findName() takes them
     std::optional<size_t> product = {}; // among the keys
 };
 
@@ -117,29 +119,25 @@ struct CellSource {
     const SummaryFigure* figure = nullptr;
 };
 
-// Whether some key or figure fills the field in a summary that has it; in one without, it stays empty. A line's own
-// codes are of the line lists, whose windows share their designs with the summaries.
-[[maybe_unused]] bool isSummaryField(const QString& field) {
+// Whether some key or figure fills the field in a summary that has it; in one without, it stays empty. A summary's
+// window shares its design with the line lists, whose fields it shows empty.
+bool isSummaryField(const QString& field) {
+    if (isLineField(field) || productCellNames().contains(field))
+        return true;
     const auto named = [&field](const char* name) { return field == QLatin1StringView(name); };
-    if (field.isEmpty() || named("gcode") || named("code"))
-        return true;
-    if (std::ranges::any_of(summaryFigures, named, &SummaryFigure::field) || productCellNames().contains(field))
-        return true;
-    for (int key = int(TradeKey::Date); key <= int(TradeKey::Product); ++key) {
-        if (sqlOf(TradeKey(key)).names.contains(field))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(summaryFigures, named, &SummaryFigure::field) ||
+           std::ranges::any_of(everyTradeKey, [&field](TradeKey key) { return sqlOf(key).names.contains(field); });
 }
 
 std::vector<CellSource> sourcesOfCells(const LineKeys& lineKeys, const QStringList& fields) {
     std::vector<CellSource> sources;
     for (const QString& field : fields) {
-        Q_ASSERT_X(isSummaryField(field), "tradeSummaryRows", qPrintable("no key or figure fills " + field));
+        if (!isSummaryField(field))
+            throwNoSuchName(field);
         CellSource& source = sources.emplace_back();
-        for (int key = 0; key < int(lineKeys.keys.size()) && source.position < 0; ++key) {
-            if (const qsizetype position = lineKeys.fields[key].indexOf(field); position >= 0)
-                source = {key, position};
+        for (int key = 0; key < int(lineKeys.keys.size()) && source.key < 0; ++key) {
+            if (const std::optional<int> position = findName(lineKeys.fields[key], field))
+                source = {key, *position};
         }
         for (const SummaryFigure& figure : summaryFigures) {
             if (source.key < 0 && field == QLatin1StringView(figure.field) && (lineKeys.product || !figure.ofProduct))
@@ -204,7 +202,7 @@ LineKeys keysOf(const db::Recordset& lines, const ReportFilter& filter, TradeKin
                 namedByFile(key) ? namesOfFile(key, named, filter, kind) : namesOf(sql, filter, kind);
             named.lookUp(names);
             named.sortBy({named.cellOf("rank")});
-            result.fields.push_back(QStringList("source") + names.fieldNames());
+            result.fields.push_back(named.cellNames());
         }
         source += sql.sourceWidth;
     }
