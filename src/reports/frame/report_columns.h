@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,8 @@ template <typename Field, typename Line>
 struct ReportColumn {
     Field field;
     GridColumn design;
-    CellValue (*cell)(const Line& line) = nullptr; // none where the grid or the window makes the cell
+    // None where the grid or the window makes the cell, or where it is what a statement read by `reader`.
+    CellValue (*cell)(const Line& line) = nullptr;
     // What a statement reads for the column, where its rows hold the columns that have one, in their order.
     const char* reader = nullptr;
 };
@@ -36,7 +38,7 @@ class ReportColumns {
 public:
     explicit ReportColumns(std::vector<ReportColumn<Field, Line>> columns) : m_columns(std::move(columns)) {
         m_width = m_columns.size();
-        while (m_width > 0 && !m_columns[m_width - 1].cell)
+        while (m_width > 0 && !m_columns[m_width - 1].cell && !m_columns[m_width - 1].reader)
             --m_width;
     }
 
@@ -49,13 +51,10 @@ public:
     const auto& columns() const { return m_columns; }
 
     // "a, b, c" of the columns' readers, for a statement that reads them in their order.
-    db::Sql readers() const {
-        QList<db::Sql> readers;
-        for (const Column& column : m_columns) {
-            if (column.reader)
-                readers << column.reader;
-        }
-        return db::join(readers);
+    db::Sql readers() const { return db::join(readersIn(0, m_columns.size())); }
+    // The readers of the columns from `first` to `last`, in their order, where more than one statement reads them.
+    QList<db::Sql> readersOf(Field first, Field last) const {
+        return readersIn(size_t(columnOf(first) - 1), size_t(columnOf(last)));
     }
 
     // A formula of the grid's own for the field's cells, such as "RC%1/RC%2", with the numbers of these fields'
@@ -77,17 +76,33 @@ public:
 
     // A cell for each column up to the last one made here, and `more` empty ones after them for the caller's own.
     // Each is made in its place: from a list of them, each would be copied twice, which a year's lines feel.
-    ReportRow rowOf(const Line& line, size_t more = 0) const {
+    ReportRow rowOf(const Line& line, size_t more = 0) const { return rowOf(line, {}, more); }
+    // The same, where each column that has a reader but no cell of its own takes the next of `read`, which holds
+    // what was read for those columns, or sums of it, in their order.
+    ReportRow rowOf(const Line& line, std::span<const CellValue> read, size_t more = 0) const {
         ReportRow row(m_width + more);
+        size_t next = 0;
         for (size_t column = 0; column < m_width; ++column) {
             if (m_columns[column].cell)
                 row[column] = m_columns[column].cell(line);
+            else if (m_columns[column].reader && next < read.size())
+                row[column] = read[next++];
         }
         return row;
     }
 
 private:
     using Column = ReportColumn<Field, Line>;
+
+    QList<db::Sql> readersIn(size_t begin, size_t end) const {
+        QList<db::Sql> readers;
+        for (size_t column = begin; column < end; ++column) {
+            if (m_columns[column].reader)
+                readers << m_columns[column].reader;
+        }
+        return readers;
+    }
+
     std::vector<Column> m_columns;
     size_t m_width = 0; // of a row
 };

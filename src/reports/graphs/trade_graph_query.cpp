@@ -5,27 +5,39 @@
 #include "platform/system/parts.h"
 #include "reports/graphs/graph_columns.h"
 
-#include <numeric>
+#include <vector>
 
 namespace {
 
 const db::Sql weekdayName = "substr('일월화수목금토', strftime('%w', day) + 1, 1) || '요일'";
 
+// The fields of a statement, each read at the place that adding it gave.
+struct Fields {
+    QList<db::Sql> sql;
+
+    int add(const db::Sql& field) {
+        sql << field;
+        return int(sql.size()) - 1;
+    }
+};
+
 ReportRows productRows(const ReportFilter& filter, TradeKind kind, const db::Sql& measure) {
-    enum { Code, Name, Norm, Total };
-    ReportRows rows = sumByKeys(queryByDays(filter,
-                                            [&](const ReportFilter& days) {
-                                                return "SELECT t.pcode, t.pname, t.pnorm, " + measure +
-                                                       fromFilteredLines(days, kind, isItemLine);
-                                            }),
-                                Total);
-    sortRows(rows, {Name, Norm, Code});
+    Fields fields;
+    const int code = fields.add("t.pcode");
+    const int name = fields.add("t.pname");
+    const int norm = fields.add("t.pnorm");
+    const int total = fields.add(measure); // the last: a product is one value of every field before it
+    const db::Recordset lines = queryByDays(filter, [&](const ReportFilter& days) {
+        return "SELECT " + db::join(fields.sql) + fromFilteredLines(days, kind, isItemLine);
+    });
+    ReportRows rows = sumByKeys(lines, total);
+    sortRows(rows, {name, norm, code});
     // A year names tens of thousands of products, each of whose labels is a new text.
-    sys::inParts(rows.size(), sys::smallPart, [&rows](size_t first, size_t end) {
+    sys::inParts(rows.size(), sys::smallPart, [&](size_t first, size_t end) {
         for (size_t number = first; number < end; ++number) {
             ReportRow& row = rows[number];
-            const CellValue label = JoinNameNorm(row[Name].text(), row[Norm].text());
-            row = graphColumns().rowOf({.key = row[Code], .label = label, .total = row[Total]});
+            const CellValue label = JoinNameNorm(row[name].text(), row[norm].text());
+            row = graphColumns().rowOf({.key = row[code], .label = label, .total = row[total]});
         }
     });
     return rows;
@@ -42,24 +54,24 @@ struct Grouping {
 
 ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey key, GraphData data) {
     const db::Sql measure = data == GraphData::Quantity ? "t.qty" : "t.tprice + t.tax";
-    const db::Sql fields = "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value";
+    const db::Sql documentFields =
+        "p.dealdate AS day, p.ccode AS ccode, p.scode AS scode, sum(" + measure + ") AS value";
     // One record a document, summed and ordered here: the engine would sort a year's documents to group them.
     const auto groups = [&](const Grouping& grouping) {
-        // A document's record holds the order's fields and then, from `shown` on, these; a group is one value of
-        // every field before the value.
-        const int shown = int(grouping.order.size());
-        enum { Key, Label, Value };
+        Fields fields;
+        std::vector<int> order;
+        for (const db::Sql& field : grouping.order)
+            order.push_back(fields.add(field));
+        const int shownKey = fields.add(grouping.key);
+        const int label = fields.add(grouping.label);
+        const int value = fields.add("value"); // the last: a group is one value of every field before it
         const db::Recordset documents = queryByDays(filter, [&](const ReportFilter& days) {
-            return "SELECT " + db::join(grouping.order) + ", " + grouping.key + ", " + grouping.label + ", value" +
-                   fromDocumentSums(fields, days, kind) + grouping.join;
+            return "SELECT " + db::join(fields.sql) + fromDocumentSums(documentFields, days, kind) + grouping.join;
         });
-        ReportRows rows = sumByKeys(documents, shown + Value);
-        std::vector<int> order(grouping.order.size());
-        std::iota(order.begin(), order.end(), 0);
+        ReportRows rows = sumByKeys(documents, value);
         sortRows(rows, order);
         for (ReportRow& row : rows)
-            row = graphColumns().rowOf(
-                {.key = row[shown + Key], .label = row[shown + Label], .total = row[shown + Value]});
+            row = graphColumns().rowOf({.key = row[shownKey], .label = row[label], .total = row[value]});
         return rows;
     };
     switch (key) {

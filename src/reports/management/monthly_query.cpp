@@ -2,10 +2,11 @@
 
 #include "platform/db/db.h"
 #include "platform/text/date.h"
-#include "reports/frame/group_key.h"
+#include "reports/frame/group_sums.h"
 #include "reports/management/monthly_columns.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -44,37 +45,45 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     }
 }
 
-// A group's sums, as numbers that are put into cells at the end: one that no record reached stays empty.
-struct Sums {
-    std::optional<double> discount, total;
-    std::vector<std::optional<double>> months; // as monthsOf() gives them
-    int latest = 0;                            // record: a renamed product goes by its latest name
-};
-
-// For each value of the codes.
-std::vector<Sums> sumsOf(const db::Recordset& records, const GroupKey& codes, const QStringList& months) {
+// A row for each code: its latest name and norm, as a renamed product goes by its latest, its sums and those of each
+// of the months. A group's records are summed in their order, the order of the days.
+ReportRows rowsOf(const db::Recordset& records, const QStringList& months) {
     const int discountField = records.columnIndex("discount"), valueField = records.columnIndex("value");
-    const int monthField = records.columnIndex("month");
-    std::vector<Sums> sums(codes.values().size());
-    for (Sums& sum : sums)
-        sum.months.resize(size_t(months.size()));
-    const auto add = [](std::optional<double>& sum, const db::Value& value) { sum = sum.value_or(0) + value.number(); };
-    QByteArray month; // the records come in the order of the days, so a month is looked up when it changes
-    qsizetype monthColumn = -1;
-    for (int number = 0; number < records.size(); ++number) {
-        Sums& sum = sums[size_t(codes.placeOf(number))];
-        sum.latest = number;
-        add(sum.discount, records.value(number, discountField));
-        const db::Value value = records.value(number, valueField);
-        add(sum.total, value);
-        if (records.bytes(number, monthField) != month) {
-            month = records.bytes(number, monthField).toByteArray();
-            monthColumn = months.indexOf(QString::fromUtf8(month));
-        }
-        if (monthColumn >= 0)
-            add(sum.months[size_t(monthColumn)], value);
+    const int nameField = records.columnIndex("name"), normField = records.columnIndex("norm");
+    // The codes, of which those that differ in case alone are one as the engine groups them; then the months.
+    std::vector<GroupKey> keys;
+    keys.emplace_back(records, records.columnIndex("code"), 1).sortBy({0});
+    keys.emplace_back(records, records.columnIndex("month"), 1);
+    const GroupKey& codes = keys.front();
+    const GroupKey& recordMonths = keys.back();
+    const GroupSums sums(records, Groups::byKeys(records.size(), std::span(keys).first(1)),
+                         {{discountField}, {valueField}});
+    const Groups byMonth = Groups::byKeys(records.size(), keys);
+    const GroupSums monthSums(records, byMonth, {{valueField}});
+
+    std::vector<int> latest(codes.values().size());
+    for (int record = 0; record < records.size(); ++record)
+        latest[size_t(codes.placeOf(record))] = record;
+    const auto sumOf = [&sums](int group, int field) {
+        return sums.reached(group, field) ? std::optional(sums.of(group, field)) : std::nullopt;
+    };
+    const auto& columns = monthlyColumns();
+    ReportRows rows;
+    rows.reserve(codes.values().size());
+    for (int place = 0; place < int(codes.values().size()); ++place) {
+        const int record = latest[size_t(place)];
+        const MonthlyLine line{codes.values()[size_t(place)].front(), records.value(record, nameField),
+                               records.value(record, normField), sumOf(place, discountField), sumOf(place, valueField)};
+        rows.push_back(columns.rowOf(line, size_t(months.size())));
     }
-    return sums;
+    const size_t firstMonth = columns.columns().size();
+    for (int group = 0; group < byMonth.count(); ++group) {
+        const int record = byMonth.firstRecords[size_t(group)];
+        const qsizetype month = months.indexOf(recordMonths.valueOf(record).front().text());
+        if (month >= 0 && monthSums.reached(group, valueField))
+            rows[size_t(codes.placeOf(record))][firstMonth + size_t(month)] = monthSums.of(group, valueField);
+    }
+    return rows;
 }
 
 } // namespace
@@ -100,25 +109,8 @@ ReportRows monthlyRows(const ReportFilter& filter, TradeKind kind, const Monthly
         queryByDays(filter, [&](const ReportFilter& days) { return recordsQuery(days, kind, choices); });
     if (records.isEmpty())
         return {};
-    const int nameField = records.columnIndex("name"), normField = records.columnIndex("norm");
-    GroupKey codes(records, records.columnIndex("code"), 1);
-    codes.sortBy({0}); // codes that differ in case alone are one, as the engine groups them
-    const std::vector<Sums> sums = sumsOf(records, codes, months);
-
+    ReportRows rows = rowsOf(records, months);
     const auto& columns = monthlyColumns();
-    ReportRows rows;
-    rows.reserve(codes.values().size());
-    for (size_t place = 0; place < codes.values().size(); ++place) {
-        const Sums& sum = sums[place];
-        const MonthlyLine line{codes.values()[place].front(), records.value(sum.latest, nameField),
-                               records.value(sum.latest, normField), sum.discount, sum.total};
-        ReportRow& row = rows.emplace_back(columns.rowOf(line, sum.months.size()));
-        const size_t firstMonth = row.size() - sum.months.size();
-        for (size_t index = 0; index < sum.months.size(); ++index) {
-            if (sum.months[index])
-                row[firstMonth + index] = *sum.months[index];
-        }
-    }
     const auto at = [&columns](MonthlyField field) { return columns.columnOf(field) - 1; };
     using enum MonthlyField;
     const bool byCode = choices.byCode || choices.grouping == Choices::Pos;

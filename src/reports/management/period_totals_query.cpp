@@ -5,6 +5,8 @@
 #include "reports/management/listed_codes.h"
 #include "reports/management/period_totals_columns.h"
 
+#include <optional>
+
 namespace {
 
 using enum TotalsField;
@@ -13,67 +15,59 @@ int at(TotalsField field) {
     return periodTotalsColumns().columnOf(field) - 1;
 }
 
-// The figures' columns, and what the side that has each reads for it; the other side reads Null there.
-const struct Figure {
-    TotalsField field;
-    TradeKind side;
-    const char* reader;
-} figures[] = {
-    {BoughtQuantity, TradeKind::Purchase, "qty"},
-    {BoughtAmount, TradeKind::Purchase, "amount"},
-    {SoldQuantity, TradeKind::Sale, "qty"},
-    {SoldAmount, TradeKind::Sale, "amount"},
-};
+QList<db::Sql> productReaders() {
+    return periodTotalsColumns().readersOf(Class, Unit);
+}
 
-// What a side's records hold: the key, then each of `figures`.
+// What a side's records and their sums hold: the key, then the figures' readers'.
 enum { KeyField, FirstFigureField };
 
 db::Sql sideQuery(const ReportFilter& filter, TradeKind side, TotalsKind kind, const db::Sql& listedProduct) {
-    QList<db::Sql> readers;
-    for (const Figure& figure : figures)
-        readers << (figure.side == side ? figure.reader : "NULL");
-    const db::Sql read = db::join(readers);
+    const db::Sql read = db::join(periodTotalsColumns().readersOf(BoughtQuantity, SoldAmount));
+    const db::Sql bought = side == TradeKind::Purchase ? ", 1 AS bought" : ", 0 AS bought";
     if (kind == TotalsKind::ByProduct) {
-        return "SELECT pcode, " + read + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" +
+        return "SELECT pcode, " + read + " FROM (SELECT t.pcode AS pcode, t.qty AS qty, t.total AS amount" + bought +
                fromFilteredLines(filter, side) + ")";
     }
     return (kind == TotalsKind::ByDay ? "SELECT day, " : "SELECT '', ") + read +
-           fromDocumentSums("p.dealdate AS day, sum(t.qty) AS qty, sum(t.total) AS amount", filter, side,
+           fromDocumentSums("p.dealdate AS day, sum(t.qty) AS qty, sum(t.total) AS amount" + bought, filter, side,
                             listedProduct);
 }
 
-// A row of the columns for each key's sums, the key in the day's column or, by product, in the code's.
+// The products of the codes, each its code and then what the product's columns read. Not namedProducts(): that
+// names a product as its lines do and keeps those no longer on file, where these totals show the file's.
+RecordsByCode productsOf(const ReportRows& sums) {
+    QStringList codes;
+    for (const ReportRow& sum : sums)
+        codes << sum[KeyField].text();
+    return recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
+        return "SELECT pr.code, " + db::join(productReaders()) + " FROM product AS pr WHERE " + range;
+    });
+}
+
+// A row for each key's sums: the key is the day or "", or by product the code of a product, whose record fills the
+// product's columns. A product no longer on file has no row, as a join with the products leaves out its lines.
 ReportRows rowsOf(const ReportRows& sums, TotalsKind kind) {
-    const int key = at(kind == TotalsKind::ByProduct ? Code : Day);
+    const std::optional<RecordsByCode> products =
+        kind == TotalsKind::ByProduct ? std::optional(productsOf(sums)) : std::nullopt;
+    const size_t productFields = size_t(productReaders().size());
+    constexpr int firstProductField = 1; // after the code that found it
+    const CellValue noDay;
     ReportRows rows;
     rows.reserve(sums.size());
     for (const ReportRow& sum : sums) {
-        ReportRow& row = rows.emplace_back(periodTotalsColumns().columns().size());
-        row[key] = sum[KeyField];
-        for (size_t figure = 0; figure < std::size(figures); ++figure)
-            row[at(figures[figure].field)] = sum[FirstFigureField + figure];
+        ReportRow read(productFields); // the product's, empty without one; then the sums
+        if (products) {
+            const int place = products->placeOf(sum[KeyField].text());
+            if (place < 0)
+                continue;
+            for (size_t field = 0; field < productFields; ++field)
+                read[field] = products->records().value(place, firstProductField + int(field));
+        }
+        read.insert(read.end(), sum.begin() + FirstFigureField, sum.end());
+        rows.push_back(periodTotalsColumns().rowOf({.day = products ? noDay : sum[KeyField]}, read));
     }
     return rows;
-}
-
-void nameProducts(ReportRows& rows) {
-    const int codeColumn = at(Code);
-    QStringList codes;
-    for (const ReportRow& row : rows)
-        codes << row[codeColumn].text();
-    const RecordsByCode products = recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, " + periodTotalsColumns().readers() + " FROM product AS pr WHERE " + range;
-    });
-    std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row[codeColumn].text()); });
-    for (ReportRow& row : rows) {
-        const QString code = row[codeColumn].text();
-        int field = 0; // after the code, the readers' fields in the order of their columns
-        for (size_t column = 0; column < row.size(); ++column) {
-            if (periodTotalsColumns().columns()[column].reader)
-                row[column] = products.field(code, ++field);
-        }
-    }
-    ProductClasses().name(rows, at(Class));
 }
 
 } // namespace
@@ -91,7 +85,7 @@ ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
     });
     ReportRows rows = rowsOf(sumByKeys(sides, FirstFigureField), kind);
     if (kind == TotalsKind::ByProduct)
-        nameProducts(rows);
+        ProductClasses().name(rows, at(Class));
     sortRows(rows, {at(Day), at(Class), at(Code)});
     if (kind == TotalsKind::Whole)
         rows.resize(1);
