@@ -7,7 +7,6 @@
 #include "reports/frame/report_row_order.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -266,10 +265,4 @@ Groups Groups::byKeys(int recordCount, std::span<const GroupKey> keys) {
         groups.ofRecord[record] = groups.count() - 1;
     }
     return groups;
-}
-
-Groups Groups::ofOneRecordEach(int recordCount) {
-    std::vector<int> numbers(static_cast<size_t>(recordCount));
-    std::iota(numbers.begin(), numbers.end(), 0);
-    return {numbers, numbers};
 }

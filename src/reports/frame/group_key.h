@@ -52,7 +52,6 @@ struct Groups {
     std::vector<int> firstRecords; // for each group
 
     static Groups byKeys(int recordCount, std::span<const GroupKey> keys);
-    static Groups ofOneRecordEach(int recordCount);
 
     int count() const { return int(firstRecords.size()); }
 };
