@@ -4,16 +4,22 @@
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
 #include "reports/frame/records_by_code.h"
+#include "reports/frame/report_filter.h"
 #include "support/slicing.h"
 
 namespace {
 
 class SliceBounds : public ReportTest {
 protected:
+    // Each row's fields joined by "|".
     static QStringList texts(const db::Recordset& rows) {
         QStringList texts;
-        for (const db::Row& row : rows)
-            texts << row[0].text();
+        for (const db::Row& row : rows) {
+            QStringList fields;
+            for (int field = 0; field < rows.columnCount(); ++field)
+                fields << row[field].text();
+            texts << fields.join('|');
+        }
         return texts;
     }
 };
@@ -61,6 +67,28 @@ TEST_F(SliceBounds, CodesAtTheTopOfTheOrderOfTextsAreInTheLastRange) {
     for (const auto& [what, code] : cases) {
         const std::optional<db::Row> record = found.recordOf(code);
         EXPECT_TRUE(record && (*record)["pname"].text() == what) << what;
+    }
+}
+
+TEST_F(SliceBounds, APeriodOfCenturiesIsSlicedOverTheDaysOfItsDocuments) {
+    const QString cola = addProduct("콜라");
+    addPurchase({{cola, 10}}, {{"dealdate", "2024-02-28"}});
+    int number = 0;
+    for (const char* day : {"2024-03-01", "2024-03-03 ", "2024-03-05"})
+        addSale({{cola, 1}, {cola, 2}}, {{"code", QString("24030%1010001").arg(++number)}, {"dealdate", day}});
+    const auto lines = [](const ReportFilter& filter) {
+        return "SELECT p.code, t.code, t.total" + fromFilteredLines(filter, TradeKind::Sale) +
+               " ORDER BY p.dealdate, p.code, t.code";
+    };
+    // A typed period, and a list of all dates, which starts in year 0.
+    for (const char* from : {"1900-01-01", "0000-01-01"}) {
+        const ReportFilter period{.fromDate = from, .toDate = "9999-12-31"};
+        const QList<db::Value> days = daysOfPeriod(period);
+        EXPECT_EQ(days.size(), 8) << from; // from the purchase's day to the day after the last sale's
+        EXPECT_EQ(days.value(0), db::Value("2024-02-28")) << from;
+        const QStringList whole = texts(db::query(lines(period)));
+        EXPECT_EQ(whole.size(), 9) << from;
+        EXPECT_EQ(readWith(eachStep(), [&] { return texts(queryByDays(period, lines)); }), whole) << from;
     }
 }
 
