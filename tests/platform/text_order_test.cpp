@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // A table `item (v)` whose column compares without regard to case, and the engine's statements over it.
@@ -59,6 +63,44 @@ TEST_F(TextOrder, ValuesOrderAndGroupAsTheEnginesCaseBlindColumnOrdersAndGroupsT
                   connection.value("SELECT count(*) FROM (SELECT v FROM item GROUP BY v)").integer())
             << what;
     }
+}
+
+TEST_F(TextOrder, TextsWithANulCompareGroupAndJoinAsTheColumnDoes) {
+    // Stored as an outside program stores them: a bound text ends at its first NUL.
+    using namespace std::literals;
+    const std::vector<std::string_view> texts{"a\0b"sv, "A\0C"sv, "a\0c"sv, "a\0bc"sv, "a\0"sv,  "a"sv,   "a\x01"sv,
+                                              "ab"sv,   "\0"sv,   ""sv,     "\0x"sv,   "B\0a"sv, "b\0"sv, "b"sv};
+    connection.exec("DELETE FROM item");
+    for (const std::string_view text : texts) {
+        const QString hex = QString::fromLatin1(QByteArrayView(text).toByteArray().toHex());
+        connection.exec(db::Sql::raw("INSERT INTO item (v) VALUES (CAST(X'" + hex + "' AS TEXT))"));
+    }
+    const db::Recordset read = connection.query("SELECT v FROM item ORDER BY rowid");
+    ASSERT_EQ(size_t(read.size()), texts.size());
+    ASSERT_EQ(read.bytes(3, 0), QByteArrayView(texts[3])); // read back whole
+    std::vector<db::OrderedValue> values;
+    for (int row = 0; row < read.size(); ++row)
+        values.push_back(db::OrderedValue::ofText(read.bytes(row, 0)));
+    const db::Ranks ranks = db::ranksOf(values);
+    for (const db::Row& pair : connection.query("SELECT a.rowid - 1, b.rowid - 1, (a.v > b.v) - (a.v < b.v)"
+                                                " FROM item AS a, item AS b")) {
+        const int a = pair[0].integer(), b = pair[1].integer(), order = pair[2].integer();
+        const QByteArray shown =
+            values[a].text.toByteArray().toPercentEncoding() + ' ' + values[b].text.toByteArray().toPercentEncoding();
+        EXPECT_EQ(std::clamp(db::compareNoCase(values[a].text, values[b].text), -1, 1), order) << shown.data();
+        EXPECT_EQ((ranks.noCase[a] > ranks.noCase[b]) - (ranks.noCase[a] < ranks.noCase[b]), order) << shown.data();
+        if (order == 0) {
+            EXPECT_EQ(db::hashNoCase(values[a].text), db::hashNoCase(values[b].text)) << shown.data();
+        }
+    }
+    EXPECT_EQ(ranks.noCaseCount, connection.value("SELECT count(*) FROM (SELECT v FROM item GROUP BY v)").integer());
+    EXPECT_EQ(spelled(db::orderedByFields(read, {"v"})),
+              spelled(db::orderedByFields(connection.query("SELECT v FROM item ORDER BY v, rowid"), {})));
+    int joined = 0;
+    for (const db::OrderedValue& a : values)
+        joined += int(std::ranges::count_if(
+            values, [&](const db::OrderedValue& b) { return db::NoCaseEqual()(a.text, b.text); }));
+    EXPECT_EQ(joined, connection.value("SELECT count(*) FROM item AS a JOIN item AS b ON b.v = a.v").integer());
 }
 
 TEST_F(TextOrder, CodesAtHandAreOrderedAsTheColumnOrdersThem) {

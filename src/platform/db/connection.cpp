@@ -128,6 +128,8 @@ int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
         return sqlite3_bind_double(statement, position, value.number());
     case Value::Type::Text: // read up to its first NUL
         return sqlite3_bind_text(statement, position, value.text().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    case Value::Type::EmptyBlob:
+        return sqlite3_bind_blob(statement, position, "", 0, SQLITE_STATIC); // a null pointer would bind Null
     default:
         return sqlite3_bind_null(statement, position);
     }

@@ -90,9 +90,4 @@ QList<QByteArray> spelledInUtf8(const QStringList& codes) {
     return spelled;
 }
 
-Value aboveEveryText() {
-    const char32_t highest = QChar::LastValidCodePoint;
-    return QString::fromUcs4(&highest, 1);
-}
-
 } // namespace db

@@ -47,9 +47,8 @@ Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statemen
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
 
 // For a key that has no steps of its own, such as a code: each of its values, as the statement gives them in
-// ascending order, then a bound above every text. A row added later with a key above them all is in the last slice.
+// ascending order, then aboveEveryText() (value.h). A row added later with a key above them all is in the last slice.
 QList<Value> boundsOfKeys(const Sql& keysInOrder);
-Value aboveEveryText();
 // Codes spelled in UTF-8, as the order and the look-ups of codes take them.
 QList<QByteArray> spelledInUtf8(const QStringList& codes);
 

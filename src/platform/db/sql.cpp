@@ -100,6 +100,8 @@ Sql literal(const Value& value) {
         return Sql::raw('\'' + QuoteSQL(value.text()) + '\'');
     case Value::Type::Real:
         return Sql::raw(QString::number(value.number(), 'f', QLocale::FloatingPointShortest));
+    case Value::Type::EmptyBlob:
+        return Sql::raw("X''");
     default:
         return Sql::raw(value.text());
     }

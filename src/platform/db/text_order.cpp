@@ -17,7 +17,11 @@ int compareNumbers(double a, double b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// A value as it is sorted: a text by its letters folded.
+int compareSizes(qsizetype a, qsizetype b) {
+    return a == b ? 0 : (a < b ? -1 : 1);
+}
+
+// A value as it is sorted: a text by its letters folded, up to and with its first NUL, then by its length.
 struct Keyed {
     OrderedValue::Kind kind;
     double number;
@@ -30,17 +34,23 @@ struct Keyed {
 int compareNoCase(QByteArrayView a, QByteArrayView b) {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        if (folded(a[i]) != folded(b[i]))
-            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+        const unsigned char left = folded(a[i]), right = folded(b[i]);
+        if (left != right)
+            return left < right ? -1 : 1;
+        if (left == 0) // the engine compares no further than a NUL that both have
+            break;
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return compareSizes(a.size(), b.size());
 }
 
 size_t hashNoCase(QByteArrayView text, size_t seed) {
     size_t hash = seed ^ 14695981039346656037ULL;
-    for (const char c : text)
+    for (const char c : text) {
+        if (c == 0) // what follows a NUL is not compared
+            break;
         hash = (hash ^ folded(c)) * 1099511628211ULL;
-    return hash;
+    }
+    return (hash ^ size_t(text.size())) * 1099511628211ULL;
 }
 
 int compareValues(const OrderedValue& a, const OrderedValue& b) {
@@ -65,8 +75,11 @@ Ranks ranksOf(const std::vector<OrderedValue>& values) {
         if (value.kind != OrderedValue::Text)
             continue;
         const size_t start = foldedTexts.size();
-        for (const char c : value.text)
+        for (const char c : value.text) {
             foldedTexts.push_back(char(folded(c)));
+            if (c == 0)
+                break;
+        }
         keyed.folded = std::string_view(foldedTexts).substr(start);
     }
     const auto noCase = [&](const Keyed& a, const Keyed& b) {
@@ -74,7 +87,9 @@ Ranks ranksOf(const std::vector<OrderedValue>& values) {
             return a.kind < b.kind ? -1 : 1;
         if (a.kind == OrderedValue::Number)
             return compareNumbers(a.number, b.number);
-        return a.folded.compare(b.folded);
+        if (const int order = a.folded.compare(b.folded); order != 0)
+            return order;
+        return compareSizes(values[a.place].text.size(), values[b.place].text.size());
     };
     const auto exact = [&](const Keyed& a, const Keyed& b) {
         if (const int order = noCase(a, b); order != 0)

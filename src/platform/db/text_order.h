@@ -2,8 +2,10 @@
 // without regard to case.
 //
 // Texts compare code point by code point, which is the order of their UTF-8 bytes, with only the Latin letters of
-// ASCII folded, A to Z as a to z: "Éclair" and "éclair" are two texts, "Pepsi" and "PEPSI" one. Values of different
-// kinds order as the engine orders them: Null, then numbers by value, then texts. Null and "" are different values.
+// ASCII folded, A to Z as a to z: "Éclair" and "éclair" are two texts, "Pepsi" and "PEPSI" one. As the engine does, a
+// comparison goes no further than a NUL that both texts have at one place, and texts alike up to there order by
+// length: "a\0b" and "a\0c" are one text, "a\0bc" comes after them. Values of different kinds order as the engine
+// orders them: Null, then numbers by value, then texts. Null and "" are different values.
 #pragma once
 
 #include <QByteArray>

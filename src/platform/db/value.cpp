@@ -52,6 +52,12 @@ Value secret(Value value) {
     return value;
 }
 
+Value aboveEveryText() {
+    Value above;
+    above.m_type = Value::Type::EmptyBlob;
+    return above;
+}
+
 std::ostream& operator<<(std::ostream& stream, const Value& value) {
     return stream << Sql("?", value).displayText().toStdString();
 }

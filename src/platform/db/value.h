@@ -1,4 +1,5 @@
-// One value on its way into or out of the database: Null, a whole number, a real number or a text.
+// One value on its way into or out of the database: Null, a whole number, a real number or a text, or the bound above
+// every text.
 #pragma once
 
 #include <QDate>
@@ -13,7 +14,7 @@ namespace db {
 
 class Value {
 public:
-    enum class Type : quint8 { Null, Integer, Real, Text };
+    enum class Type : quint8 { Null, Integer, Real, Text, EmptyBlob };
 
     Value() = default;
     template <typename T>
@@ -39,6 +40,7 @@ public:
     // Numbers are equal by value; Null, 0 and "" are all different.
     friend bool operator==(const Value& a, const Value& b);
     friend Value secret(Value value);
+    friend Value aboveEveryText();
 
 private:
     Type m_type = Type::Null;
@@ -52,6 +54,10 @@ private:
 
 // Marks a password or a card number: it is stored as it is, but masked in the slow log and in error boxes.
 Value secret(Value value);
+
+// Above every text and number in the engine's order, whatever the collation: an empty BLOB, as the upper end of the
+// last range of codes. It reads as "" and 0, and equals only itself.
+Value aboveEveryText();
 
 std::ostream& operator<<(std::ostream& stream, const Value& value);
 

@@ -7,10 +7,28 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace {
 
 db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
     return kind == TradeKind::Sale ? prefix + db::Sql("now_state = ?", SaleState::Completed) : db::Sql();
+}
+
+// The first and the last day of the period on which a sale or a purchase is stored; invalid ones when there is none.
+std::pair<QDate, QDate> storedSpan(const ReportFilter& filter) {
+    // Each by itself, so that the engine takes it from an end of the index on dealdate instead of reading every row.
+    const auto end = [&](TradeKind kind, const char* order) {
+        return "(SELECT dealdate FROM " + headerTable(kind) +
+               db::Sql(" WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate) + " ORDER BY dealdate " +
+               order + " LIMIT 1)";
+    };
+    const db::Row span = db::query("SELECT min(first), max(last) FROM (SELECT " + end(TradeKind::Sale, "ASC") +
+                                   " AS first, " + end(TradeKind::Sale, "DESC") + " AS last UNION ALL SELECT " +
+                                   end(TradeKind::Purchase, "ASC") + ", " + end(TradeKind::Purchase, "DESC") + ")")[0];
+    const QDate first = QDate::fromString(span[0].text().left(10), Qt::ISODate);
+    const QDate last = QDate::fromString(span[1].text().left(10), Qt::ISODate);
+    return {first.isValid() ? first : last, last.isValid() ? last : first}; // a text such as '2026-02-30' is no day
 }
 
 } // namespace
@@ -55,8 +73,14 @@ db::Recordset queryByDays(const ReportFilter& filter,
 }
 
 QList<db::Value> daysOfPeriod(const ReportFilter& filter) {
-    const QDate first = QDate::fromString(filter.fromDate, Qt::ISODate);
-    const QDate last = QDate::fromString(filter.toDate, Qt::ISODate);
+    // A bound for each day of a period of centuries would take longer than the read, so such a period is sliced over
+    // the days of its documents. Year 0, which a list of all dates starts with, is no date to QDate, so the length of
+    // the period is told by the years as written.
+    constexpr int anyShopsYears = 100;
+    const auto [first, last] =
+        filter.toDate.left(4).toInt() - filter.fromDate.left(4).toInt() < anyShopsYears
+            ? std::pair(QDate::fromString(filter.fromDate, Qt::ISODate), QDate::fromString(filter.toDate, Qt::ISODate))
+            : storedSpan(filter);
     return first.isValid() && last.isValid() ? dayBounds(first, last) : QList<db::Value>();
 }
 

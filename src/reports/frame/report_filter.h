@@ -47,7 +47,8 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
 db::Recordset queryByDays(const ReportFilter& filter,
                           const std::function<db::Sql(const ReportFilter& days)>& statement);
 // The bounds that queryByDays() slices the filter's period at: each of its days (dayBounds, core/codes.h), or none
-// for a period that is not a pair of dates.
+// for a period that is not a pair of dates. A period of more years than any shop has traded, such as a list of all
+// dates, is sliced at each day from the first to the last on which a sale or a purchase of it is stored.
 QList<db::Value> daysOfPeriod(const ReportFilter& filter);
 // The same, sliced at `days` ('YYYY-MM-DD', ascending) instead of at each day of the period. The first slice still
 // starts at the period's start and the last ends at its end, so a row dated outside the bounds is read all the same.

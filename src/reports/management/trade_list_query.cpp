@@ -5,8 +5,6 @@
 #include "reports/management/listed_codes.h"
 #include "reports/management/trade_list_columns.h"
 
-#include <QDate>
-
 #include <optional>
 
 namespace {
@@ -103,24 +101,10 @@ ReportRows productRows(const ReportFilter& filter, const QList<db::Value>& days,
     return KeyedRecords::withoutKey(std::move(rows));
 }
 
-// A list of all dates runs from year 0 to 9999: making a bound for each of those days would take longer than the
-// read, so such a period is sliced from the first document's day to the last's. Year 0 is no date to QDate, so the
-// span is told by the years as written.
-QList<db::Value> slicesOf(const ReportFilter& filter, TradeKind kind) {
-    constexpr int anyShopsYears = 100;
-    if (filter.toDate.left(4).toInt() - filter.fromDate.left(4).toInt() < anyShopsYears)
-        return daysOfPeriod(filter);
-    const db::Sql dates = "SELECT dealdate FROM " + headerTable(kind) +
-                          db::Sql(" WHERE dealdate BETWEEN ? AND ? ORDER BY dealdate", filter.fromDate, filter.toDate);
-    const QDate first = QDate::fromString(db::value(dates + " LIMIT 1").text().left(10), Qt::ISODate);
-    const QDate last = QDate::fromString(db::value(dates + " DESC LIMIT 1").text().left(10), Qt::ISODate);
-    return dayBounds(first, last.isValid() ? last : first);
-}
-
 } // namespace
 
 ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
-    const QList<db::Value> days = slicesOf(filter, kind);
+    const QList<db::Value> days = daysOfPeriod(filter);
     // A few days at a time, so that the tills get their turn in between.
     const auto documents = [&](const db::Sql& fields, bool withName = false) {
         const db::Sql listed = db::allOf({ofListedProduct(kind), ofListedCustomer(kind)});
