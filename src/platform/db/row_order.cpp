@@ -41,10 +41,16 @@ std::vector<int> orderByRanks(size_t count, const std::vector<std::span<const in
 }
 
 std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields) {
+    std::vector<int> positions;
+    for (const QString& field : fields)
+        positions.push_back(rows.columnIndex(field));
+    return orderOfFields(rows, positions);
+}
+
+std::vector<int> orderOfFields(const Recordset& rows, const std::vector<int>& positions) {
     std::vector<std::vector<int>> ranksOfFields;
     std::vector<int> rankCounts;
-    for (const QString& field : fields) {
-        const int position = rows.columnIndex(field);
+    for (const int position : positions) {
         std::vector<OrderedValue> values;
         values.reserve(size_t(rows.size()));
         for (int row = 0; row < rows.size(); ++row)

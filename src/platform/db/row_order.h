@@ -15,6 +15,8 @@ namespace db {
 std::vector<Row> orderedByFields(const Recordset& rows, const QStringList& fields);
 // The same order, as the rows' numbers.
 std::vector<int> orderOfFields(const Recordset& rows, const QStringList& fields);
+// The same by the fields at these positions, for a caller that finds its fields by rules of its own.
+std::vector<int> orderOfFields(const Recordset& rows, const std::vector<int>& positions);
 
 // The numbers of `count` rows ordered by the first column of ranks, then by the next, and so on; rows of equal ranks
 // keep their numbers' order. A column holds a rank from 0 for each row, below `rankCounts` of its own.

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/text/date.h"
+#include "reports/frame/field_names.h"
 #include "reports/frame/group_sums.h"
 #include "reports/management/monthly_columns.h"
 
@@ -27,7 +28,8 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     if (choices.measure == Choices::Cash || choices.measure == Choices::Card)
         value = choices.measure == Choices::Cash ? "p.cash_price" : "p.card_price";
     const auto groups = [&](const db::Sql& code, const db::Sql& name) {
-        return "SELECT d.code AS code, " + name + " AS name, '' AS norm, discount, value, month" +
+        return "SELECT d.code AS code, " + name +
+               " AS name, '' AS norm, d.discount AS discount, d.value AS value, d.month AS month" +
                fromDocumentSums(code + " AS code, p.sale AS discount, " + value +
                                     " AS value, substr(p.dealdate, 1, 7) AS month",
                                 filter, kind);
@@ -48,12 +50,13 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
 // A row for each code: its latest name and norm, as a renamed product goes by its latest, its sums and those of each
 // of the months. A group's records are summed in their order, the order of the days.
 ReportRows rowsOf(const db::Recordset& records, const QStringList& months) {
-    const int discountField = records.columnIndex("discount"), valueField = records.columnIndex("value");
-    const int nameField = records.columnIndex("name"), normField = records.columnIndex("norm");
+    const QStringList names = records.columnNames();
+    const int discountField = placeOfName(names, "discount"), valueField = placeOfName(names, "value");
+    const int nameField = placeOfName(names, "name"), normField = placeOfName(names, "norm");
     // The codes, of which those that differ in case alone are one as the engine groups them; then the months.
     std::vector<GroupKey> keys;
-    keys.emplace_back(records, records.columnIndex("code"), 1).sortBy({0});
-    keys.emplace_back(records, records.columnIndex("month"), 1);
+    keys.emplace_back(records, placeOfName(names, "code"), 1).sortBy({0});
+    keys.emplace_back(records, placeOfName(names, "month"), 1);
     const GroupKey& codes = keys.front();
     const GroupKey& recordMonths = keys.back();
     const GroupSums sums(records, Groups::byKeys(records.size(), std::span(keys).first(1)),

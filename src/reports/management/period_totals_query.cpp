@@ -4,6 +4,7 @@
 #include "reports/frame/product_classes.h"
 #include "reports/management/listed_codes.h"
 #include "reports/management/period_totals_columns.h"
+#include "reports/trade/trade_line_fields.h"
 
 #include <optional>
 
@@ -40,9 +41,7 @@ RecordsByCode productsOf(const ReportRows& sums) {
     QStringList codes;
     for (const ReportRow& sum : sums)
         codes << sum[KeyField].text();
-    return recordsOfCodes(codes, "pr.code", [](const db::Sql& range) {
-        return "SELECT pr.code, " + db::join(productReaders()) + " FROM product AS pr WHERE " + range;
-    });
+    return productsOnFile(codes, productReaders());
 }
 
 // A row for each key's sums: the key is the day or "", or by product the code of a product, whose record fills the

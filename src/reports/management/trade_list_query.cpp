@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "reports/management/listed_codes.h"
 #include "reports/management/trade_list_columns.h"
+#include "reports/trade/trade_line_fields.h"
 
 #include <optional>
 
@@ -95,8 +96,7 @@ ReportRows productRows(const ReportFilter& filter, const QList<db::Value>& days,
     QStringList codes;
     for (const ReportRow& row : rows)
         codes << row[KeyedRecords::key].text();
-    const RecordsByCode products =
-        recordsOfCodes(codes, "code", [](const db::Sql& range) { return "SELECT code FROM product WHERE " + range; });
+    const RecordsByCode products = productsOnFile(codes);
     std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row[KeyedRecords::key].text()); });
     return KeyedRecords::withoutKey(std::move(rows));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
+#include "reports/frame/field_names.h"
 #include "reports/frame/product_classes.h"
 #include "reports/frame/records_by_code.h"
 
@@ -26,8 +27,8 @@ db::Sql linesOfDocuments(const ReportFilter& filter, TradeKind kind, const db::V
         filter.product.isEmpty()
             ? headerTable(kind) + " AS p CROSS JOIN " + lineTable(kind) + " AS t ON t.gcode = p.code"
             : lineTable(kind) + " AS t CROSS JOIN " + headerTable(kind) + " AS p ON p.code = t.gcode";
-    return db::Sql("SELECT t.pcode, CASE WHEN p.dealdate < ? THEN ? ELSE ? END AS part, t.qty FROM ", filter.fromDate,
-                   Carried, sales ? Sold : Bought) +
+    return db::Sql("SELECT t.pcode AS pcode, CASE WHEN p.dealdate < ? THEN ? ELSE ? END AS part, t.qty AS qty FROM ",
+                   filter.fromDate, Carried, sales ? Sold : Bought) +
            documentsAndLines +
            db::where({{"p.code >= ? AND p.code < ?", from, to},
                       {"p.dealdate < ? OR p.dealdate <= ?", filter.fromDate, filter.toDate},
@@ -36,8 +37,8 @@ db::Sql linesOfDocuments(const ReportFilter& filter, TradeKind kind, const db::V
 }
 
 db::Sql adjustmentsQuery(const ReportFilter& filter) {
-    return db::Sql("SELECT pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END AS part, qty FROM jego", filter.fromDate,
-                   Carried, Adjusted) +
+    return db::Sql("SELECT pcode AS pcode, CASE WHEN dealdate < ? THEN ? ELSE ? END AS part, qty AS qty FROM jego",
+                   filter.fromDate, Carried, Adjusted) +
            db::where({{"dealdate < ? OR dealdate <= ?", filter.fromDate, filter.toDate},
                       equalsUnlessEmpty("pcode", filter.product)});
 }
@@ -75,9 +76,10 @@ void addMovements(std::vector<StockMovements>& byPlace, const RecordsByCode& pro
     const int count = records.size();
     if (count == 0)
         return;
-    const int partField = records.columnIndex("part");
-    const int quantityField = records.columnIndex("qty");
-    const std::vector<int> places = products.placesIn(records, records.columnIndex("pcode"));
+    const QStringList names = records.columnNames();
+    const int partField = placeOfName(names, "part");
+    const int quantityField = placeOfName(names, "qty");
+    const std::vector<int> places = products.placesIn(records, placeOfName(names, "pcode"));
     std::vector<StockMovements> sums(byPlace.size());
     for (int record = 0; record < count; ++record) {
         if (places[record] < 0)
@@ -112,7 +114,8 @@ std::vector<Movements> readMovements(const ReportFilter& filter) {
 
 // The code comes first, which the products are found by; the other fields are read by their names.
 db::Sql productsQuery(const ReportFilter& filter, const StockSelection& selection, const db::Sql& range) {
-    return "SELECT p.code, p.gcode, p.pname, p.pnorm, p.bprice, p.pices, p.bstock, p.nstock FROM product AS p" +
+    return "SELECT p.code AS code, p.gcode AS gcode, p.pname AS pname, p.pnorm AS pnorm, p.bprice AS bprice,"
+           " p.pices AS pices, p.bstock AS bstock, p.nstock AS nstock FROM product AS p" +
            db::where({{"p.code <> ?", blankProductCode},
                       range,
                       selection.withZeroStock ? "" : "p.nstock <> 0",
@@ -145,8 +148,14 @@ std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSe
     std::vector<StockMovements> byPlace(size_t(products.records().size()));
     for (const auto& [records, carriedSign] : movements)
         addMovements(byPlace, products, records, carriedSign);
+    // The products' fields, found once by their names.
+    const int classCode = products.fieldOf("gcode"), code = products.fieldOf("code"), name = products.fieldOf("pname");
+    const int norm = products.fieldOf("pnorm"), unitPrice = products.fieldOf("bprice");
+    const int unitsPerBox = products.fieldOf("pices"), opening = products.fieldOf("bstock");
+    const int running = products.fieldOf("nstock");
     // By class, name, norm, box size and code, as the engine orders them.
-    const std::vector<int> order = db::orderOfFields(products.records(), {"gcode", "pname", "pnorm", "pices", "code"});
+    const db::Recordset& records = products.records();
+    const std::vector<int> order = db::orderOfFields(records, {classCode, name, norm, unitsPerBox, code});
     const ProductClasses classes;
     std::vector<PeriodStock> stocks;
     stocks.reserve(order.size());
@@ -155,17 +164,17 @@ std::vector<PeriodStock> stockByPeriod(const ReportFilter& filter, const StockSe
         if (selection.movedOnly && !moved.any())
             continue;
         moved.carried = withoutDust(moved.carried);
-        const db::Row product = products.records()[place];
-        const QString classCode = product["gcode"].text();
-        stocks.push_back({.classCode = classCode,
-                          .className = classes.nameOf(classCode).text(),
-                          .code = product["code"].text(),
-                          .name = product["pname"].text(),
-                          .norm = product["pnorm"].text(),
-                          .unitPrice = product["bprice"].number(),
-                          .unitsPerBox = product["pices"].number(),
-                          .opening = product["bstock"].number(),
-                          .running = product["nstock"].number(),
+        const auto field = [&records, place](int position) { return records.value(place, position); };
+        const QString productClass = field(classCode).text();
+        stocks.push_back({.classCode = productClass,
+                          .className = classes.nameOf(productClass).text(),
+                          .code = field(code).text(),
+                          .name = field(name).text(),
+                          .norm = field(norm).text(),
+                          .unitPrice = field(unitPrice).number(),
+                          .unitsPerBox = field(unitsPerBox).number(),
+                          .opening = field(opening).number(),
+                          .running = field(running).number(),
                           .movements = moved});
     }
     return stocks;

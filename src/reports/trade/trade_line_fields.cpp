@@ -1,5 +1,6 @@
 #include "reports/trade/trade_line_fields.h"
 
+#include "platform/db/slices.h"
 #include "reports/frame/product_classes.h"
 #include "reports/trade/trade_keys.h"
 
@@ -23,13 +24,16 @@ constexpr bool inTheirPlaces() {
 }
 static_assert(inTheirPlaces(), "each figure's SQL at its place");
 
-// A cell of a product's key: the field that the reports show it as, and its SQL, of the line t or, `onFile`, of the
-// product pr that the line's code finds; the first of those is that code. A product no longer on file has
-// `notOnFile` there: no class, and it costs nothing, as one on file without a price does.
+// Where a cell of a product's key comes from: the line t, the code of the product pr that the line's code finds, or
+// that product's other fields.
+enum class Source { Line, Code, Product };
+
+// A cell of a product's key: the field that the reports show it as, and its SQL. A product no longer on file has
+// `notOnFile` in the cells of its file: no class, and it costs nothing, as one on file without a price does.
 struct ProductField {
     const char* field;
     db::Sql sql;
-    bool onFile = false;
+    Source source = Source::Line;
     CellValue notOnFile = {};
 };
 
@@ -39,10 +43,10 @@ std::vector<ProductField> productFieldsOf(TradeKind kind) {
         {"pname", "t.pname"},
         {"pnorm", "t.pnorm"},
         {"pdany", "t.pdany"},
-        {"prcode", "pr.code", true},
-        {"gname", "pr.gcode", true}, // the class's code, until namedProducts() names it
-        {"bprice", "pr.bprice", true},
-        {"cost", unitCost(kind), true, 0.0}, // the unit price of the other side, as unitCost() says
+        {"prcode", "pr.code", Source::Code},
+        {"gname", "pr.gcode", Source::Product}, // the class's code, until namedProducts() names it
+        {"bprice", "pr.bprice", Source::Product},
+        {"cost", unitCost(kind), Source::Product, 0.0}, // the unit price of the other side, as unitCost() says
     };
 }
 
@@ -53,14 +57,19 @@ const std::vector<ProductField>& productFields(TradeKind kind) {
     return kind == TradeKind::Sale ? sale : purchase;
 }
 
-// The SQL of the line's fields or of those on file, each named as the cell that it fills.
-QList<db::Sql> sqlOfFields(TradeKind kind, bool onFile) {
+// The SQL of the fields from one source, each named as the cell that it fills.
+QList<db::Sql> sqlOfFields(TradeKind kind, Source source) {
     QList<db::Sql> fields;
     for (const ProductField& field : productFields(kind)) {
-        if (field.onFile == onFile)
+        if (field.source == source)
             fields << field.sql + " AS " + field.field;
     }
     return fields;
+}
+
+// The code that finds a product, as productsOnFile() reads it: the same on either side.
+const ProductField& codeOnFile() {
+    return *std::ranges::find(productFields(TradeKind::Sale), Source::Code, &ProductField::source);
 }
 
 } // namespace
@@ -84,22 +93,30 @@ double profitOf(TradeKind kind, double supplyValue, double cost) {
 }
 
 int productTextCount() {
-    return int(sqlOfFields(TradeKind::Sale, false).size());
+    return int(sqlOfFields(TradeKind::Sale, Source::Line).size());
 }
 
 db::Sql productTextsSql() {
-    return db::join(sqlOfFields(TradeKind::Sale, false));
+    return db::join(sqlOfFields(TradeKind::Sale, Source::Line));
+}
+
+RecordsByCode productsOnFile(const QList<QByteArray>& codes, const QList<db::Sql>& fields) {
+    const ProductField& code = codeOnFile();
+    const db::Sql read = db::join(QList<db::Sql>{code.sql + " AS " + code.field} + fields);
+    return recordsOfCodes(
+        codes, code.sql, [&](const db::Sql& range) { return "SELECT " + read + " FROM product AS pr WHERE " + range; });
+}
+
+RecordsByCode productsOnFile(const QStringList& codes, const QList<db::Sql>& fields) {
+    return productsOnFile(db::spelledInUtf8(codes), fields);
 }
 
 GroupKey namedProducts(const db::Recordset& lines, int firstField, TradeKind kind, int fieldCount) {
     GroupKey key(lines, firstField, fieldCount);
-    const db::Sql& code = std::ranges::find_if(productFields(kind), &ProductField::onFile)->sql;
-    const RecordsByCode products = recordsOfCodes(key.codeBytes(), code, [&](const db::Sql& range) {
-        return "SELECT " + db::join(sqlOfFields(kind, true)) + " FROM product AS pr WHERE " + range;
-    });
-    ReportRow notOnFile;
+    const RecordsByCode products = productsOnFile(key.codeBytes(), sqlOfFields(kind, Source::Product));
+    ReportRow notOnFile{codeOnFile().notOnFile};
     for (const ProductField& field : productFields(kind)) {
-        if (field.onFile)
+        if (field.source == Source::Product)
             notOnFile.push_back(field.notOnFile);
     }
     key.lookUp(products, notOnFile);
