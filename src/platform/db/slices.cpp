@@ -1,6 +1,7 @@
 #include "platform/db/slices.h"
 
 #include "platform/db/db.h"
+#include "platform/system/parts.h"
 #include "platform/system/seam.h"
 
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <thread>
 
 namespace db {
 
@@ -71,7 +71,7 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
 }
 
 int Slicing::standardReaders() {
-    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
+    return int(sys::workingCores());
 }
 
 QList<Value> boundsOfKeys(const Sql& keysInOrder) {

@@ -31,7 +31,7 @@ struct Slicing {
     // For tests: what another PC does after each slice but the last. The slices are then read one after the other.
     std::function<void()> betweenSlices;
 
-    // Half the processor's cores, up to four; the rest are left to the program and to the other programs.
+    // One a working core (sys::workingCores()).
     static int standardReaders();
     static const Slicing& current();
 };

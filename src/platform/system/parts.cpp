@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace sys {
 
+size_t workingCores() {
+    return std::max<size_t>(std::thread::hardware_concurrency() / 2, 1);
+}
+
 size_t partCount(size_t count, size_t leastPerPart) {
-    constexpr size_t partsAtMost = 4;
-    return std::clamp<size_t>(count / std::max<size_t>(leastPerPart, 1), 1, partsAtMost);
+    return std::clamp<size_t>(count / std::max<size_t>(leastPerPart, 1), 1, workingCores());
 }
 
 void inParts(size_t count, size_t leastPerPart, const std::function<void(size_t first, size_t end)>& work) {

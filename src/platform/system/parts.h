@@ -11,8 +11,11 @@ namespace sys {
 // The least that a part holds where short lists are parted too.
 inline constexpr size_t smallPart = 16;
 
-// How many parts `count` items make: at least `leastPerPart` items a part, and four parts at most, which leaves cores
-// to the readers and to the other programs.
+// How many cores a long piece of work takes at once: half the processor's, which leaves the rest to the program and to
+// the other programs, such as a till on the same PC.
+size_t workingCores();
+
+// How many parts `count` items make: at least `leastPerPart` items a part, and one a working core at most.
 size_t partCount(size_t count, size_t leastPerPart);
 
 // Calls work(first, end) for each part of [0, count), each part but the first on a thread of its own, and returns
