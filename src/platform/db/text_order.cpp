@@ -53,14 +53,6 @@ size_t hashNoCase(QByteArrayView text, size_t seed) {
     return (hash ^ size_t(text.size())) * 1099511628211ULL;
 }
 
-int compareValues(const OrderedValue& a, const OrderedValue& b) {
-    if (a.kind != b.kind)
-        return a.kind < b.kind ? -1 : 1;
-    if (a.kind == OrderedValue::Number)
-        return compareNumbers(a.number, b.number);
-    return a.kind == OrderedValue::Text ? compareNoCase(a.text, b.text) : 0;
-}
-
 Ranks ranksOf(const std::vector<OrderedValue>& values) {
     // Each text is folded once, into one buffer, so that two compare by their bytes alone.
     size_t textBytes = 0;

@@ -60,7 +60,6 @@ struct OrderedValue {
     static OrderedValue ofNumber(double number) { return {Number, number, {}}; }
     static OrderedValue ofText(QByteArrayView text) { return {Text, 0, text}; }
 };
-int compareValues(const OrderedValue& a, const OrderedValue& b);
 
 // For each value its rank in that order, counting from 0; values that the order finds equal share one. The exact
 // ranks also tell apart texts that differ in case alone, by their bytes, for an order that puts case last.
