@@ -18,6 +18,10 @@ TEST_F(SlicedReads, AKeyGivesEachDifferentValueOnePlaceWhereverItRecurs) {
     EXPECT_EQ(places, (std::vector<int>{0, 0, 1, 0, 2, 3, 4, 0}));
     EXPECT_EQ(both.codes(), (QStringList{"a", "b", "a", "A", "ax"}));
 
+    // Where one text ends is part of the value, also for texts that hold a NUL.
+    const db::Recordset nul = db::query("SELECT CAST(X'610074' AS TEXT), 'b' UNION ALL SELECT 'a', CAST(X'007462' AS TEXT)");
+    EXPECT_NE(GroupKey(nul, 0, 2).placeOf(0), GroupKey(nul, 0, 2).placeOf(1));
+
     const GroupKey second(records, 1, 1);
     places.clear();
     for (int record = 0; record < records.size(); ++record)

@@ -74,7 +74,8 @@ TEST_F(SliceBounds, APeriodOfCenturiesIsSlicedOverTheDaysOfItsDocuments) {
     const QString cola = addProduct("콜라");
     addPurchase({{cola, 10}}, {{"dealdate", "2024-02-28"}});
     int number = 0;
-    for (const char* day : {"2024-03-01", "2024-03-03 ", "2024-03-05"})
+    // The last, spelled as no day is, is sliced over as the period's end is.
+    for (const char* day : {"2024-03-01", "2024-03-03 ", "2024-03-05", "2024/03/06"})
         addSale({{cola, 1}, {cola, 2}}, {{"code", QString("24030%1010001").arg(++number)}, {"dealdate", day}});
     const auto lines = [](const ReportFilter& filter) {
         return "SELECT p.code, t.code, t.total" + fromFilteredLines(filter, TradeKind::Sale) +
@@ -87,7 +88,7 @@ TEST_F(SliceBounds, APeriodOfCenturiesIsSlicedOverTheDaysOfItsDocuments) {
         EXPECT_EQ(days.size(), 8) << from; // from the purchase's day to the day after the last sale's
         EXPECT_EQ(days.value(0), db::Value("2024-02-28")) << from;
         const QStringList whole = texts(db::query(lines(period)));
-        EXPECT_EQ(whole.size(), 9) << from;
+        EXPECT_EQ(whole.size(), 12) << from;
         EXPECT_EQ(readWith(eachStep(), [&] { return texts(queryByDays(period, lines)); }), whole) << from;
     }
 }

@@ -192,6 +192,13 @@ Connection::Connection(const QString& file, const QString& password, Access acce
                  file, access) {}
 
 Connection::Connection(const Key& key, const QString& file, Access access) : m_state(std::make_unique<State>()) {
+    // The engine's count of its memory takes one lock for every allocation of every connection, which the readers of
+    // a sliced read would queue for.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    Q_UNUSED(configured);
     if (access == Access::InUse)
         m_state->use.emplace(file, UseLock::Kind::Shared);
     m_state->file = QFileInfo(file).absoluteFilePath();

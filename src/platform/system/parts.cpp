@@ -8,7 +8,11 @@
 namespace sys {
 
 size_t workingCores() {
-    return std::max<size_t>(std::thread::hardware_concurrency() / 2, 1);
+    // Read once, for work parted twice must be parted alike. Each reader keeps a cache while its read lasts, so a
+    // large server takes no more than a shop's PC would.
+    constexpr size_t mostCores = 8;
+    static const size_t cores = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, mostCores);
+    return cores;
 }
 
 size_t partCount(size_t count, size_t leastPerPart) {

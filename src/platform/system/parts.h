@@ -11,8 +11,8 @@ namespace sys {
 // The least that a part holds where short lists are parted too.
 inline constexpr size_t smallPart = 16;
 
-// How many cores a long piece of work takes at once: half the processor's, which leaves the rest to the program and to
-// the other programs, such as a till on the same PC.
+// How many cores a long piece of work takes at once: half the processor's, up to eight, which leaves the rest to the
+// program and to the other programs, such as a till on the same PC.
 size_t workingCores();
 
 // How many parts `count` items make: at least `leastPerPart` items a part, and one a working core at most.

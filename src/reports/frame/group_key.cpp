@@ -12,8 +12,8 @@
 
 namespace {
 
-// Different values, each spelled as the bytes of its fields, each ended by a zero, and kept end to end in one buffer,
-// and found by their exact bytes.
+// Different values, each spelled as its fields are (spellField()), kept end to end in one buffer and found by their
+// exact bytes.
 class Spellings {
 public:
     struct Value {
@@ -54,8 +54,8 @@ struct ValuesFound {
     std::vector<int> firstUses; // for each value
 };
 
-// A field as its value's spelling holds it: its kind, then a number by its value or a text by its bytes, so that Null
-// and "" are two values and 1 and 1.0 one.
+// A field as its value's spelling holds it: its kind, then a number by its value or a text by its length and bytes, so
+// that Null and "" are two values, 1 and 1.0 one, and the fields of two values never run into each other.
 void spellField(std::string& spelling, const db::Recordset& records, int record, int field) {
     if (const std::optional<double> number = records.number(record, field)) {
         const double value = *number == 0 ? 0 : *number; // -0 is 0
@@ -63,8 +63,9 @@ void spellField(std::string& spelling, const db::Recordset& records, int record,
         spelling.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else if (records.isText(record, field)) {
         const QByteArrayView bytes = records.bytes(record, field);
+        const qsizetype size = bytes.size();
         spelling.push_back('t');
-        spelling.append(bytes.data(), size_t(bytes.size())).push_back('\0');
+        spelling.append(reinterpret_cast<const char*>(&size), sizeof size).append(bytes.data(), size_t(size));
     } else {
         spelling.push_back('-');
     }

@@ -16,12 +16,15 @@ db::Sql isCompleted(TradeKind kind, const db::Sql& prefix) {
 }
 
 // The first and the last day of the period on which a sale or a purchase is stored; invalid ones when there is none.
+// A date text of another shape, as an outside program may store, is passed over: slicing from it would make one
+// long statement of the whole period.
 std::pair<QDate, QDate> storedSpan(const ReportFilter& filter) {
     // Each by itself, so that the engine takes it from an end of the index on dealdate instead of reading every row.
     const auto end = [&](TradeKind kind, const char* order) {
         return "(SELECT dealdate FROM " + headerTable(kind) +
-               db::Sql(" WHERE dealdate BETWEEN ? AND ?", filter.fromDate, filter.toDate) + " ORDER BY dealdate " +
-               order + " LIMIT 1)";
+               db::Sql(" WHERE dealdate BETWEEN ? AND ? AND dealdate GLOB ?", filter.fromDate, filter.toDate,
+                       "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*") +
+               " ORDER BY dealdate " + order + " LIMIT 1)";
     };
     const db::Row span = db::query("SELECT min(first), max(last) FROM (SELECT " + end(TradeKind::Sale, "ASC") +
                                    " AS first, " + end(TradeKind::Sale, "DESC") + " AS last UNION ALL SELECT " +
