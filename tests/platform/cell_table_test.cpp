@@ -105,7 +105,8 @@ TEST(CellValueTest, SharesTextsAndGivesEveryShareBack) {
 // keep its letters until the last is gone, and free them once. A count that races shows as a read of freed letters
 // or a leak in the sanitized build.
 TEST(CellValueTest, CopiesOnManyThreadsAtOnceShareOneCount) {
-    std::vector<CellValue> made{QString::fromUtf8("고등어"), QString("A-01"), QString::fromUtf8("대구 1마리")};
+    std::vector<CellValue> made = CellValue::ofTexts({"고등어", "A-01"});
+    made.emplace_back(QString::fromUtf8("대구 1마리"));
     std::vector<CellValue> kept(4);
     sys::inParts(kept.size(), 1, [&](size_t first, size_t end) {
         for (size_t part = first; part < end; ++part) {
@@ -124,6 +125,28 @@ TEST(CellValueTest, CopiesOnManyThreadsAtOnceShareOneCount) {
     made.clear();
     for (const CellValue& cell : kept)
         EXPECT_EQ(cell.text(), "고등어");
+}
+
+// Cells made together share one buffer of letters: each reads as its own text, whatever its letters, and the buffer
+// lives for as long as any of them does.
+TEST(CellValueTest, CellsMadeTogetherReadAsTheirOwnTexts) {
+    const QByteArray korean = QString::fromUtf8("고등어 1손").toUtf8();
+    const std::vector<QByteArrayView> texts{"A-01", "", korean, QByteArrayView("앞\0뒤", 7), "a-01", "12.5"};
+    std::vector<CellValue> cells = CellValue::ofTexts(texts);
+    ASSERT_EQ(cells.size(), texts.size());
+    EXPECT_EQ(cells[0].text(), "A-01");
+    EXPECT_TRUE(cells[1].isEmpty());
+    EXPECT_EQ(cells[2], CellValue(QString::fromUtf8("고등어 1손")));
+    EXPECT_EQ(cells[3].text(), QString::fromUtf8("앞"));
+    EXPECT_NE(cells[0], cells[4]);
+    EXPECT_EQ(cells[5].number(), 12.5);
+    EXPECT_TRUE(CellValue::ofTexts({"", ""})[1].isEmpty());
+
+    const CellValue last = cells[4];
+    cells.clear();
+    QString taken = last.text();
+    taken += "x";
+    EXPECT_EQ(last.text(), "a-01");
 }
 
 TEST_F(CellTableTest, FormatsAreLayeredAndThoseOfColumnsOutliveTheRows) {

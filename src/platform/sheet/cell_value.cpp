@@ -30,6 +30,41 @@ CellValue::CellValue(const QString& text) {
 
 CellValue::CellValue(const char* text) : CellValue(QString::fromUtf8(text)) {}
 
+std::vector<CellValue> CellValue::ofTexts(const std::vector<QByteArrayView>& texts) {
+    qsizetype most = 0; // a letter takes at least a byte
+    for (const QByteArrayView text : texts)
+        most += text.size();
+    QString letters;
+    letters.reserve(most);
+    std::vector<std::pair<qsizetype, qsizetype>> parts; // where each text's letters start, and how many
+    parts.reserve(texts.size());
+    int holders = 0;
+    for (QByteArrayView text : texts) {
+        if (const qsizetype end = text.indexOf('\0'); end >= 0)
+            text.truncate(end);
+        const qsizetype start = letters.size();
+        if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            letters.append(QLatin1StringView(text));
+        else
+            letters.append(QString::fromUtf8(text));
+        parts.emplace_back(start, letters.size() - start);
+        holders += letters.size() > start;
+    }
+
+    std::vector<CellValue> cells(texts.size(), emptyText());
+    if (holders == 0)
+        return cells;
+    Q_ASSERT(letters.size() <= qsizetype(0xffff'ffff));
+    Letters* shared = Letters::make(letters, holders);
+    for (size_t place = 0; place < parts.size(); ++place) {
+        if (const auto [start, size] = parts[place]; size > 0) {
+            cells[place].m_letters = shared;
+            cells[place].m_bits = std::uint64_t(start) << 32 | std::uint64_t(size);
+        }
+    }
+    return cells;
+}
+
 CellValue::CellValue(const db::Value& value) {
     if (value.type() == db::Value::Type::Text) {
         *this = value.text();
@@ -38,6 +73,12 @@ CellValue::CellValue(const db::Value& value) {
     } else if (!value.isNull()) {
         *this = value.number();
     }
+}
+
+CellValue CellValue::emptyText() {
+    CellValue cell;
+    cell.m_bits = noLetters;
+    return cell;
 }
 
 void CellValue::release() {

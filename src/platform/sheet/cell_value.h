@@ -23,6 +23,9 @@ public:
     CellValue(const db::Value& value); // Null is nothing; "" stays a text, as the engine tells them apart
     CellValue(double number) : m_bits(std::bit_cast<std::uint64_t>(number)) {}
     CellValue(std::integral auto number) : CellValue(static_cast<double>(number)) {}
+    // Cells of many UTF-8 texts, whose letters share one buffer: a long list of different texts makes one
+    // allocation, not one for each.
+    static std::vector<CellValue> ofTexts(const std::vector<QByteArrayView>& texts);
 
     CellValue(const CellValue& other) noexcept : m_letters(other.m_letters), m_bits(other.m_bits) {
         if (m_letters)
@@ -75,8 +78,8 @@ private:
     static constexpr std::uint64_t noNumber = 0x7ff4'2a2a'2a2a'2a2aULL;
     static constexpr std::uint64_t noLetters = 0x7ff4'2a2a'2a2a'2a2bULL;
 
-    // The letters of one text and how many cells hold them; the letters follow it in the same allocation, so a cell
-    // reaches them without a further look-up.
+    // The letters of one text, or of many made together, and how many cells hold them; the letters follow it in
+    // the same allocation, so a cell reaches them without a further look-up.
     struct Letters {
         std::atomic<int> holders;
 
@@ -84,6 +87,7 @@ private:
         char16_t* begin() { return reinterpret_cast<char16_t*>(this + 1); }
     };
 
+    static CellValue emptyText();
     const char16_t* letters() const { return m_letters->begin() + (m_bits >> 32); }
     qsizetype size() const { return qsizetype(m_bits & 0xffff'ffffU); }
     void release();

@@ -12,6 +12,7 @@
 #include "reports/trade/trade_line_fields.h"
 
 #include <algorithm>
+#include <future>
 #include <ranges>
 #include <span>
 #include <string_view>
@@ -68,10 +69,35 @@ SourceCells oneColumn(ColumnCells column) {
     return cells;
 }
 
-// A field's values, and where the lines are ordered by it, each line's rank by its value's.
+// The lines come a day at a time and a document at a time, and the day and the document seldom go back, so their
+// texts change in runs that already ascend: then only the texts where they change are compared. Otherwise, or where a
+// field holds a number, its different values are ranked.
 SourceCells rankedField(const SourceFields& source) {
-    const GroupKey key(source.lines, source.field, 1);
-    ColumnCells ranked = placedCells(key, 0);
+    const db::Recordset& lines = source.lines;
+    ColumnCells ranked;
+    std::vector<QByteArrayView> texts; // of the runs
+    ranked.placeOf.reserve(size_t(lines.size()));
+    ranked.ranks.ofLine.reserve(size_t(lines.size()));
+    bool ascends = true;
+    for (int line = 0; line < lines.size() && ascends; ++line) {
+        const QByteArrayView bytes = lines.bytes(line, source.field);
+        if (!lines.isText(line, source.field)) { // a Null, whose bytes are those of "", or a number
+            ascends = false;
+        } else if (texts.empty() || bytes != texts.back()) {
+            const int order = texts.empty() ? 1 : db::compareNoCase(bytes, texts.back());
+            ascends = order >= 0;
+            ranked.ranks.count += order > 0;
+            texts.push_back(bytes);
+        }
+        ranked.placeOf.push_back(int(texts.size()) - 1);
+        ranked.ranks.ofLine.push_back(ranked.ranks.count - 1);
+    }
+    if (ascends) {
+        ranked.cells = CellValue::ofTexts(texts);
+        return oneColumn(std::move(ranked));
+    }
+    const GroupKey key(lines, source.field, 1);
+    ranked = placedCells(key, 0);
     ranked.ranks = ranksOfPlaces(ranked.placeOf, ranksOfCells(key.values(), 0));
     return oneColumn(std::move(ranked));
 }
@@ -124,17 +150,18 @@ struct LineSource {
     db::Sql sql;
     std::vector<const char*> columns;
     SourceCells (*cells)(const SourceFields&);
+    bool apart = false; // needs no statement, so it is made on a thread of its own while the others are
     int fieldCount = 1;
 };
 
 const LineSource lineSources[] = {
-    {"p.dealdate", {"sdate"}, rankedField},
-    {"t.gcode", {"gcode"}, rankedField},
-    {"t.code", {"code"}, rankedField},
+    {"p.dealdate", {"sdate"}, rankedField, true},
+    {"t.gcode", {"gcode"}, rankedField, true},
+    {"t.code", {"code"}, rankedField, true},
     {"p.posno", {"posno"}, asRead},
     {"p.scode", {"staffname"}, staffNames},
     {"p.ccode AS ccode", {"ccode", "tname"}, namedCustomers},
-    {productTextsSql(), {"gname", "pname", "pnorm", "pdany", "cost"}, productCells, productTextCount()},
+    {productTextsSql(), {"gname", "pname", "pnorm", "pdany", "cost"}, productCells, false, productTextCount()},
 };
 
 db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
@@ -147,12 +174,20 @@ db::Sql linesSql(const ReportFilter& days, TradeKind kind, LineOrder order) {
 // The cells of every source's columns, by the columns' names.
 class SharedColumns {
 public:
-    SharedColumns(const db::Recordset& lines, TradeKind kind) {
-        int field = FigureCount;
-        for (const LineSource& source : lineSources) {
-            m_sources.push_back(source.cells({lines, field, kind, source.columns}));
-            field += source.fieldCount;
-        }
+    SharedColumns(const db::Recordset& lines, TradeKind kind) : m_sources(std::size(lineSources)) {
+        const auto make = [&](bool apart) {
+            int field = FigureCount;
+            for (size_t number = 0; number < m_sources.size(); ++number) {
+                const LineSource& source = lineSources[number];
+                if (source.apart == apart)
+                    m_sources[number] = source.cells({lines, field, kind, source.columns});
+                field += source.fieldCount;
+            }
+        };
+        // The lines' own fields need no statement, and take about as long as the rest: they are made meanwhile.
+        std::future<void> apart = std::async(std::launch::async, make, true);
+        make(false);
+        apart.get();
     }
 
     // Those of a column, or none for a column that no source fills.
