@@ -9,20 +9,7 @@
 
 namespace {
 
-class SliceBounds : public ReportTest {
-protected:
-    // Each row's fields joined by "|".
-    static QStringList texts(const db::Recordset& rows) {
-        QStringList texts;
-        for (const db::Row& row : rows) {
-            QStringList fields;
-            for (int field = 0; field < rows.columnCount(); ++field)
-                fields << row[field].text();
-            texts << fields.join('|');
-        }
-        return texts;
-    }
-};
+using SliceBounds = ReportTest;
 
 TEST_F(SliceBounds, CodesAtTheTopOfTheOrderOfTextsAreInTheLastRange) {
     const QString top = QString::fromUcs4(U"\U0010FFFF");
@@ -39,17 +26,17 @@ TEST_F(SliceBounds, CodesAtTheTopOfTheOrderOfTextsAreInTheLastRange) {
         db::exec({"UPDATE product SET code = ? WHERE code = ?", code, product});
         addSale({{code}}, {{"code", code}});
     }
-    const QStringList products = texts(db::query("SELECT code FROM product ORDER BY code"));
-    const QStringList sales = texts(db::query("SELECT code FROM sale ORDER BY code"));
+    const QStringList products = rowsOf("SELECT code FROM product ORDER BY code");
+    const QStringList sales = rowsOf("SELECT code FROM sale ORDER BY code");
     const QStringList sliced = readWith(eachStep(), [] {
-        return texts(db::querySliced(
+        return rowsOf(db::querySliced(
             db::boundsOfKeys("SELECT code FROM product ORDER BY code"), [](const db::Value& from, const db::Value& to) {
                 return db::Sql("SELECT code FROM product WHERE code >= ? AND code < ?", from, to);
             }));
     });
     EXPECT_EQ(sliced, products);
     const QStringList byDays = readWith(eachStep(), [] {
-        return texts(db::querySliced(tradeCodeBounds(TradeKind::Sale), [](const db::Value& from, const db::Value& to) {
+        return rowsOf(db::querySliced(tradeCodeBounds(TradeKind::Sale), [](const db::Value& from, const db::Value& to) {
             return db::Sql("SELECT code FROM sale WHERE code >= ? AND code < ?", from, to);
         }));
     });
@@ -87,9 +74,9 @@ TEST_F(SliceBounds, APeriodOfCenturiesIsSlicedOverTheDaysOfItsDocuments) {
         const QList<db::Value> days = daysOfPeriod(period);
         EXPECT_EQ(days.size(), 8) << from; // from the purchase's day to the day after the last sale's
         EXPECT_EQ(days.value(0), db::Value("2024-02-28")) << from;
-        const QStringList whole = texts(db::query(lines(period)));
+        const QStringList whole = rowsOf(lines(period));
         EXPECT_EQ(whole.size(), 12) << from;
-        EXPECT_EQ(readWith(eachStep(), [&] { return texts(queryByDays(period, lines)); }), whole) << from;
+        EXPECT_EQ(readWith(eachStep(), [&] { return rowsOf(queryByDays(period, lines)); }), whole) << from;
     }
 }
 

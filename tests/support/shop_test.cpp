@@ -188,7 +188,10 @@ double ShopTest::runningStock(const QString& productCode) {
 }
 
 QStringList ShopTest::rowsOf(const db::Sql& sql) {
-    const db::Recordset rows = db::query(sql);
+    return rowsOf(db::query(sql));
+}
+
+QStringList ShopTest::rowsOf(const db::Recordset& rows) {
     QStringList lines;
     for (const db::Row& row : rows) {
         QStringList fields;

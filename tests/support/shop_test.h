@@ -52,6 +52,7 @@ protected:
 
     // Each row's fields joined by "|".
     static QStringList rowsOf(const db::Sql& sql);
+    static QStringList rowsOf(const db::Recordset& rows);
     static QStringList rowsOf(const std::vector<db::Row>& rows, const QStringList& fields);
 
     // Every statement whose text contains the fragment fails, once `spared` of them have run. "COMMIT" is one too.
