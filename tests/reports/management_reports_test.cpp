@@ -88,9 +88,17 @@ TEST_F(ManagementReports, TheListIsNarrowedByItsFiltersAndClearsItsStrip) {
     EXPECT_EQ(rowsWith(openReport<frmRPT_List>(), "cmbBranch", 6).join('\n').left(7), "분점|1|1|");
 }
 
-TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
+TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinutesEnd) {
+    auto& byDate = openReport<FrmRPT_sale_date>();
+    control<HCTerm>(byDate, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
+    press(Qt::Key_F5);
+    const double daysTotal = total(*byDate.spList, "합계액");
+    byDate.close();
+
     auto& list = openReport<frmRPT_List>();
     control<HCTerm>(list, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
+    press(Qt::Key_F5);
+    EXPECT_EQ(list.spSum->number(1, 5), daysTotal) << "as it opens";
     const auto soldWith = [&](const QString& from, const QString& to) {
         fill(list, "txtTime_0", from);
         fill(list, "txtTime_1", to);
@@ -100,7 +108,9 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
         press(Qt::Key_F5);
         return list.spSum->number(1, 5);
     };
-    EXPECT_EQ(soldWith("00:00", "23:59"), 5500); // 23:59:30 is after the end
+    EXPECT_EQ(soldWith("00:00", "23:59"), 7500); // 23:59:30 is in the end's minute
+    EXPECT_EQ(soldWith("00:00", "23:58"), 5500);
+    EXPECT_EQ(soldWith("12:00", "23:59:29"), 5500); // exact, to the second
     EXPECT_EQ(soldWith("12:00", "23:59:30"), 7500);
     EXPECT_EQ(soldWith("12:0:1", "23:59:30"), 2000);
     EXPECT_EQ(soldWith("9:5", "12"), 0); // compared as typed
