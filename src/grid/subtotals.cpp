@@ -1,6 +1,7 @@
 #include "grid/subtotals.h"
 
 #include "grid/totals.h"
+#include "platform/db/text_order.h"
 #include "platform/system/parts.h"
 
 #include <QSet>
@@ -20,6 +21,11 @@ struct Group {
     QString key;
     std::vector<double> sums; // of the sum columns, over the group's data rows
 };
+
+// As the report's rows were ordered, by the engine's order of texts: "MART" and "mart" are one group.
+bool sameKey(const QString& a, const QString& b) {
+    return a == b || db::compareNoCase(a.toUtf8(), b.toUtf8()) == 0;
+}
 
 // Finds the groups first and then opens all their rows at once, which keeps a long list linear.
 class SubtotalWriter {
@@ -84,7 +90,7 @@ private:
         for (int row = first; row < end; ++row) {
             if (groups.empty() || !repeatsKey(row)) {
                 const QString key = keyOf(row);
-                if (groups.empty() || groups.back().key != key)
+                if (groups.empty() || !sameKey(groups.back().key, key))
                     groups.push_back({row, row, key, std::vector<double>(m_sumColumns.size())});
             }
             groups.back().last = row;
@@ -107,7 +113,7 @@ private:
         for (auto part = parts.begin() + 1; part != parts.end(); ++part) {
             std::vector<Group>& next = *part;
             auto from = next.begin();
-            if (!groups.empty() && from != next.end() && from->key == groups.back().key) {
+            if (!groups.empty() && from != next.end() && sameKey(from->key, groups.back().key)) {
                 Group& joined = groups.back();
                 joined.last = from->last;
                 std::ranges::fill(joined.sums, 0.0);

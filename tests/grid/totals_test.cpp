@@ -98,6 +98,7 @@ TEST_F(TotalsTest, SubtotalVariants) {
     } cases[] = {
         {{"A", "A", "A"}, true, {}, "a|b|a|", "1|2|3|6"},
         {{"A", "A", "A"}, false, {}, "a|b|a|[소 계]", "1|2|3|6"},
+        {{"MART", "mart", "Mart", "B"}, true, {}, "a|b|a|[소 계]|b|", "1|2|3|6|4|10"}, // as the engine orders texts
         {{"[전기이월]", "[전기이월]", "B", "B"}, true, {}, "a|b|a|b|[소 계]|", "1|2|3|4|7|10"},
         {{"A", "A", "B", "B"},
          false,
@@ -174,7 +175,8 @@ TEST_F(TotalsTest, TheEvenRowColourIsASetting) {
 }
 
 // A long list is read in parts at once. A group that goes on across the edges of the parts gets, to the last bit, the
-// sums that one pass in the order of its rows gives, as it does where a formula keeps the list to one pass.
+// sums that one pass in the order of its rows gives, as it does where a formula keeps the list to one pass; its rows
+// spell its key in either case.
 TEST(LongSubtotals, AreThoseOfOnePass) {
     constexpr int rows = 20'000;
     const auto subtotals = [](bool withFormula) {
@@ -182,7 +184,8 @@ TEST(LongSubtotals, AreThoseOfOnePass) {
         table.setColumnCount(3);
         table.setRowCount(rows);
         for (int row = 1; row <= rows; ++row) {
-            table.setValue(row, 1, QString::number(row / 2'500)); // runs that cross the edges of the parts
+            const QString key(QChar(u'a' + row / 2'500)); // runs that cross the edges of the parts
+            table.setValue(row, 1, row % 2 ? key.toUpper() : key);
             table.setValue(row, 2, 0.1 * (row % 7) + 1e-3 * row); // sums whose last bits tell their order
         }
         if (withFormula)

@@ -67,6 +67,46 @@ TEST_F(ManagementReports, EveryGroupingOfTheListHasTheSameTotalsAsTheOtherReport
     EXPECT_EQ(rowsWith(openReport<FrmRPT_sale_month>(), "optSUMType_0"), QStringList{"|합계|500|11,700|11,200|11,700"});
 }
 
+// A product that is gone, and a sale without a staff member or a customer in an office that is gone, as imports and
+// older data leave them: each counts, so the sum still open is that of the other sales.
+TEST_F(ManagementReports, EveryGroupingOfTheListCountsSalesOfWhatIsNotOnFile) {
+    const QString gum = addProduct("껌", 1000);
+    addSale({{gum, 2}}, {{"cash_price", 2000}});
+    db::exec({"DELETE FROM product WHERE code = ?", gum});
+    addSale({{cola}}, {{"scode", 0}, {"ccode", ""}, {"ocode", 9}});
+
+    auto& list = openReport<frmRPT_List>();
+    const auto sum = [&](const QString& caption) {
+        for (int column = 1; column <= list.spList->columnCount(); ++column) {
+            if (list.spList->caption(column) == caption)
+                return list.spSum->number(1, column);
+        }
+        return -1.0;
+    };
+    for (int grouping = 0; grouping < 7; ++grouping) {
+        rowsWith(list, "cmbBranch", grouping);
+        EXPECT_EQ(sum("판매합계"), 14800) << grouping;
+        if (ListGrouping(grouping) != ListGrouping::Product) {
+            EXPECT_EQ(std::pair(sum("수금합계"), sum("미수합계")), std::pair(12800.0, 2000.0)) << grouping;
+        }
+    }
+    // The rows of the grouping that show `shown` in that column.
+    const auto rowsShowing = [&](ListGrouping grouping, int column, const QString& shown) {
+        QStringList found;
+        for (const QString& row : rowsWith(list, "cmbBranch", int(grouping))) {
+            if (row.section('|', column, column) == shown)
+                found << row;
+        }
+        return found.join('\n').toStdString();
+    };
+    using testing::StartsWith;
+    EXPECT_THAT(rowsShowing(ListGrouping::Staff, 0, "미지정"), StartsWith("미지정|1|1|1,000|100|1,100|1,100|"));
+    EXPECT_THAT(rowsShowing(ListGrouping::Office, 0, ""), StartsWith("|1|1|1,000|100|1,100|1,100|"));
+    EXPECT_THAT(rowsShowing(ListGrouping::Product, 0, "껌"), StartsWith("껌|1|2|1,818|182|2,000"));
+    EXPECT_THAT(rowsShowing(ListGrouping::Customer, 0, "일반고객"), testing::HasSubstr("일반고객|1|1|1,000|100|1,100|"));
+    EXPECT_THAT(rowsShowing(ListGrouping::Document, 4, "미지정"), testing::HasSubstr("|일반고객|콜라|1|1|1,000|"));
+}
+
 TEST_F(ManagementReports, TheListIsNarrowedByItsFiltersAndClearsItsStrip) {
     auto& list = openReport<frmRPT_List>();
     control<HCTerm>(list, "hmDate").setPeriod({{2023, 1, 1}, {2023, 1, 1}});
@@ -88,9 +128,17 @@ TEST_F(ManagementReports, TheListIsNarrowedByItsFiltersAndClearsItsStrip) {
     EXPECT_EQ(rowsWith(openReport<frmRPT_List>(), "cmbBranch", 6).join('\n').left(7), "분점|1|1|");
 }
 
-TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
+TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinutesEnd) {
+    auto& byDate = openReport<FrmRPT_sale_date>();
+    control<HCTerm>(byDate, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
+    press(Qt::Key_F5);
+    const double daysTotal = total(*byDate.spList, "합계액");
+    byDate.close();
+
     auto& list = openReport<frmRPT_List>();
     control<HCTerm>(list, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
+    press(Qt::Key_F5);
+    EXPECT_EQ(list.spSum->number(1, 5), daysTotal) << "as it opens";
     const auto soldWith = [&](const QString& from, const QString& to) {
         fill(list, "txtTime_0", from);
         fill(list, "txtTime_1", to);
@@ -100,7 +148,9 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndReadsItToTheSecond) {
         press(Qt::Key_F5);
         return list.spSum->number(1, 5);
     };
-    EXPECT_EQ(soldWith("00:00", "23:59"), 5500); // 23:59:30 is after the end
+    EXPECT_EQ(soldWith("00:00", "23:59"), 7500); // 23:59:30 is in the end's minute
+    EXPECT_EQ(soldWith("00:00", "23:58"), 5500);
+    EXPECT_EQ(soldWith("12:00", "23:59:29"), 5500); // exact, to the second
     EXPECT_EQ(soldWith("12:00", "23:59:30"), 7500);
     EXPECT_EQ(soldWith("12:0:1", "23:59:30"), 2000);
     EXPECT_EQ(soldWith("9:5", "12"), 0); // compared as typed

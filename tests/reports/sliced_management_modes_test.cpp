@@ -61,11 +61,14 @@ db::Sql profitStatement(const ReportFilter& filter, ProfitKind kind, bool withou
            from + " GROUP BY " + group.groupBy + " ORDER BY " + group.orderBy;
 }
 
-// The list, with the header's payments counted on its marker line, or once a document.
+// The list, with the header's payments counted on its marker line, or once a document, whatever of it is no longer on
+// file.
 db::Sql listStatement(const ReportFilter& filter, TradeKind kind, ListGrouping grouping) {
     const db::Sql from = linesOf(filter, kind) +
-                         " JOIN product AS pr ON pr.code = t.pcode JOIN customer AS c ON c.code = t.ccode"
-                         " JOIN office AS o ON o.code = t.ocode JOIN staff AS s ON s.code = t.scode";
+                         " LEFT JOIN customer AS c ON c.code = t.ccode LEFT JOIN office AS o ON o.code = t.ocode"
+                         " LEFT JOIN staff AS s ON s.code = t.scode";
+    const db::Sql customer = "CASE WHEN c.code IS NULL THEN '일반고객' ELSE c.cname END";
+    const db::Sql staff = "CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END";
     const db::Sql lineSums = ", sum(t.qty), sum(t.tprice), sum(t.tax), sum(t.tprice + t.tax)";
     const db::Sql paid = "(t.discount + t.cash + t.card + t.points + t.coupon)";
     db::Sql payments;
@@ -86,19 +89,19 @@ db::Sql listStatement(const ReportFilter& filter, TradeKind kind, ListGrouping g
         for (const db::Sql& amount :
              {db::Sql("t.cash"), db::Sql("t.card"), db::Sql("t.discount"), db::Sql("t.points"), paid})
             once += ", sum(" + amount + ") / count(t.line)";
-        return "SELECT t.doc, t.day, t.time, o.tname, s.name, t.posno, c.cname, max(t.pname), " + items + lineSums +
-               once + ", sum(t.tprice + t.tax) - sum(" + paid + ") / count(t.line)" + from +
+        return "SELECT t.doc, t.day, t.time, o.tname, " + staff + ", t.posno, " + customer + ", max(t.pname), " +
+               items + lineSums + once + ", sum(t.tprice + t.tax) - sum(" + paid + ") / count(t.line)" + from +
                " GROUP BY t.doc, t.day, t.time, o.tname, s.name, t.posno, c.cname ORDER BY t.doc";
     }
     case ListGrouping::Product:
         return "SELECT t.pname, count(t.line)" + lineSums + from +
                " WHERE t.pcode <> '000000' GROUP BY t.pcode, t.pname ORDER BY t.pcode, t.pname";
     case ListGrouping::Customer:
-        return grouped("c.cname", "t.ccode, c.cname");
+        return grouped(customer, "t.ccode, c.cname");
     case ListGrouping::Pos:
         return grouped("t.posno", "t.posno");
     case ListGrouping::Staff:
-        return grouped("s.name", "t.scode, s.name");
+        return grouped(staff, "t.scode, s.name");
     case ListGrouping::Office:
         return grouped("o.tname", "t.ocode, o.tname");
     }
@@ -248,6 +251,27 @@ TEST_F(SlicedManagementReports, EveryModeSumsAndOrdersAsOneStatementDoes) {
                 EXPECT_EQ(comparable(read()), expected)
                     << qPrintable(name) << " from " << period.fromDate << " by " << steps;
             }
+        }
+    }
+}
+
+// As imports and older data leave them: no staff member, one who is gone, an office that is gone, no customer, one
+// who is gone, and a product that is gone.
+TEST_F(SlicedManagementReports, EveryGroupingOfTheListCountsDocumentsOfWhatIsNotOnFile) {
+    const QString gum = addProduct("껌", 500);
+    const db::Fields notOnFile[] = {{{"scode", 0}}, {{"scode", 77}}, {{"ocode", 9}}, {{"ccode", ""}}, {{"ccode", "999998"}}};
+    for (db::Fields header : notOnFile) {
+        header << db::Field{"dealdate", date(2)} << db::Field{"dealtime", "12:00:00"} << db::Field{"cash_price", 500};
+        addSale({{gum, 3}, {cola, 1}}, header);
+        addPurchase({{gum, 2}}, header);
+    }
+    db::exec({"DELETE FROM product WHERE code = ?", gum});
+    const ReportFilter period{date(0), date(5)};
+    for (const TradeKind side : {TradeKind::Sale, TradeKind::Purchase}) {
+        for (int grouping = 0; grouping <= int(ListGrouping::Office); ++grouping) {
+            EXPECT_EQ(comparable(tradeListRows(period, side, ListGrouping(grouping))),
+                      comparable(readRows(listStatement(period, side, ListGrouping(grouping)))))
+                << int(side) << ' ' << grouping;
         }
     }
 }

@@ -16,20 +16,21 @@ void lookUpCustomers(GroupKey& key) {
     key.lookUp(customersOf(key.codeBytes()));
 }
 
-CustomerNames::CustomerNames() : m_customers(customerFields), m_name(m_customers.fieldOf("cname")) {}
+CustomerNames::CustomerNames()
+    : m_customers(customerFields), m_name(m_customers.fieldOf("cname")), m_nameless(namelessCustomer) {}
 
 CellValue CustomerNames::of(const CellValue& code) const {
-    return code.isNull() ? CellValue() : of(code.text().toUtf8());
+    return code.isNull() ? m_nameless : of(code.text().toUtf8());
 }
 
 CellValue CustomerNames::of(const db::Row& record, int field) const {
     const QByteArrayView code = record.bytes(field);
-    return code.isEmpty() && record[field].isNull() ? CellValue() : of(code);
+    return code.isEmpty() && record[field].isNull() ? m_nameless : of(code);
 }
 
 CellValue CustomerNames::of(QByteArrayView code) const {
     const int place = m_customers.placeOf(code);
-    return place < 0 ? CellValue() : CellValue(m_customers.records().value(place, m_name));
+    return place < 0 ? m_nameless : CellValue(m_customers.records().value(place, m_name));
 }
 
 CellValue shownTradeName(const CellValue& tradeName) {

@@ -11,8 +11,8 @@ RecordsByCode customersOf(const QList<QByteArray>& codes);
 // Extends each of the key's values by its customer's fields, Null where no customer has its code.
 void lookUpCustomers(GroupKey& key);
 
-// The persons' names of every customer, for a list that looks them up as it goes; Null for a Null code or none on
-// file.
+// The persons' names of every customer, for a list that looks them up as it goes; namelessCustomer for a Null code
+// or one not on file, as the reports show such a customer.
 class CustomerNames {
 public:
     CustomerNames();
@@ -25,6 +25,7 @@ private:
 
     RecordsByCode m_customers;
     int m_name;
+    CellValue m_nameless; // one text that all such rows share
 };
 
 // A trade name as the reports show it: namelessCustomer where it is Null or "", as for a customer not on file.

@@ -6,6 +6,7 @@
 #include "platform/db/slices.h"
 
 #include <QDate>
+#include <QTime>
 
 #include <utility>
 
@@ -34,6 +35,11 @@ std::pair<QDate, QDate> storedSpan(const ReportFilter& filter) {
     return {first.isValid() ? first : last, last.isValid() ? last : first}; // a text such as '2026-02-30' is no day
 }
 
+// The last moment that an end time names: a time without seconds takes its whole minute.
+QString lastMomentOf(const QString& time) {
+    return QTime::fromString(time, u"HH:mm").isValid() ? time + ":59" : time;
+}
+
 } // namespace
 
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
@@ -48,9 +54,7 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
             db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
         endsBefore || filter.toTime == endOfDay
             ? db::Sql()
-            : date + db::Sql(" < ? OR ", filter.toDate) + time +
-                  db::Sql(" <= ?",
-                          filter.toTime.isEmpty() || !filter.wholeEndMinute ? filter.toTime : filter.toTime + ":59"),
+            : date + db::Sql(" < ? OR ", filter.toDate) + time + db::Sql(" <= ?", lastMomentOf(filter.toTime)),
     });
 }
 

@@ -11,13 +11,13 @@
 #include <functional>
 
 struct ReportFilter {
-    // The times bound the whole period, not each of its days. The end time includes its whole minute; an empty one
-    // leaves the last day out, and endOfDay bounds nothing.
+    // The times bound the whole period, not each of its days. An end time of hours and minutes ('HH:MM') includes its
+    // whole minute; one with seconds, or any other text, is compared as it stands; an empty one leaves the last day
+    // out, and endOfDay bounds nothing.
     QString fromDate;
     QString toDate;
     QString fromTime = "00:00";
     QString toTime = "23:59";
-    bool wholeEndMinute = true; // false: the end time is compared as it stands
     // When set, the period ends before this date ('YYYY-MM-DD') in place of at toDate and its time: a stored date text
     // that sorts between two days, such as '2025-12-30 ', then lies in the period that holds the day before it.
     QString beforeDate;

@@ -35,7 +35,3 @@ db::Sql ofListed(const db::Sql& column, const db::Sql& usedIn, const db::Sql& us
 db::Sql ofListedProduct(TradeKind kind) {
     return ofListed("t.pcode", lineTable(kind), "pcode", "product");
 }
-
-db::Sql ofListedCustomer(TradeKind kind) {
-    return ofListed("p.ccode", headerTable(kind), "ccode", "customer");
-}

@@ -24,12 +24,12 @@ SideTexts textsOf(TradeKind kind) {
     return {"매입보고서", "매입별"};
 }
 
-// A time of day as the database writes it; any other text as it was typed.
+// A time of day as the database writes it, to the minute when typed so; any other text as it was typed.
 QString storedTime(const QString& typed) {
-    for (const char* form : {"H:m:s", "H:m"}) {
-        if (const QTime time = QTime::fromString(typed.trimmed(), form); time.isValid())
-            return text::timeText(time);
-    }
+    if (const QTime time = QTime::fromString(typed.trimmed(), u"H:m:s"); time.isValid())
+        return text::timeText(time);
+    if (const QTime time = QTime::fromString(typed.trimmed(), u"H:m"); time.isValid())
+        return time.toString(u"HH:mm");
     return typed;
 }
 
@@ -71,10 +71,8 @@ void frmRPT_List::SetFormMode(TradeKind eMode) {
 
 ReportFilter frmRPT_List::listFilter() const {
     ReportFilter chosen = filter();
-    // The bounds are exact, to the second: 23:59 leaves 23:59:30 out.
     chosen.fromTime = storedTime(chosen.fromTime);
     chosen.toTime = storedTime(chosen.toTime);
-    chosen.wholeEndMinute = false;
     chosen.pos = m_pos->Text();
     if (!chkDate->isChecked()) {
         chosen.fromDate = "0000-01-01";

@@ -2,16 +2,15 @@
 
 #include "core/codes.h"
 #include "platform/db/db.h"
-#include "reports/management/listed_codes.h"
 #include "reports/management/trade_list_columns.h"
-#include "reports/trade/trade_line_fields.h"
 
 #include <optional>
 
 namespace {
 
-// The customer is looked up here: by the engine, that took longer for a year's documents than their lines.
-db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql& listed, bool withName) {
+// The customer is looked up here: by the engine, that took longer for a year's documents than their lines. A
+// document whose office or staff member is not on file counts all the same.
+db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, bool withName) {
     const db::Sql fields = "p.code AS code, p.dealdate AS dealdate, p.dealtime AS dealtime, p.posno AS posno,"
                            " p.ccode AS ccode, p.scode AS scode, p.ocode AS ocode, p.cash_price AS cash,"
                            " p.card_price AS card, p.sale AS discount, p.mpoint_m AS points,"
@@ -19,8 +18,8 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, const db::Sql&
                            db::Sql(withName ? " max(t.pname) AS pname," : "") +
                            " sum(t.qty) AS qty, sum(t.tprice) AS tprice, sum(t.tax) AS tax, count(*) AS lines, sum(" +
                            db::Sql("t.code = ?", markerLineCode) + ") AS marker";
-    return fromDocumentSums(fields, filter, kind, listed) +
-           " CROSS JOIN office AS o ON o.code = d.ocode CROSS JOIN staff AS s ON s.code = d.scode";
+    return fromDocumentSums(fields, filter, kind) +
+           " LEFT JOIN office AS o ON o.code = d.ocode LEFT JOIN staff AS s ON s.code = d.scode";
 }
 
 // One row for each document, its cells made as its columns say. Not ReportColumns::rowOf(): a cell is read from the
@@ -76,29 +75,15 @@ ReportRows groupRows(const std::function<db::Recordset(const db::Sql& fields)>& 
     return KeyedRecords::withoutKey(records.sums(documents(records.fields(key))));
 }
 
+// Named as their lines name them, so a product that is no longer on file keeps its lines.
 ReportRows productRows(const ReportFilter& filter, const QList<db::Value>& days, TradeKind kind,
                        const TradeListColumns& columns) {
-    // Joined to each document before its lines, so that they are looked up once a document, not once a line.
-    const db::Sql listedCustomer = ofListedCustomer(kind);
-    const db::Sql documentsWithNames = " FROM " + headerTable(kind) +
-                                       " AS p CROSS JOIN office AS o ON o.code = p.ocode"
-                                       " CROSS JOIN staff AS s ON s.code = p.scode CROSS JOIN " +
-                                       lineTable(kind) + " AS t ON t.gcode = p.code";
     const KeyedRecords records{columns};
     const db::Recordset lines = queryByDays(filter, days, [&](const ReportFilter& slice) {
-        return "SELECT " + records.fields("t.pcode") + documentsWithNames +
-               db::where({documentCondition(slice, kind),
-                          listedCustomer,
-                          lineCondition(slice, kind),
-                          {"t.pcode <> ?", blankProductCode}});
+        return "SELECT " + records.fields("t.pcode") +
+               fromFilteredLines(slice, kind, {"t.pcode <> ?", blankProductCode});
     });
-    ReportRows rows = records.sums(lines, {ListField::Name});
-    QStringList codes;
-    for (const ReportRow& row : rows)
-        codes << row[KeyedRecords::key].text();
-    const RecordsByCode products = productsOnFile(codes);
-    std::erase_if(rows, [&](const ReportRow& row) { return !products.contains(row[KeyedRecords::key].text()); });
-    return KeyedRecords::withoutKey(std::move(rows));
+    return KeyedRecords::withoutKey(records.sums(lines, {ListField::Name}));
 }
 
 } // namespace
@@ -107,9 +92,8 @@ ReportRows tradeListRows(const ReportFilter& filter, TradeKind kind, ListGroupin
     const QList<db::Value> days = daysOfPeriod(filter);
     // A few days at a time, so that the tills get their turn in between.
     const auto documents = [&](const db::Sql& fields, bool withName = false) {
-        const db::Sql listed = db::allOf({ofListedProduct(kind), ofListedCustomer(kind)});
         return queryByDays(filter, days, [&](const ReportFilter& slice) {
-            return "SELECT " + fields + fromDocuments(slice, kind, listed, withName);
+            return "SELECT " + fields + fromDocuments(slice, kind, withName);
         });
     };
     const TradeListColumns columns = tradeListColumns(grouping, kind);
