@@ -22,6 +22,10 @@ bool PassAuthority(const QString& menuId, const QString& menuName) {
     }
 }
 
+bool PassAuthority(const MenuRight& right) {
+    return PassAuthority(right.id, right.name);
+}
+
 bool GetMenuRight(int staffCode, const QString& menuId) {
     if (staffCode == adminStaffCode || ExistsWhere("priv_menu", "menuid", menuId, {"scode = ?", staffCode}))
         return true;

@@ -3,9 +3,16 @@
 
 #include <QString>
 
+// A right as the rights window lists it. Both are stored, so neither may be respelled.
+struct MenuRight {
+    QString id;
+    QString name;
+};
+
 // Whether the logged-in staff member may open the menu; a refusal or failure has been shown.
 // It also lists the menu, under its present caption, in the rights window.
 bool PassAuthority(const QString& menuId, const QString& menuName);
+bool PassAuthority(const MenuRight& right);
 
 // Shows the refusal; throws when the rights cannot be read.
 bool GetMenuRight(int staffCode, const QString& menuId);
