@@ -14,6 +14,13 @@ struct MenuRight {
 bool PassAuthority(const QString& menuId, const QString& menuName);
 bool PassAuthority(const MenuRight& right);
 
+// Work on the whole shop that cannot be undone is the administrator's alone, logged in as CHIEF and giving its
+// password once more. Each tells a refusal.
+bool isAdministratorLoggedIn();
+bool isAdministratorPassword(const QString& password);
+// Both, the password asked for in a box of its own. A cancelled box refuses without a word.
+bool confirmAdministrator();
+
 // Shows the refusal; throws when the rights cannot be read.
 bool GetMenuRight(int staffCode, const QString& menuId);
 
