@@ -3,11 +3,23 @@
 #include "platform/system/program.h"
 #include "platform/ui/input.h"
 
-QString askText(const QString& prompt, const QString& title, const QString& preset) {
+namespace {
+
+std::optional<QString> ask(const QString& prompt, const QString& title, const QString& preset, InputBox::Echo echo) {
     auto& box = ui::window<InputBox>();
-    box.setQuestion(prompt, title, preset);
+    box.setQuestion(prompt, title, preset, echo);
     box.showModal();
     return box.answer();
+}
+
+} // namespace
+
+QString askText(const QString& prompt, const QString& title, const QString& preset) {
+    return ask(prompt, title, preset, InputBox::Echo::Shown).value_or(QString());
+}
+
+std::optional<QString> askPassword(const QString& prompt, const QString& title) {
+    return ask(prompt, title, {}, InputBox::Echo::Hidden);
 }
 
 InputBox::InputBox() : Window("InputBox", {}) {
@@ -21,11 +33,13 @@ InputBox::InputBox() : Window("InputBox", {}) {
     bindKey(Qt::Key_Escape, cancel);
 }
 
-void InputBox::setQuestion(const QString& prompt, const QString& title, const QString& preset) {
+void InputBox::setQuestion(const QString& prompt, const QString& title, const QString& preset, Echo echo) {
     setWindowTitle(title.isEmpty() ? g_sAppName : title);
     m_prompt->setText(prompt);
+    m_input->setEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     m_input->setText(preset);
     m_input->selectAll();
+    m_answer.reset();
 }
 
 void InputBox::accept() {

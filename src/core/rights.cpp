@@ -1,8 +1,10 @@
 #include "core/rights.h"
 
+#include "common/input_box.h"
 #include "common/messages.h"
 #include "core/codes.h"
 #include "core/connection.h"
+#include "core/login/login.h"
 #include "core/session.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
@@ -20,6 +22,31 @@ bool PassAuthority(const QString& menuId, const QString& menuName) {
         reportError(error, "PassAuthority of Module modMain_SQL");
         return false;
     }
+}
+
+bool PassAuthority(const MenuRight& right) {
+    return PassAuthority(right.id, right.name);
+}
+
+bool isAdministratorLoggedIn() {
+    if (IsAdminUser())
+        return true;
+    MsgInfo("이 기능은 관리자(CHIEF)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
+    return false;
+}
+
+bool isAdministratorPassword(const QString& password) {
+    if (isPasswordOf(adminStaffCode, password))
+        return true;
+    MsgInfo("관리자암호가 일치하지 않습니다.");
+    return false;
+}
+
+bool confirmAdministrator() {
+    if (!isAdministratorLoggedIn())
+        return false;
+    const std::optional<QString> password = askPassword("관리자 암호:");
+    return password && isAdministratorPassword(*password);
 }
 
 bool GetMenuRight(int staffCode, const QString& menuId) {

@@ -30,6 +30,7 @@ TEST_F(CustomerWiring, MenusAndAddressButtonsOpenTheirWindows) {
     const frmMain& main = openWindow<frmMain>();
     control<QAction>(main, "mnuCustomer").trigger();
     EXPECT_TRUE(ui::loaded<FrmCust_admin>());
+    prompts.expectPassword("");
     prompts.expectNo("미수금 초기화");
     control<QAction>(main, "mnuETCRoot_InitUncol").trigger();
 

@@ -222,8 +222,8 @@ TEST_P(EverythingOpens, InTheBackOffice) {
         {"FrmTool_NTSetup", {"mnuFile_NetWork"}},
         {"FrmSeeIDOptions", {"mnu_SeeIDComPort"}},
         {"frmZekon119", {"mnuHelpDesk_ASCenter"}},
-        {"프로그램을 종료합니다.", {"mnuDataBackup", "mnuFile_Restore", "mnuFile_DBAS"}},
-        {"미수금", {"mnuETCRoot_InitUncol"}},
+        {"프로그램을 종료합니다.", {"mnuDataBackup", "mnuFile_DBAS"}},
+        {"InputBox", {"mnuFile_Restore", "mnuETCRoot_InitUncol"}}, // the administrator's password
         {"원격지원서비스를 실행", {"mnuSupport"}},
         {"재설치관리자", {"MnuRe"}}, // the maker's programs, which are not part of the installation
         {"상담도우미.exe", {"mnuHelpDeskSub"}},

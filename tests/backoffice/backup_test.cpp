@@ -184,9 +184,14 @@ TEST_F(BackupCommands, EachStartsTheProgramWithItsSwitchAndEndsThisOne) {
         {"mnuFile_DBAS", "데이터 백업(AS)", {"AS"}, g_sDBPath + '/'},
     };
     for (const auto& [command, title, arguments, handedFolder] : cases) {
+        const bool restores = command == "mnuFile_Restore";
+        if (restores)
+            prompts.expectPassword("");
         prompts.expectNo("ZKSHOPX 프로그램을 종료합니다.");
         choose(command);
         EXPECT_TRUE(launcher.started.isEmpty());
+        if (restores)
+            prompts.expectPassword("");
         prompts.expectYes("ZKSHOPX 프로그램을 종료합니다.");
         choose(command);
         EXPECT_EQ(prompts.lastMessage().title, title);
@@ -205,6 +210,8 @@ TEST_F(BackupCommands, AProgramThatIsMissingOrDoesNotStartLeavesThisOneOpen) {
     launcher.succeeds = false;
     for (const auto& [command, procedure] :
          {std::pair{"mnuDataBackup", "ExecBackUp"}, {"mnuFile_Restore", "ExecRestore"}}) {
+        if (QString(command) == "mnuFile_Restore")
+            prompts.expectPassword("");
         prompts.expectYes("계속하시겠습니까?");
         prompts.expectMessage(procedure);
         choose(command);

@@ -5,6 +5,7 @@
 #include "backoffice/maintenance/settings_export.h"
 #include "backoffice/support/remote_support.h"
 #include "common/codecs.h"
+#include "core/balances.h"
 #include "platform/db/short_transactions.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
@@ -80,6 +81,38 @@ TEST_F(DataClearing, WrongPasswordsAndOtherUsersDeleteNothing) {
     expectTries({"it's"});
     choose("mnuETCRoot_Del");
     EXPECT_EQ(counts(), "2|4|2|2");
+}
+
+// The other work on the whole shop that cannot be undone asks the same, before its own question.
+TEST_F(DataClearing, TheReceivableResetAndTheRestoreAreTheAdministratorsAlone) {
+    sys::writeFile(sys::programPath("자료보관.EXE"), "");
+    const QString customer = addCustomer("외상");
+    addSale({{addProduct("쌀"), 1, 5000}}, {{"ccode", customer}, {"cash_price", 0}});
+    const int manager = addStaff("KIM", {{"auth", Authority::Manager}});
+    const std::tuple<QString, QString, std::function<bool()>> commands[] = {
+        {"mnuETCRoot_InitUncol", "미수금 초기화를 계속",
+         [&] { return GetCustBalance(customer, TradeKind::Sale) == 0; }},
+        {"mnuFile_Restore", "프로그램을 종료합니다.", [this] { return !launcher.started.isEmpty(); }},
+    };
+    for (const auto& [command, question, isDone] : commands) {
+        SCOPED_TRACE(command.toStdString());
+        logInAs(manager);
+        prompts.expectMessage("관리자(CHIEF)로 로그인한 경우만");
+        choose(command);
+
+        logInAs(adminStaffCode);
+        prompts.expectPassword("IT'S");
+        prompts.expectMessage("관리자암호가 일치하지 않습니다.");
+        choose(command);
+        prompts.expectPassword(std::nullopt);
+        choose(command);
+        EXPECT_FALSE(isDone());
+
+        prompts.expectPassword("it's");
+        prompts.expectYes(question);
+        choose(command);
+        EXPECT_TRUE(isDone());
+    }
 }
 
 TEST_F(DataClearing, AnInterruptedClearingLeavesWholeDocumentsAndIsFinishedByTheNextRun) {

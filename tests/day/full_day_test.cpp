@@ -394,6 +394,8 @@ protected:
 
     void restoreTheBackup() {
         app->choose({"보조관리", "데이터 가져오기"});
+        app->see("InputBox");
+        app->click("확인"); // the administrator's password, which is still empty
         app->answer("프로그램을 종료합니다.", "예");
         seeTheProgramEnd();
         app = pc.meet("자료보관.EXE");

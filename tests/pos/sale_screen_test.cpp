@@ -444,6 +444,47 @@ TEST_F(SaleScreen, UnknownProductsAreAddedAndSeveralMatchesOffered) {
     EXPECT_EQ(rowsOf({"SELECT bcode1, mpointper, nstock FROM product WHERE code = ?", cola}), QStringList{"4001|1|-1"});
 }
 
+// A cashier asks the back office's right of the product list at every way into the product editor.
+TEST_F(SaleScreen, ProductsAreAddedAndChangedOnlyWithTheRightOfTheProductList) {
+    logInAs(addStaff("KIM", {{"auth", Authority::Seller}}));
+    fPMain1024& till = screen();
+    type(colaBarcode + '\n');
+    struct WayIn {
+        QString name, askedFirst;
+        std::function<void()> take;
+    };
+    const WayIn waysIn[] = {
+        {"상품수정", {}, [] { press(Qt::ALT | Qt::Key_S); }},
+        {"상품등록", {}, [&] { click(till, "cmdAddProduct"); }},
+        {"검색 창의 상품등록",
+         {},
+         [] {
+             auto& search = openWindow<fPProd_Search>();
+             click(search, "btnAdd");
+             search.forceClose();
+             screen();
+         }},
+        {"등록되지 않은 바코드", "추가하시겠습니까?", [] { type("8809999999997\n"); }},
+    };
+    const auto takeEach = [&](const std::function<void()>& expectEditor) {
+        for (const WayIn& way : waysIn) {
+            SCOPED_TRACE(way.name.toStdString());
+            if (!way.askedFirst.isEmpty())
+                prompts.expectYes(way.askedFirst);
+            expectEditor();
+            way.take();
+            prompts.verify();
+        }
+    };
+
+    takeEach([this] { prompts.expectMessage("해당메뉴 사용권한이 없습니다."); });
+    EXPECT_EQ(rowsOf("SELECT menuid, menuname FROM menu"), QStringList{"MNUPRODUCT|상      품      관리(&P)"});
+
+    db::insert("priv_menu", {{"menuid", "MNUPRODUCT"}, {"scode", g_nStaffCode}});
+    takeEach([this] { prompts.expectWindow<fPProd_Save>([](fPProd_Save& editor) { editor.close(); }); });
+    EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
+}
+
 TEST_F(SaleScreen, CustomersAreFoundByTelephoneOrAdded) {
     addCustomer("박서연", {{"card", "770"}, {"telno4", "031-555-0000"}});
     EXPECT_EQ(FindInListOrAdd(LookupKind::Customer, "0315550000")->name, "박서연");

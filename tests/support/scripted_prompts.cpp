@@ -1,5 +1,6 @@
 #include "support/scripted_prompts.h"
 
+#include "common/input_box.h"
 #include "support/drivers.h"
 #include "support/printers.h"
 
@@ -17,6 +18,18 @@ void ScriptedPrompts::expectNotice(const QString& text, Where where) {
 
 void ScriptedPrompts::expectFile(std::optional<QString> chosen, Where where) {
     add({.kind = "file dialog", .where = where, .choice = std::move(chosen)});
+}
+
+void ScriptedPrompts::expectPassword(std::optional<QString> typed, Where where) {
+    expectWindow<InputBox>(
+        [typed](InputBox& box) {
+            EXPECT_EQ(control<QLineEdit>(box, "txtInput").echoMode(), QLineEdit::Password);
+            if (typed)
+                fill(box, "txtInput", *typed + '\n');
+            else
+                click(box, "btnCancel");
+        },
+        where);
 }
 
 void ScriptedPrompts::expectColor(std::optional<QColor> chosen, Where where) {

@@ -35,6 +35,9 @@ public:
              }});
     }
 
+    // Types the password into the box that asks for one, hidden, and confirms it; nothing cancels the box.
+    void expectPassword(std::optional<QString> typed, Where where = Where::current());
+
     const ui::Message& lastMessage() const { return m_lastMessage; }
     const ui::FileRequest& lastFileRequest() const { return m_lastFileRequest; }
 

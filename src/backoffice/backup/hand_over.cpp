@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/text_files.h"
 #include "common/windows.h"
+#include "core/rights.h"
 #include "platform/system/launcher.h"
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
@@ -52,7 +53,7 @@ bool ExecBackUp(BackupKind kind, AskFirst ask, const QString& databaseFolder, co
 }
 
 bool ExecRestore(const QString& databaseFolder, const QString& keptWindow) {
-    if (handedOver || !mayEndFor("복구를", "데이터 내려받기"))
+    if (handedOver || !confirmAdministrator() || !mayEndFor("복구를", "데이터 내려받기"))
         return false;
     return trap("ExecRestore of Module mdlBackUp",
                 [&] { startBackupProgram(restoreSwitch, databaseFolder, keptWindow); });

@@ -1,7 +1,5 @@
 #include "backoffice/main/menu_item.h"
 
-#include "core/rights.h"
-
 MenuItem MenuItem::hidden() && {
     return std::move(*this).shownIf(false);
 }
@@ -26,7 +24,11 @@ MenuItem MenuItem::guarded() && {
 }
 
 MenuItem MenuItem::guarded(const QString& id, const QString& rightName) && {
-    right = Right{id, rightName};
+    return std::move(*this).guarded(MenuRight{id, rightName});
+}
+
+MenuItem MenuItem::guarded(const MenuRight& asked) && {
+    right = asked;
     return std::move(*this);
 }
 
@@ -36,7 +38,7 @@ MenuItem MenuItem::runs(std::function<void()> action) && {
 }
 
 void MenuItem::run() const {
-    if (command && (!right || PassAuthority(right->id, right->name)))
+    if (command && (!right || PassAuthority(*right)))
         command();
 }
 

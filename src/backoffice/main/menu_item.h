@@ -1,6 +1,8 @@
 // One entry of the back-office menu, and the short words the menu table is written in.
 #pragma once
 
+#include "core/rights.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -9,18 +11,12 @@
 #include <vector>
 
 struct MenuItem {
-    // What the rights window lists. Both are stored, so neither may be respelled.
-    struct Right {
-        QString id;
-        QString name;
-    };
-
     QString name;
     QString caption; // empty for a separator
     bool shown = true;
     bool startsTicked = false; // it then has a tick, which every choice toggles
     QKeySequence shortcut;
-    std::optional<Right> right;
+    std::optional<MenuRight> right;
     std::function<void()> command;
     std::vector<MenuItem> items;
 
@@ -31,6 +27,7 @@ struct MenuItem {
     MenuItem key(QKeyCombination combination) &&;
     MenuItem guarded() &&; // by a right of its own name and caption
     MenuItem guarded(const QString& id, const QString& rightName) &&;
+    MenuItem guarded(const MenuRight& asked) &&;
     MenuItem runs(std::function<void()> action) &&;
 
     // Runs the command if the user has the right to.

@@ -22,6 +22,7 @@
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/labels/label_list.h"
 #include "masterdata/products/product_admin.h"
+#include "masterdata/products/product_store.h"
 #include "masterdata/sms/sms_window.h"
 #include "masterdata/special_prices/special_price_list.h"
 #include "reports/graphs/trade_graph.h"
@@ -146,7 +147,7 @@ MenuItem masterDataMenu() {
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
         item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
-        item("mnuProduct", "상      품      관리(&P)").guarded().runs(bringForward<frmProd_admin>),
+        item(productRight.id, productRight.name).guarded().runs(bringForward<frmProd_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")
             .runs(bringForward<FrmInvnBase_spr>),

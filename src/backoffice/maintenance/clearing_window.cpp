@@ -4,8 +4,7 @@
 #include "common/messages.h"
 #include "controls/form_style.h"
 #include "core/connection.h"
-#include "core/login/login.h"
-#include "core/session.h"
+#include "core/rights.h"
 #include "platform/ui/application.h"
 #include "platform/ui/theme.h"
 
@@ -59,13 +58,10 @@ void FrmTool_ClearAll::onLoad() {
 }
 
 bool FrmTool_ClearAll::isAdministrator() {
-    if (g_nStaffCode != adminStaffCode) {
-        MsgInfo("이 기능은 관리자(CHIEF)로 로그인한 경우만 처리가능합니다.\r\n관리자로 로그인후 다시 시도 하세요.");
+    if (!isAdministratorLoggedIn())
         return false;
-    }
-    if (isPasswordOf(adminStaffCode, htPwd->Text()))
+    if (isAdministratorPassword(htPwd->Text()))
         return true;
-    MsgInfo("관리자암호가 일치하지 않습니다.");
     SafeSetFocus(htPwd);
     if (++m_wrongPasswords == passwordTries)
         close();

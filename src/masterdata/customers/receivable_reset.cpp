@@ -4,6 +4,7 @@
 #include "common/progress_window.h"
 #include "core/balances.h"
 #include "core/connection.h"
+#include "core/rights.h"
 #include "masterdata/customers/customer_store.h"
 
 #include <utility>
@@ -56,7 +57,7 @@ void askToResetReceivables() {
                             " 바랍니다.\r\n"
                             "\r\n"
                             " 미수금 초기화를 계속 하시겠습니까?\r\n";
-    if (MsgYesNo(warning, {}, ui::DefaultButton::Second))
+    if (confirmAdministrator() && MsgYesNo(warning, {}, ui::DefaultButton::Second))
         ResetBalancesAndPoints();
 }
 

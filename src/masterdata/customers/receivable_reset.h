@@ -1,7 +1,7 @@
 // Brings every customer's balance and points in the user's office to 0, by lowering their opening figures.
 #pragma once
 
-// Warns that this cannot be undone, and asks first.
+// Only for the administrator, who gives the password; then it warns that this cannot be undone, and asks.
 void askToResetReceivables();
 
 // A customer that cannot be written is reported and left as it was; the others are still reset.

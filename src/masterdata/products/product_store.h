@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/codes.h"
+#include "core/rights.h"
 #include "masterdata/products/product.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sql.h"
@@ -46,6 +47,9 @@ std::optional<int> setPointPercentOfAllProducts(double percent);
 
 // Only the office that owns a product's class may change or delete it; any office may when the class is missing.
 bool mayChangeProduct(const QString& code);
+
+// Adding and changing products is the right of the back office's product list, wherever an editor is opened from.
+inline const MenuRight productRight{"mnuProduct", "상      품      관리(&P)"};
 
 // The tables whose `pcode` keeps a product from being deleted.
 inline const std::vector<Usage> productUsages{

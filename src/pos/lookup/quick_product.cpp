@@ -47,6 +47,10 @@ void fPProd_Save::onActivate() {
 }
 
 void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QString& code) {
+    if (!PassAuthority(productRight)) {
+        close();
+        return;
+    }
     setMode(mode);
     m_search = search;
     if (mode == EditMode::Add)

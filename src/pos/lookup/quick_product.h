@@ -16,7 +16,7 @@ public:
     fPProd_Save();
 
     // A `search` window is told of the saved product; without one, the mailbox gets its name too.
-    // `code` is that of the product to edit. The window closes when that is not possible.
+    // `code` is that of the product to edit. The window closes when that is not possible, or not the user's right.
     void SetFormMode(EditMode mode, fPProd_Search* search = nullptr, const QString& code = {});
 
 private:

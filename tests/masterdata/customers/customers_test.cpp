@@ -183,6 +183,7 @@ TEST_F(Customers, TheResetLeavesNoBalanceOrPointsAndSparesSuppliers) {
         return columnText(list, Balance) + " " + columnText(list, Points);
     };
 
+    prompts.expectPassword("");
     prompts.expectNo("미수금 초기화를 계속 하시겠습니까?");
     askToResetReceivables();
     EXPECT_EQ(figures(), "1,000|-700 30|12");
@@ -193,6 +194,7 @@ TEST_F(Customers, TheResetLeavesNoBalanceOrPointsAndSparesSuppliers) {
     EXPECT_EQ(figures(), "1,000|0 30|0");
     stopFailing();
 
+    prompts.expectPassword("");
     prompts.expectYes("미수금 초기화");
     askToResetReceivables();
     EXPECT_EQ(figures(), "0|0 0|0");
