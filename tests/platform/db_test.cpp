@@ -7,9 +7,53 @@
 #include "support/app_test.h"
 
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <thread>
+
+// The system's locks on pages of memory, kept here as a ledger in place of the system's own, so that what the engine
+// locks is seen whatever the machine lets a process lock: nothing at all under a limit of zero, nor under the
+// sanitizers, which make these calls do nothing.
+namespace {
+
+std::mutex ledgerInUse;
+std::set<std::uintptr_t> lockedPages;
+
+void forEachPage(const void* address, size_t length, const std::function<void(std::uintptr_t)>& each) {
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(address);
+    for (std::uintptr_t page = start / pageSize; page * pageSize < start + length; ++page)
+        each(page);
+}
+
+qsizetype lockedPageCount() {
+    const std::lock_guard hold(ledgerInUse);
+    return qsizetype(lockedPages.size());
+}
+
+} // namespace
+
+extern "C" int mlock(const void* address, size_t length) noexcept {
+    const std::lock_guard hold(ledgerInUse);
+    forEachPage(address, length, [](std::uintptr_t page) { lockedPages.insert(page); });
+    return 0;
+}
+
+extern "C" int munlock(const void* address, size_t length) noexcept {
+    const std::lock_guard hold(ledgerInUse);
+    forEachPage(address, length, [](std::uintptr_t page) { lockedPages.erase(page); });
+    return 0;
+}
+
+extern "C" int munlockall() noexcept {
+    const std::lock_guard hold(ledgerInUse);
+    lockedPages.clear();
+    return 0;
+}
 
 namespace {
 
@@ -28,6 +72,13 @@ protected:
 
     void add(const QString& name, const db::Value& amount = {}) {
         connection.exec(db::insertSql("item", {{"name", name}, {"amount", amount}}));
+    }
+    // The bounds of slices a step wide: 0, 1, …, last.
+    static QList<db::Value> stepsUpTo(int last) {
+        QList<db::Value> bounds;
+        for (int bound = 0; bound <= last; ++bound)
+            bounds << bound;
+        return bounds;
     }
     QString names(const db::Sql& condition = {}) {
         return connection
@@ -114,9 +165,7 @@ TEST_F(DatabaseTest, ASlicedReadIsTheOneStatementReadWhateverTheWidths) {
         return spelled;
     };
     const QStringList whole = spelled(connection.query(inSlice(0, 20)));
-    QList<db::Value> bounds;
-    for (int bound = 0; bound <= 20; ++bound)
-        bounds << bound;
+    const QList<db::Value> bounds = stepsUpTo(20);
 
     // Slices a step wide, three wide with a short last one, and ever wider ones: 1 + 4 + 16 steps. Several readers
     // finish their slices in any order.
@@ -208,9 +257,7 @@ TEST_F(DatabaseTest, ReadersAtOnceSeeEachCommittedPairWholeOrNotAtAll) {
         }
     });
     const auto stop = qScopeGuard([&] { writing = false; });
-    QList<db::Value> bounds;
-    for (int bound = 0; bound <= 20; ++bound)
-        bounds << bound;
+    const QList<db::Value> bounds = stepsUpTo(20);
     db::Slicing threeReaders{.fixedSteps = 1, .readers = 3};
     const sys::Override<db::Slicing> width(threeReaders);
     for (int read = 0; read < 8; ++read) {
@@ -225,6 +272,31 @@ TEST_F(DatabaseTest, ReadersAtOnceSeeEachCommittedPairWholeOrNotAtAll) {
         for (auto pair = halves.cbegin(); pair != halves.cend(); ++pair)
             ASSERT_EQ(pair.value(), 2) << pair.key().toStdString();
     }
+}
+
+// A locked page that the engine has freed keeps the heap around it from going back to the system.
+TEST_F(DatabaseTest, NoPageStaysLockedOnceConnectionsAndReadersOpenReadAndClose) {
+    for (int row = 0; row < 20; ++row)
+        add(QString::number(row), row);
+    const QList<db::Value> bounds = stepsUpTo(20);
+    db::Slicing fourReaders{.fixedSteps = 1, .readers = 4};
+    const sys::Override<db::Slicing> width(fourReaders);
+    for (int read = 0; read < 3; ++read) {
+        db::Connection otherPc(file, password);
+        EXPECT_EQ(lockedPageCount(), 0) << "keyed, read " << read; // a connection may stay open all day
+        EXPECT_EQ(db::querySliced(otherPc, bounds,
+                                  [](const db::Value& from, const db::Value& to) {
+                                      return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from,
+                                                     to);
+                                  })
+                      .size(),
+                  20);
+        EXPECT_EQ(lockedPageCount(), 0) << "readers closed, read " << read;
+    }
+    EXPECT_EQ(errorNumberOf([&] { db::Connection(file, "not " + password); }), db::errors::wrongPassword);
+    EXPECT_EQ(lockedPageCount(), 0) << "refused";
+    connection.close();
+    EXPECT_EQ(lockedPageCount(), 0) << "closed";
 }
 
 TEST_F(DatabaseTest, RowsAreAppendedOnlyToTheirOwnRecordset) {
@@ -315,9 +387,7 @@ TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
 
     // A file that the engine keyed itself is read here, readers and all, and only with its password, which may be
     // the key itself.
-    QList<db::Value> bounds;
-    for (int bound = 0; bound <= 20; ++bound)
-        bounds << bound;
+    const QList<db::Value> bounds = stepsUpTo(20);
     db::Slicing fourReaders{.fixedSteps = 1, .readers = 4};
     const sys::Override<db::Slicing> width(fourReaders);
     for (const QString& itsPassword : {password, "x'" + QString(64, 'A') + "'"}) {

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <sqlite3.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <thread>
@@ -135,6 +136,15 @@ int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
     }
 }
 
+// The engine locks the pages of its key buffers in memory and leaves some locked once it has freed them. The kernel
+// will not give back a freed heap range that holds a locked page, while glibc counts the range as given back: each
+// year's report kept another 20 to 60 MB. So a connection undoes the locks once keyed and once closed or refused.
+// All of them at once: this engine has no setting against locking, and a reader keying on another thread meanwhile
+// only has its key unlocked early, which lies in this program's own memory for the readers anyway.
+void undoEngineLocks() {
+    munlockall();
+}
+
 } // namespace
 
 struct Connection::State {
@@ -144,6 +154,7 @@ struct Connection::State {
         statements.clear();
         sqlite3_close(handle);
         key.fill(0);
+        undoEngineLocks();
     }
 
     void check(int status) const {
@@ -215,6 +226,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
         run("PRAGMA cipher_page_size = 4096");
     }
     run("SELECT count(*) FROM sqlite_master"); // the first read is what tests the password
+    undoEngineLocks();
     run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
     run("PRAGMA cache_size = -65536");

@@ -79,14 +79,16 @@ double monthDetailToBareSql() {
     return bench::ratioToBareSql(5, [&] { bench::queryAndPaint(window); });
 }
 
-// What a year's daily detail leaves in the program's memory once its window is closed, measured as a user meets it:
-// from before the report to after the event loop has tidied the window away.
-double memoryKeptAfterYearReport() {
+// What a year's daily detail, opened, read and closed `times` times over, leaves in the program's memory, measured as
+// a user meets it: from before the first report to after the event loop has tidied the last window away.
+double memoryKeptAfterYearReports(int times) {
     const double before = bench::residentMegabytes();
-    ReportWindow& window = bench::openReport<FrmRPT_sale_date>(year);
-    bench::queryAndPaint(window);
-    window.findChild<QPushButton*>("btnClose")->click();
-    static_cast<ui::Application*>(qApp)->run(); // until no window is left on the screen
+    for (int time = 0; time < times; ++time) {
+        ReportWindow& window = bench::openReport<FrmRPT_sale_date>(year);
+        bench::queryAndPaint(window);
+        window.findChild<QPushButton*>("btnClose")->click();
+        static_cast<ui::Application*>(qApp)->run(); // until no window is left on the screen
+    }
     return bench::residentMegabytes() - before;
 }
 
@@ -117,7 +119,8 @@ const bench::Figures figures{
     {"report_year_by_staff_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_chrg>(bench::bothKinds, 6); }},
     {"report_year_by_pos", 1500, "ms", [] { return slowestOfKinds<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
     {"report_year_by_pos_to_reading", 2, "x", [] { return yearToReading<FrmRPT_sale_pos>(bench::saleOnly, 6); }},
-    {"memory_kept_after_year_report", 100, "MB", memoryKeptAfterYearReport, true},
+    {"memory_kept_after_year_report", 100, "MB", [] { return memoryKeptAfterYearReports(1); }, true},
+    {"memory_kept_after_five_year_reports", 100, "MB", [] { return memoryKeptAfterYearReports(5); }, true},
 };
 
 } // namespace
