@@ -35,8 +35,10 @@ bool lockDraft(int handle) {
     return ::fcntl(handle, F_OFD_SETLK, &first) == 0;
 }
 
-// Only names that a draft gets, so a finished backup or anybody else's file stays.
+} // namespace
+
 void removeAbandonedDrafts(const QString& folder) {
+    // Only names that a draft gets, so a finished backup or anybody else's file stays.
     static const QRegularExpression draftName(R"(^[A-Za-z0-9]{6}\.part$)");
     for (const QString& name : QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden)) {
         QFile draft(folder + '/' + name);
@@ -45,8 +47,10 @@ void removeAbandonedDrafts(const QString& folder) {
     }
 }
 
+namespace {
+
 // A copy in the making. It has no database's name, and disappears, unless it is kept; what a killed job left behind
-// is removed by the next.
+// is removed by the next job in that folder, and in the database's folder by the next start.
 class Draft {
 public:
     explicit Draft(const QString& folder) : m_file(folder + draftTemplate) {

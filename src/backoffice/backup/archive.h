@@ -22,3 +22,7 @@ QString backUpDatabase(
 // file is kept; empty when there was none.
 QString restoreDatabase(
     const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {});
+
+// Removes the copies in the making that a killed backup or restore left in the folder; those of a job under way stay,
+// and so does every other file. Each job does it in its folder, and the start in the database's.
+void removeAbandonedDrafts(const QString& folder);
