@@ -124,12 +124,12 @@ private:
             throw cannotWrite(qt_error_string());
     }
 
-    // Starts writing the block out and waits for the one before, so that one block at a time is on its way.
+    // Starts writing the block out and waits for the one before, so that one block at a time is on its way. Only a
+    // pace: a drive that cannot do it is written out whole by the verify's fsync, which also reports a failed write.
     void writeOut(qint64 at, qint64 size) {
         constexpr unsigned waitForIt = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-        if (::sync_file_range(m_file.handle(), at, size, SYNC_FILE_RANGE_WRITE) != 0 ||
-            (at > 0 && ::sync_file_range(m_file.handle(), at - blockSize, blockSize, waitForIt) != 0))
-            throw cannotWrite(qt_error_string());
+        if (::sync_file_range(m_file.handle(), at, size, SYNC_FILE_RANGE_WRITE) == 0 && at > 0)
+            ::sync_file_range(m_file.handle(), at - blockSize, blockSize, waitForIt);
     }
 
     QString m_folder;
