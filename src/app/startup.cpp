@@ -2,6 +2,7 @@
 
 #include "app/file_checks.h"
 #include "app/wiring.h"
+#include "backoffice/backup/archive.h"
 #include "common/environment.h"
 #include "common/messages.h"
 #include "common/number_format.h"
@@ -77,6 +78,7 @@ bool StartApp() {
     g_nOfficeCode = headOfficeCode;
     if (!InitApp())
         return false;
+    removeAbandonedDrafts(g_sDBPath); // as large as the shop, when a backup or a restore was killed
     checkFileAtStart();
     ui::window<FrmLogin>().open();
     return true;

@@ -144,6 +144,16 @@ TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {
     EXPECT_EQ(db::value("SELECT detail FROM options WHERE code = 'DB점검일'").text(), "2024-03-15");
 }
 
+// As a backup or a restore that was killed leaves them, each as large as the shop; any other file stays.
+TEST_F(Startup, RemovesTheDraftsThatAKilledBackupOrRestoreLeftBesideTheFile) {
+    const QString left = localDatabaseFolder() + "/Ab12Cd.part", other = localDatabaseFolder() + "/notes.part";
+    sys::writeFile(left, *sys::readFile(localDatabaseFolder() + "/dbMain.mdb"));
+    sys::writeFile(other, "kept");
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(other));
+}
+
 TEST_F(Startup, ADamagedFileIsToldAtEveryStartOfEveryPcUntilItIsSoundAgain) {
     const auto startAndCheck = [this] {
         EXPECT_TRUE(start()) << "nobody waits for the check";

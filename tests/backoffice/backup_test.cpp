@@ -156,6 +156,46 @@ TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
     EXPECT_EQ(salesIn(folder + '/' + filesIn(folder).first()), 3);
 }
 
+// A slow backup drive, such as a USB stick or a share, would hold them for as long as it takes to write the file.
+TEST_F(BackupProgram, TheTillsWaitOnlyWhileACopyBesideTheFileIsBroughtUpToDate) {
+    const QStringList shopFiles = filesIn(g_sDBPath);
+    int stage = 0;
+    const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder, [&] {
+        if (++stage == 1) {
+            addSale({{cola}}); // between the passes of the copy, which the second takes in
+        } else if (stage == 2) {
+            db::exec("PRAGMA busy_timeout = 0"); // the till may not wait at all
+            addSale({{cola}});
+        }
+    });
+    EXPECT_EQ(stage, backupStages);
+    EXPECT_EQ(salesIn(backup), 2) << "the file as it was when the tills were let go";
+    EXPECT_EQ(salesIn(g_sDBFile), 3);
+    EXPECT_EQ(filesIn(g_sDBPath), shopFiles) << "the copy beside it is gone";
+}
+
+// The backup drive is written only once the tills are let go. When it is full then, as when it is the database's own
+// disk with room for only the copy beside the file, the backup is told as failed, with the folder, and nothing stays.
+TEST_F(BackupProgram, ABackupDriveThatIsFullOnceTheTillsAreLetGoGivesNoBackupAndLeavesNothing) {
+    const QStringList shopFiles = filesIn(g_sDBPath);
+    std::optional<FullDisk> full;
+    int stage = 0;
+    try {
+        backUpDatabase({g_sDBFile, g_sDBPassword}, folder, [&] {
+            if (++stage == 2)
+                full.emplace();
+        });
+        ADD_FAILURE() << "a backup reported as done";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), Error::DiskFull);
+        EXPECT_TRUE(error.description().contains(folder)) << error.description().toStdString();
+    }
+    full.reset();
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(filesIn(folder), QStringList{});
+    EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
+}
+
 TEST_F(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeftAndNothingElse) {
     QStringList kept{"dbMain_20240301_090000.mdb", "notes.part", "abc.part.mdb", "Zx98Yw.part"};
     sys::makeFolder(folder);

@@ -10,6 +10,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QDir>
+
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -420,3 +422,48 @@ TEST_F(DatabaseTest, AMissingOrDamagedFileIsNamedAsSuchAndLeftAlone) {
 }
 
 } // namespace
+
+// As when the share under a running till drops, or its folder is renamed: the file is told as gone, with its path,
+// however the engine meets it, and the connection works on once the file is back.
+TEST_F(DatabaseTest, AFileThatGoesAwayIsToldAsGoneAndWorkedInOnceItIsBack) {
+    const QString folder = scratchPath("shop"), shop = folder + "/dbMain.mdb";
+    sys::makeFolder(folder);
+    connection = db::Connection(shop, password, db::Access::Create);
+    connection.exec("CREATE TABLE item (name, amount)");
+    const auto write = [&](const QString& name) {
+        db::Transaction transaction(connection);
+        add(name);
+        transaction.commit();
+    };
+    write("before");
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    try {
+        write("meanwhile");
+        ADD_FAILURE() << "a write to a file that has gone";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), db::errors::connectionLost);
+        EXPECT_TRUE(error.description().startsWith("DB 연결 실패")) << error.description().toStdString();
+        EXPECT_TRUE(error.description().contains(shop));
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+    write("after");
+    EXPECT_EQ(names(), "after,before");
+
+    // Whatever the engine meets, a file that is there is told as it was; only a moved one is gone, wherever it is.
+    const struct {
+        int status;
+        QString file;
+        int number;
+    } cases[] = {
+        {SQLITE_IOERR_WRITE, folder + "/gone.mdb", db::errors::connectionLost},
+        {SQLITE_CANTOPEN, folder + "/gone.mdb", db::errors::connectionLost},
+        {SQLITE_READONLY_DBMOVED, shop, db::errors::connectionLost},
+        {SQLITE_IOERR_WRITE, shop, db::errors::general},
+        {SQLITE_CANTOPEN, shop, db::errors::general},
+        {SQLITE_READONLY, folder + "/gone.mdb", db::errors::readOnly},
+        {SQLITE_BUSY_SNAPSHOT, shop, db::errors::locked},
+    };
+    for (const auto& [status, file, number] : cases)
+        EXPECT_EQ(db::engineError(status, "", file).number(), number) << status << ' ' << file.toStdString();
+}

@@ -13,6 +13,8 @@
 #include "support/fake_ports.h"
 #include "support/shop_test.h"
 
+#include <QDir>
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -78,6 +80,24 @@ TEST_F(SaleRules, AFailedOrRefusedChangeChangesNothing) {
     EXPECT_THROW(cart.add(rice), Refusal);
     EXPECT_EQ(cart.sale().total(), 1100);
     EXPECT_EQ(stock(), (QStringList{"-1", "0"}));
+}
+
+// Each line is one transaction, so a share that drops under the till leaves the sale as it was, and the cashier goes
+// on with it once the share is back.
+TEST_F(SaleRules, ASaleWhoseFileGoesAwayStaysWholeAndGoesOnOnceItIsBack) {
+    cart.add(cola);
+    const QString folder = g_sDBPath;
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    prompts.expectMessage("DB 연결 실패: DB 파일이나 그 폴더를 찾을 수 없습니다.\r\n" + g_sDBFile);
+    EXPECT_FALSE(attempt([&] { cart.add(rice); }));
+    EXPECT_TRUE(prompts.lastMessage().text.endsWith("(3043)"));
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+
+    cart.refresh();
+    cart.add(rice);
+    EXPECT_EQ(lines(), (QStringList{"콜라|1100|1|1000|100|1100|0", "쌀|5000|1|5000|0|5000|0"}));
+    EXPECT_EQ(rowsOf("SELECT total FROM sale"), QStringList{"6100"});
+    EXPECT_EQ(stock(), (QStringList{"-1", "-1"}));
 }
 
 TEST_F(SaleRules, ACustomerBringsSpecialPricesVatAndPoints) {

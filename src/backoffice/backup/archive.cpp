@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,8 +37,10 @@ bool lockDraft(int handle) {
     return ::fcntl(handle, F_OFD_SETLK, &first) == 0;
 }
 
-// Only names that a draft gets, so a finished backup or anybody else's file stays.
+} // namespace
+
 void removeAbandonedDrafts(const QString& folder) {
+    // Only names that a draft gets, so a finished backup or anybody else's file stays.
     static const QRegularExpression draftName(R"(^[A-Za-z0-9]{6}\.part$)");
     for (const QString& name : QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden)) {
         QFile draft(folder + '/' + name);
@@ -45,29 +49,31 @@ void removeAbandonedDrafts(const QString& folder) {
     }
 }
 
+namespace {
+
 // A copy in the making. It has no database's name, and disappears, unless it is kept; what a killed job left behind
-// is removed by the next.
+// is removed by the next job in that folder, and in the database's folder by the next start.
 class Draft {
 public:
-    explicit Draft(const QString& folder) : m_file(folder + draftTemplate) {
+    explicit Draft(const QString& folder) : m_folder(folder), m_file(folder + draftTemplate) {
         removeAbandonedDrafts(folder);
         if (!m_file.open())
             throw Error::fileAccess(folder, m_file.errorString());
         lockDraft(m_file.handle()); // not every drive has locks, and then a leftover stays
     }
 
+    // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
+    // at a second pass what was changed since.
     void fillFrom(const QString& path) {
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly))
             throw Error::fileAccess(path, source.errorString());
-        while (!source.atEnd()) {
-            const QByteArray block = source.read(blockSize);
-            if (block.isEmpty())
-                throw Error::fileAccess(path, source.errorString());
-            if (m_file.write(block) != block.size() || !m_file.flush())
-                throw cannotWrite(m_file.errorString());
-        }
+        copy(source.handle(), path);
     }
+    // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
+    // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
+    // flushes of the tills' saves on the same disk for as long as that takes.
+    void fillFrom(const Draft& other) { copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes); }
 
     // Every page is read back, which the cipher also checks against its signature.
     void verify(const QString& password) {
@@ -92,10 +98,41 @@ public:
     }
 
 private:
-    static Error cannotWrite(const QString& reason) {
-        return {Error::DiskFull, "파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요. (" + reason + ')'};
+    // Named by its folder, since a backup takes room beside the database as well as in the backup folder.
+    Error cannotWrite(const QString& reason) const {
+        return {Error::DiskFull,
+                QString("파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요: %1 (%2)").arg(m_folder, reason)};
     }
 
+    enum class WrittenOut { Later, AsItGoes };
+
+    void copy(int source, const QString& sourceName, WrittenOut writtenOut = WrittenOut::Later) {
+        QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
+        qint64 at = 0;
+        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read) {
+            if (read < 0)
+                throw Error::fileAccess(sourceName, qt_error_string());
+            if (::pread(m_file.handle(), held.data(), read, at) == read &&
+                std::memcmp(block.constData(), held.constData(), read) == 0)
+                continue;
+            if (::pwrite(m_file.handle(), block.constData(), read, at) != read)
+                throw cannotWrite(qt_error_string());
+            if (writtenOut == WrittenOut::AsItGoes)
+                writeOut(at, read);
+        }
+        if (::ftruncate(m_file.handle(), at) != 0)
+            throw cannotWrite(qt_error_string());
+    }
+
+    // Starts writing the block out and waits for the one before, so that one block at a time is on its way. Only a
+    // pace: a drive that cannot do it is written out whole by the verify's fsync, which also reports a failed write.
+    void writeOut(qint64 at, qint64 size) {
+        constexpr unsigned waitForIt = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+        if (::sync_file_range(m_file.handle(), at, size, SYNC_FILE_RANGE_WRITE) == 0 && at > 0)
+            ::sync_file_range(m_file.handle(), at - blockSize, blockSize, waitForIt);
+    }
+
+    QString m_folder;
     QTemporaryFile m_file;
 };
 
@@ -121,11 +158,18 @@ void moveWithJournal(const QString& from, const QString& to) {
 QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone) {
     db::Connection source(shop.path, shop.password, db::Access::InUse);
     sys::makeFolder(folder);
-    Draft copy(folder);
+    // The tills wait only while a copy beside the file takes in what they wrote during its first pass, so that a
+    // slow backup drive never holds them up.
+    Draft taken(QFileInfo(shop.path).absolutePath());
+    taken.fillFrom(shop.path);
+    stageDone();
     {
         const db::Transaction writersWait(source);
-        copy.fillFrom(shop.path);
+        taken.fillFrom(shop.path);
     }
+    stageDone();
+    Draft copy(folder);
+    copy.fillFrom(taken);
     stageDone();
     copy.verify(shop.password);
     stageDone();

@@ -10,11 +10,15 @@ struct ShopFile {
     QString password;
 };
 
-// Both jobs copy and then verify; this is called after each of the two stages.
+// Called after each stage of a job. A backup copies the database beside it, brings that copy up to date while the
+// tills wait, writes it into the backup folder and verifies it there; a restore copies the backup beside the database
+// and verifies it.
 using StageDone = std::function<void()>;
-constexpr int archiveStages = 2;
+constexpr int backupStages = 4;
+constexpr int restoreStages = 2;
 
-// Puts a dated, still encrypted copy into the folder and gives its path. Other tills may go on working.
+// Puts a dated, still encrypted copy into the folder and gives its path. Other tills may go on working: they wait only
+// while the copy beside the database is brought up to date, never for the backup folder's drive.
 QString backUpDatabase(
     const ShopFile& shop, const QString& folder, const StageDone& stageDone = [] {});
 
@@ -22,3 +26,7 @@ QString backUpDatabase(
 // file is kept; empty when there was none.
 QString restoreDatabase(
     const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {});
+
+// Removes the copies in the making that a killed backup or restore left in the folder; those of a job under way stay,
+// and so does every other file. Each job does it in its folders, and the start in the database's.
+void removeAbandonedDrafts(const QString& folder);

@@ -47,7 +47,7 @@ bool backUp(BackupKind kind) {
 
     QString copy;
     {
-        Progress progress("데이터를 백업하는 중입니다", archiveStages);
+        Progress progress("데이터를 백업하는 중입니다", backupStages);
         copy = backUpDatabase(shop, *folder, [&] { progress.step(); });
     }
     const QString advice = kind == BackupKind::Service ? "\r\n\r\n이 파일을 A/S 담당자에게 전달하세요." : "";
@@ -66,7 +66,7 @@ bool restore() {
 
     QString kept;
     {
-        Progress progress("데이터를 복구하는 중입니다", archiveStages);
+        Progress progress("데이터를 복구하는 중입니다", restoreStages);
         kept = restoreDatabase(shop, *backup, [&] { progress.step(); });
     }
     MsgInfo("복구가 완료되었습니다. 프로그램을 다시 시작하세요." +

@@ -158,8 +158,12 @@ struct Connection::State {
     }
 
     void check(int status) const {
-        if (status != SQLITE_OK && status != SQLITE_DONE)
-            throw engineError(status, QString::fromUtf8(sqlite3_errmsg(handle)));
+        if (status == SQLITE_OK || status == SQLITE_DONE)
+            return;
+        // The extended code tells a file that moved from one opened read-only.
+        const int extended = handle ? sqlite3_extended_errcode(handle) : status;
+        throw engineError((extended & 0xff) == (status & 0xff) ? extended : status,
+                          QString::fromUtf8(sqlite3_errmsg(handle)), file);
     }
 
     std::unique_ptr<Statement> compile(const QByteArray& text) const {

@@ -1,5 +1,7 @@
 #include "platform/db/errors.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -18,10 +20,23 @@ int statementErrorNumber(const QString& message) {
     return errors::general;
 }
 
+// What the engine meets when the file or its folder has gone, as when a share drops or the folder is renamed: a
+// file that moved under an open connection takes no writes, and the journal beside it cannot be made.
+bool fileHasGone(int status, const QString& file) {
+    if (status == SQLITE_READONLY_DBMOVED)
+        return true;
+    const int primary = status & 0xff;
+    return (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && !file.isEmpty() && !QFileInfo::exists(file);
+}
+
 } // namespace
 
-Error engineError(int status, const QString& message) {
-    switch (status) {
+Error engineError(int status, const QString& message, const QString& file) {
+    if (fileHasGone(status, file))
+        return Error(errors::connectionLost, "DB 연결 실패: DB 파일이나 그 폴더를 찾을 수 없습니다.\r\n" + file +
+                                                 "\r\n네트워크 연결과 서버 컴퓨터를 확인하고, 연결이 돌아오면 다시 "
+                                                 "시도하세요.");
+    switch (status & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Error(errors::locked, "다른 사용자가 DB를 사용 중입니다. 잠시 후 다시 시도해 주세요.");
