@@ -152,6 +152,33 @@ TEST_F(WorkbookTest, DamagedFilesAreRefused) {
     EXPECT_FALSE(read(path));
 }
 
+TEST_F(WorkbookTest, ATableOfTextsThatStatesWrongSizesIsReadOrRefusedWithoutReadingBeyondIt) {
+    Writer writer({});
+    writer.addRow({{.text = QString(9000, u'가')}, {.text = "콜라"}});
+    const QByteArray good = unpackRecords(saved(writer)).value();
+    const qsizetype table = good.indexOf(QByteArray::fromHex("fc00"));
+    // Its counts, the length and flags of its first text, and the size and first bytes of each of its records.
+    QList<qsizetype> stated{table + 8, table + 12, table + 14};
+    for (qsizetype at = table; at == table || RecordId(wordAt(good, at)) == RecordId::Continue;
+         at += recordHeaderSize + wordAt(good, at + 2))
+        stated << at + 2 << at + recordHeaderSize;
+    ASSERT_EQ(stated.size(), 9);
+
+    for (const qsizetype at : stated) {
+        for (const quint16 value : {0x0000, 0x0001, 0x0005, 0x2020, 0xFFFF}) {
+            QByteArray damaged = good;
+            qToLittleEndian(value, damaged.data() + at);
+            sys::writeFile(path, packRecords(damaged));
+            const auto sheets = read(path);
+            EXPECT_TRUE(!sheets || !sheets->empty()) << at << ' ' << value;
+        }
+    }
+    for (qsizetype cut = table; cut < good.size(); cut += 101) {
+        sys::writeFile(path, packRecords(good.left(cut)));
+        EXPECT_FALSE(read(path)) << cut;
+    }
+}
+
 TEST_F(WorkbookTest, ASheetThatClaimsMoreCellsThanThereCanBeIsRefused) {
     const auto sheetOf = [&](const QByteArray& rows, const QByteArray& columns) {
         sys::writeFile(path, QByteArray::fromHex("09040600 0000 1000 0000 42000200 b503 00020a00 0000" + rows + "0000" +

@@ -67,7 +67,7 @@ std::optional<std::vector<PlacedCell>> readRecordCells(const QByteArray& records
             results.push_back(readFormula(body, sheet));
         } else if (id == RecordId::FormulaText && lastFormula) {
             results[*lastFormula].cell.text = readText(body, isUnicode);
-        } else if (id == RecordId::TextCell && dwordAt(body, 6) < quint32(sharedTexts.size())) {
+        } else if (id == RecordId::TextCell && size >= 10 && dwordAt(body, 6) < quint32(sharedTexts.size())) {
             results.push_back(cellAt(body, sheet));
             results.back().cell.text = sharedTexts[dwordAt(body, 6)];
         } else if (id == RecordId::ValueCell && size >= 8 && body[7] != 0) {
