@@ -32,7 +32,7 @@ struct SheetProduct {
 
 // Nothing when the row ends the run.
 std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
-    if (!pass.numbersFit(row, {BuyPrice, SalePrice, OpeningStock, ProperStock, PiecesPerBox, Points}))
+    if (!pass.numbersFit(row, rowFields.numbers))
         return std::nullopt;
     const auto cut = [&](Field field, int bytes, const char* name) {
         return pass.CutToByteLength(pass.text(row, field), bytes, QString::number(row) + "행의 " + name);

@@ -54,7 +54,7 @@ std::optional<SheetPurchase> readRow(ImportPass& pass, int row, QDate month) {
         return refuse(about(row, "일자형식이 잘못되었습니다.(" + month.toString("yyyy-MM-") + day + ")"));
     if (LenHan(read.barcode) > barcodeBytes)
         return refuse(QString("%1행의 바코드 길이가 너무 깁니다. 최대 20자까지 가능합니다.").arg(row));
-    if (!pass.numbersFit(row, {Quantity, Price, Supply, Vat, Discount}))
+    if (!pass.numbersFit(row, slipFields.numbers))
         return std::nullopt;
 
     DocumentLine& line = read.line;
