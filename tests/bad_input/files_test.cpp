@@ -21,6 +21,7 @@ protected:
         workbook::Writer writer({.headings = {{"상품명", "단가"}}});
         for (int row = 1; row <= 12; ++row)
             writer.addRow({{.text = QString("상품 %1").arg(row)}, {.number = row * 100.5, .numberFormat = "#,##0"}});
+        writer.addRow({{.text = QString(9000, u'가')}}); // runs on over two further records
         writer.save(path);
         return sys::readFile(path).value();
     }

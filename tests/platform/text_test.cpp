@@ -28,6 +28,9 @@ TEST(Numbers, ReadsTheLeadingNumber) {
                                                 {"nan", 0},    {"--3", 0},        {"1e999", 0}, {"가3", 0}};
     for (const auto& [written, number] : cases)
         EXPECT_EQ(text::leadingNumber(written), number) << written;
+    for (const QString written : {"", "nan", "--3", "가3", "#DIV/0!"})
+        EXPECT_FALSE(text::startsWithNumber(written)) << written;
+    EXPECT_TRUE(text::startsWithNumber(u" 0원"));
 }
 
 TEST(Numbers, ParsesOnlyAWholeText) {

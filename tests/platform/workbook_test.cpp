@@ -1,9 +1,12 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
+#include "platform/workbook/biff_records.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/workbook_reader.h"
 #include "platform/workbook/workbook_writer.h"
 #include "support/app_test.h"
+
+#include <QtEndian>
 
 #include <random>
 
@@ -61,18 +64,57 @@ TEST_F(WorkbookTest, RowsBeyondOneSheetContinueUnderTheSameHeadings) {
     EXPECT_EQ(rowText(sheets[1].rows[1]), "상품 65536");
 }
 
-TEST_F(WorkbookTest, FormulasGiveTheirLastResult) {
+TEST_F(WorkbookTest, FormulasGiveTheirLastResultAndErrorsAsExcelShowsThem) {
     Writer writer({});
-    writer.addRow({{.text = "콜라"}, {}, {}});
+    writer.addRow({{.text = "콜라"}, {}, {}, {}, {}, {}});
     QByteArray records = unpackRecords(saved(writer)).value();
     const QByteArray sheetWindow = QByteArray::fromHex("3e021200");
     records.insert(records.indexOf(sheetWindow),
                    QByteArray::fromHex("06001600 0000 0100 0f00 0000000000a09440 0000 00000000 0000" // B1 is 1320
                                        "06001600 0000 0200 0f00 000000000000ffff 0000 00000000 0000" // C1 is a text:
-                                       "07020500 0100 01 00b3"));                                    // 대
+                                       "07020500 0100 01 00b3"                                       // 대
+                                       "06001600 0000 0300 0f00 020007000000ffff 0000 00000000 0000" // D1 #DIV/0!
+                                       "05020800 0000 0400 0f00 2a01"                                // E1 #N/A
+                                       "05020800 0000 0500 0f00 0100"));                             // F1 true
     sys::writeFile(path, packRecords(records));
 
-    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대");
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대|#DIV/0!|#N/A|#1");
+    EXPECT_TRUE(isErrorText(u"#DIV/0!"));
+    EXPECT_FALSE(isErrorText(u"#1"));
+}
+
+TEST_F(WorkbookTest, ALongTextRunsOnOverTheRecordsThatItTakes) {
+    QString longText; // 9,000 syllables, each its own, so that a character read from the wrong byte shows
+    for (int i = 0; i < 9000; ++i)
+        longText += QChar(0xAC00 + i % 11172 * 7 % 11172);
+    Writer writer({});
+    writer.addRow({{.text = "콜라"}, {.text = longText}, {.text = "사이다"}});
+    writer.addRow({{.text = longText.left(4100)}, {.number = 5}, {.text = "콜라"}});
+    writer.save(path);
+
+    const Worksheet sheet = read(path).value().at(0);
+    ASSERT_EQ(sheet.rows.size(), 2u);
+    EXPECT_EQ(sheet.rows[0][1].text, longText);
+    EXPECT_EQ(sheet.rows[1][0].text, longText.left(4100));
+    EXPECT_EQ(rowText({sheet.rows[0][0], sheet.rows[0][2], sheet.rows[1][1], sheet.rows[1][2]}), "콜라|사이다|#5|콜라");
+}
+
+TEST_F(WorkbookTest, ATextMayChangeHowItsCharactersAreStoredWhereItRunsOn) {
+    Writer writer({});
+    writer.addRow({{.text = "1"}, {.text = "2"}, {.text = "3"}});
+    QByteArray records = unpackRecords(saved(writer)).value();
+    const qsizetype table = records.indexOf(QByteArray::fromHex("fc00"));
+    const qsizetype tableSize = recordHeaderSize + wordAt(records, table + 2);
+    // "ab" and then "가나" in the next record; "cd" with a run of formats and further data about its reading; "x".
+    const QByteArray texts = QByteArray::fromHex("fc000d00 03000000 03000000 0400 00 6162"
+                                                 "3c001c00 01 00ac 98b0 0200 0c 0100 04000000 6364 00000000 aabbccdd"
+                                                 "    0100 00 78");
+    records.replace(table, tableSize, texts);
+    const qsizetype sheetEntry = records.indexOf(QByteArray::fromHex("8500")) + recordHeaderSize;
+    qToLittleEndian<quint32>(dwordAt(records, sheetEntry) + texts.size() - tableSize, records.data() + sheetEntry);
+    sys::writeFile(path, packRecords(records));
+
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "ab가나|cd|x");
 }
 
 TEST_F(WorkbookTest, WhatIsNoFiniteNumberIsReadAsText) {
@@ -108,6 +150,33 @@ TEST_F(WorkbookTest, DamagedFilesAreRefused) {
     EXPECT_FALSE(read(path));
     sys::writeFile(path, whole.left(512) + noise);
     EXPECT_FALSE(read(path));
+}
+
+TEST_F(WorkbookTest, ATableOfTextsThatStatesWrongSizesIsReadOrRefusedWithoutReadingBeyondIt) {
+    Writer writer({});
+    writer.addRow({{.text = QString(9000, u'가')}, {.text = "콜라"}});
+    const QByteArray good = unpackRecords(saved(writer)).value();
+    const qsizetype table = good.indexOf(QByteArray::fromHex("fc00"));
+    // Its counts, the length and flags of its first text, and the size and first bytes of each of its records.
+    QList<qsizetype> stated{table + 8, table + 12, table + 14};
+    for (qsizetype at = table; at == table || RecordId(wordAt(good, at)) == RecordId::Continue;
+         at += recordHeaderSize + wordAt(good, at + 2))
+        stated << at + 2 << at + recordHeaderSize;
+    ASSERT_EQ(stated.size(), 9);
+
+    for (const qsizetype at : stated) {
+        for (const quint16 value : {0x0000, 0x0001, 0x0005, 0x2020, 0xFFFF}) {
+            QByteArray damaged = good;
+            qToLittleEndian(value, damaged.data() + at);
+            sys::writeFile(path, packRecords(damaged));
+            const auto sheets = read(path);
+            EXPECT_TRUE(!sheets || !sheets->empty()) << at << ' ' << value;
+        }
+    }
+    for (qsizetype cut = table; cut < good.size(); cut += 101) {
+        sys::writeFile(path, packRecords(good.left(cut)));
+        EXPECT_FALSE(read(path)) << cut;
+    }
 }
 
 TEST_F(WorkbookTest, ASheetThatClaimsMoreCellsThanThereCanBeIsRefused) {

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "platform/db/short_transactions.h"
 #include "platform/text/number.h"
+#include "platform/workbook/workbook_cell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +38,30 @@ QString ImportPass::CutToByteLength(const QString& text, int bytes, const QStrin
     return LeftHan(text, bytes).trimmed();
 }
 
-void ImportPass::logCount() {
-    log(QString("%1건의 자료를 가져오기 하였습니다.").arg(m_writtenCount));
+bool ImportPass::leavesOut(int row, const RowFields& fields, const QString& subject) {
+    const auto reason = [&]() -> QString {
+        for (const int field : fields.read) {
+            const QString cell = text(row, field);
+            const QString named = subject + m_source.sheet.caption(m_source.columns.value(field)).trimmed();
+            if (workbook::isErrorText(cell))
+                return named + " 값이 오류여서 가져오지 않습니다.(" + cell + ")";
+            if (fields.numbers.contains(field) && !cell.isEmpty() && !text::startsWithNumber(QString(cell).remove(',')))
+                return named + " 값이 숫자가 아니어서 가져오지 않습니다.(" + cell + ")";
+            if (fields.required.contains(field) && isMapped(field) && cell.isEmpty())
+                return named + " 값이 없어 가져오지 않습니다.";
+        }
+        return {};
+    }();
+    if (reason.isEmpty())
+        return false;
+    log(reason);
+    ++m_leftOutCount;
+    return true;
+}
+
+QString ImportPass::countText() const {
+    const QString written = QString("%1건의 자료를 가져오기 하였습니다.").arg(m_writtenCount);
+    return m_leftOutCount == 0 ? written : written + QString(" %1건의 자료는 가져오지 않았습니다.").arg(m_leftOutCount);
 }
 
 void ImportPass::checkRows(const std::function<bool(int)>& isReadable) {

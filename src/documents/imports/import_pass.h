@@ -34,6 +34,14 @@ public:
 
 enum class RowResult { Written, Passed, Stop };
 
+// The fields that a pass reads of a row. A cell of any that holds an error value, one of `numbers` that holds a text
+// that is no number, or an empty one of `required` keeps the row out, as the windows would not take it.
+struct RowFields {
+    QList<int> read;
+    QList<int> numbers;
+    QList<int> required;
+};
+
 class ImportPass {
 public:
     // The range is held to the rows that have data.
@@ -50,8 +58,12 @@ public:
 
     // Logs a text that is too long, in a line that starts with `subject`, and gives what fits of it.
     QString CutToByteLength(const QString& text, int bytes, const QString& subject);
+    // True when the row is left out, after logging why in a line that starts with `subject`. Only mapped fields count.
+    bool leavesOut(int row, const RowFields& fields, const QString& subject);
     void log(const QString& line) { m_listener.AddLog(line); }
-    void logCount();
+    // How many rows were written, and how many left out if any were.
+    QString countText() const;
+    void logCount() { log(countText()); }
 
     // Until `isReadable` refuses one.
     void checkRows(const std::function<bool(int row)>& isReadable);
@@ -61,10 +73,12 @@ public:
     bool writeRows(const std::function<RowResult(int row)>& write,
                    const std::function<bool(int row)>& goOnAfterFailure);
     int failedCount() const { return m_failedCount; }
+    int leftOutCount() const { return m_leftOutCount; }
 
 private:
     ImportSource m_source;
     ImportListener& m_listener;
     int m_writtenCount = 0;
     int m_failedCount = 0;
+    int m_leftOutCount = 0;
 };

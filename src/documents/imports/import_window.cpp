@@ -242,9 +242,13 @@ void ImportWindow::run(const Job& job) {
         AddLog(stoppedText);
     AddLog({});
     logBanner(job.endText);
+    QStringList notStored;
+    if (finished && pass.leftOutCount() > 0)
+        notStored << pass.countText();
     if (finished && pass.failedCount() > 0)
-        MsgWarn(QString("%1건의 자료를 저장하지 못했습니다.\r\n아래 기록에서 해당 행을 확인하세요.")
-                    .arg(pass.failedCount()));
+        notStored << QString("%1건의 자료를 저장하지 못했습니다.").arg(pass.failedCount());
+    if (!notStored.isEmpty())
+        MsgWarn((notStored << "아래 기록에서 해당 행을 확인하세요.").join("\r\n"));
     else
         MsgInfo(finished ? job.doneText : stoppedText);
 }

@@ -17,6 +17,14 @@ constexpr int barcodeBytes = 20;
 constexpr int classBytes = 40;
 constexpr int unitBytes = 10;
 
+// What the product window requires or takes as a number.
+const RowFields rowFields{
+    .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points, Code,
+             StockManaged, PiecesPerBox},
+    .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
+    .required = {Name},
+};
+
 struct SheetProduct {
     Product product; // without its class code
     QString className;
@@ -24,7 +32,7 @@ struct SheetProduct {
 
 // Nothing when the row ends the run.
 std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
-    if (!pass.numbersFit(row, {BuyPrice, SalePrice, OpeningStock, ProperStock, PiecesPerBox, Points}))
+    if (!pass.numbersFit(row, rowFields.numbers))
         return std::nullopt;
     const auto cut = [&](Field field, int bytes, const char* name) {
         return pass.CutToByteLength(pass.text(row, field), bytes, QString::number(row) + "행의 " + name);
@@ -108,8 +116,13 @@ void overwrite(const ImportPass& pass, const Product& product) {
     db::update("product", fields, {"code = ?", product.code});
 }
 
+// An empty row is passed over without a word.
+bool isLeftOut(ImportPass& pass, int row) {
+    return pass.source().sheet.isRowEmpty(row) || pass.leavesOut(row, rowFields, QString("%1행의 ").arg(row));
+}
+
 RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& defaultClassName) {
-    if (pass.source().sheet.isRowEmpty(row))
+    if (isLeftOut(pass, row))
         return RowResult::Passed;
     std::optional<SheetProduct> read = readRow(pass, row);
     if (!read)
@@ -145,7 +158,7 @@ QList<ImportField> fields() {
 }
 
 void check(ImportPass& pass) {
-    pass.checkRows([&](int row) { return readRow(pass, row).has_value(); });
+    pass.checkRows([&](int row) { return isLeftOut(pass, row) || readRow(pass, row).has_value(); });
 }
 
 bool ImportExl_Product(ImportPass& pass, SameCode sameCode) {

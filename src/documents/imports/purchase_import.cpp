@@ -27,6 +27,16 @@ QString about(int row, const QString& text) {
     return QString("Row:%1 ").arg(row) + text;
 }
 
+// A slip takes its amounts as numbers. The day is checked as a date when the row is read.
+const RowFields slipFields{
+    .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo},
+    .numbers = {Quantity, Price, VatFlag, Supply, Vat, Discount},
+};
+
+bool isLeftOut(ImportPass& pass, int row, const RowFields& fields) {
+    return pass.leavesOut(row, fields, about(row, {}));
+}
+
 QString cutText(ImportPass& pass, int row, Field field, int bytes, const char* name) {
     return pass.CutToByteLength(pass.text(row, field), bytes, about(row, name));
 }
@@ -44,7 +54,7 @@ std::optional<SheetPurchase> readRow(ImportPass& pass, int row, QDate month) {
         return refuse(about(row, "일자형식이 잘못되었습니다.(" + month.toString("yyyy-MM-") + day + ")"));
     if (LenHan(read.barcode) > barcodeBytes)
         return refuse(QString("%1행의 바코드 길이가 너무 깁니다. 최대 20자까지 가능합니다.").arg(row));
-    if (!pass.numbersFit(row, {Quantity, Price, Supply, Vat, Discount}))
+    if (!pass.numbersFit(row, slipFields.numbers))
         return std::nullopt;
 
     DocumentLine& line = read.line;
@@ -102,6 +112,8 @@ void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
 }
 
 RowResult writeSlip(ImportPass& pass, int row, const Options& options) {
+    if (isLeftOut(pass, row, slipFields))
+        return RowResult::Passed;
     std::optional<SheetPurchase> read = readRow(pass, row, options.month);
     if (!read)
         return RowResult::Stop;
@@ -114,6 +126,8 @@ RowResult writeSlip(ImportPass& pass, int row, const Options& options) {
 }
 
 RowResult renameProduct(ImportPass& pass, int row) {
+    if (isLeftOut(pass, row, {.read = {RenamedCode, RenamedBarcode, NewName, NewSpec}}))
+        return RowResult::Passed;
     const std::optional<db::Row> product = pass.isMapped(RenamedCode)
                                                ? productWhere({"code = ?", pass.text(row, RenamedCode)})
                                                : productWithBarcode(pass.text(row, RenamedBarcode));
@@ -142,7 +156,8 @@ QList<ImportField> fields() {
 }
 
 void check(ImportPass& pass, const Options& options) {
-    pass.checkRows([&](int row) { return readRow(pass, row, options.month).has_value(); });
+    pass.checkRows(
+        [&](int row) { return isLeftOut(pass, row, slipFields) || readRow(pass, row, options.month).has_value(); });
 }
 
 bool ImportExl_Trade(ImportPass& pass, const Options& options) {

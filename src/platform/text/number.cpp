@@ -22,6 +22,7 @@ bool isDigit(QChar character) {
 
 struct Reading {
     double value = 0;
+    bool found = false;
     bool wholeText = false;
 };
 
@@ -43,7 +44,7 @@ Reading readNumber(QStringView text, QChar ignored) {
     const auto [end, failure] = std::from_chars(first, last, value);
     if (failure != std::errc{})
         return {};
-    return {.value = negative && value != 0 ? -value : value, .wholeText = end == last};
+    return {.value = negative && value != 0 ? -value : value, .found = true, .wholeText = end == last};
 }
 
 // The digits of |value| * 10^decimals, without leading zeros. Rounding the 15-digit decimal form rather than the
@@ -108,6 +109,10 @@ QString formatWhole(std::string_view digits, QStringView pattern) {
 
 double leadingNumber(QStringView text) {
     return readNumber(text, u' ').value;
+}
+
+bool startsWithNumber(QStringView text) {
+    return readNumber(text, u' ').found;
 }
 
 std::optional<double> parseNumber(QStringView text) {

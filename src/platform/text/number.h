@@ -12,6 +12,8 @@ constexpr double entryLimit = 1e15;
 
 // The number the text starts with, blanks ignored; 0 when there is none. "12abc" is 12 and "1,500" is 1.
 double leadingNumber(QStringView text);
+// Whether it starts with one: "12abc" does, "abc" and "" do not.
+bool startsWithNumber(QStringView text);
 
 // The number that the whole text writes, thousands separators allowed.
 std::optional<double> parseNumber(QStringView text);

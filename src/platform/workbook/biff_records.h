@@ -22,6 +22,7 @@ enum class RecordId : quint16 {
     Dimensions = 0x0200,
     NumberCell = 0x0203,
     InlineTextCell = 0x0204,
+    ValueCell = 0x0205, // a true, false or error value
     FormulaText = 0x0207,
     SheetWindow = 0x023E,
     Style = 0x0293,
@@ -38,6 +39,10 @@ constexpr int maxSheetColumns = 256;
 // 0 beyond the end.
 inline quint16 wordAt(QByteArrayView bytes, qsizetype offset) {
     return offset + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.data() + offset) : 0;
+}
+
+inline quint32 dwordAt(QByteArrayView bytes, qsizetype offset) {
+    return offset + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.data() + offset) : 0;
 }
 
 } // namespace workbook

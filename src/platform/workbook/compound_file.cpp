@@ -29,7 +29,10 @@ const guint8* bytesOf(const QByteArray& data) {
 
 } // namespace
 
-QByteArray packRecords(const QByteArray& records) {
+QByteArray packRecords(QByteArray records) {
+    // A shorter stream would go into the container's small-block store, which some readers get wrong.
+    constexpr qsizetype smallestOrdinaryStream = 4096;
+    records = records.leftJustified(smallestOrdinaryStream, '\0');
     startLibrary();
     const Owned<GsfOutput> memory(gsf_output_memory_new());
     const Owned<GsfOutfile> container(gsf_outfile_msole_new(memory.get()));

@@ -7,8 +7,8 @@
 
 namespace workbook {
 
-// The bytes of a file whose workbook stream is `records`.
-QByteArray packRecords(const QByteArray& records);
+// The bytes of a file whose workbook stream is `records`, with zeros after them if they are few.
+QByteArray packRecords(QByteArray records);
 
 bool isCompoundFile(const QByteArray& file);
 

@@ -19,4 +19,9 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
+// How Excel shows the error value of a cell, such as "#DIV/0!"; a cell that was read holds it as its text.
+QString errorText(quint8 code);
+// Whether the text is one of those. Typed into a cell, they make an error value too.
+bool isErrorText(QStringView text);
+
 } // namespace workbook

@@ -4,8 +4,9 @@
 #include "platform/text/number.h"
 #include "platform/workbook/biff_records.h"
 #include "platform/workbook/compound_file.h"
-#include "platform/workbook/formula_results.h"
+#include "platform/workbook/record_cells.h"
 #include "platform/workbook/record_check.h"
+#include "platform/workbook/shared_strings.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -41,6 +42,8 @@ Cell toCell(const FreeXL_CellValue& value) {
         return {.number = value.value.int_value};
     case FREEXL_CELL_DOUBLE:
         return {.number = value.value.double_value};
+    case FREEXL_CELL_SST_TEXT:
+        return {}; // placed from the records, as FreeXL is given only blanks for them
     default:
         return {.text = QString::fromUtf8(value.value.text_value)};
     }
@@ -131,14 +134,15 @@ std::optional<std::vector<Worksheet>> read(const QString& path) {
         return std::nullopt;
 
     // FreeXL does not survive a damaged container, so it gets the checked records in a new one.
-    const auto formulas = bare ? std::vector<FormulaResult>() : readFormulaResults(*records);
-    auto sheets = formulas ? readSheets(bare ? file : packRecords(*records)) : std::nullopt;
+    const SharedStrings shared = bare ? SharedStrings() : takeSharedStrings(*records);
+    const auto ownCells = bare ? std::vector<PlacedCell>() : readRecordCells(shared.records, shared.texts);
+    auto sheets = ownCells ? readSheets(bare ? file : packRecords(shared.records)) : std::nullopt;
     if (!sheets)
         return std::nullopt;
 
-    for (const FormulaResult& formula : *formulas) {
-        if (static_cast<std::size_t>(formula.sheet) < sheets->size())
-            place((*sheets)[formula.sheet], formula.row, formula.column, formula.cell);
+    for (const PlacedCell& own : *ownCells) {
+        if (static_cast<std::size_t>(own.sheet) < sheets->size())
+            place((*sheets)[own.sheet], own.row, own.column, own.cell);
     }
     std::ranges::for_each(*sheets, squareOff);
     return sheets;

@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/workbook/biff_records.h"
 #include "platform/workbook/compound_file.h"
+#include "platform/workbook/shared_strings.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -14,8 +15,7 @@
 namespace workbook {
 namespace {
 
-constexpr qsizetype maxRecordBody = 8224;
-constexpr qsizetype maxTextLength = 4000; // so that no text has to be split over two records
+constexpr qsizetype maxTextLength = 32767; // of a cell in Excel
 constexpr qsizetype maxSheetNameLength = 31;
 
 // Indexes into the table of cell formats, whose first fifteen entries are reserved for styles.
@@ -128,16 +128,6 @@ void writeFormats(QByteArray& out, const QStringList& numberFormats) {
     Record(out, RecordId::Style).word(builtInNormalStyle).byte(0).byte(0xFF);
 }
 
-void writeSharedStrings(QByteArray& out, const QStringList& strings, quint32 useCount) {
-    std::optional<Record> record(std::in_place, out, RecordId::SharedStrings);
-    record->dword(useCount).dword(strings.size());
-    for (const QString& text : strings) {
-        if (record->bodySize() + 3 + 2 * text.size() > maxRecordBody)
-            record.emplace(out, RecordId::Continue);
-        record->text(text);
-    }
-}
-
 QString sheetTitle(QString name, std::size_t index) {
     static const QRegularExpression forbidden(R"([\[\]:*?/\\'])");
     name = name.isEmpty() ? TableLayout().sheetName : name.replace(forbidden, "_");
@@ -243,17 +233,14 @@ QByteArray Writer::bookRecords() const {
         positionFields.push_back(out.size() + recordHeaderSize);
         Record(out, RecordId::SheetEntry).dword(0).word(0).shortText(sheetTitle(m_layout.sheetName, i));
     }
-    writeSharedStrings(out, m_strings, m_textCellCount);
+    appendSharedStrings(out, m_strings, m_textCellCount);
     Record(out, RecordId::End);
 
     for (std::size_t i = 0; i < m_sheets.size(); ++i) {
         qToLittleEndian<quint32>(out.size(), out.data() + positionFields[i]);
         out += sheetRecords(m_sheets[i]);
     }
-
-    // A shorter stream would go into the container's small-block store, which some readers get wrong.
-    constexpr qsizetype smallestOrdinaryStream = 4096;
-    return out.leftJustified(smallestOrdinaryStream, '\0');
+    return out;
 }
 
 } // namespace workbook

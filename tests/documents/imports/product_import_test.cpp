@@ -115,6 +115,40 @@ TEST_F(ProductImportTest, AHugeNumberEndsTheRun) {
     EXPECT_EQ(products("pname"), QStringList{"가"});
 }
 
+TEST_F(ProductImportTest, RowsThatTheProductWindowWouldRefuseAreLeftOutAndTold) {
+    choose(window, workbookOf({"상품명|매출가|기초재고|부가세", "콜라|1000|1|1",
+                               "|1000|1|1", // the lower half of a name merged over two rows
+                               "사이다|#DIV/0!|1|1", "환타|abc|1|1", "우유|1,500원|2|면세", "#N/A|100|1|1",
+                               "빵|100|1|#REF!"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    import("2건의 자료를 가져오기 하였습니다. 5건의 자료는 가져오지 않았습니다.");
+
+    EXPECT_EQ(products("pname, sprice, bstock, taxmode"), (QStringList{"콜라|1000|1|1", "우유|1500|2|1"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 5}));
+    const QString leftOut = "2행의 상품명 값이 없어 가져오지 않습니다.\n"
+                            "3행의 매출가 값이 오류여서 가져오지 않습니다.(#DIV/0!)\n"
+                            "4행의 매출가 값이 숫자가 아니어서 가져오지 않습니다.(abc)\n"
+                            "6행의 상품명 값이 오류여서 가져오지 않습니다.(#N/A)\n"
+                            "7행의 부가세 값이 오류여서 가져오지 않습니다.(#REF!)\n";
+    EXPECT_EQ(logOf(window).count(leftOut), 2) << "in the check and again in the import";
+    EXPECT_THAT(logOf(window).toStdString(),
+                HasSubstr("\n2건의 자료를 가져오기 하였습니다. 5건의 자료는 가져오지 않았습니다.\n"));
+}
+
+TEST_F(ProductImportTest, ALongTextIsCutToWhatItsFieldHolds) {
+    QString longName; // as LibreOffice writes it, running on over three records
+    for (int i = 0; i < 9000; ++i)
+        longName += QChar(0xAC00 + i % 11172 * 7 % 11172);
+    choose(window, workbookOf({"상품명|규격", longName + "|1L"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    import();
+    EXPECT_EQ(products("pname, pnorm"), QStringList{longName.left(20) + "|1L"});
+    EXPECT_THAT(logOf(window).toStdString(), HasSubstr(("1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 "
+                                                        "짤립니다. -> " + longName + "\n").toStdString()));
+}
+
 TEST_F(ProductImportTest, AFailedRowIsLeftOutWholeAndALongCodeEndsTheRun) {
     choose(window, workbookOf({"상품코드|상품명|기초재고", "1|가|1", "||", "2|나|1", "가나다라|다|1", "4|라|1"}));
     fill(window, "txtStartRow", "0");

@@ -87,6 +87,32 @@ TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
     }
 }
 
+TEST_F(PurchaseImportTest, ARowWithAnErrorOrATextForANumberIsLeftOutAndTold) {
+    const QString good = "1||얼음|1|1000|1000|100|0|0";
+    load({good, "1||콜라|abc|1000|1000|100|0|0", "1||콜라|1|#DIV/0!|1000|100|0|0", "#REF!||콜라|1|1|1|0|0|0", good});
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    start("btnImport", "2건의 자료를 가져오기 하였습니다. 3건의 자료는 가져오지 않았습니다.");
+
+    EXPECT_EQ(rowsOf("SELECT pname, qty, total FROM buy_detail WHERE code = '0001'"),
+              (QStringList{"얼음|1|1100", "얼음|1|1100"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 5}));
+    const QString leftOut = "Row:2 수량 값이 숫자가 아니어서 가져오지 않습니다.(abc)\n"
+                            "Row:3 단가 값이 오류여서 가져오지 않습니다.(#DIV/0!)\n"
+                            "Row:4 일자 값이 오류여서 가져오지 않습니다.(#REF!)\n";
+    EXPECT_EQ(logOf(window).count(leftOut), 2) << "in the check and again in the import";
+    EXPECT_TRUE(logOf(window).contains("\n2건의 자료를 가져오기 하였습니다. 3건의 자료는 가져오지 않았습니다.\n"));
+
+    // Nor does an error become a product's name in every slip.
+    choose(window, workbookOf({"코드|이름", chips + "|#N/A"}));
+    map(purchaseImport::RenamedCode, 1);
+    map(purchaseImport::NewName, 2);
+    prompts.expectYes("상품명만 가져오기란?");
+    start("btnPNameOnly", "0건의 자료를 가져오기 하였습니다. 1건의 자료는 가져오지 않았습니다.");
+    EXPECT_TRUE(logOf(window).contains("Row:1 이름 값이 오류여서 가져오지 않습니다.(#N/A)"));
+    EXPECT_EQ(rowsOf({"SELECT pname FROM product WHERE code = ?", chips}), QStringList{"감자칩"});
+}
+
 TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlipAndASecondRunFromThereFinishes) {
     load({"1|8801234567890||1|1|1|0|0|0", "1|8801234567890||2|1|2|0|0|0", "1|8801234567890||4|1|4|0|0|0"});
     failStatements("INSERT INTO buy_detail", 3);

@@ -1,4 +1,4 @@
-#include "platform/workbook/formula_results.h"
+#include "platform/workbook/record_cells.h"
 
 #include "platform/text/cp949.h"
 #include "platform/workbook/biff_records.h"
@@ -11,11 +11,19 @@ namespace {
 constexpr qsizetype resultOffset = 6;
 constexpr qsizetype resultSize = 8;
 
-FormulaResult readFormula(QByteArrayView body, int sheet) {
+PlacedCell cellAt(QByteArrayView body, int sheet) {
+    return {.sheet = sheet, .row = wordAt(body, 0), .column = wordAt(body, 2)};
+}
+
+// Its result is a number, or else its first byte says what it is.
+PlacedCell readFormula(QByteArrayView body, int sheet) {
     constexpr quint16 notANumber = 0xFFFF;
-    FormulaResult result{.sheet = sheet, .row = wordAt(body, 0), .column = wordAt(body, 2)};
+    constexpr char error = 2;
+    PlacedCell result = cellAt(body, sheet);
     if (wordAt(body, resultOffset + resultSize - 2) != notANumber)
         result.cell.number = qFromLittleEndian<double>(body.data() + resultOffset);
+    else if (body[resultOffset] == error)
+        result.cell.text = errorText(body[resultOffset + 2]);
     return result;
 }
 
@@ -35,9 +43,10 @@ QString readText(QByteArrayView body, bool isUnicode) {
 
 } // namespace
 
-std::optional<std::vector<FormulaResult>> readFormulaResults(const QByteArray& records) {
+std::optional<std::vector<PlacedCell>> readRecordCells(const QByteArray& records, const QStringList& sharedTexts) {
     const bool isUnicode = wordAt(records, recordHeaderSize) == biff8Version;
-    std::vector<FormulaResult> results;
+    std::vector<PlacedCell> results;
+    std::optional<std::size_t> lastFormula; // whose text result may follow
     int sheet = -2; // the first section describes the book
     int depth = 0;  // a chart is a section within its sheet
 
@@ -49,14 +58,22 @@ std::optional<std::vector<FormulaResult>> readFormulaResults(const QByteArray& r
         const QByteArrayView body = QByteArrayView(records).sliced(at + recordHeaderSize, size);
         at += recordHeaderSize + size;
 
-        if (id == RecordId::Begin && depth++ == 0)
+        if (id == RecordId::Begin && depth++ == 0) {
             ++sheet;
-        else if (id == RecordId::End)
+        } else if (id == RecordId::End) {
             --depth;
-        else if (id == RecordId::Formula && size >= resultOffset + resultSize)
+        } else if (id == RecordId::Formula && size >= resultOffset + resultSize) {
+            lastFormula = results.size();
             results.push_back(readFormula(body, sheet));
-        else if (id == RecordId::FormulaText && !results.empty())
-            results.back().cell.text = readText(body, isUnicode);
+        } else if (id == RecordId::FormulaText && lastFormula) {
+            results[*lastFormula].cell.text = readText(body, isUnicode);
+        } else if (id == RecordId::TextCell && size >= 10 && dwordAt(body, 6) < quint32(sharedTexts.size())) {
+            results.push_back(cellAt(body, sheet));
+            results.back().cell.text = sharedTexts[dwordAt(body, 6)];
+        } else if (id == RecordId::ValueCell && size >= 8 && body[7] != 0) {
+            results.push_back(cellAt(body, sheet));
+            results.back().cell.text = errorText(body[6]);
+        }
     }
     if (depth != 0 || sheet < 0)
         return std::nullopt;
