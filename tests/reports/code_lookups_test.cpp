@@ -25,13 +25,7 @@ TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCa
         const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
             {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
         for (const auto& [order, query] : orders) {
-            QStringList expected;
-            for (const db::Row& row : db::query(query(period, kind))) {
-                QStringList cells;
-                for (const QString& field : fields)
-                    cells << CellValue(row[field]).text();
-                expected << cells.join('|');
-            }
+            const QStringList expected = inOneStatement(db::query(query(period, kind)), fields).rows;
             const QString figures = kind == TradeKind::Sale ? "|음료|사이다|2|800|1600|" : "|음료|사이다|2|600|1200|";
             ASSERT_EQ(expected.filter(figures).size(), 1) << expected.join('\n');
             EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected) << int(kind) << int(order);

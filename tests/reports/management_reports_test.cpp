@@ -7,7 +7,7 @@
 #include "reports/management/profit_report.h"
 #include "reports/management/trade_list.h"
 #include "reports/management/trade_list_query.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 namespace {
 

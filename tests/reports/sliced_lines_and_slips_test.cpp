@@ -33,23 +33,15 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
         addPurchase({{bread, 2}}, header);
     }
     db::exec({"DELETE FROM product WHERE code = ?", gone}); // its lines stay, without a class or a cost
-    const QStringList fields{"sdate",  "gcode",      "code",    "posno", "staffname", "ccode",  "tname",
-                             "gname",  "",           "pname",   "pnorm", "pdany",     "sqty",   "cost",
-                             "mprice", "costamount", "stprice", "stax",  "ssale",     "stotal", "profit"};
+    // Compared in every field of the windows that list lines.
+    const QStringList fields = shown<FrmRPT_sale_date, FrmRPT_sale_ea>(Shown::Fields);
     const ReportFilter periods[] = {{date(1), date(5)}, {date(2), date(4), "09:00", "18:00"}};
     const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
         {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
     for (const auto& [order, query] : orders) {
         for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
             for (const ReportFilter& period : periods) {
-                const db::Recordset whole = db::query(query(period, kind));
-                QStringList expected;
-                for (const db::Row& row : whole) {
-                    QStringList cells;
-                    for (const QString& field : fields)
-                        cells << (field.isEmpty() ? QString() : CellValue(row[field]).text());
-                    expected << cells.join('|');
-                }
+                const QStringList expected = inOneStatement(db::query(query(period, kind)), fields).rows;
                 ASSERT_GT(expected.size(), 20);
                 for (const int steps : {1, 2, 100}) {
                     db::Slicing slicing{.fixedSteps = steps};

@@ -37,12 +37,12 @@ TEST_F(SlicedReads, DateTextsBetweenTwoDaysAreReadOnceAsOneStatementReadsThem) {
         const QStringList slips = spelled(readRows(slipsStatement(period, kind)));
         for (const std::vector<TradeKey>& keys :
              {std::vector{TradeKey::Date}, std::vector{TradeKey::Customer, TradeKey::Month}}) {
-            const auto [fields, expected] = inOneStatement(period, kind, keys);
+            const auto [fields, expected, stated] = inOneStatement(period, kind, keys);
             for (const int steps : {1, 2}) {
                 const db::Slicing slicing{.fixedSteps = steps};
                 EXPECT_EQ(spelled(readWith(slicing, [&] { return tradeSummaryRows(period, kind, keys, fields); })),
                           expected)
-                    << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
+                    << int(kind) << ' ' << stated.join(',').toStdString() << " by " << steps;
                 EXPECT_EQ(readWith(slicing, [&] { return slipRows(period, kind); }), slips) << int(kind);
             }
         }

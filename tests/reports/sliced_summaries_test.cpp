@@ -83,12 +83,12 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
         for (const std::vector<TradeKey>& keys : keyLists) {
             const bool byProduct = std::ranges::count(keys, Product) > 0;
-            const auto [fields, expected] = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
-                                                                     : tradeSummaryQuery(period, kind, keys));
+            const auto [fields, expected, stated] = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
+                                                                             : tradeSummaryQuery(period, kind, keys));
             ASSERT_GT(expected.size(), byProduct ? 2 : 0);
             for (const int steps : {1, 2, 100})
                 EXPECT_EQ(sliced(kind, keys, fields, steps), expected)
-                    << int(kind) << ' ' << fields.join(',').toStdString() << " by " << steps;
+                    << int(kind) << ' ' << stated.join(',').toStdString() << " by " << steps;
         }
     }
     // A field that no key or figure fills is misspelt; one of the line lists, whose designs the windows share, stays
@@ -98,6 +98,16 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
               spelled(tradeSummaryRows(period, TradeKind::Sale, {Date}, {"sdate", ""})));
 }
 
+TEST_F(SlicedReads, AFigureThatAWindowShowsIsComparedThoughTheStatementLacksIt) {
+    // A statement without the tax, as it stands when a figure has been added to a window and its summary alone.
+    const ReportFilter period{date(1), date(5)};
+    const db::Sql withoutTax = "SELECT sdate, sqty, mprice, stprice, ssale, stotal FROM (" +
+                               tradeSummaryQuery(period, TradeKind::Sale, {TradeKey::Date}) + ")";
+    const auto [fields, expected, stated] = inOneStatement(withoutTax);
+    ASSERT_TRUE(fields.contains("stax"));
+    EXPECT_NE(spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date}, fields)), expected);
+}
+
 TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
     using enum TradeKey;
     const std::vector<TradeKey> keyings[] = {{Customer}, {CustomerAsStored, Pos}, {Customer, Month},
@@ -105,11 +115,11 @@ TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot)
     const ReportFilter period{date(1), date(5)};
     const auto expectNamed = [&](const QString& field, const QString& shown) {
         for (const std::vector<TradeKey>& keys : keyings) {
-            const auto [fields, expected] = inOneStatement(period, TradeKind::Sale, keys);
+            const auto [fields, expected, stated] = inOneStatement(period, TradeKind::Sale, keys);
             EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
-                << fields.join(',').toStdString();
-            if (fields.contains(field)) {
-                EXPECT_TRUE(expected.join('\n').contains(shown)) << fields.join(',').toStdString();
+                << stated.join(',').toStdString();
+            if (stated.contains(field)) {
+                EXPECT_TRUE(expected.join('\n').contains(shown)) << stated.join(',').toStdString();
             }
         }
     };

@@ -12,6 +12,8 @@
 #include "reports/management/period_totals_query.h"
 #include "reports/management/profit_query.h"
 #include "reports/management/trade_list_query.h"
+#include "reports/trade/slip_report.h"
+#include "reports/trade/summary_windows.h"
 #include "reports/trade/trade_queries.h"
 
 #include <functional>
@@ -76,23 +78,58 @@ protected:
         }
     }
 
-    // The fields of a summary, and its rows as one statement groups them.
-    static std::pair<QStringList, QStringList> inOneStatement(const db::Sql& statement) {
-        const db::Recordset whole = db::query(statement);
-        QStringList fields = whole.columnNames();
-        fields.removeAll("cnt");
+    // The fields that these windows show, once each, in the order of their columns: all of them, or their figures.
+    enum class Shown { Fields, Figures };
+    template <class... Windows>
+    static QStringList shown(Shown what) {
+        QStringList fields;
+        for (const Sheet* sheet : {ui::window<Windows>().spList...}) {
+            for (int column = 1; column <= sheet->columnCount(); ++column) {
+                const QString field = sheet->columnRole(column).field;
+                const bool figure = sheet->columnFormat(column).type == CellType::Number;
+                if (!field.isEmpty() && !fields.contains(field) && (what == Shown::Fields || figure))
+                    fields << field;
+            }
+        }
+        return fields;
+    }
+
+    // The rows of one statement in the fields that a read is compared in. A field that the statement lacks is
+    // spelled empty, so that a figure added to a window and to its read but not to the statement fails the
+    // comparison rather than going unchecked.
+    struct OneStatement {
+        QStringList fields;
         QStringList rows;
+        QStringList stated; // the fields that the statement has
+    };
+
+    static OneStatement inOneStatement(const db::Recordset& whole, const QStringList& fields) {
+        OneStatement result{fields, {}, whole.columnNames()};
         for (const db::Row& row : whole) {
             QStringList cells;
             for (const QString& field : fields)
-                cells << CellValue(row[field]).text();
-            rows << cells.join('|');
+                cells << (result.stated.contains(field) ? CellValue(row[field]).text() : QString());
+            result.rows << cells.join('|');
         }
-        return {fields, rows};
+        return result;
     }
 
-    static std::pair<QStringList, QStringList> inOneStatement(const ReportFilter& period, TradeKind kind,
-                                                              const std::vector<TradeKey>& keys) {
+    // A summary's rows as one statement groups them: in its fields, and in every figure that a summary window shows.
+    // A key's cells other than its fields, such as a looked-up record's code, are no figures and are not compared.
+    static OneStatement inOneStatement(const db::Sql& statement) {
+        const db::Recordset whole = db::query(statement);
+        QStringList fields = whole.columnNames();
+        fields.removeAll("cnt");
+        for (const QString& figure :
+             shown<FrmRPT_sale_chrg, FrmRPT_sale_date, FrmRPT_sale_cust, FrmRPT_sale_pos, FrmRPT_sale_prod>(
+                 Shown::Figures)) {
+            if (!fields.contains(figure))
+                fields << figure;
+        }
+        return inOneStatement(whole, fields);
+    }
+
+    static OneStatement inOneStatement(const ReportFilter& period, TradeKind kind, const std::vector<TradeKey>& keys) {
         return inOneStatement(tradeSummaryQuery(period, kind, keys));
     }
 

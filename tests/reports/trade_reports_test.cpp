@@ -3,7 +3,7 @@
 #include "grid/print/preview_window.h"
 #include "platform/settings/store.h"
 #include "reports/trade/slip_report.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 #include <set>
 

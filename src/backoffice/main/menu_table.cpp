@@ -34,7 +34,7 @@
 #include "reports/money/money_report.h"
 #include "reports/stock/stock_report.h"
 #include "reports/trade/slip_report.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 namespace {
 

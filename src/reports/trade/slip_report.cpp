@@ -1,7 +1,7 @@
 #include "reports/trade/slip_report.h"
 
 #include "reports/frame/report_columns.h"
-#include "reports/trade/summary_report.h"
+#include "reports/trade/summary_frame.h"
 #include "reports/trade/trade_lines.h"
 
 FrmRPT_sale_ea::FrmRPT_sale_ea() : ReportWindow("FrmRPT_sale_ea", "건별 매출현황") {

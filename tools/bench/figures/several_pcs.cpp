@@ -10,7 +10,7 @@
 #include "reports/management/trade_list.h"
 #include "reports/stock/stock_report.h"
 #include "reports/trade/slip_report.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 #include "shop/other_pc.h"
 
 #include <QThread>

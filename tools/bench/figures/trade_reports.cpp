@@ -4,7 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
 #include "reports/trade/slip_report.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #include "gallery/report_scene.h"
 
 #include "reports/trade/slip_report.h"
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The reports that sum sales or purchase lines in one of several modes. They differ only in their SummaryDesign.
+// The frame of the reports that sum sales or purchase lines in one of several modes: they differ only in their
+// SummaryDesign.
 #pragma once
 
 #include "reports/frame/report_window.h"

@@ -1,4 +1,4 @@
-#include "reports/trade/summary_report.h"
+#include "reports/trade/summary_frame.h"
 
 #include "reports/frame/report_columns.h"
 #include "reports/trade/trade_lines.h"

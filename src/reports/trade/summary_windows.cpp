@@ -1,4 +1,4 @@
-#include "reports/trade/summary_reports.h"
+#include "reports/trade/summary_windows.h"
 
 #include "reports/frame/report_columns.h"
 

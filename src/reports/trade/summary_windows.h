@@ -1,7 +1,7 @@
 // Sales or purchases by staff member, date, customer, POS and product.
 #pragma once
 
-#include "reports/trade/summary_report.h"
+#include "reports/trade/summary_frame.h"
 
 class FrmRPT_sale_chrg : public SummaryReport {
 public:
