@@ -33,6 +33,51 @@ TEST_F(Settings, AFailedWriteIsNotSilent) {
     EXPECT_THROW(settings::own().write("Config", "NoMsg", 1), Error);
 }
 
+// Cut off by a power cut, mistyped by hand, or of another shape: read as empty, never written over, and kept aside
+// under a name that says so until a file takes its place.
+TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
+    const QByteArray whole = R"({"Config": {"DBPassword": "매장 암호"}, "환경설정": {"CSType": "1"}})";
+    const struct {
+        const char* application;
+        QByteArray content;
+    } cases[] = {{"cut", whole.left(whole.size() / 2)}, {"empty", ""}, {"slip", QByteArray(whole).replace(',', ' ')},
+                 {"list", "[" + whole + "]"}, {"textsection", R"({"Config": "DBPassword"})"}};
+    const auto pathOf = [](const QString& application) { return sys::configFolder() + '/' + application + ".json"; };
+    sys::makeFolder(sys::configFolder());
+    for (const auto& [application, content] : cases) {
+        SCOPED_TRACE(application);
+        sys::writeFile(pathOf(application), content);
+        const settings::Store store(application);
+        EXPECT_EQ(store.read("Config", "DBPassword", "기본"), "기본");
+        EXPECT_THROW(store.write("Config", "NoMsg", 1), Error);
+        EXPECT_EQ(sys::readFile(pathOf(application)), content);
+    }
+    settings::own().write("Config", "NoMsg", 1); // a sound file beside them is none of them
+
+    const auto kept = [&](const QString& application) {
+        return pathOf(application) + ".읽을수없음-20240315-103000";
+    };
+    const auto unreadable = settings::setAsideUnreadable();
+    ASSERT_EQ(unreadable.size(), std::size(cases));
+    for (const auto& [application, content] : cases) {
+        SCOPED_TRACE(application);
+        EXPECT_EQ(std::ranges::count_if(unreadable,
+                                        [&](const settings::UnreadableSettings& one) {
+                                            return one.file == pathOf(application) && one.keptAs == kept(application);
+                                        }),
+                  1);
+        EXPECT_FALSE(QFile::exists(pathOf(application)));
+        EXPECT_EQ(sys::readFile(kept(application)), content);
+    }
+
+    setNow("2024-03-15 11:00:00");
+    settings::Store("cut").write("Config", "NoMsg", 1); // a file takes one's place
+    const auto later = settings::setAsideUnreadable();
+    EXPECT_EQ(later.size(), std::size(cases) - 1) << "the others are still told, and moved no further";
+    EXPECT_TRUE(std::ranges::none_of(later, [&](const auto& one) { return one.file == pathOf("cut"); }));
+    EXPECT_TRUE(std::ranges::all_of(later, [&](const auto& one) { return QFile::exists(one.keptAs); }));
+}
+
 TEST_F(Settings, AnIniFileIsUpdatedInPlace) {
     const QString path = scratchPath("config.ini");
     sys::writeFile(path, text::toCp949(u"; 메모\r\n[Server]\r\n IP = old \r\n\r\n[기타]\nkeep=\"그대로\"\n"));
