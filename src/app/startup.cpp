@@ -21,6 +21,7 @@
 #include "platform/system/launcher.h"
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
+#include "pos/devices/scanner.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -112,6 +113,7 @@ void startAssistant() {
 } // namespace
 
 bool Main(const sys::InstanceLock& lock) {
+    strayScans(); // before the first message: a till's scanner types over whatever window is up, the login's too
     trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
     if (lock.isHeldByAnother()) {
         MsgInfo("이미 프로그램이 실행 중입니다.");
