@@ -114,13 +114,15 @@ void startAssistant() {
 
 bool Main(const sys::InstanceLock& lock) {
     strayScans(); // before the first message: a till's scanner types over whatever window is up, the login's too
+    // Before the first write, which would be refused or would hide a file set aside. A second start leaves the files
+    // to the running program.
+    if (!lock.isHeldByAnother() && !settingsAreReadable())
+        return false;
     trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
     if (lock.isHeldByAnother()) {
         MsgInfo("이미 프로그램이 실행 중입니다.");
         return false;
     }
-    if (!settingsAreReadable())
-        return false;
 
     g_bInIDE = IsInIDE();
     informOtherPrograms();

@@ -146,30 +146,38 @@ TEST_F(Startup, AClientEndsWhileItsServerIsAwayAndStartsWhenItIsBack) {
     EXPECT_TRUE(start());
 }
 
+// The program's own settings, and those it shares with the maker's tools, which the start writes first.
 TEST_F(Startup, ASettingsFileThatCannotBeReadIsToldAndKeptAndNoShopOpens) {
-    store.write("환경설정", "POSNO", "03");
-    const QString path = sys::configFolder() + "/zkshopx.json";
-    const QByteArray whole = sys::readFile(path).value();
-    const QByteArray cut = whole.left(whole.size() / 2); // as a save cut off, or a slip in a hand edit, leaves it
-    sys::writeFile(path, cut);
-    const QString kept = path + ".읽을수없음-20240315-103000";
+    for (const QString application : {"zkshopx", "setupkeeper"}) {
+        SCOPED_TRACE(application.toStdString());
+        const settings::Store settings(application);
+        settings.write("환경설정", "POSNO", "03");
+        const QString path = sys::configFolder() + '/' + application + ".json";
+        const QByteArray whole = sys::readFile(path).value();
+        const QByteArray cut = whole.left(whole.size() / 2); // as a save cut off, or a slip in a hand edit, leaves it
+        sys::writeFile(path, cut);
+        const QString kept = path + ".읽을수없음-20240315-103000";
 
-    for (int start = 0; start < 2; ++start) { // and again at the next start, while nothing has taken its place
-        SCOPED_TRACE(start);
-        prompts.expectMessage("설정 파일을 읽을 수 없어 프로그램을 끝냅니다.");
-        EXPECT_FALSE(Startup::start());
-        EXPECT_THAT(prompts.lastMessage().text.toStdString(),
-                    testing::HasSubstr(("읽을 수 없는 파일: " + path + "\r\n옮겨 둔 곳: " + kept).toStdString()));
-        EXPECT_FALSE(g_oConn.isOpen()) << "no other shop in its place";
-        EXPECT_FALSE(QFile::exists(path)) << "nothing written in its place";
-        EXPECT_EQ(sys::readFile(kept), cut);
-        EXPECT_FALSE(QFile::exists(sys::programPath("config.ini")));
+        for (int start = 0; start < 2; ++start) { // and again at the next start, while nothing has taken its place
+            SCOPED_TRACE(start);
+            prompts.expectMessage("설정 파일을 읽을 수 없어 프로그램을 끝냅니다.");
+            EXPECT_FALSE(Startup::start());
+            EXPECT_THAT(prompts.lastMessage().text.toStdString(),
+                        testing::HasSubstr(("읽을 수 없는 파일: " + path + "\r\n옮겨 둔 곳: " + kept).toStdString()));
+            EXPECT_FALSE(g_oConn.isOpen()) << "no other shop in its place";
+            EXPECT_FALSE(QFile::exists(path)) << "nothing written in its place";
+            EXPECT_EQ(sys::readFile(kept), cut);
+            EXPECT_FALSE(QFile::exists(sys::programPath("config.ini")));
+        }
+
+        QFile::remove(kept);
+        sys::writeFile(path, whole); // mended and put back
+        ASSERT_TRUE(Startup::start());
+        EXPECT_EQ(settings.read("환경설정", "POSNO"), "03");
+        ui::closeAllWindows();
+        g_oConn.close();
+        QFile::remove(sys::programPath("config.ini"));
     }
-
-    QFile::remove(kept);
-    sys::writeFile(path, whole); // mended and put back
-    ASSERT_TRUE(Startup::start());
-    EXPECT_EQ(store.read("환경설정", "POSNO"), "03");
 }
 
 TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {

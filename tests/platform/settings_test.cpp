@@ -7,6 +7,12 @@
 #include "platform/text/cp949.h"
 #include "support/app_test.h"
 
+#include <QThread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Settings = AppTest;
 
 TEST_F(Settings, NamesIgnoreLetterCaseAndKeepTheirFirstSpelling) {
@@ -76,6 +82,23 @@ TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
     EXPECT_EQ(later.size(), std::size(cases) - 1) << "the others are still told, and moved no further";
     EXPECT_TRUE(std::ranges::none_of(later, [&](const auto& one) { return one.file == pathOf("cut"); }));
     EXPECT_TRUE(std::ranges::all_of(later, [&](const auto& one) { return QFile::exists(one.keptAs); }));
+}
+
+// A save cut off halfway, here by killing the process that makes it, leaves the file as it was before or after.
+TEST_F(Settings, ACutOffSaveLeavesAWholeFile) {
+    const settings::Store store("probe");
+    store.write("Config", "DBPassword", "매장 암호");
+    for (int round = 0; round < 10; ++round) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            for (int save = 0;; ++save)
+                store.write("Config", "Memo", QString(4 << 20, QChar(u'가' + save % 2)));
+        }
+        QThread::msleep(50 + 23 * round);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        EXPECT_EQ(store.read("Config", "DBPassword"), "매장 암호") << "round " << round;
+    }
 }
 
 TEST_F(Settings, AnIniFileIsUpdatedInPlace) {
