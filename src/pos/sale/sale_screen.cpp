@@ -75,7 +75,7 @@ fPMain1024::fPMain1024() : Window("fPMain1024", "판매화면", Kind::Sizable) {
             m_entry->setFocus(Qt::OtherFocusReason);
     });
     on(&m_scanner, &SerialScanner::scanned, [this](const QString& barcode) { queueScan(barcode); });
-    // A box may come while nothing is at work, as the start's check of the file shows one after a quick login.
+    // A scan into a box over the back office or the login is no item of a sale; one over this screen waits for it.
     on(&strayScans(), &StrayScanCatcher::scanned, [this](const QString& barcode) {
         if (isVisible())
             queueScan(barcode);
