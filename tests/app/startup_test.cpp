@@ -12,6 +12,8 @@
 #include "support/shop_test.h"
 #include "support/web_server.h"
 
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRandomGenerator>
 
 namespace {
@@ -47,6 +49,29 @@ protected:
         store.write("환경설정", "네트웍경로", server);
         store.write("환경설정", "네트웍드라이브", drive);
         store.write("Config", "DB경로", folder);
+    }
+
+    // With rows enough that damage in the middle of the file lies among them, where only the engine's check finds it.
+    static void fillTheFile() {
+        ASSERT_TRUE(OpenDB(localDatabaseFolder() + "/dbMain.mdb", configuredDatabasePassword()));
+        db::Transaction transaction;
+        db::exec("CREATE TABLE filler (t TEXT)");
+        for (int i = 0; i < 3000; ++i)
+            db::exec({"INSERT INTO filler VALUES (?)", QString(300, QChar(u'가' + i % 100))});
+        transaction.commit();
+        g_oConn.close();
+    }
+
+    // Gives what the file held before.
+    static QByteArray damageTheFile() {
+        g_oConn.close();
+        const QString file = localDatabaseFolder() + "/dbMain.mdb";
+        const QByteArray sound = *sys::readFile(file);
+        QByteArray damaged = sound;
+        for (qsizetype i = 0; i < 4096; ++i)
+            damaged[sound.size() / 2 + i] = char(QRandomGenerator::global()->bounded(256));
+        sys::writeFile(file, damaged);
+        return sound;
     }
 
     const settings::Store store = settings::own();
@@ -121,6 +146,40 @@ TEST_F(Startup, AClientEndsWhileItsServerIsAwayAndStartsWhenItIsBack) {
     EXPECT_TRUE(start());
 }
 
+// The program's own settings, and those it shares with the maker's tools, which the start writes first.
+TEST_F(Startup, ASettingsFileThatCannotBeReadIsToldAndKeptAndNoShopOpens) {
+    for (const QString application : {"zkshopx", "setupkeeper"}) {
+        SCOPED_TRACE(application.toStdString());
+        const settings::Store settings(application);
+        settings.write("환경설정", "POSNO", "03");
+        const QString path = sys::configFolder() + '/' + application + ".json";
+        const QByteArray whole = sys::readFile(path).value();
+        const QByteArray cut = whole.left(whole.size() / 2); // as a save cut off, or a slip in a hand edit, leaves it
+        sys::writeFile(path, cut);
+        const QString kept = path + ".읽을수없음-20240315-103000";
+
+        for (int start = 0; start < 2; ++start) { // and again at the next start, while nothing has taken its place
+            SCOPED_TRACE(start);
+            prompts.expectMessage("설정 파일을 읽을 수 없어 프로그램을 끝냅니다.");
+            EXPECT_FALSE(Startup::start());
+            EXPECT_THAT(prompts.lastMessage().text.toStdString(),
+                        testing::HasSubstr(("읽을 수 없는 파일: " + path + "\r\n옮겨 둔 곳: " + kept).toStdString()));
+            EXPECT_FALSE(g_oConn.isOpen()) << "no other shop in its place";
+            EXPECT_FALSE(QFile::exists(path)) << "nothing written in its place";
+            EXPECT_EQ(sys::readFile(kept), cut);
+            EXPECT_FALSE(QFile::exists(sys::programPath("config.ini")));
+        }
+
+        QFile::remove(kept);
+        sys::writeFile(path, whole); // mended and put back
+        ASSERT_TRUE(Startup::start());
+        EXPECT_EQ(settings.read("환경설정", "POSNO"), "03");
+        ui::closeAllWindows();
+        g_oConn.close();
+        QFile::remove(sys::programPath("config.ini"));
+    }
+}
+
 TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {
     ASSERT_TRUE(start());
     settleFileCheck();
@@ -162,25 +221,13 @@ TEST_F(Startup, ADamagedFileIsToldAtEveryStartOfEveryPcUntilItIsSoundAgain) {
     const auto foundSoundOn = [] {
         return db::value({"SELECT detail FROM options WHERE code = ? AND ocode = 1", "DB점검일"}).text();
     };
-    ASSERT_TRUE(OpenDB(localDatabaseFolder() + "/dbMain.mdb", configuredDatabasePassword()));
-    {
-        db::Transaction transaction;
-        db::exec("CREATE TABLE filler (t TEXT)");
-        for (int i = 0; i < 3000; ++i)
-            db::exec({"INSERT INTO filler VALUES (?)", QString(300, QChar(u'가' + i % 100))});
-        transaction.commit();
-    }
-    g_oConn.close();
+    fillTheFile();
     startAndCheck();
     EXPECT_EQ(foundSoundOn(), "2024-03-15");
 
     const QString file = g_sDBFile;
-    const QByteArray sound = *sys::readFile(file);
-    QByteArray damaged = sound;
-    for (qsizetype i = 0; i < 4096; ++i)
-        damaged[sound.size() / 2 + i] = char(QRandomGenerator::global()->bounded(256));
-    g_oConn.close();
-    sys::writeFile(file, damaged);
+    const QByteArray sound = damageTheFile();
+    const QByteArray damaged = *sys::readFile(file);
     beAnotherPc();
     startAndCheck(); // the first PC has checked the file today
 
@@ -199,4 +246,41 @@ TEST_F(Startup, ADamagedFileIsToldAtEveryStartOfEveryPcUntilItIsSoundAgain) {
     sys::writeFile(file, sound);
     startAndCheck();
     EXPECT_EQ(foundSoundOn(), "2024-03-16");
+}
+
+// A till's scanner types over whatever is on the screen: each message of the start waits for the user's own answer,
+// the first of them too, and the damage message over the login window.
+TEST_F(Startup, AScanAnswersNoMessageOfTheStart) {
+    RealBoxPrompts boxes;
+    const sys::Override<ui::Prompts> seam(boxes);
+    QString shown;
+    const auto scanOver = [&](bool overTheLogin) {
+        boxes.whileOpen = [&, overTheLogin](QMessageBox& box) {
+            shown = box.text();
+            EXPECT_EQ(ui::loaded<FrmLogin>() && ui::loaded<FrmLogin>()->isVisible(), overTheLogin);
+            type("8801000000013\n");
+            EXPECT_TRUE(box.isVisible()) << "a scan's Enter answered it";
+            press(Qt::Key_Return); // the user's own
+            EXPECT_FALSE(box.isVisible());
+            box.close();
+        };
+    };
+
+    const QString path = sys::configFolder() + "/zkshopx.json";
+    const QByteArray whole = sys::readFile(path).value();
+    sys::writeFile(path, whole.left(whole.size() / 2));
+    scanOver(false);
+    EXPECT_FALSE(start());
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("설정 파일을 읽을 수 없어"));
+
+    for (const QFileInfo& kept : QDir(sys::configFolder()).entryInfoList({"zkshopx.json.*"}, QDir::Files))
+        QFile::remove(kept.filePath());
+    sys::writeFile(path, whole);
+    fillTheFile();
+    damageTheFile();
+    scanOver(true);
+    ASSERT_TRUE(start());
+    settleFileCheck();
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("DB 파일이 손상되었습니다."));
+    EXPECT_EQ(control<QLineEdit>(*ui::loaded<FrmLogin>(), "txtUser").text(), "CHIEF") << "nor did the scan reach the login";
 }

@@ -5,6 +5,7 @@
 #include "gallery/scene.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/store.h"
+#include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp949.h"
@@ -37,22 +38,34 @@ TEST_F(DamagedSettings, AnIniFileStillTakesAValueAndKeepsTheOthers) {
     }
 }
 
-TEST_F(DamagedSettings, TheStoreStillTakesAValue) {
+// A file that it can read takes the value and keeps the others; one that it cannot is left as it was.
+TEST_F(DamagedSettings, TheStoreTakesAValueOrLeavesTheFileAlone) {
     const settings::Store store("probe");
     store.write("환경설정", "Port", 3);
     store.write("Config", "Host", "\"이름\"");
     const QString path = sys::configFolder() + "/probe.json";
     const QByteArray good = sys::readFile(path).value();
     Fuzzer fuzzer;
+    int taken = 0;
+    int refused = 0;
     for (int round = 0; round < 200 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
-        sys::writeFile(path, fuzzer.damaged(good));
+        const QByteArray damaged = fuzzer.damaged(good);
+        sys::writeFile(path, damaged);
         const int port = store.readInt("환경설정", "Port");
         const QString text = fuzzer.hostileText() + '.';
-        store.write("Config", "Host", text);
-        EXPECT_EQ(store.read("Config", "Host"), text);
-        EXPECT_EQ(store.readInt("환경설정", "Port"), port);
+        try {
+            store.write("Config", "Host", text);
+            ++taken;
+            EXPECT_EQ(store.read("Config", "Host"), text);
+            EXPECT_EQ(store.readInt("환경설정", "Port"), port);
+        } catch (const Error&) {
+            ++refused;
+            EXPECT_EQ(sys::readFile(path), damaged);
+        }
     }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 QMap<QString, QByteArray> filesUnder(const QString& folder, const QString& pattern) {

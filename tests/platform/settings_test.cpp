@@ -7,6 +7,12 @@
 #include "platform/text/cp949.h"
 #include "support/app_test.h"
 
+#include <QThread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Settings = AppTest;
 
 TEST_F(Settings, NamesIgnoreLetterCaseAndKeepTheirFirstSpelling) {
@@ -31,6 +37,68 @@ TEST_F(Settings, MissingDiffersFromEmpty) {
 TEST_F(Settings, AFailedWriteIsNotSilent) {
     sys::makeFolder(sys::configFolder() + "/zkshopx.json");
     EXPECT_THROW(settings::own().write("Config", "NoMsg", 1), Error);
+}
+
+// Cut off by a power cut, mistyped by hand, or of another shape: read as empty, never written over, and kept aside
+// under a name that says so until a file takes its place.
+TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
+    const QByteArray whole = R"({"Config": {"DBPassword": "매장 암호"}, "환경설정": {"CSType": "1"}})";
+    const struct {
+        const char* application;
+        QByteArray content;
+    } cases[] = {{"cut", whole.left(whole.size() / 2)}, {"empty", ""}, {"slip", QByteArray(whole).replace(',', ' ')},
+                 {"list", "[" + whole + "]"}, {"textsection", R"({"Config": "DBPassword"})"}};
+    const auto pathOf = [](const QString& application) { return sys::configFolder() + '/' + application + ".json"; };
+    sys::makeFolder(sys::configFolder());
+    for (const auto& [application, content] : cases) {
+        SCOPED_TRACE(application);
+        sys::writeFile(pathOf(application), content);
+        const settings::Store store(application);
+        EXPECT_EQ(store.read("Config", "DBPassword", "기본"), "기본");
+        EXPECT_THROW(store.write("Config", "NoMsg", 1), Error);
+        EXPECT_EQ(sys::readFile(pathOf(application)), content);
+    }
+    settings::own().write("Config", "NoMsg", 1); // a sound file beside them is none of them
+
+    const auto kept = [&](const QString& application) {
+        return pathOf(application) + ".읽을수없음-20240315-103000";
+    };
+    const auto unreadable = settings::setAsideUnreadable();
+    ASSERT_EQ(unreadable.size(), std::size(cases));
+    for (const auto& [application, content] : cases) {
+        SCOPED_TRACE(application);
+        EXPECT_EQ(std::ranges::count_if(unreadable,
+                                        [&](const settings::UnreadableSettings& one) {
+                                            return one.file == pathOf(application) && one.keptAs == kept(application);
+                                        }),
+                  1);
+        EXPECT_FALSE(QFile::exists(pathOf(application)));
+        EXPECT_EQ(sys::readFile(kept(application)), content);
+    }
+
+    setNow("2024-03-15 11:00:00");
+    settings::Store("cut").write("Config", "NoMsg", 1); // a file takes one's place
+    const auto later = settings::setAsideUnreadable();
+    EXPECT_EQ(later.size(), std::size(cases) - 1) << "the others are still told, and moved no further";
+    EXPECT_TRUE(std::ranges::none_of(later, [&](const auto& one) { return one.file == pathOf("cut"); }));
+    EXPECT_TRUE(std::ranges::all_of(later, [&](const auto& one) { return QFile::exists(one.keptAs); }));
+}
+
+// A save cut off halfway, here by killing the process that makes it, leaves the file as it was before or after.
+TEST_F(Settings, ACutOffSaveLeavesAWholeFile) {
+    const settings::Store store("probe");
+    store.write("Config", "DBPassword", "매장 암호");
+    for (int round = 0; round < 10; ++round) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            for (int save = 0;; ++save)
+                store.write("Config", "Memo", QString(4 << 20, QChar(u'가' + save % 2)));
+        }
+        QThread::msleep(50 + 23 * round);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        EXPECT_EQ(store.read("Config", "DBPassword"), "매장 암호") << "round " << round;
+    }
 }
 
 TEST_F(Settings, AnIniFileIsUpdatedInPlace) {

@@ -1,3 +1,4 @@
+#include "common/input_box.h"
 #include "common/messages.h"
 #include "controls/pos/message_box.h"
 #include "core/balances.h"
@@ -173,21 +174,7 @@ TEST_F(SaleScreen, ScansDuringAMessageWaitForIt) {
 
 TEST_F(SaleScreen, AScanDoesNotAnswerAMessageThatCameWhileNothingWasAtWork) {
     const Cart& cart = screen().cart();
-    // A standard box, as the start's check of the file shows one after a quick login.
-    struct RealBox : ScriptedPrompts {
-        std::function<void(QMessageBox&)> whileOpen;
-        ui::Answer message(const ui::Message& message) override {
-            if (message.presenter)
-                return message.presenter(message);
-            if (!whileOpen)
-                return ScriptedPrompts::message(message);
-            QMessageBox box(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok,
-                            QApplication::activeWindow());
-            QTimer::singleShot(0, &box, [&, work = std::exchange(whileOpen, {})] { work(box); });
-            box.exec();
-            return ui::Answer::Ok;
-        }
-    } boxes;
+    RealBoxPrompts boxes; // a standard box, as the start's check of the file shows one after a quick login
     // A barcode may hold letters, and be of any length.
     addProduct("라벨", 500, {{"bcode1", "LB-2024a"}});
     addProduct("껌", 300, {{"bcode1", "1234"}});
@@ -220,6 +207,27 @@ TEST_F(SaleScreen, AScanDoesNotAnswerAMessageThatCameWhileNothingWasAtWork) {
     QTimer::singleShot(0, [] { PosMsgYesNo("스캐너를 다시 찾을까요?"); });
     EXPECT_TRUE(waitUntil([&] { return cart.lines().size() == 5; }));
     EXPECT_EQ(storedLines(), (QStringList{"콜라|1100|1", "라벨|500|1", "껌|300|1", "쌀|20000|1", "비누|2200|1"}));
+}
+
+// A person's keys are no scan: a letter answers a box a moment later, as it does over any window, and an input box
+// takes what is typed, however quickly.
+TEST_F(SaleScreen, APersonsOwnKeysStillAnswerAMessage) {
+    const Cart& cart = screen().cart();
+    RealBoxPrompts boxes;
+    const sys::Override<ui::Prompts> seam(boxes);
+    boxes.whileOpen = [&](QMessageBox& box) {
+        press(Qt::Key_N);
+        if (!waitUntil([&] { return !box.isVisible(); }, 2000)) {
+            ADD_FAILURE() << "the letter did not answer it";
+            box.close();
+        }
+    };
+    EXPECT_FALSE(MsgYesNo("영수증을 출력할까요?"));
+
+    boxes.expectWindow<InputBox>([](InputBox&) { type("1234\n"); });
+    EXPECT_EQ(askText("수량"), "1234");
+    settle();
+    EXPECT_TRUE(cart.isEmpty());
 }
 
 TEST_F(SaleScreen, BadEntriesGetAMessageAndLeaveTheCart) {

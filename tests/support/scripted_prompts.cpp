@@ -4,7 +4,12 @@
 #include "support/drivers.h"
 #include "support/printers.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +129,25 @@ void ScriptedPrompts::waitFor(ui::Window& window) {
     }
     if (window.isVisible())
         window.forceClose();
+}
+
+ui::Answer RealBoxPrompts::message(const ui::Message& message) {
+    if (message.presenter)
+        return message.presenter(message);
+    if (!whileOpen)
+        return ScriptedPrompts::message(message);
+    const std::map<ui::Answer, QMessageBox::StandardButton> standard{{ui::Answer::Ok, QMessageBox::Ok},
+                                                                     {ui::Answer::Cancel, QMessageBox::Cancel},
+                                                                     {ui::Answer::Yes, QMessageBox::Yes},
+                                                                     {ui::Answer::No, QMessageBox::No}};
+    QMessageBox box(QMessageBox::Warning, message.title, message.text, {}, QApplication::activeWindow());
+    for (const ui::Answer answer : ui::answersOf(message.buttons))
+        box.addButton(standard.at(answer));
+    QTimer::singleShot(0, &box, [&, work = std::exchange(whileOpen, {})] { work(box); });
+    box.exec();
+    for (const auto& [answer, button] : standard) {
+        if (box.clickedButton() == box.button(button))
+            return answer;
+    }
+    return ui::answersOf(message.buttons).last();
 }

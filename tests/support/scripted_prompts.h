@@ -9,6 +9,8 @@
 #include <functional>
 #include <source_location>
 
+class QMessageBox;
+
 class ScriptedPrompts : public ui::Prompts {
 public:
     using Where = std::source_location;
@@ -74,4 +76,14 @@ private:
     bool m_finished = false;
     ui::Message m_lastMessage;
     ui::FileRequest m_lastFileRequest;
+};
+
+// The next standard message comes as a real box, since it is the box that gets the keys: `whileOpen` works it and must
+// leave it closed. Its buttons are Qt's own, answering to a letter as ours do. The touch screens' box shows itself;
+// other messages are scripted.
+class RealBoxPrompts : public ScriptedPrompts {
+public:
+    std::function<void(QMessageBox&)> whileOpen;
+
+    ui::Answer message(const ui::Message& message) override;
 };

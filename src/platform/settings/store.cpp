@@ -1,15 +1,21 @@
 #include "platform/settings/store.h"
 
+#include "platform/system/clock.h"
+#include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
 #include "platform/text/number.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMap>
 
+#include <algorithm>
 #include <functional>
 
 namespace settings {
@@ -17,10 +23,27 @@ namespace settings {
 namespace {
 
 constexpr int lockWaitMs = 2000;
+constexpr char keptMark[] = ".읽을수없음-"; // not ending in .json, so that a kept file is never taken for settings
 
-// A missing or damaged file holds nothing.
+// A missing file holds nothing; one that is there and cannot be read as sections of texts gives nothing at all,
+// such as a save cut off or a slip in a hand edit.
+std::optional<QJsonObject> loadWhole(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return QJsonObject();
+    QJsonParseError error;
+    const std::optional<QByteArray> bytes = sys::readFile(path);
+    const QJsonDocument document = bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
+    if (!bytes || error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject sections = document.object();
+    if (!std::ranges::all_of(sections, [](const QJsonValue& section) { return section.isObject(); }))
+        return std::nullopt;
+    return sections;
+}
+
+// Reading goes on with the defaults; the start has told of such a file and ended.
 QJsonObject load(const QString& path) {
-    return QJsonDocument::fromJson(sys::readFile(path).value_or(QByteArray())).object();
+    return loadWhole(path).value_or(QJsonObject());
 }
 
 QString storedSpelling(const QJsonObject& object, const QString& name) {
@@ -46,7 +69,10 @@ void changeSection(const QString& path, const QString& name, const std::function
     QLockFile lock(path + ".lock");
     lock.tryLock(lockWaitMs);
 
-    QJsonObject sections = load(path);
+    std::optional<QJsonObject> whole = loadWhole(path);
+    if (!whole)
+        throw Error::fileAccess(path, "설정 파일을 읽을 수 없어 고쳐 쓰지 않았습니다.");
+    QJsonObject& sections = *whole;
     const QJsonObject before = member(sections, name).toObject();
     QJsonObject section = before;
     change(section);
@@ -107,6 +133,27 @@ QStringList Store::keys(const QString& section) const {
 
 QString Store::path() const {
     return sys::configFolder() + '/' + m_application.toLower().replace('/', '_') + ".json";
+}
+
+QList<UnreadableSettings> setAsideUnreadable() {
+    const QDir folder(sys::configFolder());
+    QList<UnreadableSettings> found;
+    for (const QFileInfo& file : folder.entryInfoList({"*.json"}, QDir::Files)) {
+        if (loadWhole(file.filePath()))
+            continue;
+        const QString kept = file.filePath() + keptMark + sys::now().toString("yyyyMMdd-HHmmss");
+        found.append({file.filePath(), QFile::rename(file.filePath(), kept) ? kept : QString()});
+    }
+    // By name, so that the latest of a file's kept copies is the one named.
+    QMap<QString, QString> earlier;
+    for (const QFileInfo& kept : folder.entryInfoList({QString("*.json") + keptMark + '*'}, QDir::Files, QDir::Name))
+        earlier.insert(kept.filePath().section(keptMark, 0, 0), kept.filePath());
+    for (const auto& [file, kept] : earlier.asKeyValueRange()) {
+        const bool told = std::ranges::any_of(found, [&](const UnreadableSettings& one) { return one.file == file; });
+        if (!told && !QFileInfo::exists(file))
+            found.append({file, kept});
+    }
+    return found;
 }
 
 Store own() {

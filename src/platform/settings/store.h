@@ -9,7 +9,8 @@
 namespace settings {
 
 // A handle on one application's settings, which are one JSON file in the config folder. Every write replaces that
-// file in one step and throws Error when it cannot; what other processes write is seen at once.
+// file in one step, a draft renamed over it, and throws Error when it cannot or when the file there cannot be read;
+// what other processes write is seen at once. A file that cannot be read reads as empty.
 class Store {
 public:
     explicit Store(QString application) : m_application(std::move(application)) {}
@@ -36,6 +37,16 @@ private:
 
     QString m_application;
 };
+
+// A settings file that could not be read, and where it was moved so that nothing writes over it.
+struct UnreadableSettings {
+    QString file;
+    QString keptAs; // empty when it could not be moved and stays where it was
+};
+
+// Moves every settings file that cannot be read to a name beside it that says so. One moved so at an earlier start
+// counts as long as no file has taken its place, so that a later start does not go on without it either.
+QList<UnreadableSettings> setAsideUnreadable();
 
 // The program's own settings.
 Store own();

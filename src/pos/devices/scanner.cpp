@@ -12,12 +12,26 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr char lineSection[] = "시리얼설정";
+constexpr auto barcodePause = 150ms; // a barcode's characters come closer together, from a port or a keyboard
+
+// A timer that fell due while the program was busy must not cut a barcode whose rest is waiting to be read.
+void afterPause(QTimer& pause, QObject* context, const std::function<void()>& then) {
+    pause.setSingleShot(true);
+    pause.setInterval(barcodePause);
+    QObject::connect(&pause, &QTimer::timeout, context, [&pause, context, then] {
+        QTimer::singleShot(20ms, context, [&pause, then] {
+            if (!pause.isActive())
+                then();
+        });
+    });
+}
 
 int storedValue(int choice) {
     const ScannerLineChoice& line = scannerLineChoices()[choice];
@@ -66,15 +80,7 @@ devices::LineSettings storedScannerLine() {
 }
 
 SerialScanner::SerialScanner() {
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(150ms);
-    // A timer that fell due while the program was busy must not cut a barcode whose rest is waiting at the port.
-    connect(&m_pause, &QTimer::timeout, this, [this] {
-        QTimer::singleShot(20ms, this, [this] {
-            if (!m_pause.isActive())
-                endBarcode();
-        });
-    });
+    afterPause(m_pause, this, [this] { endBarcode(); });
     m_retry.setInterval(3s);
     connect(&m_retry, &QTimer::timeout, this, &SerialScanner::reconnect);
 }
@@ -122,33 +128,59 @@ void SerialScanner::endBarcode() {
         emit scanned(text::fromCp949(std::exchange(m_pending, {})));
 }
 
-void StrayScanCatcher::setCatching(bool catching) {
-    m_typed.clear();
-    if (catching)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+StrayScanCatcher::StrayScanCatcher(QObject* parent) : QObject(parent) {
+    afterPause(m_pause, this, [this] { giveBack(); });
+    qApp->installEventFilter(this);
 }
 
-// Every printable key is taken, since a barcode may hold anything; so a plain letter does not answer the box, but Enter
-// alone, Space on a button, Alt with a letter and a click still do.
+StrayScanCatcher& strayScans() {
+    static QPointer<StrayScanCatcher> catcher;
+    if (!catcher)
+        catcher = new StrayScanCatcher(qApp); // lives as long as the application
+    return *catcher;
+}
+
+// Every printable key is held, since a barcode may hold anything. Enter after them makes them a barcode; a pause
+// gives them to the box, so that a person's letter answers it as ever. Enter alone, Space on a button, Alt with a
+// letter and a click answer at once.
 bool StrayScanCatcher::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Hide && receiver == m_box)
-        m_typed.clear(); // what was left in a box that has gone is no part of the next one's scan
-    if (event->type() != QEvent::KeyPress || !isInMessageBox(receiver))
+        forget(); // what was left in a box that has gone is no part of the next one's scan
+    if (event == m_givenBack || event->type() != QEvent::KeyPress || !isInMessageBox(receiver))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    if (isPrintable(key.text()) && !(m_typed.isEmpty() && key.key() == Qt::Key_Space)) {
-        m_typed += key.text();
+    if (isPrintable(key.text()) && !(m_keys.empty() && key.key() == Qt::Key_Space)) {
+        m_keys.emplace_back(key.clone());
+        m_receiver = receiver;
         m_box = static_cast<const QWidget*>(receiver)->window();
+        m_pause.start();
         return true;
     }
-    if (!ui::isEnter(key) || m_typed.isEmpty())
+    if (!ui::isEnter(key) || m_keys.empty())
         return false;
+    QString typed;
+    for (const auto& each : m_keys)
+        typed += each->text();
+    forget();
     // A card read meanwhile is no item; it is read again in the payment window.
-    if (const QString typed = std::exchange(m_typed, {}); !isCardTrack(typed))
+    if (!isCardTrack(typed))
         emit scanned(typed);
     return true;
+}
+
+void StrayScanCatcher::giveBack() {
+    for (const auto& key : std::exchange(m_keys, {})) {
+        if (!m_receiver)
+            return;
+        m_givenBack = key.get();
+        QApplication::sendEvent(m_receiver, key.get());
+        m_givenBack = nullptr;
+    }
+}
+
+void StrayScanCatcher::forget() {
+    m_keys.clear();
+    m_pause.stop();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/devices/port.h"
 
+#include <QKeyEvent>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 // One of the four choices of the scanner's line, stored as a position in its list in the section 시리얼설정.
 struct ScannerLineChoice {
@@ -54,13 +56,15 @@ private:
     QTimer m_retry;
 };
 
-// A scanner on the keyboard goes on typing while a message box is open. This takes such a barcode from the box, so
-// that the item is not lost and its Enter does not answer the message.
+// A scanner on the keyboard goes on typing while a message box is open, over whatever window. This takes such a
+// barcode from every box, so that its Enter does not answer a message nobody read; the sale screen, while it is
+// shown, takes the barcode as an item. A scanner's keys come close on each other and end with Enter; keys that a
+// pause follows are a person's, and the box gets them as they were typed.
 class StrayScanCatcher : public QObject {
     Q_OBJECT
 
 public:
-    void setCatching(bool catching);
+    explicit StrayScanCatcher(QObject* parent);
 
 signals:
     void scanned(const QString& barcode);
@@ -69,6 +73,16 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    QString m_typed;
+    void giveBack();
+    void forget();
+
+    std::vector<std::unique_ptr<QKeyEvent>> m_keys; // taken since the last Enter, in their order
+    QPointer<QObject> m_receiver;
     QPointer<const QObject> m_box;
+    QTimer m_pause;
+    const QEvent* m_givenBack = nullptr; // on its way to the box, to be let through
 };
+
+// The program's one catcher. It catches from its first use, which the start makes before its first message, until
+// the program ends.
+StrayScanCatcher& strayScans();

@@ -75,7 +75,11 @@ fPMain1024::fPMain1024() : Window("fPMain1024", "판매화면", Kind::Sizable) {
             m_entry->setFocus(Qt::OtherFocusReason);
     });
     on(&m_scanner, &SerialScanner::scanned, [this](const QString& barcode) { queueScan(barcode); });
-    on(&m_strayScans, &StrayScanCatcher::scanned, [this](const QString& barcode) { queueScan(barcode); });
+    // A scan into a box over the back office or the login is no item of a sale; one over this screen waits for it.
+    on(&strayScans(), &StrayScanCatcher::scanned, [this](const QString& barcode) {
+        if (isVisible())
+            queueScan(barcode);
+    });
     on(&m_scanner, &SerialScanner::lost, [this] {
         if (isVisible())
             PosMsgInfo("스캐너 연결이 끊어졌습니다.\r\n케이블을 다시 꽂으면 자동으로 연결됩니다.");
@@ -160,18 +164,6 @@ void fPMain1024::closeEvent(QCloseEvent* event) {
         return Window::closeEvent(event);
     event->ignore();
     QTimer::singleShot(0, this, [this] { run(PosFunction::End); });
-}
-
-// A box may come while nothing is at work, as the start's check of the file shows one after a quick login; a scan
-// must not answer that one either.
-void fPMain1024::showEvent(QShowEvent* event) {
-    Window::showEvent(event);
-    m_strayScans.setCatching(isVisible());
-}
-
-void fPMain1024::hideEvent(QHideEvent* event) {
-    Window::hideEvent(event);
-    m_strayScans.setCatching(isVisible());
 }
 
 void fPMain1024::onClose() {

@@ -57,8 +57,6 @@ private:
     void onClose() override;
     bool previewKey(QKeyEvent& key) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     ui::Item makeEntryRow();
     ui::Item makeCustomerRow();
@@ -108,7 +106,6 @@ private:
     bool m_busy = false;
 
     SerialScanner m_scanner;
-    StrayScanCatcher m_strayScans;
     QStringList m_waitingScans;
     QStringList m_uncheckedStock; // products whose warning waits for a pause in the scanning
     QTimer m_idle;
