@@ -43,11 +43,29 @@ void EditFrame::save() {
 }
 
 bool EditFrame::store(const std::function<bool()>& write) {
-    bool found = false;
-    if (execTogether([&] { found = write(); }) && found)
-        return true;
-    MsgInfo(phrase::notSaved);
-    return false;
+    for (;;) {
+        SinceRead since = SinceRead::Unchanged;
+        bool found = false;
+        const bool ran = execTogether([&] {
+            since = sinceRead();
+            if (since == SinceRead::Unchanged)
+                found = write();
+        });
+        if (!ran || (since == SinceRead::Unchanged && !found)) {
+            MsgInfo(phrase::notSaved);
+            return false;
+        }
+        if (since == SinceRead::Unchanged)
+            return true;
+        if (since == SinceRead::Deleted) {
+            MsgInfo(phrase::deletedMeanwhile);
+            return false;
+        }
+        const bool overwrite = MsgYesNo(phrase::changedMeanwhile, phrase::changedMeanwhileTitle, DefaultButton::Second);
+        takeStored(!overwrite);
+        if (!overwrite)
+            return false;
+    }
 }
 
 bool EditFrame::refuseTakenCode(const db::Sql& table, const db::Value& code) {
