@@ -43,29 +43,25 @@ void EditFrame::save() {
 }
 
 bool EditFrame::store(const std::function<bool()>& write) {
-    for (;;) {
+    bool written = false;
+    const auto writeAsRead = [&] {
         SinceRead since = SinceRead::Unchanged;
-        bool found = false;
         const bool ran = execTogether([&] {
             since = sinceRead();
             if (since == SinceRead::Unchanged)
-                found = write();
+                written = write();
         });
-        if (!ran || (since == SinceRead::Unchanged && !found)) {
+        if (!ran || (since == SinceRead::Unchanged && !written))
             MsgInfo(phrase::notSaved);
-            return false;
-        }
-        if (since == SinceRead::Unchanged)
-            return true;
-        if (since == SinceRead::Deleted) {
-            MsgInfo(phrase::deletedMeanwhile);
-            return false;
-        }
-        const bool overwrite = MsgYesNo(phrase::changedMeanwhile, phrase::changedMeanwhileTitle, DefaultButton::Second);
-        takeStored(!overwrite);
-        if (!overwrite)
-            return false;
-    }
+        return since;
+    };
+    return saveAsRead({
+               .write = writeAsRead,
+               .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
+               .tellDeleted = [] { MsgInfo(phrase::deletedMeanwhile); },
+               .takeStored = [this](bool show) { takeStored(show); },
+           }) &&
+           written;
 }
 
 bool EditFrame::refuseTakenCode(const db::Sql& table, const db::Value& code) {

@@ -49,3 +49,33 @@ private:
     std::optional<Record> m_read;
     std::optional<Record> m_stored;
 };
+
+// The steps of a save that checks the record it read, for the frames of edit windows.
+struct SaveAsRead {
+    // The save's transaction: it looks at the stored record, writes only when that is Unchanged, and gives the look.
+    std::function<SinceRead()> write;
+    // After the transaction: these ask whether to write over another PC's change, and tell of a deletion.
+    std::function<bool()> writeOver;
+    std::function<void()> tellDeleted;
+    // The stored record becomes the one read; the window shows it unless the user is writing over it.
+    std::function<void(bool show)> takeStored;
+};
+
+// Writes again after each change that the user chose to write over, so that a change that comes meanwhile is asked
+// about too. True when it wrote.
+inline bool saveAsRead(const SaveAsRead& steps) {
+    for (;;) {
+        switch (steps.write()) {
+        case SinceRead::Unchanged:
+            return true;
+        case SinceRead::Deleted:
+            steps.tellDeleted();
+            return false;
+        case SinceRead::Changed:
+            const bool writeOver = steps.writeOver();
+            steps.takeStored(!writeOver);
+            if (!writeOver)
+                return false;
+        }
+    }
+}
