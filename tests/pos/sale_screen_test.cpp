@@ -458,7 +458,7 @@ TEST_F(SaleScreen, AProductCorrectedOverAnotherPcsChangeAsksFirst) {
     EXPECT_EQ(rowsOf({"SELECT sprice, bprice, bigo FROM product WHERE code = ?", cola}), QStringList{"1200|700|"});
 }
 
-TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberShowsItAndWritesNothing) {
+TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberOrItsDeletionWritesNothing) {
     ui::window<fPCust_Save>().SetFormMode(EditMode::Edit, member);
     fPCust_Save& editor = openWindow<fPCust_Save>();
     db::exec({"UPDATE customer SET hno = '010-1111-2222' WHERE code = ?", member});
@@ -468,6 +468,12 @@ TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberShowsItAndWritesNothing) {
     EXPECT_EQ(editor.htField(fPCust_Save::Mobile)->Text(), "010-1111-2222");
     EXPECT_EQ(editor.htField(fPCust_Save::Memo)->Text(), "");
     EXPECT_EQ(rowsOf({"SELECT hno, bigo FROM customer WHERE code = ?", member}), QStringList{"010-1111-2222|"});
+
+    db::exec({"DELETE FROM customer WHERE code = ?", member});
+    fill(editor, "htField5", "단골");
+    prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf({"SELECT count(*) FROM customer WHERE code = ?", member}), QStringList{"0"});
 }
 
 TEST_F(SaleScreen, CustomersAreFoundByTelephoneOrAdded) {

@@ -36,7 +36,7 @@ HCText* frmCount::makeFigure(const QString& name) {
 }
 
 void frmCount::SetFormMode(const QString& SCODE) {
-    setMode(EditMode::Edit);
+    begin(EditMode::Edit, {});
     m_code->setText(SCODE);
     DispRec(SCODE);
     SafeSetFocus(m_cash);

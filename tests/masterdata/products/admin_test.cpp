@@ -153,6 +153,20 @@ TEST_F(ProductAdmin, ASaveOverAnotherPcsChangeAsksAndKeepsThatChangeUnlessTold) 
     EXPECT_EQ(runningStock(cola), -2);
 }
 
+TEST_F(ProductAdmin, ASaveAfterAnotherPcDeletedTheProductIsToldAndStoresNothing) {
+    const QString cola = addProduct("콜라", 200);
+    openList();
+    admin().spList->setFocus();
+    useEditor(Qt::Key_Return, [&](FrmProd_save& editor) {
+        onOtherPc("02", [&] { ASSERT_TRUE(DeleteProduct(cola)); });
+        fill(editor, "htField_12", "B의 메모");
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+        press(Qt::Key_F2);
+        click(editor, "btnClose");
+    });
+    EXPECT_THAT(rowsOf({"SELECT count(*) FROM product WHERE code = ?", cola}), ElementsAre("0"));
+}
+
 TEST_F(ProductAdmin, DeletesOnlyWhatIsUnusedWhenTheDeletionRuns) {
     addSale({{addProduct("팔린 것")}});
     const QString contested = addProduct("곧 팔릴 것");
