@@ -43,11 +43,25 @@ void EditFrame::save() {
 }
 
 bool EditFrame::store(const std::function<bool()>& write) {
-    bool found = false;
-    if (execTogether([&] { found = write(); }) && found)
-        return true;
-    MsgInfo(phrase::notSaved);
-    return false;
+    bool written = false;
+    const auto writeAsRead = [&] {
+        SinceRead since = SinceRead::Unchanged;
+        const bool ran = execTogether([&] {
+            since = sinceRead();
+            if (since == SinceRead::Unchanged)
+                written = write();
+        });
+        if (!ran || (since == SinceRead::Unchanged && !written))
+            MsgInfo(phrase::notSaved);
+        return since;
+    };
+    return saveAsRead({
+               .write = writeAsRead,
+               .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
+               .tellDeleted = [] { MsgInfo(phrase::deletedMeanwhile); },
+               .takeStored = [this](bool show) { takeStored(show); },
+           }) &&
+           written;
 }
 
 bool EditFrame::refuseTakenCode(const db::Sql& table, const db::Value& code) {

@@ -2,6 +2,7 @@
 // that follow a save. FrmOffice_save is a short example.
 #pragma once
 
+#include "controls/read_record.h"
 #include "controls/text_box.h"
 #include "platform/db/sql.h"
 #include "platform/ui/window.h"
@@ -33,7 +34,9 @@ protected:
     void setMode(EditMode mode) { m_mode = mode; }
 
     // Runs `write`, which gives whether it found its row, as one transaction. False after the failure has been shown.
-    static bool store(const std::function<bool()>& write);
+    // When another PC changed the record since the dialog read it, nothing is written and, after the rollback, the
+    // user chooses between writing over that change and seeing it in the dialog; a record deleted meanwhile is told.
+    bool store(const std::function<bool()>& write);
     // True, after saying so, when the table has a row with that code.
     static bool refuseTakenCode(const db::Sql& table, const db::Value& code);
 
@@ -51,6 +54,12 @@ private:
     // Stores the record and tells the opener; false when nothing was stored.
     virtual bool saveAndReport() = 0;
     void save();
+
+    // Inside the save's transaction: how the stored record stands to the one the dialog read.
+    virtual SinceRead sinceRead() = 0;
+    // After a change was found: the stored record becomes the one read, and the dialog shows it unless it is to be
+    // written over.
+    virtual void takeStored(bool show) = 0;
 
     EditMode m_mode = EditMode::Add;
 };
@@ -74,6 +83,17 @@ protected:
     void begin(EditMode mode, Sync sync) {
         setMode(mode);
         m_sync = std::move(sync);
+        m_read.forget();
+    }
+
+    // Reads the record to edit and shows it; `show` shows it again when the user keeps another PC's change to it.
+    // Nothing is shown without a record.
+    std::optional<Record> showStored(typename ReadRecord<Record>::Load load, std::function<void(const Record&)> show) {
+        m_show = std::move(show);
+        const std::optional<Record> record = m_read.read(std::move(load));
+        if (record)
+            m_show(*record);
+        return record;
     }
 
     // A text field that stands for a text or number member of the record.
@@ -117,7 +137,17 @@ private:
         return saved.has_value();
     }
 
+    SinceRead sinceRead() final { return m_read.sinceRead(); }
+
+    void takeStored(bool show) final {
+        const Record& stored = m_read.takeStored();
+        if (show)
+            m_show(stored);
+    }
+
     std::vector<Binding> m_bindings;
+    ReadRecord<Record> m_read;
+    std::function<void(const Record&)> m_show;
     Sync m_sync;
     std::optional<Record> m_added;
 };

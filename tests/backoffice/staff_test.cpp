@@ -157,6 +157,24 @@ TEST_F(StaffWindows, APasswordStaysUntilItIsChangedAndIsNeverShown) {
     EXPECT_EQ(list.text(1, 6), "");
 }
 
+// Keeping another PC's change gives up what was typed here, a new password too.
+TEST_F(StaffWindows, KeepingAnotherPcsChangeShowsItAndDropsATypedPassword) {
+    db::exec({"UPDATE staff SET passwd = ?", sys::hashPassword("old")});
+    openList();
+    editAndSave([&](FrmStaff_save& dialog) {
+        db::exec("UPDATE staff SET telno = '02-123-4567' WHERE code = 1");
+        control(dialog, "htField_4").setFocus();
+        press(Qt::Key_End);
+        type("n3w!");
+        prompts.expectNo("다른 PC에서 이 자료가 변경되었습니다.");
+        press(Qt::Key_F2);
+        EXPECT_EQ(control<HCText>(dialog, "htField_5").Text(), "02-123-4567");
+        EXPECT_EQ(control<HCText>(dialog, "htField_4").Text().size(), 6); // the stored password's stand-in
+    });
+    EXPECT_TRUE(isPasswordOf(1, "old"));
+    EXPECT_EQ(rowsOf("SELECT telno FROM staff WHERE code = 1"), QStringList{"02-123-4567"});
+}
+
 TEST_F(StaffWindows, TheAdministratorKeepsTheIdAndASecondChiefIsAnOrdinaryMember) {
     const int other = addStaff("KIM");
     Sheet& list = openList();

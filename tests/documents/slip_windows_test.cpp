@@ -136,11 +136,12 @@ TEST_F(SlipWindows, APurchasePaymentLowersTheSuppliersBalance) {
         EXPECT_EQ(control<HCText>(dialog, "htField_1").value(), 1000);
         EXPECT_EQ(control<HCText>(dialog, "htField_2").value(), 4000);
         type("2000\n500\n100\n");
+        addPurchase({{milk, 1, 300}}, {{"ccode", supplier}, {"cash_price", 0}}); // moves no part of this payment
         prompts.expectNotice("저장되었습니다");
         press(Qt::Key_F2);
     });
     press(Qt::Key_F6);
-    EXPECT_EQ(GetCustBalance(supplier, Purchase), 1400);
+    EXPECT_EQ(GetCustBalance(supplier, Purchase), 1700);
 }
 
 TEST_F(SlipWindows, ASalesSlipUsesTheSpecialPriceAndIsSettled) {

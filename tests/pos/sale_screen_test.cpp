@@ -493,6 +493,38 @@ TEST_F(SaleScreen, ProductsAreAddedAndChangedOnlyWithTheRightOfTheProductList) {
     EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
 }
 
+// The back office changes the product while the cashier corrects its price; what the form does not show stays.
+TEST_F(SaleScreen, AProductCorrectedOverAnotherPcsChangeAsksFirst) {
+    screen();
+    type(colaBarcode + "\n");
+    prompts.expectWindow<fPProd_Save>([&](fPProd_Save& editor) {
+        db::exec({"UPDATE product SET bprice = 700, bigo = '백오피스' WHERE code = ?", cola});
+        fill(editor, "htField3", "1200");
+        prompts.expectYes("다른 PC에서 이 자료가 변경되었습니다.");
+        press(Qt::Key_F2);
+    });
+    press(Qt::ALT | Qt::Key_S);
+    EXPECT_EQ(rowsOf({"SELECT sprice, bprice, bigo FROM product WHERE code = ?", cola}), QStringList{"1200|700|"});
+}
+
+TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberOrItsDeletionWritesNothing) {
+    ui::window<fPCust_Save>().SetFormMode(EditMode::Edit, member);
+    fPCust_Save& editor = openWindow<fPCust_Save>();
+    db::exec({"UPDATE customer SET hno = '010-1111-2222' WHERE code = ?", member});
+    fill(editor, "htField5", "단골");
+    prompts.expectNo("다른 PC에서 이 자료가 변경되었습니다.");
+    press(Qt::Key_F2);
+    EXPECT_EQ(editor.htField(fPCust_Save::Mobile)->Text(), "010-1111-2222");
+    EXPECT_EQ(editor.htField(fPCust_Save::Memo)->Text(), "");
+    EXPECT_EQ(rowsOf({"SELECT hno, bigo FROM customer WHERE code = ?", member}), QStringList{"010-1111-2222|"});
+
+    db::exec({"DELETE FROM customer WHERE code = ?", member});
+    fill(editor, "htField5", "단골");
+    prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf({"SELECT count(*) FROM customer WHERE code = ?", member}), QStringList{"0"});
+}
+
 TEST_F(SaleScreen, CustomersAreFoundByTelephoneOrAdded) {
     addCustomer("박서연", {{"card", "770"}, {"telno4", "031-555-0000"}});
     EXPECT_EQ(FindInListOrAdd(LookupKind::Customer, "0315550000")->name, "박서연");

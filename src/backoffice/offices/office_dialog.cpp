@@ -60,7 +60,10 @@ void FrmOffice_save::NewRec() {
 }
 
 void FrmOffice_save::DispRec(int code) {
-    trap("DispRec of Form FrmOffice_save", [&] { showFields(loadOffice(code).value_or(Office{.code = code})); });
+    trap("DispRec of Form FrmOffice_save", [&] {
+        if (!showStored([code] { return loadOffice(code); }, [this](const Office& office) { showFields(office); }))
+            showFields({.code = code});
+    });
 }
 
 // Another PC may have taken the proposed code. The field is locked, so it gets the next one.

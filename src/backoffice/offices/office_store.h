@@ -26,6 +26,8 @@ struct Office {
 
     // The first telephone number it has.
     QString contact() const;
+
+    bool operator==(const Office&) const = default;
 };
 
 std::optional<Office> loadOffice(int code);

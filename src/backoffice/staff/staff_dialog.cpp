@@ -69,19 +69,23 @@ void FrmStaff_save::NewRec() {
 }
 
 void FrmStaff_save::DispRec(int code) {
-    const std::optional<Staff> staff = loadStaff(code);
-    showFields(staff.value_or(Staff{.code = code}));
-    if (!staff)
-        return;
+    if (!showStored([code] { return loadStaff(code); }, [this](const Staff& staff) { showStaff(staff); }))
+        showFields({.code = code});
+}
 
-    SelectComboByData(m_office, staff->office);
-    m_joinDate->setText(staff->joinDate);
-    m_leaveDate->setText(staff->leaveDate);
-    if (hasPassword(code))
-        m_password->setText(QString(6, filler));
-    if (QRadioButton* option = m_authorities.value(int(staff->authority)))
+void FrmStaff_save::showStaff(const Staff& staff) {
+    showFields(staff);
+    SelectComboByData(m_office, staff.office);
+    m_joinDate->setText(staff.joinDate);
+    m_leaveDate->setText(staff.leaveDate);
+    {
+        const QSignalBlocker shownNotTyped(m_password); // also when the dialog shows another PC's change
+        m_password->setText(hasPassword(staff.code) ? QString(6, filler) : QString());
+    }
+    m_passwordChanged = false;
+    if (QRadioButton* option = m_authorities.value(int(staff.authority)))
         option->setChecked(true);
-    if (code == adminStaffCode) {
+    if (staff.code == adminStaffCode) {
         for (QRadioButton* option : m_authorities)
             option->setEnabled(false);
     }

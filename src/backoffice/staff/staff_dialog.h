@@ -21,6 +21,7 @@ private:
     void NewRec() override;
     std::optional<Staff> SaveRec() override;
     void DispRec(int code);
+    void showStaff(const Staff& staff);
     Staff typedRecord() const;
     bool accepts(const Staff& staff);
     void notePasswordChange();

@@ -25,6 +25,8 @@ struct Staff {
     QString postalCode;
     QString address;
     QString memo;
+
+    bool operator==(const Staff&) const = default;
 };
 
 std::optional<Staff> loadStaff(int code);

@@ -16,6 +16,8 @@ struct MoneySlip {
     double amount = 0;
     double discount = 0; // lowers the balance as the amount does
     double balanceAfter = 0;
+
+    bool operator==(const MoneySlip&) const = default;
 };
 
 // Stores the slip under the next number, which it gives, and makes its balance the customer's nowprice.

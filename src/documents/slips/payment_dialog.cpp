@@ -36,7 +36,7 @@ HCText* frmCount::makeFigure(const QString& name) {
 }
 
 void frmCount::SetFormMode(const QString& SCODE) {
-    setMode(EditMode::Edit);
+    begin(EditMode::Edit, {});
     m_code->setText(SCODE);
     DispRec(SCODE);
     SafeSetFocus(m_cash);
@@ -44,14 +44,16 @@ void frmCount::SetFormMode(const QString& SCODE) {
 
 void frmCount::DispRec(const QString& code) {
     trap("DispRec of Form frmCount", [&] {
-        const std::optional<PurchasePayment> payment = loadPurchasePayment(code);
-        if (!payment)
+        const std::optional<PurchaseClaim> claim = loadPurchaseClaim(code);
+        if (!claim)
             return;
-        showFields(*payment);
-        m_balanceBefore->setValue(payment->balanceBefore);
-        m_slipTotal->setValue(payment->slipTotal);
-        m_claim->setValue(payment->balanceBefore + payment->slipTotal);
-        m_paid->setValue(payment->paid());
+        m_balanceBefore->setValue(claim->balanceBefore);
+        m_slipTotal->setValue(claim->slipTotal);
+        m_claim->setValue(claim->balanceBefore + claim->slipTotal);
+        showStored([code] { return loadPurchasePayment(code); }, [this](const PurchasePayment& payment) {
+            showFields(payment);
+            m_paid->setValue(payment.paid());
+        });
     });
 }
 

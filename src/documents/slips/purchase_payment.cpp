@@ -13,17 +13,21 @@ const db::RecordMap<PurchasePayment> tenders{{"cash_price", &PurchasePayment::ca
 } // namespace
 
 std::optional<PurchasePayment> loadPurchasePayment(const QString& slipCode) {
+    std::optional<PurchasePayment> payment = tenders.load({"SELECT * FROM buy WHERE code = ?", slipCode});
+    if (payment)
+        payment->slipCode = slipCode;
+    return payment;
+}
+
+std::optional<PurchaseClaim> loadPurchaseClaim(const QString& slipCode) {
     const std::optional<db::Row> slip =
-        db::row({"SELECT b.*, (SELECT total(tprice + tax) FROM buy_detail WHERE gcode = b.code) AS amount"
+        db::row({"SELECT b.ccode, (SELECT total(tprice + tax) FROM buy_detail WHERE gcode = b.code) AS amount"
                  " FROM buy AS b WHERE b.code = ?",
                  slipCode});
     if (!slip)
         return std::nullopt;
-    PurchasePayment payment = tenders.read(*slip);
-    payment.slipCode = slipCode;
-    payment.slipTotal = (*slip)["amount"].number();
-    payment.balanceBefore = GetCustBalance((*slip)["ccode"].text(), TradeKind::Purchase, slipCode);
-    return payment;
+    return PurchaseClaim{.slipTotal = (*slip)["amount"].number(),
+                         .balanceBefore = GetCustBalance((*slip)["ccode"].text(), TradeKind::Purchase, slipCode)};
 }
 
 bool savePurchasePayment(const PurchasePayment& payment) {

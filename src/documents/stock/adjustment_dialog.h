@@ -12,6 +12,8 @@ struct StockAdjustment {
     QDate date;
     double quantity = 0; // added to the stock
     QString reason;
+
+    bool operator==(const StockAdjustment&) const = default;
 };
 
 class FrmSlip_invn : public EditDialog<StockAdjustment> {

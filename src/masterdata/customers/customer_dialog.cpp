@@ -87,8 +87,7 @@ void FrmCust_save::NewRec() {
 }
 
 void FrmCust_save::DispRec(const QString& code) {
-    if (const std::optional<Customer> customer = loadCustomer(code))
-        showRecord(*customer);
+    showStored([code] { return loadCustomer(code); }, [this](const Customer& customer) { showRecord(customer); });
 }
 
 void FrmCust_save::showRecord(const Customer& customer) {

@@ -35,6 +35,8 @@ struct Customer {
     QString registeredOn;
     VatMode vatMode = VatMode::None;
     bool tradeStopped = false;
+
+    bool operator==(const Customer&) const = default;
 };
 
 // Without a code, registered today, with the shop's VAT mode.

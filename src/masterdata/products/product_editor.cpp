@@ -92,16 +92,17 @@ void FrmProd_save::NewRec() {
 }
 
 void FrmProd_save::DispRec(const QString& code) {
-    const std::optional<Product> product = loadProduct(code);
-    if (!product)
-        return;
-    if (cmbField->FindCODE(product->classCode) < 0)
+    showStored([code] { return loadProduct(code); }, [this](const Product& product) { showProduct(product); });
+}
+
+void FrmProd_save::showProduct(const Product& product) {
+    if (cmbField->FindCODE(product.classCode) < 0)
         MsgInfo("동일한 대분류 자료를 찾을 수 없습니다.");
-    cmbVatType->setListIndex(product->taxed ? 1 : 0);
-    chkNoInvn->setChecked(!product->stockManaged);
-    chkHidden->setChecked(product->hidden);
-    chkMpoint->setChecked(product->points > 0 || product->pointPercent > 0); // first, since it empties its fields
-    showFields(*product);
+    cmbVatType->setListIndex(product.taxed ? 1 : 0);
+    chkNoInvn->setChecked(!product.stockManaged);
+    chkHidden->setChecked(product.hidden);
+    chkMpoint->setChecked(product.points > 0 || product.pointPercent > 0); // first, since it empties its fields
+    showFields(product);
 }
 
 Product FrmProd_save::enteredProduct() const {

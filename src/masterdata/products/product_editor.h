@@ -25,6 +25,7 @@ private:
     void connectFields();
     void enablePoints(bool enabled);
     void DispRec(const QString& code);
+    void showProduct(const Product& product);
     Product enteredProduct() const;
     bool acceptsBarcode();
     bool SaveProduct(const Product& product);

@@ -38,18 +38,44 @@ fPCust_Save::fPCust_Save() : QuickEditWindow("fPCust_Save", "거래처") {
 
 void fPCust_Save::SetFormMode(EditMode mode, const QString& code) {
     setMode(mode);
+    m_read.forget();
     if (mode == EditMode::Add)
         return;
 
-    const std::optional<Customer> stored = loadCustomer(code);
+    const std::optional<Customer> stored = m_read.read([code] { return loadCustomer(code); });
     if (!stored || belongsToAnotherOffice(code)) {
         PosMsgInfo(stored ? "다른 지점의 회원은 수정할 수 없습니다." : "회원 자료를 찾을 수 없습니다.");
         close();
         return;
     }
     m_customer = *stored;
+    showCustomer();
+}
+
+void fPCust_Save::showCustomer() {
     for (const auto& [index, member] : bindings)
         htField(index)->setText(m_customer.*member);
+}
+
+// What is not on the form stays as stored.
+Customer fPCust_Save::typedCustomer() const {
+    Customer customer = m_customer;
+    for (const auto& [index, member] : bindings)
+        customer.*member = textOf(index);
+    if (customer.tradeName != m_customer.tradeName)
+        customer.shortName = StripCorpMarks(customer.tradeName);
+    return customer;
+}
+
+SinceRead fPCust_Save::update(Customer& customer) {
+    customer = typedCustomer(); // over the stored customer, should the user choose to write over it
+    db::Transaction transaction;
+    if (const SinceRead since = m_read.sinceRead(); since != SinceRead::Unchanged)
+        return since;
+    if (!updateCustomer(customer))
+        throw Refusal("회원 자료를 찾을 수 없습니다.");
+    transaction.commit();
+    return SinceRead::Unchanged;
 }
 
 bool fPCust_Save::confirmDuplicates(const Customer& customer) const {
@@ -62,19 +88,15 @@ bool fPCust_Save::confirmDuplicates(const Customer& customer) const {
 }
 
 bool fPCust_Save::save() {
-    Customer customer = m_customer;
-    for (const auto& [index, member] : bindings)
-        customer.*member = textOf(index);
+    Customer customer = typedCustomer();
     htField(Name)->setText(customer.tradeName);
     if (CheckRequiredInput(htField(Name), "회원명") || !confirmDuplicates(customer))
         return false;
-    if (customer.tradeName != m_customer.tradeName)
-        customer.shortName = StripCorpMarks(customer.tradeName);
 
     if (mode() == EditMode::Add)
         customer.code = insertCustomer(customer);
-    else if (!updateCustomer(customer))
-        throw Refusal("회원 자료를 찾을 수 없습니다.");
+    else if (!saveAsRead(m_read, m_customer, [&] { return update(customer); }, [this] { showCustomer(); }))
+        return false;
     g_sFindName = customer.tradeName;
     g_vntFindCode = customer.code;
     return true;

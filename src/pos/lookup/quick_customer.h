@@ -1,6 +1,7 @@
 // Registers or corrects a member without leaving the till. A save leaves the name and code in the lookup mailbox.
 #pragma once
 
+#include "controls/read_record.h"
 #include "masterdata/customers/customer_store.h"
 #include "pos/lookup/quick_window.h"
 
@@ -14,8 +15,13 @@ public:
     void SetFormMode(EditMode mode, const QString& code = {});
 
 private:
+    void showCustomer();
+    Customer typedCustomer() const;
     bool save() override;
+    // Writes only while the stored customer is as read.
+    SinceRead update(Customer& customer);
     bool confirmDuplicates(const Customer& customer) const;
 
     Customer m_customer = newCustomer(TradeKind::Sale);
+    ReadRecord<Customer> m_read;
 };

@@ -53,23 +53,29 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
     }
     setMode(mode);
     m_search = search;
+    m_read.forget();
     if (mode == EditMode::Add)
         return;
 
-    const std::optional<Product> stored = loadProduct(code);
+    const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
         PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
         close();
         return;
     }
     m_product = *stored;
+    showProduct();
+}
+
+void fPProd_Save::showProduct() {
     for (const auto& [index, member] : bindings)
         htField(index)->setText(m_product.*member);
     htField(Price)->setValue(m_product.salePrice);
     m_class->setListIndex(m_class->FindCODE(m_product.classCode));
 }
 
-bool fPProd_Save::save() {
+// What is not on the form stays as stored.
+Product fPProd_Save::typedProduct() const {
     Product product = m_product;
     for (const auto& [index, member] : bindings)
         product.*member = textOf(index);
@@ -77,7 +83,11 @@ bool fPProd_Save::save() {
     product.stockManaged = true;
     if (m_class->ListIndex() >= 0)
         product.classCode = m_class->Text2();
+    return product;
+}
 
+bool fPProd_Save::save() {
+    Product product = typedProduct();
     htField(Name)->setText(product.name);
     if (CheckRequiredInput(htField(Name), "상품명"))
         return false;
@@ -86,7 +96,12 @@ bool fPProd_Save::save() {
         throw Refusal("이미 등록된 바코드입니다.");
     if (!confirmLookalikes(product))
         return false;
-    store(product);
+    const auto write = [&] {
+        product = typedProduct(); // over the stored product, should the user choose to write over it
+        return store(product);
+    };
+    if (!saveAsRead(m_read, m_product, write, [this] { showProduct(); }))
+        return false;
 
     g_vntFindCode = product.code;
     if (m_search)
@@ -96,12 +111,15 @@ bool fPProd_Save::save() {
     return true;
 }
 
-void fPProd_Save::store(Product& product) const {
+SinceRead fPProd_Save::store(Product& product) {
     db::Transaction transaction;
+    if (const SinceRead since = m_read.sinceRead(); since != SinceRead::Unchanged)
+        return since;
     if (mode() == EditMode::Add)
         product.code = nextProductCode();
     const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
     if (outcome != ProductSave::Saved)
         throw Refusal(outcome == ProductSave::Missing ? "상품 자료를 찾을 수 없습니다." : "이미 등록된 바코드입니다.");
     transaction.commit();
+    return SinceRead::Unchanged;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/combo_box.h"
+#include "controls/read_record.h"
 #include "masterdata/products/product.h"
 #include "pos/lookup/quick_window.h"
 
@@ -22,10 +23,14 @@ public:
 private:
     void onLoad() override;
     void onActivate() override;
+    void showProduct();
+    Product typedProduct() const;
     bool save() override;
-    void store(Product& product) const;
+    // Writes only while the stored product is as read.
+    SinceRead store(Product& product);
 
     HCCombo* m_class = make<HCCombo>("cmbGroup");
     QPointer<fPProd_Search> m_search;
     Product m_product;
+    ReadRecord<Product> m_read;
 };

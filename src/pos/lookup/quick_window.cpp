@@ -1,6 +1,8 @@
 #include "pos/lookup/quick_window.h"
 
+#include "common/phrases.h"
 #include "controls/pos/keypads.h"
+#include "controls/pos/message_box.h"
 #include "pos/sale/refusal.h"
 
 using namespace ui;
@@ -32,4 +34,12 @@ void QuickEditWindow::layOut(const Item& form) {
 void QuickEditWindow::setMode(EditMode mode) {
     m_mode = mode;
     setWindowTitle(m_subject + (mode == EditMode::Add ? " - 『추가』" : " - 『수정』"));
+}
+
+bool QuickEditWindow::askToWriteOver() {
+    return PosMsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second);
+}
+
+void QuickEditWindow::tellDeleted() {
+    PosMsgInfo(phrase::deletedMeanwhile);
 }

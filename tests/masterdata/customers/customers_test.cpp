@@ -5,6 +5,7 @@
 #include "masterdata/customers/customer_picker.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "platform/settings/store.h"
+#include "support/other_pc_work.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
@@ -117,6 +118,31 @@ TEST_F(Customers, AnEditKeepsItsCodeAndOtherColumnsAndShowsCurrentPoints) {
     EXPECT_EQ(rowText(list, 1), "A1|한빛|빛||||||1,600|새싹로 1||37"); // VAT is added
     EXPECT_EQ(rowsOf("SELECT zipcode, hidden, taxmode, dealdate, telno3 FROM customer WHERE code = 'A1'"),
               QStringList{"01001|1|2||02-333-4444"});
+}
+
+// The opening balance lies in cust_base, beside the row, and changes the record all the same.
+TEST_F(Customers, ASaveAfterAnotherPcChangedOrDeletedThePartnerIsToldAndWritesNothing) {
+    addCustomer("한빛", {{"code", "A1"}});
+    SaveCustBase("A1", 500, 5);
+    openList();
+    prompts.expectWindow<FrmCust_save>([&](FrmCust_save& dialog) {
+        onOtherPc("02", [] { SaveCustBase("A1", 900, 5); });
+        fill(dialog, "htField_14", "메모");
+        prompts.expectNo("다른 PC에서 이 자료가 변경되었습니다.");
+        press(Qt::Key_F2);
+        EXPECT_EQ(rowsOf("SELECT balance, bigo FROM customer JOIN cust_base ON c_customer = code"),
+                  QStringList{"900|"});
+        EXPECT_EQ(text(dialog, "htField_15"), "900");
+        EXPECT_EQ(text(dialog, "htField_14"), "");
+
+        db::exec("DELETE FROM customer WHERE code = 'A1'");
+        fill(dialog, "htField_14", "메모");
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+        press(Qt::Key_F2);
+        click(dialog, "btnClose");
+    });
+    press(Qt::Key_Return);
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM customer"), QStringList{"1"}); // the walk-in customer
 }
 
 TEST_F(Customers, TheListFiltersByKindOfficeAndWordAndGuardsOtherOffices) {

@@ -3,6 +3,7 @@
 #include "masterdata/products/product_editor.h"
 #include "platform/settings/store.h"
 #include "support/sheet_drivers.h"
+#include "support/other_pc_work.h"
 #include "support/shop_test.h"
 
 using testing::ElementsAre;
@@ -113,6 +114,57 @@ TEST_F(ProductAdmin, AnEditMovesStockAndShortageOrTakesTheRowToItsNewClass) {
     click(admin(), "chkViewHidden");
     press(Qt::Key_F5);
     EXPECT_EQ(list.rowCount(), 0);
+}
+
+// B opens the product, another PC changes it and B saves a change of their own.
+TEST_F(ProductAdmin, ASaveOverAnotherPcsChangeAsksAndKeepsThatChangeUnlessTold) {
+    const QString cola = addProduct("콜라", 200);
+    const auto stored = [&] { return rowsOf({"SELECT sprice, bigo FROM product WHERE code = ?", cola}); };
+    const QString question = "다른 PC에서 이 자료가 변경되었습니다.";
+    openList();
+    admin().spList->setFocus();
+
+    useEditor(Qt::Key_Return, [&](FrmProd_save& editor) {
+        onOtherPc("02", [&] {
+            Product product = *loadProduct(cola);
+            product.salePrice = 300;
+            ASSERT_EQ(updateProduct(product), ProductSave::Saved);
+        });
+        fill(editor, "htField_12", "B의 메모");
+        prompts.expectNo(question);
+        press(Qt::Key_F2);
+        EXPECT_THAT(stored(), ElementsAre("300|"));
+        EXPECT_EQ(control<HCText>(editor, "htField_5").Text(), "300"); // the dialog shows what is stored now
+        EXPECT_EQ(control<HCText>(editor, "htField_12").Text(), "");
+
+        addSale({{cola, 2}}); // the tills' selling is no change to the product
+        fill(editor, "htField_12", "B의 메모");
+        save();
+    });
+    EXPECT_THAT(stored(), ElementsAre("300|B의 메모"));
+
+    useEditor(Qt::Key_Return, [&](FrmProd_save& editor) {
+        db::exec({"UPDATE product SET bigo = 'A의 메모' WHERE code = ?", cola});
+        fill(editor, "htField_5", "250");
+        prompts.expectYes(question);
+        save();
+    });
+    EXPECT_THAT(stored(), ElementsAre("250|B의 메모"));
+    EXPECT_EQ(runningStock(cola), -2);
+}
+
+TEST_F(ProductAdmin, ASaveAfterAnotherPcDeletedTheProductIsToldAndStoresNothing) {
+    const QString cola = addProduct("콜라", 200);
+    openList();
+    admin().spList->setFocus();
+    useEditor(Qt::Key_Return, [&](FrmProd_save& editor) {
+        onOtherPc("02", [&] { ASSERT_TRUE(DeleteProduct(cola)); });
+        fill(editor, "htField_12", "B의 메모");
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+        press(Qt::Key_F2);
+        click(editor, "btnClose");
+    });
+    EXPECT_THAT(rowsOf({"SELECT count(*) FROM product WHERE code = ?", cola}), ElementsAre("0"));
 }
 
 TEST_F(ProductAdmin, DeletesOnlyWhatIsUnusedWhenTheDeletionRuns) {
