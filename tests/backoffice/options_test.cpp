@@ -51,9 +51,9 @@ TEST_F(Options, AreStoredForTheirOfficeAndReachTheSession) {
     click(field("chkTradeBarCode"));
     save();
 
-    EXPECT_EQ(rowsOf({"SELECT count(*) FROM options WHERE ocode = ?", branch}), QStringList{"27"});
+    EXPECT_EQ(rowsOf({"SELECT code FROM options WHERE ocode = ? ORDER BY code", branch}),
+              (QStringList{"부가세", "수량소수점수", "영수증인사말3"}));
     EXPECT_EQ(GetOption("pointstock", "", OptionScope::Common), "2");
-    EXPECT_EQ(GetOption("신용카드매수"), "2");
     EXPECT_EQ(settings::shared().read("VAN정보", "SIGNPAD_PORT"), "3");
     EXPECT_EQ(g_nQtyDec, 2);
     EXPECT_EQ(int(g_nVatMode), 2);
@@ -83,8 +83,9 @@ TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
 
 TEST_F(Options, AFailedSaveStoresNothingAndKeepsTheWindow) {
     click(field("optVat_0"));
+    click(field("opStockKind_2"));
     click(field("chkMoneyButton"));
-    failStatements("INSERT INTO options", 27);
+    failStatements("INSERT INTO options", 1);
     prompts.expectMessage(statementFailure);
     click(field("btnOK"));
     ASSERT_TRUE(ui::loaded<frmOptions>());
@@ -94,6 +95,35 @@ TEST_F(Options, AFailedSaveStoresNothingAndKeepsTheWindow) {
     stopFailing();
     save();
     EXPECT_EQ(GetOption("부가세"), "0");
+    EXPECT_EQ(GetOption("pointstock", "", OptionScope::Common), "2");
+}
+
+// Another PC changes options while this window is open; this one saves changes of its own.
+TEST_F(Options, ASaveWritesOnlyWhatItChangedAndAsksBeforeWritingOverAnotherPcsChange) {
+    const QString question = "다른 PC에서 이 자료가 변경되었습니다.";
+    const auto otherPcSets = [](const QString& key, const QString& value) { ASSERT_TRUE(SaveOption(key, value)); };
+    field("chkMinPrint");
+    otherPcSets("신용카드매수", "3");
+    click(field("chkMinPrint"));
+    save();
+    EXPECT_EQ(GetOption("신용카드매수"), "3");
+    EXPECT_EQ(GetOption("영수증간소화"), "1");
+
+    fill(field("htPaperqnt_0"), "4");
+    otherPcSets("영수증매수", "2");
+    prompts.expectNo(question);
+    click(field("btnOK"));
+    ASSERT_TRUE(ui::loaded<frmOptions>());
+    EXPECT_EQ(field<HCText>("htPaperqnt_0").Text(), "2"); // the window shows what is stored now
+    save();
+    EXPECT_EQ(GetOption("영수증매수"), "2");
+
+    fill(field("htPaperqnt_0"), "4");
+    otherPcSets("영수증매수", "5");
+    prompts.expectYes(question);
+    save();
+    EXPECT_EQ(GetOption("영수증매수"), "4");
+    EXPECT_EQ(GetOption("신용카드매수"), "3");
 }
 
 TEST_F(Options, WithdrawingTheConfirmationErasesTheTerminalNumberAtOnce) {
@@ -101,9 +131,10 @@ TEST_F(Options, WithdrawingTheConfirmationErasesTheTerminalNumberAtOnce) {
     settings::own().write("Config", "VAN_OK", 1);
     click(field("chkInfo"));
     EXPECT_FALSE(field("htField_1").isEnabled());
-    click(field("btnCancel"));
     EXPECT_EQ(GetOption("단말기번호", "none"), "");
     EXPECT_EQ(settings::own().read("Config", "VAN_OK"), "0");
+    save(); // no change of another PC's to ask about
+    EXPECT_EQ(GetOption("단말기번호", "none"), "");
 }
 
 TEST_F(Options, SomeCardCompaniesNeedASetUpOfTheirOwn) {

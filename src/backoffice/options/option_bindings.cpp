@@ -1,6 +1,8 @@
 #include "backoffice/options/option_bindings.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
+#include "controls/read_record.h"
 #include "controls/text_box.h"
 #include "core/connection.h"
 #include "core/options.h"
@@ -79,22 +81,56 @@ void OptionBindings::load(const std::vector<OptionBinding>& bindings) {
     }
 }
 
-void OptionBindings::reloadChanged() {
+void OptionBindings::reloadChanged(const QString& key) {
     for (Loaded& option : m_loaded) {
+        if (!key.isEmpty() && option.binding.key != key)
+            continue;
         if (const QString stored = storedValue(option.binding); stored != option.stored)
             option.show(stored);
     }
 }
 
-bool OptionBindings::save() const {
-    const bool inDatabase = execTogether([this] {
-        for (const Loaded& option : m_loaded) {
-            if (isInDatabase(option.binding))
-                SaveOption(option.binding.key, option.value(), scopeOf(option.binding));
-        }
+bool OptionBindings::save() {
+    std::vector<Loaded*> changed;
+    for (Loaded& option : m_loaded) {
+        if (isInDatabase(option.binding) && option.changed())
+            changed.push_back(&option);
+    }
+    std::vector<std::pair<Loaded*, QString>> meanwhile; // changed here and by another PC, with its value
+    bool ran = true;
+    const auto writeChanged = [&] {
+        meanwhile.clear();
+        ran = execTogether([&] {
+            for (Loaded* option : changed) {
+                if (const QString stored = storedValue(option->binding); stored != option->stored)
+                    meanwhile.emplace_back(option, stored);
+            }
+            if (meanwhile.empty()) {
+                for (Loaded* option : changed)
+                    SaveOption(option->binding.key, option->value(), scopeOf(option->binding));
+            }
+        });
+        return ran && !meanwhile.empty() ? SinceRead::Changed : SinceRead::Unchanged;
+    };
+    const bool kept = saveAsRead({
+        .write = writeChanged,
+        .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, ui::DefaultButton::Second); },
+        .tellDeleted = [] {}, // an option is never deleted
+        .takeStored =
+            [&](bool show) {
+                for (auto& [option, stored] : meanwhile) {
+                    if (show)
+                        option->show(stored);
+                    else
+                        option->stored = stored;
+                }
+            },
     });
-    if (!inDatabase)
+    if (!kept || !ran)
         return false;
+    for (Loaded* option : changed) // stored now: a second save, after this PC's part failed, asks nothing
+        option->stored = option->shown = option->binding.control.read();
+
     try {
         for (const Loaded& option : m_loaded) {
             if (const auto [store, section] = sectionOf(option.binding); !isInDatabase(option.binding))

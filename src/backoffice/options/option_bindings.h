@@ -40,12 +40,14 @@ struct OptionBinding {
 class OptionBindings {
 public:
     void load(const std::vector<OptionBinding>& bindings);
-    // Takes in the values that another window has stored since.
-    void reloadChanged();
+    // Takes in the values stored since by another window, of every option or of the one named.
+    void reloadChanged(const QString& key = {});
 
-    // A control that the user left alone keeps the stored value, even one it cannot show. The database's values are
-    // stored together, and this PC's only after them. False after a message.
-    bool save() const;
+    // Of the database's options only those changed here are written, together, so that another PC's change to the
+    // rest stays; where one of them was changed there too since it was read, the user is asked as the edit dialogs
+    // ask. This PC's options are stored only after them, and a control that the user left alone keeps the stored
+    // value, even one it cannot show. False after a message, or when the user keeps another PC's change.
+    bool save();
 
 private:
     struct Loaded {
@@ -54,6 +56,7 @@ private:
         QString shown;
 
         void show(const QString& storedValue);
+        bool changed() const { return binding.control.read() != shown; }
         QString value() const;
     };
 

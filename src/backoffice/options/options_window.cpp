@@ -111,6 +111,7 @@ void frmOptions::confirmCardCaution(bool confirmed) {
     m_terminalNumber->clear();
     g_sDanNo.clear();
     SaveOption("단말기번호", "");
+    m_options.reloadChanged("단말기번호"); // stored already, so no change of another PC's at the save
 }
 
 void frmOptions::prepareCardCompany(VanCode company) {
