@@ -4,6 +4,7 @@
 #include "documents/reservations/reservation_search.h"
 #include "documents/reservations/reservation_window.h"
 #include "documents/slips/slip_editor.h"
+#include "support/other_pc_work.h"
 
 using enum TradeKind;
 using enum LineEdit::Field;
@@ -73,6 +74,39 @@ TEST_F(Reservations, TheHeaderFollowsItsLinesAndFields) {
     window.close();
     EXPECT_EQ(rowsOf("SELECT orddate, deldate FROM orders"), QStringList{"2024-03-15|2024-03-20"});
     EXPECT_EQ(open(Sale).spList->rowCount(), 4);
+}
+
+// Another PC changes the header of the reservation on show.
+TEST_F(Reservations, AHeaderChangedOnAnotherPcIsKeptUnlessTheUserWritesOverIt) {
+    FrmOrd& window = enterThreeLines();
+    const auto stored = [] { return rowsOf("SELECT orddate, deldate, bigo FROM orders"); };
+    const auto onOtherPcSet = [&](const char* column, const char* value) {
+        onOtherPc("02", [&] { db::exec("UPDATE orders SET " + db::Sql(column) + db::Sql(" = ?", value)); });
+    };
+    const QString question = "다른 PC에서 이 자료가 변경되었습니다.";
+
+    onOtherPcSet("deldate", "2024-03-20");
+    enter(window, 3, Quantity, "2"); // the lines move the sums, which are no part of the header
+    prompts.expectNo(question);
+    fill(window, "htField_4", "오후\t");
+    EXPECT_EQ(stored(), QStringList{"2024-03-15|2024-03-20|"});
+    EXPECT_EQ(control<hcDate>(window, "hdField_2").Text(), "2024-03-20");
+    EXPECT_EQ(control<HCText>(window, "htField_4").Text(), "");
+    fill(window, "htField_4", "오후\t");
+    EXPECT_EQ(stored(), QStringList{"2024-03-15|2024-03-20|오후"});
+
+    onOtherPcSet("bigo", "다른 PC");
+    control<hcDate>(window, "hdField_1").setText("2024-03-14");
+    prompts.expectYes(question);
+    window.close();
+    EXPECT_EQ(stored(), QStringList{"2024-03-14|2024-03-20|오후"});
+
+    FrmOrd& again = open(Sale);
+    onOtherPc("02", [&] { ASSERT_TRUE(deleteReservation(code)); });
+    prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+    fill(again, "htField_4", "저녁\t");
+    again.close();
+    EXPECT_EQ(stored(), QStringList{});
 }
 
 TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {

@@ -1,4 +1,5 @@
 #include "core/balances.h"
+#include "core/trades.h"
 #include "documents/documents_test.h"
 #include "documents/money/money_slip_dialog.h"
 #include "documents/slips/payment_dialog.h"
@@ -6,6 +7,7 @@
 #include "documents/slips/slip_list.h"
 #include "masterdata/products/product_picker.h"
 #include "pos/payment/payment_window.h"
+#include "support/other_pc_work.h"
 
 using enum TradeKind;
 using enum LineEdit::Field;
@@ -101,6 +103,44 @@ TEST_F(SlipWindows, ClosingStoresTheOpenCellAndTheHeaderButNoHalfTypedCustomer) 
     EXPECT_EQ(rowsOf("SELECT dealdate, ccode, update_chk FROM buy"),
               QStringList{"2024-03-01|" + supplier + "|20240315 103000"});
     EXPECT_EQ(stock(), "7|0");
+}
+
+// Another PC changes the header while this one edits the lines.
+TEST_F(SlipWindows, ClosingKeepsAnotherPcsChangeToTheHeaderUnlessTheUserWritesOverIt) {
+    const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}, {"dealdate", "2024-03-10"}});
+    const auto stored = [&] { return rowsOf({"SELECT dealdate, cash_price FROM buy WHERE code = ?", slip}); };
+    const auto redate = [&](const char* date) {
+        onOtherPc("02", [&] { db::exec({"UPDATE buy SET dealdate = ? WHERE code = ?", date, slip}); });
+    };
+    const QString question = "다른 PC에서 이 자료가 변경되었습니다.";
+
+    auto& editor = edit(Purchase, slip);
+    redate("2024-03-05");
+    enter(editor, 1, Quantity, "7");
+    prompts.expectNo(question);
+    editor.close();
+    EXPECT_EQ(stored(), QStringList{"2024-03-05|550"});
+    EXPECT_EQ(stock(), "7|0");
+
+    auto& again = edit(Purchase, slip);
+    onOtherPc("02", [&] { ASSERT_TRUE(savePurchasePayment({.slipCode = slip, .cash = 500})); }); // not the header
+    control<hcDate>(again, "hdField_1").setText("2024-03-01");
+    prompts.expectWindow<frmCount>([](frmCount& dialog) { dialog.close(); });
+    press(Qt::Key_F6); // stores the header first, and this PC's own save is no change to it
+    redate("2024-03-07");
+    prompts.expectYes(question);
+    again.close();
+    EXPECT_EQ(stored(), QStringList{"2024-03-01|500"});
+}
+
+TEST_F(SlipWindows, ClosingASlipThatAnotherPcDeletedSaysSoAndStoresNothing) {
+    const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+    auto& editor = edit(Purchase, slip);
+    onOtherPc("02", [&] { ASSERT_TRUE(DeleteTradeAndRestock(Purchase, slip)); });
+    control<hcDate>(editor, "hdField_1").setText("2024-03-01");
+    prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+    editor.close();
+    EXPECT_EQ(rowsOf("SELECT code FROM buy"), QStringList{});
 }
 
 TEST_F(SlipWindows, AFailedWriteLeavesTheBooksAndTheGridAsStored) {

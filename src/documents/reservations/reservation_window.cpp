@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "controls/pictures.h"
@@ -18,6 +19,20 @@ using namespace ui;
 namespace {
 
 const QString notUpdatedText = "자료를 수정하는 중 오류가 발생했습니다.";
+
+// What the window writes of a header, with what names it. The lines move the sums, on this PC or another, and that
+// is no change to it.
+std::optional<Reservation> writtenHeader(TradeKind kind, const QString& code) {
+    const std::optional<Reservation> stored = loadReservation(kind, code);
+    if (!stored)
+        return std::nullopt;
+    return Reservation{.code = stored->code,
+                       .kind = stored->kind,
+                       .orderDate = stored->orderDate,
+                       .plannedDate = stored->plannedDate,
+                       .customer = stored->customer,
+                       .memo = stored->memo};
+}
 
 } // namespace
 
@@ -145,6 +160,7 @@ void FrmOrd::find() {
 
 void FrmOrd::ClearMaster(bool bKeepCust) {
     m_stored = {.kind = m_gu};
+    m_read.forget();
     spList->clearRows();
     showCodeAndTotals();
     m_orderDate->ToDay();
@@ -167,16 +183,24 @@ void FrmOrd::DispMaster(const QString& code) {
     if (code.isEmpty())
         return;
     trap("DispMaster of Form FrmEstimateNew", [&] {
-        const std::optional<Reservation> found = loadReservation(m_gu, code);
+        const std::optional<Reservation> found = readHeader(code);
         if (!found)
             return MsgInfo("자료를 찾을 수 없습니다.(코드:" + code + ")");
         fbCust->FindName(found->customer);
-        m_orderDate->setText(found->orderDate);
-        m_plannedDate->setText(found->plannedDate);
-        m_memo->setText(found->memo);
-        m_stored = *found;
+        showHeader(*found);
         showCodeAndTotals();
     });
+}
+
+std::optional<Reservation> FrmOrd::readHeader(const QString& code) {
+    return m_read.read([kind = m_gu, code] { return writtenHeader(kind, code); });
+}
+
+void FrmOrd::showHeader(const Reservation& stored) {
+    m_orderDate->setText(stored.orderDate);
+    m_plannedDate->setText(stored.plannedDate);
+    m_memo->setText(stored.memo);
+    m_stored = stored;
 }
 
 void FrmOrd::DispDetail() {
@@ -229,7 +253,35 @@ bool FrmOrd::storeHeader() {
     const Reservation reservation = entered();
     if (reservation.code.isEmpty() || reservation == m_stored)
         return true;
-    if (!execTogether([&] { UpdateMaster(reservation); }))
+    bool written = false;
+    const auto writeAsRead = [&] {
+        SinceRead since = SinceRead::Unchanged;
+        const auto write = [&] {
+            since = m_read.sinceRead();
+            if (since != SinceRead::Unchanged)
+                return;
+            UpdateMaster(reservation);
+            readHeader(reservation.code); // each field is written as it is left, and checked against the last write
+        };
+        written = execTogether(write) && since == SinceRead::Unchanged;
+        return since;
+    };
+    const auto tellDeleted = [this] {
+        MsgInfo(phrase::deletedMeanwhile);
+        ClearMaster(false); // as when its last line went
+    };
+    const auto takeStored = [this](bool show) {
+        const Reservation& stored = m_read.takeStored();
+        if (show)
+            showHeader(stored);
+    };
+    if (!saveAsRead({
+            .write = writeAsRead,
+            .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
+            .tellDeleted = tellDeleted,
+            .takeStored = takeStored,
+        }) ||
+        !written)
         return false;
     m_stored = reservation;
     return true;
@@ -256,7 +308,12 @@ bool FrmOrd::addLine(const CellEdit& edit) {
     const auto insert = [&] { showLine(edit.row, InsertDetail(reservation, *chosen)); };
     if (!chosen || !tryWriting("자료 저장중 Detail에서 오류가 발생했습니다.", insert))
         return false;
-    m_stored = reservation;
+    // A new reservation is read as stored. Of one on show the read stays, so that another PC's change to its header
+    // is still found when this PC writes the header.
+    if (m_stored.code.isEmpty()) {
+        m_stored = reservation;
+        readHeader(m_stored.code);
+    }
     AddEntryRow();
     if (edit.byEnter)
         spList->setActiveCell(edit.row, Quantity);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/dates/date_box.h"
+#include "controls/read_record.h"
 #include "core/options.h"
 #include "documents/lines/line_entry_window.h"
 #include "documents/reservations/reservation_store.h"
@@ -27,10 +28,15 @@ private:
     void find();
     void ClearMaster(bool bKeepCust);
     void DispMaster(const QString& code);
+    // Reads the stored header as the one that the next write is checked against.
+    std::optional<Reservation> readHeader(const QString& code);
+    void showHeader(const Reservation& stored);
     void DispDetail();
     void DispCustInfo();
     void showCodeAndTotals();
     Reservation entered() const;
+    // Writes the header's fields when they were changed, unless another PC changed or deleted the header since it
+    // was read and the user keeps that change (which the window then shows). False when nothing was written.
     bool storeHeader();
 
     void spList_EditMode(const CellEdit& edit) override;
@@ -43,6 +49,7 @@ private:
 
     TradeKind m_gu = TradeKind::Purchase;
     Reservation m_stored; // the one on show; without a code while the window is empty
+    ReadRecord<Reservation> m_read;
     bool m_goingUp = false;
 
     QLabel* m_title = make<QLabel>("lblName");

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "core/rights.h"
@@ -10,6 +11,7 @@
 #include "documents/write_failure.h"
 #include "grid/design.h"
 #include "grid/form_ini.h"
+#include "platform/db/connection.h"
 #include "platform/system/clock.h"
 #include "platform/text/date.h"
 #include "platform/ui/input.h"
@@ -24,6 +26,15 @@ namespace {
 DocumentLine asShown(DocumentLine line) {
     line.total = line.supply + line.vat;
     return line;
+}
+
+// What the editor shows of the header and writes back. A payment, or the sums that settling a sale stores, is
+// therefore no change to it.
+std::optional<SlipHeader> editedHeader(TradeKind kind, const QString& code) {
+    const std::optional<SlipHeader> stored = loadSlipHeader(kind, code);
+    if (!stored)
+        return std::nullopt;
+    return SlipHeader{.date = stored->date, .time = stored->time, .customer = stored->customer};
 }
 
 } // namespace
@@ -110,21 +121,30 @@ void frmTrade_Detail::ClearForm() {
     m_time->setTime(sys::now().time());
     fbCust->FindName({});
     spList->clearRows();
+    m_read.forget();
 }
 
 void frmTrade_Detail::DispMaster(const QString& code) {
     if (code.isEmpty())
         return;
     trap("DispMaster of Form frmTrade_Detail", [&] {
-        const std::optional<SlipHeader> stored = loadSlipHeader(m_eMode, code);
+        const std::optional<SlipHeader> stored = readHeader(code);
         if (!stored)
             return MsgInfo(m_sKindName + " 자료를 찾을 수 없습니다.(코드:" + code + ")");
-        m_storedCustomer = stored->customer;
-        fbCust->FindName(stored->customer);
-        m_date->setText(stored->date);
-        m_time->setTime(QTime::fromString(stored->time, Qt::ISODate));
+        showHeader(*stored);
         m_code->setText(code);
     });
+}
+
+std::optional<SlipHeader> frmTrade_Detail::readHeader(const QString& code) {
+    return m_read.read([kind = m_eMode, code] { return editedHeader(kind, code); });
+}
+
+void frmTrade_Detail::showHeader(const SlipHeader& stored) {
+    m_storedCustomer = stored.customer;
+    fbCust->FindName(stored.customer);
+    m_date->setText(stored.date);
+    m_time->setTime(QTime::fromString(stored.time, Qt::ISODate));
 }
 
 void frmTrade_Detail::DispDetail() {
@@ -174,6 +194,7 @@ bool frmTrade_Detail::RecSave(const LineEdit& edit, int row) {
     if (isNewSlip) {
         m_code->setText(code);
         m_storedCustomer = header().customer;
+        readHeader(code);
     }
     showLine(row, asShown(line));
     AddEmptyRow();
@@ -188,14 +209,39 @@ void frmTrade_Detail::DeleteLine() {
 }
 
 bool frmTrade_Detail::SaveMaster() {
-    return tryWriting(headerNotStoredText, [this] {
-        SlipHeader changed = header();
-        if (!m_date->date().isValid()) // closing does not wait for a half-typed date
-            changed.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(changed).date;
-        if (!updateSlipHeader(m_eMode, m_code->Text(), changed))
-            throw WriteFailure(headerNotStoredText);
-        m_storedCustomer = changed.customer;
-    });
+    bool written = false;
+    const auto writeAsRead = [&] {
+        SinceRead since = SinceRead::Unchanged;
+        const auto write = [&] {
+            db::Transaction transaction;
+            since = m_read.sinceRead();
+            if (since != SinceRead::Unchanged)
+                return;
+            SlipHeader changed = header();
+            if (!m_date->date().isValid()) // closing does not wait for a half-typed date
+                changed.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(changed).date;
+            if (!updateSlipHeader(m_eMode, m_code->Text(), changed))
+                throw WriteFailure(headerNotStoredText);
+            // A payment saves the header first; closing then checks against that save.
+            readHeader(m_code->Text());
+            transaction.commit();
+            m_storedCustomer = changed.customer;
+        };
+        written = tryWriting(headerNotStoredText, write) && since == SinceRead::Unchanged;
+        return since;
+    };
+    const auto takeStored = [this](bool show) {
+        const SlipHeader& stored = m_read.takeStored();
+        if (show)
+            showHeader(stored);
+    };
+    return saveAsRead({
+               .write = writeAsRead,
+               .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
+               .tellDeleted = [] { MsgInfo(phrase::deletedMeanwhile); },
+               .takeStored = takeStored,
+           }) &&
+           written;
 }
 
 void frmTrade_Detail::onClose() {

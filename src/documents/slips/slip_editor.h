@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/dates/date_box.h"
+#include "controls/read_record.h"
 #include "documents/lines/line_entry_window.h"
 #include "documents/slips/slip_store.h"
 
@@ -27,8 +28,13 @@ private:
     void SetTradeKind();
     void ClearForm();
     void DispMaster(const QString& code);
+    // Reads the stored header as the one that the next save is checked against.
+    std::optional<SlipHeader> readHeader(const QString& code);
+    void showHeader(const SlipHeader& stored);
     void DispDetail();
     SlipHeader header() const;
+    // Writes the header's fields, unless another PC changed or deleted the header since it was read and the user
+    // keeps that change (which the header then shows). False when nothing was written.
     bool SaveMaster();
     void DeleteLine();
     void pay();
@@ -39,6 +45,7 @@ private:
     TradeKind m_eMode = TradeKind::Purchase;
     QString m_sKindName;
     QString m_storedCustomer;
+    ReadRecord<SlipHeader> m_read; // of the header, so that closing keeps another PC's change to it
     Sync m_sync;
 
     HCText* m_code = make<HCText>("htField_0");

@@ -26,6 +26,8 @@ struct SlipHeader {
     double supply = 0;
     double vat = 0;
     double total = 0;
+
+    bool operator==(const SlipHeader&) const = default;
 };
 
 // Stores the header, for the user and their office, and the marker line. Gives the code, which is dated today.
