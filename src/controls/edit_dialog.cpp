@@ -57,8 +57,8 @@ bool EditFrame::store(const std::function<bool()>& write) {
     };
     return saveAsRead({
                .write = writeAsRead,
-               .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
-               .tellDeleted = [] { MsgInfo(phrase::deletedMeanwhile); },
+               .writeOver = askToWriteOverChange,
+               .tellDeleted = tellDeletedMeanwhile,
                .takeStored = [this](bool show) { takeStored(show); },
            }) &&
            written;

@@ -61,6 +61,11 @@ struct SaveAsRead {
     std::function<void(bool show)> takeStored;
 };
 
+// The back office's question before writing over another PC's change, which keeps that change by default, and its
+// word on a record deleted meanwhile. The till asks in its own boxes.
+bool askToWriteOverChange();
+void tellDeletedMeanwhile();
+
 // Writes again after each change that the user chose to write over, so that a change that comes meanwhile is asked
 // about too. True when it wrote.
 inline bool saveAsRead(const SaveAsRead& steps) {

@@ -1,7 +1,6 @@
 #include "backoffice/options/option_bindings.h"
 
 #include "common/messages.h"
-#include "common/phrases.h"
 #include "controls/read_record.h"
 #include "controls/text_box.h"
 #include "core/connection.h"
@@ -114,7 +113,7 @@ bool OptionBindings::save() {
     };
     const bool kept = saveAsRead({
         .write = writeChanged,
-        .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, ui::DefaultButton::Second); },
+        .writeOver = askToWriteOverChange,
         .tellDeleted = [] {}, // an option is never deleted
         .takeStored =
             [&](bool show) {

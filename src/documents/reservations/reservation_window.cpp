@@ -2,7 +2,6 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
-#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "controls/pictures.h"
@@ -267,7 +266,7 @@ bool FrmOrd::storeHeader() {
         return since;
     };
     const auto tellDeleted = [this] {
-        MsgInfo(phrase::deletedMeanwhile);
+        tellDeletedMeanwhile();
         ClearMaster(false); // as when its last line went
     };
     const auto takeStored = [this](bool show) {
@@ -277,7 +276,7 @@ bool FrmOrd::storeHeader() {
     };
     if (!saveAsRead({
             .write = writeAsRead,
-            .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
+            .writeOver = askToWriteOverChange,
             .tellDeleted = tellDeleted,
             .takeStored = takeStored,
         }) ||

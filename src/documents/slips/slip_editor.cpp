@@ -2,7 +2,6 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
-#include "common/phrases.h"
 #include "common/windows.h"
 #include "controls/form_style.h"
 #include "core/rights.h"
@@ -237,8 +236,8 @@ bool frmTrade_Detail::SaveMaster() {
     };
     return saveAsRead({
                .write = writeAsRead,
-               .writeOver = [] { return MsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second); },
-               .tellDeleted = [] { MsgInfo(phrase::deletedMeanwhile); },
+               .writeOver = askToWriteOverChange,
+               .tellDeleted = tellDeletedMeanwhile,
                .takeStored = takeStored,
            }) &&
            written;
