@@ -127,8 +127,11 @@ TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     prompts.expectNotice("삭제하였습니다");
     press(Qt::Key_F4);
     EXPECT_EQ(sums(), "");
+    fill(window, "htField_4", "오후\t"); // no other PC took the header: nothing to ask or tell
+    clickCell(*window.spList, 1, Name);
     type("콜라\n");
-    EXPECT_EQ(rowsOf("SELECT code, ccode, total FROM orders"), QStringList{code + '|' + supplier + "|550"});
+    EXPECT_EQ(rowsOf("SELECT code, ccode, total, bigo FROM orders"),
+              QStringList{code + '|' + supplier + "|550|오후"});
 
     const auto confirm = [&] { prompts.expectYes("주문자료를 삭제"); };
     expectNothingStored({{"DELETE FROM orders_detail", "삭제도중"}, {"DELETE FROM orders ", "삭제도중"}}, confirm,

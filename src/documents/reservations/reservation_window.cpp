@@ -354,6 +354,8 @@ void FrmOrd::deleteLine() {
     const auto remove = [this](const QString& lineCode) { return deleteReservationLine(m_stored.code, lineCode); };
     if (!deleteActiveLine("견적내역 삭제", remove))
         return;
+    if (!writtenHeader(m_gu, m_stored.code))
+        m_read.forget(); // the last line took the header along, and the next line writes it again
     AddEntryRow();
     showCodeAndTotals();
 }
