@@ -28,6 +28,9 @@ public:
         m_stored.reset();
     }
 
+    // The record as read, if one was.
+    const std::optional<Record>& asRead() const { return m_read; }
+
     // Looks at the stored record again. Call it inside the save's transaction, so that no other PC writes between
     // the look and the save.
     SinceRead sinceRead() {

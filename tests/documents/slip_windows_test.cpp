@@ -116,21 +116,29 @@ TEST_F(SlipWindows, ClosingKeepsAnotherPcsChangeToTheHeaderUnlessTheUserWritesOv
 
     auto& editor = edit(Purchase, slip);
     redate("2024-03-05");
-    enter(editor, 1, Quantity, "7");
-    prompts.expectNo(question);
+    enter(editor, 1, Quantity, "7"); // the header left as read here takes the other PC's date unasked
     editor.close();
     EXPECT_EQ(stored(), QStringList{"2024-03-05|550"});
     EXPECT_EQ(stock(), "7|0");
+
+    auto& changed = edit(Purchase, slip);
+    control<hcDate>(changed, "hdField_1").setText("2024-03-02");
+    redate("2024-03-06");
+    prompts.expectNo(question);
+    changed.close();
+    EXPECT_EQ(stored(), QStringList{"2024-03-06|550"});
 
     auto& again = edit(Purchase, slip);
     onOtherPc("02", [&] { ASSERT_TRUE(savePurchasePayment({.slipCode = slip, .cash = 500})); }); // not the header
     control<hcDate>(again, "hdField_1").setText("2024-03-01");
     prompts.expectWindow<frmCount>([](frmCount& dialog) { dialog.close(); });
     press(Qt::Key_F6); // stores the header first, and this PC's own save is no change to it
+    EXPECT_EQ(stored(), QStringList{"2024-03-01|500"});
     redate("2024-03-07");
+    control<hcDate>(again, "hdField_1").setText("2024-03-02");
     prompts.expectYes(question);
     again.close();
-    EXPECT_EQ(stored(), QStringList{"2024-03-01|500"});
+    EXPECT_EQ(stored(), QStringList{"2024-03-02|500"});
 }
 
 TEST_F(SlipWindows, ClosingASlipThatAnotherPcDeletedSaysSoAndStoresNothing) {

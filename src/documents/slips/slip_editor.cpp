@@ -208,15 +208,22 @@ void frmTrade_Detail::DeleteLine() {
 }
 
 bool frmTrade_Detail::SaveMaster() {
+    // Closing writes the header whether or not it was edited; one left as read takes another PC's change unasked.
+    const bool untouched = m_read.asRead() && header() == *m_read.asRead();
     bool written = false;
     const auto writeAsRead = [&] {
         SinceRead since = SinceRead::Unchanged;
+        std::optional<SlipHeader> theirs; // shown once the transaction is over
         const auto write = [&] {
             db::Transaction transaction;
             since = m_read.sinceRead();
+            if (since == SinceRead::Changed && untouched) {
+                theirs = m_read.takeStored();
+                since = SinceRead::Unchanged;
+            }
             if (since != SinceRead::Unchanged)
                 return;
-            SlipHeader changed = header();
+            SlipHeader changed = theirs.value_or(header());
             if (!m_date->date().isValid()) // closing does not wait for a half-typed date
                 changed.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(changed).date;
             if (!updateSlipHeader(m_eMode, m_code->Text(), changed))
@@ -227,6 +234,8 @@ bool frmTrade_Detail::SaveMaster() {
             m_storedCustomer = changed.customer;
         };
         written = tryWriting(headerNotStoredText, write) && since == SinceRead::Unchanged;
+        if (written && theirs)
+            showHeader(*theirs);
         return since;
     };
     const auto takeStored = [this](bool show) {
