@@ -153,8 +153,11 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinute
     EXPECT_EQ(soldWith("12:00", "23:59:29"), 5500); // exact, to the second
     EXPECT_EQ(soldWith("12:00", "23:59:30"), 7500);
     EXPECT_EQ(soldWith("12:0:1", "23:59:30"), 2000);
-    EXPECT_EQ(soldWith("9:5", "12"), 0); // compared as typed
-    EXPECT_EQ(soldWith("", "25:00"), 7500);
+    // Short forms as every time box reads them, the end with its whole minute.
+    EXPECT_EQ(soldWith("0000", "1200"), 5500);
+    EXPECT_EQ(soldWith("1201", "2359"), 2000);
+    EXPECT_EQ(soldWith("9:5", "12"), 5500);
+    EXPECT_EQ(soldWith("", "25:00"), 7500); // compared as typed
 }
 
 // The caption that stands between the two time boxes.
