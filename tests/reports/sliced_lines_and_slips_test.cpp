@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
     // Customers whose names differ in letter case alone, one without a name and one that is not on file, by turns
-    // on each day, so that the order within a day rests on the name, then on the document.
+    // on each day, and the first once more after the others on one day, so that the order within a day rests on the
+    // name, then on the customer's code, then on the document.
     const QString customers[] = {addCustomer("park"), addCustomer("PARK"), addCustomer(""), "999999", kim,
                                  addCustomer("Lee")};
     const QString gone = addProduct("단종", 500, {{"bprice", 300}});
@@ -23,6 +24,8 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             addPurchase({{gone, double(turn)}}, {{"dealdate", date(day)}, {"ccode", customer}});
         }
     }
+    addSale({{cola, 1}}, {{"dealdate", date(3)}, {"dealtime", "12:00:00"}, {"ccode", customers[0]}});
+    addPurchase({{bread, 1}}, {{"dealdate", date(3)}, {"ccode", customers[0]}});
     // Documents that reach the file out of their order: a day's first code entered last, and an earlier day after a
     // later one.
     for (const auto& [day, code] : {std::pair(2, "240302010000"), std::pair(1, "")}) {
