@@ -44,12 +44,12 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
     for (const auto& [order, query] : orders) {
         for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
             for (const ReportFilter& period : periods) {
-                const QStringList expected = inOneStatement(db::query(query(period, kind)), fields).rows;
-                ASSERT_GT(expected.size(), 20);
+                const OneStatement statement = inOneStatement(db::query(query(period, kind)), fields);
+                ASSERT_GT(statement.rows.size(), 20);
                 for (const int steps : {1, 2, 100}) {
                     db::Slicing slicing{.fixedSteps = steps};
                     const sys::Override<db::Slicing> width(slicing);
-                    EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected)
+                    EXPECT_TRUE(readAsStated(spelled(tradeLineRows(period, kind, fields, order)), statement))
                         << int(order) << ' ' << int(kind) << " by " << steps;
                 }
             }
