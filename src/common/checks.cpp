@@ -38,6 +38,20 @@ QDate completedDate(const QString& typed) {
     }
 }
 
+// The text made up to hours and minutes, which need not be a time of day; nothing for a length that no time has.
+std::optional<QString> completedTime(const QString& text) {
+    if (text.size() == 1 || text.size() == 2)
+        return (text::isDigits(text) ? text.rightJustified(2, '0') : text) + ":00";
+    if (text.size() == 4 || text.size() == 5)
+        return text.first(2) + ':' + text.last(2);
+    return std::nullopt;
+}
+
+bool isTimeOfDay(const QString& time) {
+    static const QRegularExpression timeOfDay("^([01][0-9]|2[0-3]):[0-5][0-9]$");
+    return timeOfDay.match(time).hasMatch();
+}
+
 } // namespace
 
 QString GetWeekName(QDate date, WeekName form) {
@@ -75,19 +89,16 @@ bool CheckTimeText(QString& text) {
     return time.has_value();
 }
 
-std::optional<QString> completeTime(const QString& text, const QString& remark) {
-    QString time;
-    if (text.size() == 1 || text.size() == 2)
-        time = (text::isDigits(text) ? text.rightJustified(2, '0') : text) + ":00";
-    else if (text.size() == 4 || text.size() == 5)
-        time = text.first(2) + ':' + text.last(2);
-    else
-        return std::nullopt;
+std::optional<QString> typedTime(const QString& text) {
+    const std::optional<QString> time = completedTime(text);
+    return time && isTimeOfDay(*time) ? time : std::nullopt;
+}
 
-    static const QRegularExpression timeOfDay("^([01][0-9]|2[0-3]):[0-5][0-9]$");
-    if (timeOfDay.match(time).hasMatch())
+std::optional<QString> completeTime(const QString& text, const QString& remark) {
+    const std::optional<QString> time = completedTime(text);
+    if (!time || isTimeOfDay(*time))
         return time;
-    MsgInfo('[' + time + "]는 시간형식이 아닙니다." + remark +
+    MsgInfo('[' + *time + "]는 시간형식이 아닙니다." + remark +
             "\r\n시:분 방식으로 입력하세요.\r\n예) 14:25 또는 1425\r\n     01:05 또는 0105");
     return std::nullopt;
 }

@@ -22,6 +22,8 @@ bool CheckDateText(QString& text);
 bool CheckTimeText(QString& text);
 // The same, with a remark after the first line of the explanation.
 std::optional<QString> completeTime(const QString& text, const QString& remark);
+// What every time box makes of a typed time ("HH:MM"), without a word; nothing for a text that is no time.
+std::optional<QString> typedTime(const QString& text);
 
 // "0212345678" becomes "02-1234-5678"; "*" counts as a digit.
 QString AddTelNoDashes(const QString& text);

@@ -25,10 +25,11 @@ TEST_F(SlicedReads, LinesFindTheirProductsAsTheEnginesJoinsFindThemWhateverTheCa
         const std::pair<LineOrder, db::Sql (*)(const ReportFilter&, TradeKind)> orders[] = {
             {LineOrder::ByCustomer, linesByCustomerQuery}, {LineOrder::BySlip, linesBySlipQuery}};
         for (const auto& [order, query] : orders) {
-            const QStringList expected = inOneStatement(db::query(query(period, kind)), fields).rows;
+            const OneStatement statement = inOneStatement(db::query(query(period, kind)), fields);
             const QString figures = kind == TradeKind::Sale ? "|음료|사이다|2|800|1600|" : "|음료|사이다|2|600|1200|";
-            ASSERT_EQ(expected.filter(figures).size(), 1) << expected.join('\n');
-            EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected) << int(kind) << int(order);
+            ASSERT_EQ(statement.rows.filter(figures).size(), 1) << statement.rows.join('\n').toStdString();
+            EXPECT_TRUE(readAsStated(spelled(tradeLineRows(period, kind, fields, order)), statement))
+                << int(kind) << int(order);
         }
     }
 }

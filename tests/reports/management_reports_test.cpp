@@ -3,7 +3,11 @@
 #include "platform/settings/store.h"
 #include "reports/graphs/trade_graph.h"
 #include "reports/management/monthly_report.h"
+#include "reports/management/period_totals_columns.h"
+#include "reports/management/period_totals_query.h"
 #include "reports/management/period_totals_report.h"
+#include "reports/management/profit_columns.h"
+#include "reports/management/profit_query.h"
 #include "reports/management/profit_report.h"
 #include "reports/management/trade_list.h"
 #include "reports/management/trade_list_query.h"
@@ -153,8 +157,11 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinute
     EXPECT_EQ(soldWith("12:00", "23:59:29"), 5500); // exact, to the second
     EXPECT_EQ(soldWith("12:00", "23:59:30"), 7500);
     EXPECT_EQ(soldWith("12:0:1", "23:59:30"), 2000);
-    EXPECT_EQ(soldWith("9:5", "12"), 0); // compared as typed
-    EXPECT_EQ(soldWith("", "25:00"), 7500);
+    // Short forms as every time box reads them, the end with its whole minute.
+    EXPECT_EQ(soldWith("0000", "1200"), 5500);
+    EXPECT_EQ(soldWith("1201", "2359"), 2000);
+    EXPECT_EQ(soldWith("9:5", "12"), 5500);
+    EXPECT_EQ(soldWith("", "25:00"), 7500); // compared as typed
 }
 
 // The caption that stands between the two time boxes.
@@ -238,6 +245,45 @@ TEST_F(ManagementReports, ProfitIsAtTodaysCostAndEveryRowHasItsOwnRate) {
                            "[합 계]|||||9|3,700|7,900|5,100|11,000|3,100|28.18%"}));
     report.close();
     EXPECT_EQ(total(*ui::window<FrmRPT_profit>().spList, "판매금액"), 7000) << "today's, without VAT, at once";
+}
+
+// Two customers and two classes whose names differ in letter case alone, which the engine orders as one name each:
+// their codes keep them apart, so that each has its rows together under a subtotal of its own.
+TEST_F(ManagementReports, NamesThatDifferInCaseAloneKeepTheirOwnRunsAndSubtotals) {
+    setNow("2024-03-20 10:00:00");
+    const QString upper = addCustomer("MART"), lower = addCustomer("mart");
+    const QString snack = addProductClass("Snack"), shouted = addProductClass("SNACK");
+    QList<Line> lines; // of the two classes by turns, in the order of the products' codes
+    for (const char* name : {"가", "나", "다", "라"})
+        lines << Line{addProduct(name, 1000, {{"gcode", lines.size() % 2 ? shouted : snack}})};
+    for (const QString& customer : {upper, lower, upper})
+        addSale(lines, {{"ccode", customer}});
+
+    // What each run of rows shows in the column, and its subtotal.
+    const auto runsOf = [](const Sheet& sheet, int column) {
+        QStringList runs;
+        for (int row = 1; row <= sheet.rowCount(); ++row) {
+            const QString shown = sheet.rowKind(row) == RowKind::Subtotal ? "[소 계]" : sheet.text(row, column);
+            if (sheet.rowKind(row) != RowKind::GrandTotal && (runs.isEmpty() || runs.last() != shown))
+                runs << shown;
+        }
+        return runs;
+    };
+    const auto expectRuns = [&](ReportWindow& report, int mode, int column, const QStringList& runs) {
+        control<HCTerm>(report, "hmDate").setPeriod({{2024, 3, 20}, {2024, 3, 20}});
+        rowsWith(report, "cmbSumType", mode);
+        EXPECT_EQ(runsOf(*report.spList, column), runs) << report.objectName();
+        report.close();
+    };
+    const QStringList customers{"MART", "[소 계]", "mart", "[소 계]"};
+    expectRuns(openReport<FrmRPT_profit>(), int(ProfitKind::Customer), profitColumns().columnOf(ProfitField::Group),
+               customers);
+    auto& byDate = openReport<FrmRPT_sale_date>();
+    expectRuns(byDate, 0, columnOfField(*byDate.spList, "tname"), customers);
+    // The marker lines' product is of the default class.
+    expectRuns(openReport<FrmRPT_total_sum>(), int(TotalsKind::ByProduct),
+               periodTotalsColumns().columnOf(TotalsField::Class),
+               {"Snack", "[소 계]", "SNACK", "[소 계]", "기본대분류"});
 }
 
 TEST_F(ManagementReports, SlipsLandInTheirMonthInEveryGrouping) {

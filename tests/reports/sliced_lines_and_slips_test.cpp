@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
     // Customers whose names differ in letter case alone, one without a name and one that is not on file, by turns
-    // on each day, so that the order within a day rests on the name, then on the document.
+    // on each day, and the first once more after the others on one day, so that the order within a day rests on the
+    // name, then on the customer's code, then on the document.
     const QString customers[] = {addCustomer("park"), addCustomer("PARK"), addCustomer(""), "999999", kim,
                                  addCustomer("Lee")};
     const QString gone = addProduct("단종", 500, {{"bprice", 300}});
@@ -23,6 +24,8 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
             addPurchase({{gone, double(turn)}}, {{"dealdate", date(day)}, {"ccode", customer}});
         }
     }
+    addSale({{cola, 1}}, {{"dealdate", date(3)}, {"dealtime", "12:00:00"}, {"ccode", customers[0]}});
+    addPurchase({{bread, 1}}, {{"dealdate", date(3)}, {"ccode", customers[0]}});
     // Documents that reach the file out of their order: a day's first code entered last, and an earlier day after a
     // later one.
     for (const auto& [day, code] : {std::pair(2, "240302010000"), std::pair(1, "")}) {
@@ -41,12 +44,12 @@ TEST_F(SlicedReads, LinesOrderedHereAreThoseOfOneStatement) {
     for (const auto& [order, query] : orders) {
         for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
             for (const ReportFilter& period : periods) {
-                const QStringList expected = inOneStatement(db::query(query(period, kind)), fields).rows;
-                ASSERT_GT(expected.size(), 20);
+                const OneStatement statement = inOneStatement(db::query(query(period, kind)), fields);
+                ASSERT_GT(statement.rows.size(), 20);
                 for (const int steps : {1, 2, 100}) {
                     db::Slicing slicing{.fixedSteps = steps};
                     const sys::Override<db::Slicing> width(slicing);
-                    EXPECT_EQ(spelled(tradeLineRows(period, kind, fields, order)), expected)
+                    EXPECT_TRUE(readAsStated(spelled(tradeLineRows(period, kind, fields, order)), statement))
                         << int(order) << ' ' << int(kind) << " by " << steps;
                 }
             }

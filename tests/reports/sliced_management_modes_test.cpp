@@ -40,25 +40,26 @@ db::Sql profitStatement(const ReportFilter& filter, ProfitKind kind, bool withou
     const db::Sql from = linesOf(filter, TradeKind::Sale, isItemLine) + products +
                          " LEFT JOIN customer AS c ON c.code = t.ccode LEFT JOIN staff AS s ON s.code = t.scode";
     if (kind == ProfitKind::Detail) {
-        return "SELECT t.day, g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, " + cost + ", t.qty * " + cost +
+        return "SELECT t.day, t.day, g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, " + cost + ", t.qty * " + cost +
                ", t.price, " + amount + ", " + amount + " - t.qty * " + cost + from + " ORDER BY t.day, t.doc, t.line";
     }
     const db::Sql product = "t.pcode, g.name, t.pname, t.pnorm, t.pdany, t.price";
     const db::Sql texts = "g.name, t.pname, t.pnorm, t.pdany, t.price";
+    // Each group shown, and what tells it apart from the next one.
     const struct {
-        db::Sql shown, groupBy, orderBy;
+        db::Sql shown, code, groupBy, orderBy;
     } groups[] = {
         {},
-        {"''", product, "g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.price"},
-        {"ifnull(nullif(c.tname, ''), '일반고객')", "c.code, c.cname, c.tname, " + product,
-         "c.cname, c.tname, t.pcode, " + texts + ", c.code"},
-        {"t.posno", "t.posno, " + product, "t.posno, t.pcode, " + texts},
-        {"s.name", "s.name, " + product, "s.name, " + texts + ", t.pcode"},
+        {"''", "''", product, "g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.price"},
+        {"ifnull(nullif(c.tname, ''), '일반고객')", "min(t.ccode)", "c.code, c.cname, c.tname, " + product,
+         "c.cname, c.tname, c.code, t.pcode, " + texts},
+        {"t.posno", "t.posno", "t.posno, " + product, "t.posno, t.pcode, " + texts},
+        {"s.name", "s.name", "s.name, " + product, "s.name, " + texts + ", t.pcode"},
     };
     const auto& group = groups[int(kind)];
-    return "SELECT " + group.shown + ", g.name, t.pcode, t.pname, t.pnorm, t.pdany, sum(t.qty), " + cost +
-           ", sum(t.qty) * " + cost + ", t.price, sum(" + amount + "), sum(" + amount + ") - sum(t.qty) * " + cost +
-           from + " GROUP BY " + group.groupBy + " ORDER BY " + group.orderBy;
+    return "SELECT " + group.shown + ", " + group.code + ", g.name, t.pcode, t.pname, t.pnorm, t.pdany, sum(t.qty), " +
+           cost + ", sum(t.qty) * " + cost + ", t.price, sum(" + amount + "), sum(" + amount + ") - sum(t.qty) * " +
+           cost + from + " GROUP BY " + group.groupBy + " ORDER BY " + group.orderBy;
 }
 
 // The list, with the header's payments counted on its marker line, or once a document, whatever of it is no longer on
@@ -156,12 +157,12 @@ db::Sql totalsStatement(const ReportFilter& filter, TotalsKind kind) {
     case TotalsKind::Whole:
         break;
     case TotalsKind::ByDay:
-        return "SELECT t.day, '', '', '', '', ''" + sums + sides + " GROUP BY t.day ORDER BY t.day";
+        return "SELECT t.day, '', '', '', '', '', ''" + sums + sides + " GROUP BY t.day ORDER BY t.day";
     case TotalsKind::ByProduct:
-        return "SELECT '', g.name, pr.code, pr.pname, pr.pnorm, pr.pdany" + sums + sides +
-               " GROUP BY pr.code ORDER BY g.name, pr.code, pr.pname, pr.pnorm, pr.pdany";
+        return "SELECT '', g.name, pr.code, pr.gcode, pr.pname, pr.pnorm, pr.pdany" + sums + sides +
+               " GROUP BY pr.code ORDER BY g.name, pr.gcode, pr.code, pr.pname, pr.pnorm, pr.pdany";
     }
-    return "SELECT '', '', '', '', '', ''" + sums + sides;
+    return "SELECT '', '', '', '', '', '', ''" + sums + sides;
 }
 
 // The graph's key, label and total of each group.
@@ -259,7 +260,8 @@ TEST_F(SlicedManagementReports, EveryModeSumsAndOrdersAsOneStatementDoes) {
 // who is gone, and a product that is gone.
 TEST_F(SlicedManagementReports, EveryGroupingOfTheListCountsDocumentsOfWhatIsNotOnFile) {
     const QString gum = addProduct("껌", 500);
-    const db::Fields notOnFile[] = {{{"scode", 0}}, {{"scode", 77}}, {{"ocode", 9}}, {{"ccode", ""}}, {{"ccode", "999998"}}};
+    const db::Fields notOnFile[] = {
+        {{"scode", 0}}, {{"scode", 77}}, {{"ocode", 9}}, {{"ccode", ""}}, {{"ccode", "999998"}}};
     for (db::Fields header : notOnFile) {
         header << db::Field{"dealdate", date(2)} << db::Field{"dealtime", "12:00:00"} << db::Field{"cash_price", 500};
         addSale({{gum, 3}, {cola, 1}}, header);

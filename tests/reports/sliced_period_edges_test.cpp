@@ -37,12 +37,13 @@ TEST_F(SlicedReads, DateTextsBetweenTwoDaysAreReadOnceAsOneStatementReadsThem) {
         const QStringList slips = spelled(readRows(slipsStatement(period, kind)));
         for (const std::vector<TradeKey>& keys :
              {std::vector{TradeKey::Date}, std::vector{TradeKey::Customer, TradeKey::Month}}) {
-            const auto [fields, expected, stated] = inOneStatement(period, kind, keys);
+            const OneStatement statement = inOneStatement(period, kind, keys);
             for (const int steps : {1, 2}) {
                 const db::Slicing slicing{.fixedSteps = steps};
-                EXPECT_EQ(spelled(readWith(slicing, [&] { return tradeSummaryRows(period, kind, keys, fields); })),
-                          expected)
-                    << int(kind) << ' ' << stated.join(',').toStdString() << " by " << steps;
+                EXPECT_TRUE(readAsStated(
+                    spelled(readWith(slicing, [&] { return tradeSummaryRows(period, kind, keys, statement.fields); })),
+                    statement))
+                    << int(kind) << ' ' << statement.stated.join(',').toStdString() << " by " << steps;
                 EXPECT_EQ(readWith(slicing, [&] { return slipRows(period, kind); }), slips) << int(kind);
             }
         }

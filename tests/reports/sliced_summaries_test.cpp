@@ -1,6 +1,7 @@
 #include "reports/sliced_test.h"
 
 #include "platform/system/error.h"
+#include "reports/frame/report_columns.h"
 #include "reports/trade/trade_summary.h"
 
 #include <algorithm>
@@ -83,12 +84,12 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
     for (const TradeKind kind : {TradeKind::Sale, TradeKind::Purchase}) {
         for (const std::vector<TradeKey>& keys : keyLists) {
             const bool byProduct = std::ranges::count(keys, Product) > 0;
-            const auto [fields, expected, stated] = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
-                                                                             : tradeSummaryQuery(period, kind, keys));
-            ASSERT_GT(expected.size(), byProduct ? 2 : 0);
+            const OneStatement statement = inOneStatement(byProduct ? summaryByProductQuery(period, kind, keys)
+                                                                    : tradeSummaryQuery(period, kind, keys));
+            ASSERT_GT(statement.rows.size(), byProduct ? 2 : 0);
             for (const int steps : {1, 2, 100})
-                EXPECT_EQ(sliced(kind, keys, fields, steps), expected)
-                    << int(kind) << ' ' << stated.join(',').toStdString() << " by " << steps;
+                EXPECT_TRUE(readAsStated(sliced(kind, keys, statement.fields, steps), statement))
+                    << int(kind) << ' ' << statement.stated.join(',').toStdString() << " by " << steps;
         }
     }
     // A field that no key or figure fills is misspelt; one of the line lists, whose designs the windows share, stays
@@ -99,13 +100,21 @@ TEST_F(SlicedReads, SummariesSummedFromSlicesAreThoseOfOneStatement) {
 }
 
 TEST_F(SlicedReads, AFigureThatAWindowShowsIsComparedThoughTheStatementLacksIt) {
-    // A statement without the tax, as it stands when a figure has been added to a window and its summary alone.
+    // A statement without the tax, as it stands when a figure has been added to a window and its summary alone; the
+    // tax shown as a share, as a percent column shows one.
+    for (Sheet* sheet : {ui::window<FrmRPT_sale_chrg>().spList, ui::window<FrmRPT_sale_date>().spList,
+                         ui::window<FrmRPT_sale_cust>().spList, ui::window<FrmRPT_sale_pos>().spList,
+                         ui::window<FrmRPT_sale_prod>().spList})
+        sheet->formatColumn(columnOfField(*sheet, "stax"), {.type = CellType::Percent});
     const ReportFilter period{date(1), date(5)};
     const db::Sql withoutTax = "SELECT sdate, sqty, mprice, stprice, ssale, stotal FROM (" +
                                tradeSummaryQuery(period, TradeKind::Sale, {TradeKey::Date}) + ")";
-    const auto [fields, expected, stated] = inOneStatement(withoutTax);
-    ASSERT_TRUE(fields.contains("stax"));
-    EXPECT_NE(spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date}, fields)), expected);
+    const OneStatement statement = inOneStatement(withoutTax);
+    ASSERT_TRUE(statement.fields.contains("stax"));
+    const testing::AssertionResult compared =
+        readAsStated(spelled(tradeSummaryRows(period, TradeKind::Sale, {TradeKey::Date}, statement.fields)), statement);
+    EXPECT_FALSE(compared);
+    EXPECT_THAT(compared.message(), testing::StartsWith("field stax, which the statement lacks, in row 1 reads"));
 }
 
 TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot) {
@@ -115,11 +124,12 @@ TEST_F(SlicedReads, CustomersAndStaffAreNamedAsOneStatementNamesThemOnFileOrNot)
     const ReportFilter period{date(1), date(5)};
     const auto expectNamed = [&](const QString& field, const QString& shown) {
         for (const std::vector<TradeKey>& keys : keyings) {
-            const auto [fields, expected, stated] = inOneStatement(period, TradeKind::Sale, keys);
-            EXPECT_EQ(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, fields)), expected)
-                << stated.join(',').toStdString();
-            if (stated.contains(field)) {
-                EXPECT_TRUE(expected.join('\n').contains(shown)) << stated.join(',').toStdString();
+            const OneStatement statement = inOneStatement(period, TradeKind::Sale, keys);
+            EXPECT_TRUE(
+                readAsStated(spelled(tradeSummaryRows(period, TradeKind::Sale, keys, statement.fields)), statement))
+                << statement.stated.join(',').toStdString();
+            if (statement.stated.contains(field)) {
+                EXPECT_TRUE(statement.rows.join('\n').contains(shown)) << statement.stated.join(',').toStdString();
             }
         }
     };

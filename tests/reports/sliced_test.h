@@ -16,6 +16,7 @@
 #include "reports/trade/summary_windows.h"
 #include "reports/trade/trade_queries.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -86,7 +87,8 @@ protected:
         for (const Sheet* sheet : {ui::window<Windows>().spList...}) {
             for (int column = 1; column <= sheet->columnCount(); ++column) {
                 const QString field = sheet->columnRole(column).field;
-                const bool figure = sheet->columnFormat(column).type == CellType::Number;
+                const bool figure = CellStyle{.type = sheet->columnFormat(column).type.value_or(CellType::Text)}
+                                        .isNumeric(); // a share too
                 if (!field.isEmpty() && !fields.contains(field) && (what == Shown::Fields || figure))
                     fields << field;
             }
@@ -102,6 +104,35 @@ protected:
         QStringList rows;
         QStringList stated; // the fields that the statement has
     };
+
+    // Whether `read` spells the statement's rows. Where it does not, the message names the first field that differs,
+    // and says so where the statement lacks it.
+    static testing::AssertionResult readAsStated(const QStringList& read, const OneStatement& statement) {
+        for (qsizetype row = 0; row < std::min(read.size(), statement.rows.size()); ++row) {
+            if (read[row] == statement.rows[row])
+                continue;
+            const QStringList cells = read[row].split('|');
+            const QStringList stated = statement.rows[row].split('|');
+            for (qsizetype at = 0; at < statement.fields.size(); ++at) {
+                const QString& field = statement.fields[at];
+                if (cells.value(at) != stated.value(at)) {
+                    return testing::AssertionFailure()
+                           << "field " << field.toStdString()
+                           << (statement.stated.contains(field) ? "" : ", which the statement lacks,") << " in row "
+                           << row + 1 << " reads \"" << cells.value(at).toStdString() << "\" where the statement has \""
+                           << stated.value(at).toStdString() << '"';
+                }
+            }
+            return testing::AssertionFailure()
+                   << "row " << row + 1 << " reads \"" << read[row].toStdString() << "\" where the statement has \""
+                   << statement.rows[row].toStdString() << '"';
+        }
+        if (read.size() != statement.rows.size()) {
+            return testing::AssertionFailure()
+                   << read.size() << " rows are read where the statement has " << statement.rows.size();
+        }
+        return testing::AssertionSuccess();
+    }
 
     static OneStatement inOneStatement(const db::Recordset& whole, const QStringList& fields) {
         OneStatement result{fields, {}, whole.columnNames()};

@@ -4,7 +4,19 @@
 
 #include "reports/frame/report_columns.h"
 
-enum class TotalsField { Day, Class, Code, Name, Norm, Unit, BoughtQuantity, BoughtAmount, SoldQuantity, SoldAmount };
+enum class TotalsField {
+    Day,
+    Class,
+    Code,
+    ClassCode,
+    Name,
+    Norm,
+    Unit,
+    BoughtQuantity,
+    BoughtAmount,
+    SoldQuantity,
+    SoldAmount
+};
 
 // What a row is made of beside what was read: the day of a day's row, or the whole period's "".
 struct TotalsLine {

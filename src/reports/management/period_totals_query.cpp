@@ -85,7 +85,8 @@ ReportRows periodTotalRows(const ReportFilter& filter, TotalsKind kind) {
     ReportRows rows = rowsOf(sumByKeys(sides, FirstFigureField), kind);
     if (kind == TotalsKind::ByProduct)
         ProductClasses().name(rows, at(Class));
-    sortRows(rows, {at(Day), at(Class), at(Code)});
+    // The class's code right after its name, so that its products stay together, whoever shares its name.
+    sortRows(rows, {at(Day), at(Class), at(ClassCode), at(Code)});
     if (kind == TotalsKind::Whole)
         rows.resize(1);
     return rows;

@@ -31,5 +31,5 @@ void FrmRPT_total_sum::RefreshList() {
         addTotals(columnOf(Day));
     const int productClass = columnOf(Class);
     if (chosenKind() == TotalsKind::ByProduct)
-        addTotals(productClass, Subtotals{.keyColumn = productClass, .labelColumn = productClass});
+        addTotals(productClass, Subtotals{.keyColumn = columnOf(ClassCode), .labelColumn = productClass});
 }

@@ -8,6 +8,7 @@ ReportColumns<ProfitField, ProfitLine> columnsOfReport() {
     using Line = const ProfitLine&;
     ReportColumns<ProfitField, ProfitLine> columns({
         {Group, {"구분", 11.25, K::Text, {}, Merged}, [](Line line) { return line.group; }},
+        {GroupCode, {"구분코드", 8, K::Code, {}, Hidden}, [](Line line) { return line.groupCode; }},
         {Class, {"대분류", 8}, [](Line line) { return line.productClass; }},
         {Code, {"PCODE", 8, K::Code, {}, Hidden}, [](Line line) { return line.code; }},
         {Name, {"상품명", 13, K::Text, {}, Stretched}, [](Line line) { return line.name; }},

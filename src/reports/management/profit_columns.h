@@ -5,7 +5,8 @@
 
 // What a row is made of: a line, or the sums of a group's lines of one product at one price.
 struct ProfitLine {
-    const CellValue& group; // the day, customer, POS or staff member, as shown
+    const CellValue& group;     // the day, customer, POS or staff member, as shown
+    const CellValue& groupCode; // what tells the groups apart: a customer's code, or else the group as shown
     const CellValue& productClass;
     const CellValue& code;
     const CellValue& name;
@@ -20,7 +21,22 @@ struct ProfitLine {
     double profit() const { return amount - cost(); }
 };
 
-enum class ProfitField { Group, Class, Code, Name, Norm, Unit, Quantity, UnitCost, Cost, Price, Amount, Profit, Rate };
+enum class ProfitField {
+    Group,
+    GroupCode,
+    Class,
+    Code,
+    Name,
+    Norm,
+    Unit,
+    Quantity,
+    UnitCost,
+    Cost,
+    Price,
+    Amount,
+    Profit,
+    Rate
+};
 
 // The profit report's columns, whose cells the query makes of its lines.
 const ReportColumns<ProfitField, ProfitLine>& profitColumns();

@@ -101,11 +101,12 @@ GroupCells groupKey(const db::Recordset& lines, ProfitKind kind) {
     if (kind == ProfitKind::Customer) {
         lookUpCustomers(key);
         shown = key.cellOf("tname");
+        // The code right after the names, so that each customer's rows stay together, whoever shares its names.
         key.sortBy({key.cellOf("cname"), shown, 0});
     } else if (kind == ProfitKind::Staff) {
         lookUpStaff(key);
         shown = key.cellOf("name");
-        key.sortBy({shown});
+        key.sortBy({shown}); // namesakes share their rows, as grouped by name
     } else {
         key.sortBy({0});
     }
@@ -175,7 +176,9 @@ ReportRows detailRows(const db::Recordset& lines) {
         const db::Row line = lines[number];
         const ReportRow& product = products.valueOf(number);
         const CellValue price = line[PriceField];
-        rows.push_back(profitColumns().rowOf({.group = days.valueOf(number).front(),
+        const CellValue& day = days.valueOf(number).front();
+        rows.push_back(profitColumns().rowOf({.group = day,
+                                              .groupCode = day,
                                               .productClass = product[cells.productClass],
                                               .code = product[cells.code],
                                               .name = product[cells.name],
@@ -198,14 +201,7 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
     keys.push_back(sortedProductKey(lines, kind));
     const ProductCells cells(keys[1]);
     const int price = keys[1].cellOf("price");
-    if (kind == ProfitKind::Customer) {
-        // Customers of the same names are ordered as one by the engine, their products among each other's: the
-        // names come first, and the code, which is shown, after the product.
-        GroupKey byNames = keys.front();
-        byNames.sortBy({byNames.cellOf("cname"), byNames.cellOf("tname")});
-        keys.push_back(std::exchange(keys.front(), std::move(byNames)));
-    }
-    const GroupKey& shown = kind == ProfitKind::Customer ? keys.back() : keys.front();
+    const GroupKey& shown = keys.front();
     const Groups groups = Groups::byKeys(lines.size(), keys);
     const GroupSums sums(lines, groups, {{QuantityField}, {AmountField}});
 
@@ -217,8 +213,10 @@ ReportRows sumRows(const db::Recordset& lines, ProfitKind kind) {
     for (int group = 0; group < groups.count(); ++group) {
         const int line = groups.firstRecords[group];
         const CellValue name = shownName(shown.valueOf(line)[shownCell]);
+        const CellValue& code = kind == ProfitKind::Customer ? shown.valueOf(line).front() : name;
         const ReportRow& product = keys[1].valueOf(line);
         rows.push_back(profitColumns().rowOf({.group = name,
+                                              .groupCode = code,
                                               .productClass = product[cells.productClass],
                                               .code = product[cells.code],
                                               .name = product[cells.name],

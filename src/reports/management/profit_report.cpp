@@ -31,6 +31,8 @@ void FrmRPT_profit::captionGroupColumn() {
 void FrmRPT_profit::RefreshList() {
     fillRows([this] { return profitRows(filter(), ProfitKind(cmbSumType->ListIndex()), chkVat->isChecked()); });
     spList->setActiveCell(spList->activeRow(), profitColumns().columnOf(ProfitField::Name));
-    const int group = profitColumns().columnOf(ProfitField::Group);
-    addTotals(group, Subtotals{.keyColumn = group, .labelColumn = profitColumns().columnOf(ProfitField::Class)});
+    // A group's run ends where the group does, though the next one shows the same name.
+    addTotals(profitColumns().columnOf(ProfitField::Group),
+              Subtotals{.keyColumn = profitColumns().columnOf(ProfitField::GroupCode),
+                        .labelColumn = profitColumns().columnOf(ProfitField::Class)});
 }

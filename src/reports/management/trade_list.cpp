@@ -1,5 +1,6 @@
 #include "reports/management/trade_list.h"
 
+#include "common/checks.h"
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/grid_menu.h"
@@ -24,13 +25,16 @@ SideTexts textsOf(TradeKind kind) {
     return {"매입보고서", "매입별"};
 }
 
-// A time of day as the database writes it, to the minute when typed so; any other text as it was typed.
+// A time of day as the database writes it, to the minute when typed so, and a short form such as "1202" as every
+// time box reads it; any other text as it was typed. This box alone also takes seconds, and one digit between colons,
+// since it checks nothing.
 QString storedTime(const QString& typed) {
-    if (const QTime time = QTime::fromString(typed.trimmed(), u"H:m:s"); time.isValid())
+    const QString text = typed.trimmed();
+    if (const QTime time = QTime::fromString(text, u"H:m:s"); time.isValid())
         return text::timeText(time);
-    if (const QTime time = QTime::fromString(typed.trimmed(), u"H:m"); time.isValid())
+    if (const QTime time = QTime::fromString(text, u"H:m"); time.isValid())
         return time.toString(u"HH:mm");
-    return typed;
+    return typedTime(text).value_or(typed);
 }
 
 } // namespace

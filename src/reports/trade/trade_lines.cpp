@@ -113,7 +113,8 @@ SourceCells staffNames(const SourceFields& source) {
 }
 
 // The customers' cells that the columns name: the lines' codes, and the trade names as the list shows them, with each
-// line's rank by the name on file, which the engine orders by; a customer not on file has none, which comes first.
+// line's rank by its code and by the name on file, which the engine orders by; a customer not on file has no name,
+// which comes first.
 SourceCells namedCustomers(const SourceFields& source) {
     GroupKey key(source.lines, source.field, 1);
     lookUpCustomers(key);
@@ -121,8 +122,8 @@ SourceCells namedCustomers(const SourceFields& source) {
     for (const char* column : source.columns) {
         const int position = key.cellOf(column);
         ColumnCells& cell = cells.emplace_back(placedCells(key, position));
+        cell.ranks = ranksOfPlaces(cell.placeOf, ranksOfCells(key.values(), position));
         if (std::string_view(column) == "tname") {
-            cell.ranks = ranksOfPlaces(cell.placeOf, ranksOfCells(key.values(), position));
             for (CellValue& name : cell.cells)
                 name = shownTradeName(name);
         }
@@ -244,10 +245,10 @@ const FigureColumn figureColumns[] = {
 };
 
 // The lines' numbers as the engine would order them, by the ranks of these columns: by day, then the customer's name
-// unless by slip, the document and the line.
+// and code unless by slip, the document and the line.
 std::vector<int> orderOfLines(const SharedColumns& columns, LineOrder order) {
     const std::vector<const char*> orderedBy = order == LineOrder::ByCustomer
-                                                   ? std::vector{"sdate", "tname", "gcode", "code"}
+                                                   ? std::vector{"sdate", "tname", "ccode", "gcode", "code"}
                                                    : std::vector{"sdate", "gcode", "code"};
     std::vector<std::span<const int>> ranks;
     std::vector<int> rankCounts;

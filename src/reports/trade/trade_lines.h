@@ -6,7 +6,7 @@
 #include "reports/frame/report_rows.h"
 
 enum class LineOrder {
-    ByCustomer, // within each day by the customer's name, then by document
+    ByCustomer, // within each day by the customer's name and code, then by document
     BySlip,     // within each day by document, without the marker lines
 };
 

@@ -38,7 +38,7 @@ db::Sql tradeSummaryQuery(const ReportFilter& filter, TradeKind kind, const std:
 }
 
 db::Sql linesByCustomerQuery(const ReportFilter& filter, TradeKind kind) {
-    return linesQuery(filter, kind, {}, "p.dealdate, c.tname, t.gcode, t.code");
+    return linesQuery(filter, kind, {}, "p.dealdate, c.tname, p.ccode, t.gcode, t.code");
 }
 
 db::Sql linesBySlipQuery(const ReportFilter& filter, TradeKind kind) {
