@@ -17,12 +17,12 @@ db::Fields optionKey(const QString& code, OptionScope scope) {
 }
 
 void readOfficeOptions() {
-    g_nQtyDec = text::leadingInt(GetOption("수량소수점수", "0"));
-    g_nPriceDec = text::leadingInt(GetOption("단가소수점수", "0"));
-    g_nAmtDec = text::leadingInt(GetOption("금액소수점수", "0"));
-    g_nVatRound = static_cast<VatRounding>(text::leadingInt(GetOption("부가세소수처리", "0")));
+    g_nQtyDec = numberOption("수량소수점수", 0);
+    g_nPriceDec = numberOption("단가소수점수", 0);
+    g_nAmtDec = numberOption("금액소수점수", 0);
+    g_nVatRound = static_cast<VatRounding>(numberOption("부가세소수처리", 0));
     g_nVatMode = static_cast<VatMode>(wholeOptionNumber(GetOption("부가세", "1")));
-    g_nVatRate = text::leadingInt(GetOption("부가세율", "10"));
+    g_nVatRate = numberOption("부가세율", 10);
     g_bBkBill = GetOption("bk_bill", "", OptionScope::Common) == "YES";
     g_bTaxFreeNotice = GetOption("면세알림숨김", "0") == "0";
 }
@@ -72,6 +72,16 @@ bool SaveOption(const QString& code, const QString& value, OptionScope scope) {
         return false;
     }
     return execTogether([&] { db::upsert("options", key, {{"detail", value}}); });
+}
+
+int numberOption(const QString& code, int defaultValue, OptionScope scope,
+                 const std::function<void(const QString&)>& noNumber) {
+    const QString stored = GetOption(code, QString::number(defaultValue), scope);
+    if (text::startsWithNumber(stored))
+        return text::leadingInt(stored);
+    if (noNumber)
+        noNumber(stored);
+    return defaultValue;
 }
 
 int wholeOptionNumber(const QString& stored) {

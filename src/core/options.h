@@ -5,12 +5,19 @@
 
 #include <QString>
 
+#include <functional>
+
 // There is no fall-back from the user's office to the common value.
 enum class OptionScope { Office, Common };
 
 // After showing a failure these give the default and false.
 QString GetOption(const QString& code, const QString& defaultValue = {}, OptionScope scope = OptionScope::Office);
 bool SaveOption(const QString& code, const QString& value, OptionScope scope = OptionScope::Office);
+
+// The whole number that an option's text starts with. A text that starts with none gives the default, as a missing
+// option does, and is handed to `noNumber` first.
+int numberOption(const QString& code, int defaultValue, OptionScope scope = OptionScope::Office,
+                 const std::function<void(const QString& stored)>& noNumber = {});
 
 // The number that the whole of a stored text writes; throws when it is not one.
 int wholeOptionNumber(const QString& stored);

@@ -41,6 +41,24 @@ TEST_F(OptionsTest, ReadOptionsConvertsAndStopsAtABadValue) {
     EXPECT_EQ(g_nVatRate, 12);
 }
 
+TEST_F(OptionsTest, ANumberOptionThatHoldsNoNumberTakesItsDefaultAndSaysWhatItHeld) {
+    QStringList heard;
+    const auto read = [&] {
+        return numberOption("수량자리수", 3, OptionScope::Office, [&](const QString& stored) { heard << stored; });
+    };
+    EXPECT_EQ(read(), 3);
+    for (const auto& [stored, number] :
+         {std::pair("12abc", 12), {"1,500", 1}, {" 7", 7}, {"-2", -2}, {"abc", 3}, {"", 3}}) {
+        SaveOption("수량자리수", stored);
+        EXPECT_EQ(read(), number) << stored;
+    }
+    EXPECT_EQ(heard, (QStringList{"abc", ""}));
+
+    SaveOption("부가세율", "십");
+    EXPECT_TRUE(ReadOptions());
+    EXPECT_EQ(g_nVatRate, 10);
+}
+
 TEST_F(RightsTest, AMenuIsListedOnUseAndOpensOnlyWithItsRight) {
     EXPECT_TRUE(PassAuthority("frmOptions", "환경"));
     logInAs(addStaff("KIM"));

@@ -66,19 +66,22 @@ TEST_F(WorkbookTest, RowsBeyondOneSheetContinueUnderTheSameHeadings) {
 
 TEST_F(WorkbookTest, FormulasGiveTheirLastResultAndErrorsAsExcelShowsThem) {
     Writer writer({});
-    writer.addRow({{.text = "콜라"}, {}, {}, {}, {}, {}});
+    writer.addRow({{.text = "콜라"}, {}, {}, {}, {}, {}, {}, {}});
     QByteArray records = unpackRecords(saved(writer)).value();
     const QByteArray sheetWindow = QByteArray::fromHex("3e021200");
     records.insert(records.indexOf(sheetWindow),
-                   QByteArray::fromHex("06001600 0000 0100 0f00 0000000000a09440 0000 00000000 0000" // B1 is 1320
-                                       "06001600 0000 0200 0f00 000000000000ffff 0000 00000000 0000" // C1 is a text:
-                                       "07020500 0100 01 00b3"                                       // 대
-                                       "06001600 0000 0300 0f00 020007000000ffff 0000 00000000 0000" // D1 #DIV/0!
-                                       "05020800 0000 0400 0f00 2a01"                                // E1 #N/A
-                                       "05020800 0000 0500 0f00 0100"));                             // F1 true
+                   QByteArray::fromHex("06001600 0000 0100 0f00 0000000000a09440 0000 00000000 0000"    // B1 is 1320
+                                       "06001600 0000 0200 0f00 000000000000ffff 0000 00000000 0000"    // C1 is a text:
+                                       "07020500 0100 01 00b3"                                          // 대
+                                       "06001600 0000 0300 0f00 020007000000ffff 0000 00000000 0000"    // D1 #DIV/0!
+                                       "05020800 0000 0400 0f00 2a01"                                   // E1 #N/A
+                                       "05020800 0000 0500 0f00 0100"                                   // F1 true
+                                       "06001600 0000 0600 0f00 010000000000ffff 0000 00000000 0000"    // G1 false
+                                       "06001600 0000 0700 0f00 010001000000ffff 0000 00000000 0000")); // H1 true
     sys::writeFile(path, packRecords(records));
 
-    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대|#DIV/0!|#N/A|#1");
+    // A true or false value is stored as 1 or 0, but is no number: an import takes no 0 for it.
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)), "콜라|#1320|대|#DIV/0!|#N/A|TRUE|FALSE|TRUE");
     EXPECT_TRUE(isErrorText(u"#DIV/0!"));
     EXPECT_FALSE(isErrorText(u"#1"));
 }

@@ -15,8 +15,31 @@ ImportPass::ImportPass(ImportSource source, ImportListener& listener)
     m_source.lastRow = std::min(m_source.lastRow, m_source.sheet.lastFilledRow());
 }
 
+namespace {
+
+// A cell's tabs and line breaks would go into a name as they stand.
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& character : text) {
+        if (character == '\t' || character == '\n' || character == '\r')
+            character = ' ';
+    }
+    return text.trimmed();
+}
+
+} // namespace
+
+QList<int> RowFields::toMap() const {
+    QList<int> fields;
+    for (const int field : read) {
+        if (required.contains(field) || mapped.contains(field))
+            fields << field;
+    }
+    return fields;
+}
+
 QString ImportPass::text(int row, int field) const {
-    return isMapped(field) ? m_source.sheet.text(row, m_source.columns[field]).trimmed() : QString();
+    return isMapped(field) ? oneLine(m_source.sheet.text(row, m_source.columns[field])) : QString();
 }
 
 double ImportPass::number(int row, int field) const {
@@ -38,23 +61,35 @@ QString ImportPass::CutToByteLength(const QString& text, int bytes, const QStrin
     return LeftHan(text, bytes).trimmed();
 }
 
-bool ImportPass::leavesOut(int row, const RowFields& fields, const QString& subject) {
+bool ImportPass::passesOver(int row) {
+    const RowFields& fields = m_source.fields;
+    const auto holdsNothing = [&] {
+        for (int column = 1; column <= m_source.sheet.columnCount(); ++column) {
+            if (!oneLine(m_source.sheet.text(row, column)).isEmpty())
+                return false;
+        }
+        return true;
+    };
     const auto reason = [&]() -> QString {
         for (const int field : fields.read) {
             const QString cell = text(row, field);
-            const QString named = subject + m_source.sheet.caption(m_source.columns.value(field)).trimmed();
+            const QString named = aboutRow(row) + m_source.sheet.caption(m_source.columns.value(field)).trimmed();
             if (workbook::isErrorText(cell))
                 return named + " 값이 오류여서 가져오지 않습니다.(" + cell + ")";
             if (fields.numbers.contains(field) && !cell.isEmpty() && !text::startsWithNumber(QString(cell).remove(',')))
                 return named + " 값이 숫자가 아니어서 가져오지 않습니다.(" + cell + ")";
-            if (fields.required.contains(field) && isMapped(field) && cell.isEmpty())
+            const bool stoodIn = fields.standIns.contains(field) && !text(row, fields.standIns[field]).isEmpty();
+            if (fields.required.contains(field) && isMapped(field) && cell.isEmpty() && !stoodIn)
                 return named + " 값이 없어 가져오지 않습니다.";
         }
         return {};
-    }();
-    if (reason.isEmpty())
+    };
+    if (holdsNothing())
+        return true;
+    const QString why = reason();
+    if (why.isEmpty())
         return false;
-    log(reason);
+    log(why);
     ++m_leftOutCount;
     return true;
 }
@@ -65,12 +100,20 @@ QString ImportPass::countText() const {
 }
 
 void ImportPass::checkRows(const std::function<bool(int)>& isReadable) {
-    for (int row = m_source.firstRow; row <= m_source.lastRow && isReadable(row); ++row)
+    for (int row = m_source.firstRow; row <= m_source.lastRow && (passesOver(row) || isReadable(row)); ++row)
         m_listener.showProgress(row - m_source.firstRow + 1);
 }
 
 bool ImportPass::writeRows(const std::function<RowResult(int)>& write,
                            const std::function<bool(int)>& goOnAfterFailure) {
+    m_hasWritten = true;
+    const bool finished = writeAll(write, goOnAfterFailure);
+    log(countText());
+    return finished;
+}
+
+bool ImportPass::writeAll(const std::function<RowResult(int)>& write,
+                          const std::function<bool(int)>& goOnAfterFailure) {
     // Rows share a transaction, since each commit waits for the disk; but a short one, since the tills wait meanwhile.
     for (int row = m_source.firstRow; row <= m_source.lastRow;) {
         QList<int> written; // since the last commit
@@ -81,7 +124,7 @@ bool ImportPass::writeRows(const std::function<RowResult(int)>& write,
             lastTried = row++;
             try {
                 db::Transaction ofRow;
-                const RowResult result = write(lastTried);
+                const RowResult result = passesOver(lastTried) ? RowResult::Passed : write(lastTried);
                 ofRow.commit();
                 stopped = result == RowResult::Stop;
                 if (result == RowResult::Written)

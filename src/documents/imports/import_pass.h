@@ -3,6 +3,7 @@
 
 #include "platform/sheet/cell_table.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -14,9 +15,25 @@ struct ImportField {
     QString hint;
 };
 
+// What a job needs of the sheet: its window asks for `required` and `mapped` before it starts, and both passes check
+// every row against the rest. A cell of any of `read` that holds an error value, one of `numbers` that holds no number,
+// or an empty one of `required` keeps the row out, as the windows would not take it.
+struct RowFields {
+    QList<int> read;
+    QList<int> numbers;
+    QList<int> required;
+    QList<int> mapped;            // whose cells may be empty
+    QHash<int, int> standIns;     // a required field left empty is filled by this other one, if it is not empty too
+    QString aboutRow = "%1행의 "; // how the log names a row
+
+    // Those that the window asks for, in the order of `read`.
+    QList<int> toMap() const;
+};
+
 struct ImportSource {
     const CellTable& sheet; // without its header row
-    QList<int> columns;     // for each field; 0 when it is not mapped
+    RowFields fields;
+    QList<int> columns; // for each field; 0 when it is not mapped
     int firstRow;
     int lastRow;
     int nameBytes; // the longest product name and specification
@@ -34,14 +51,6 @@ public:
 
 enum class RowResult { Written, Passed, Stop };
 
-// The fields that a pass reads of a row. A cell of any that holds an error value, one of `numbers` that holds a text
-// that is no number, or an empty one of `required` keeps the row out, as the windows would not take it.
-struct RowFields {
-    QList<int> read;
-    QList<int> numbers;
-    QList<int> required;
-};
-
 class ImportPass {
 public:
     // The range is held to the rows that have data.
@@ -50,34 +59,39 @@ public:
     const ImportSource& source() const { return m_source; }
     bool isMapped(int field) const { return m_source.columns.value(field) > 0; }
 
-    // Trimmed; empty or 0 for a field that is not mapped.
+    // Trimmed, with each tab or line break as a space; empty or 0 for a field that is not mapped.
     QString text(int row, int field) const;
     double number(int row, int field) const; // "1,500원" is 1500
     // False, with a line in the log, when one of them holds a number that no field would take.
     bool numbersFit(int row, const QList<int>& fields);
+    QString aboutRow(int row) const { return m_source.fields.aboutRow.arg(row); }
 
     // Logs a text that is too long, in a line that starts with `subject`, and gives what fits of it.
     QString CutToByteLength(const QString& text, int bytes, const QString& subject);
-    // True when the row is left out, after logging why in a line that starts with `subject`. Only mapped fields count.
-    bool leavesOut(int row, const RowFields& fields, const QString& subject);
     void log(const QString& line) { m_listener.AddLog(line); }
     // How many rows were written, and how many left out if any were.
     QString countText() const;
-    void logCount() { log(countText()); }
 
-    // Until `isReadable` refuses one.
+    // Both passes go over the rows that hold something and leave out, naming them, those that the fields refuse; the
+    // job sees only the others. The check goes on until `isReadable` refuses one.
     void checkRows(const std::function<bool(int row)>& isReadable);
 
     // Each row is written whole or not at all, and those before a stop stay. When `write` throws, the error is shown
-    // and `goOnAfterFailure` decides. False when the pass ended early.
+    // and `goOnAfterFailure` decides. The count closes the log, however the pass ended. False when it ended early.
     bool writeRows(const std::function<RowResult(int row)>& write,
                    const std::function<bool(int row)>& goOnAfterFailure);
+    bool hasWritten() const { return m_hasWritten; }
     int failedCount() const { return m_failedCount; }
     int leftOutCount() const { return m_leftOutCount; }
 
 private:
+    // True when the row is passed over: it holds nothing, or is left out after the log says why.
+    bool passesOver(int row);
+    bool writeAll(const std::function<RowResult(int row)>& write, const std::function<bool(int row)>& goOnAfterFailure);
+
     ImportSource m_source;
     ImportListener& m_listener;
+    bool m_hasWritten = false;
     int m_writtenCount = 0;
     int m_failedCount = 0;
     int m_leftOutCount = 0;

@@ -87,9 +87,7 @@ void copyRows(Sheet& grid, const std::vector<workbook::Row>& rows) {
     }
 }
 
-int byteLimit(const QString& option, OptionScope scope) {
-    return std::max(0, text::leadingInt(GetOption(option, "40", scope)));
-}
+constexpr int defaultBytes = 40;
 
 } // namespace
 
@@ -151,8 +149,6 @@ void ImportWindow::tintFileInfo(const QColor& color) {
 
 void ImportWindow::onLoad() {
     InitFormStyle(this);
-    m_nNameLen = byteLimit("상품명길이", m_limitScope);
-    m_nSpecLen = byteLimit("규격길이", m_limitScope);
 
     txtPathExcel->setText(settings::own().read(settingsSection, pathSetting));
     on(txtPathExcel, &HCText::Change,
@@ -192,10 +188,10 @@ void ImportWindow::LoadExcelSheet(int index) {
     FillFieldLists();
 
     // A number among the headers hints that the header row is missing.
-    for (int column = 0; column < spList->columnCount(); ++column) {
-        if (rows.front()[column].number)
-            MsgPlain("number");
-    }
+    const auto isNumber = [](const workbook::Cell& cell) { return cell.number.has_value(); };
+    if (!rows.empty() && std::ranges::any_of(rows.front(), isNumber))
+        MsgPlain("첫 행에 숫자가 있습니다. 원본 엑셀파일의 1행에 헤더정보가 반드시 있어야 합니다.\r\n"
+                 "첫 행이 자료라면 헤더를 넣어 주세요. 그 행은 가져오지 않습니다.");
 }
 
 void ImportWindow::FillFieldLists() {
@@ -210,6 +206,11 @@ void ImportWindow::FillFieldLists() {
         }
         list->setListIndex(match);
     }
+}
+
+std::optional<int> ImportWindow::firstUnmapped(const QList<int>& fields) const {
+    const auto unmapped = std::ranges::find_if(fields, [this](int field) { return !isMapped(field); });
+    return unmapped == fields.end() ? std::nullopt : std::optional(*unmapped);
 }
 
 bool ImportWindow::CheckFieldMapped(int field, const QString& name) {
@@ -230,10 +231,12 @@ void ImportWindow::run(const Job& job) {
     txtLog->clear();
     if (job.check && !passesCheck(job))
         return AddLog(stoppedText);
+    if (!job.check)
+        readLimits();
 
     logBanner(job.startText);
     AddLog({});
-    ImportPass pass = startPass();
+    ImportPass pass = startPass(job.fields);
     const bool finished = trap("ImportExl of Form " + objectName(), [&] {
                               const WaitCursor hourglass;
                               return job.write(pass);
@@ -242,22 +245,27 @@ void ImportWindow::run(const Job& job) {
         AddLog(stoppedText);
     AddLog({});
     logBanner(job.endText);
-    QStringList notStored;
-    if (finished && pass.leftOutCount() > 0)
-        notStored << pass.countText();
-    if (finished && pass.failedCount() > 0)
-        notStored << QString("%1건의 자료를 저장하지 못했습니다.").arg(pass.failedCount());
-    if (!notStored.isEmpty())
-        MsgWarn((notStored << "아래 기록에서 해당 행을 확인하세요.").join("\r\n"));
+    QStringList told;
+    if (pass.hasWritten() && (!finished || pass.leftOutCount() > 0))
+        told << pass.countText();
+    if (pass.failedCount() > 0)
+        told << QString("%1건의 자료를 저장하지 못했습니다.").arg(pass.failedCount());
+    if (!told.isEmpty())
+        told << "아래 기록에서 해당 행을 확인하세요.";
+    if (!finished)
+        MsgInfo((QStringList{stoppedText} + told).join("\r\n"));
+    else if (!told.isEmpty())
+        MsgWarn(told.join("\r\n"));
     else
-        MsgInfo(finished ? job.doneText : stoppedText);
+        MsgInfo(job.doneText);
 }
 
 bool ImportWindow::passesCheck(const Job& job) {
     AddLog("자료검사중...");
+    readLimits();
     {
         const WaitCursor hourglass;
-        ImportPass pass = startPass();
+        ImportPass pass = startPass(job.fields);
         job.check(pass);
     }
     const bool loggedNothing = txtLog->blockCount() == 1;
@@ -265,7 +273,21 @@ bool ImportWindow::passesCheck(const Job& job) {
                                      DefaultButton::Second);
 }
 
-ImportPass ImportWindow::startPass() {
+// Read at each run, so that the log can say when one is no number.
+void ImportWindow::readLimits() {
+    const auto limit = [this](const QString& option) {
+        return numberOption(option, defaultBytes, m_limitScope, [&](const QString& stored) {
+            AddLog(QString("%1 설정값이 숫자가 아니어서 기본값 %2을 사용합니다.(%3)")
+                       .arg(option)
+                       .arg(defaultBytes)
+                       .arg(stored));
+        });
+    };
+    m_nNameLen = limit("상품명길이");
+    m_nSpecLen = limit("규격길이");
+}
+
+ImportPass ImportWindow::startPass(const RowFields& fields) {
     ProgressBar1->setMaximum(std::max(1, spList->rowCount()));
     ProgressBar1->setValue(0);
     m_sincePaint.start();
@@ -275,6 +297,7 @@ ImportPass ImportWindow::startPass() {
         columns << mapping.column->ListIndex();
     const QString lastRow = txtEndRow->Text().remove(',').trimmed();
     return ImportPass({.sheet = *spList,
+                       .fields = fields,
                        .columns = columns,
                        .firstRow = text::leadingInt(txtStartRow->Text().remove(',')),
                        .lastRow = lastRow.isEmpty() ? spList->rowCount() : text::leadingInt(lastRow),

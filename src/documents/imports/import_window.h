@@ -30,6 +30,7 @@ protected:
     };
 
     struct Job {
+        RowFields fields;                       // what both passes check each row against
         QStringList explanation;                // stands before the warning to make a backup
         std::function<void(ImportPass&)> check; // none for a job without a check pass
         std::function<bool(ImportPass&)> write; // false when it was declined or stopped
@@ -51,6 +52,8 @@ protected:
     bool isMapped(int field) const { return mapping(field).column->ListIndex() > 0; }
     // False after saying that it is required, by its own name unless another is given.
     bool CheckFieldMapped(int field, const QString& name = {});
+    // The first of them that is not mapped.
+    std::optional<int> firstUnmapped(const QList<int>& fields) const;
     static void refuse(const QString& text, QWidget* toMend);
 
     void run(const Job& job);
@@ -67,7 +70,8 @@ private:
     void chooseFile();
     void LoadExcelSheet(int index);
     void FillFieldLists();
-    ImportPass startPass();
+    ImportPass startPass(const RowFields& fields);
+    void readLimits();
     bool passesCheck(const Job& job);
     void logBanner(const QString& text);
 

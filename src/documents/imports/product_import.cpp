@@ -17,14 +17,6 @@ constexpr int barcodeBytes = 20;
 constexpr int classBytes = 40;
 constexpr int unitBytes = 10;
 
-// What the product window requires or takes as a number.
-const RowFields rowFields{
-    .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points, Code,
-             StockManaged, PiecesPerBox},
-    .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
-    .required = {Name},
-};
-
 struct SheetProduct {
     Product product; // without its class code
     QString className;
@@ -32,10 +24,10 @@ struct SheetProduct {
 
 // Nothing when the row ends the run.
 std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
-    if (!pass.numbersFit(row, rowFields.numbers))
+    if (!pass.numbersFit(row, pass.source().fields.numbers))
         return std::nullopt;
     const auto cut = [&](Field field, int bytes, const char* name) {
-        return pass.CutToByteLength(pass.text(row, field), bytes, QString::number(row) + "행의 " + name);
+        return pass.CutToByteLength(pass.text(row, field), bytes, pass.aboutRow(row) + name);
     };
     SheetProduct read;
     Product& product = read.product;
@@ -116,14 +108,7 @@ void overwrite(const ImportPass& pass, const Product& product) {
     db::update("product", fields, {"code = ?", product.code});
 }
 
-// An empty row is passed over without a word.
-bool isLeftOut(ImportPass& pass, int row) {
-    return pass.source().sheet.isRowEmpty(row) || pass.leavesOut(row, rowFields, QString("%1행의 ").arg(row));
-}
-
 RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& defaultClassName) {
-    if (isLeftOut(pass, row))
-        return RowResult::Passed;
     std::optional<SheetProduct> read = readRow(pass, row);
     if (!read)
         return RowResult::Stop;
@@ -146,6 +131,16 @@ RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& 
 
 } // namespace
 
+const RowFields& rowFields() {
+    static const RowFields fields{
+        .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points,
+                 Code, StockManaged, PiecesPerBox},
+        .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
+        .required = {Name},
+    };
+    return fields;
+}
+
 QList<ImportField> fields() {
     return {{"상품명"},   {"규격"},
             {"바코드"},   {"대분류명"},
@@ -158,19 +153,17 @@ QList<ImportField> fields() {
 }
 
 void check(ImportPass& pass) {
-    pass.checkRows([&](int row) { return isLeftOut(pass, row) || readRow(pass, row).has_value(); });
+    pass.checkRows([&](int row) { return readRow(pass, row).has_value(); });
 }
 
 bool ImportExl_Product(ImportPass& pass, SameCode sameCode) {
     const QString defaultClassName = nameForDefaultClass(pass);
     const auto write = [&](int row) { return writeRow(pass, row, sameCode, defaultClassName); };
-    const bool finished = pass.writeRows(write, [&](int row) {
-        pass.log(QString("%1행의 자료저장을 실패하였습니다.").arg(row));
+    return pass.writeRows(write, [&](int row) {
+        pass.log(pass.aboutRow(row) + "자료저장을 실패하였습니다.");
         MsgInfo(phrase::notSaved);
         return true;
     });
-    pass.logCount();
-    return finished;
 }
 
 } // namespace productImport

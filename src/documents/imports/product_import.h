@@ -25,6 +25,8 @@ enum Field {
 
 // In the order of Field.
 QList<ImportField> fields();
+// What the window asks for and each row must hold: the product window's own checks.
+const RowFields& rowFields();
 
 // What becomes of a row whose code a product has already. Overwriting changes only the mapped fields.
 enum class SameCode { Skip = 0, Overwrite = 1 };

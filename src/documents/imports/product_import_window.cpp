@@ -56,10 +56,11 @@ void FrmTool_ImpData::showEditMode() {
 }
 
 void FrmTool_ImpData::importProducts() {
-    if (!isMapped(Name))
-        return refuse("상품명은 필수입니다. 필드를 지정하세요.", mapping(Name).column);
+    if (const std::optional<int> missing = firstUnmapped(rowFields().toMap()))
+        return refuse(mapping(*missing).name + "은 필수입니다. 필드를 지정하세요.", mapping(*missing).column);
     const auto sameCode = static_cast<SameCode>(cmbEditMode->ListIndex());
-    run({.check = check,
+    run({.fields = rowFields(),
+         .check = check,
          .write = [&](ImportPass& pass) { return acceptsDuplicates() && ImportExl_Product(pass, sameCode); },
          .doneText = "가져오기가 완료되었습니다."});
 }

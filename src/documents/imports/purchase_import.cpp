@@ -23,18 +23,10 @@ struct SheetPurchase {
     DocumentLine line; // without its product
 };
 
+const QString aboutRow = "Row:%1 ";
+
 QString about(int row, const QString& text) {
-    return QString("Row:%1 ").arg(row) + text;
-}
-
-// A slip takes its amounts as numbers. The day is checked as a date when the row is read.
-const RowFields slipFields{
-    .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo},
-    .numbers = {Quantity, Price, VatFlag, Supply, Vat, Discount},
-};
-
-bool isLeftOut(ImportPass& pass, int row, const RowFields& fields) {
-    return pass.leavesOut(row, fields, about(row, {}));
+    return aboutRow.arg(row) + text;
 }
 
 QString cutText(ImportPass& pass, int row, Field field, int bytes, const char* name) {
@@ -54,7 +46,7 @@ std::optional<SheetPurchase> readRow(ImportPass& pass, int row, QDate month) {
         return refuse(about(row, "일자형식이 잘못되었습니다.(" + month.toString("yyyy-MM-") + day + ")"));
     if (LenHan(read.barcode) > barcodeBytes)
         return refuse(QString("%1행의 바코드 길이가 너무 깁니다. 최대 20자까지 가능합니다.").arg(row));
-    if (!pass.numbersFit(row, slipFields.numbers))
+    if (!pass.numbersFit(row, pass.source().fields.numbers))
         return std::nullopt;
 
     DocumentLine& line = read.line;
@@ -81,22 +73,22 @@ std::optional<db::Row> productWithBarcode(const QString& barcode) {
     return barcode.isEmpty() ? std::nullopt : productWhere({"bcode1 = ?", barcode});
 }
 
-// Gives the line its product, and a name if the sheet has none. False when nothing says what was bought.
-bool identify(DocumentLine& line, const QString& barcode, Recognition recognition) {
-    const bool named = !line.name.isEmpty() || !line.spec.isEmpty();
+// Gives the line its product, and a name if the sheet has none: the product's, or else the barcode, which the row's
+// check has seen to be there.
+void identify(DocumentLine& line, const QString& barcode, Recognition recognition) {
     std::optional<db::Row> product;
     if (recognition == Recognition::ByBarcode)
         product = productWithBarcode(barcode);
-    else if (recognition == Recognition::ByNameAndSpec && named)
+    else if (recognition == Recognition::ByNameAndSpec && !line.name.isEmpty())
         product = productWhere({"pname = ? AND pnorm = ?", line.name, line.spec});
 
     if (product)
         line.product = (*product)["code"].text();
-    if (named)
-        return true;
+    if (!line.name.isEmpty())
+        return;
     line.name = product ? (*product)["pname"].text() : barcode;
-    line.spec = product ? (*product)["pnorm"].text() : QString();
-    return !barcode.isEmpty();
+    if (line.spec.isEmpty() && product)
+        line.spec = (*product)["pnorm"].text();
 }
 
 void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
@@ -112,26 +104,19 @@ void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
 }
 
 RowResult writeSlip(ImportPass& pass, int row, const Options& options) {
-    if (isLeftOut(pass, row, slipFields))
-        return RowResult::Passed;
     std::optional<SheetPurchase> read = readRow(pass, row, options.month);
     if (!read)
         return RowResult::Stop;
-    if (!identify(read->line, read->barcode, options.recognition)) {
-        pass.log(about(row, "신상품의 정보가 입력되지 않았습니다.(바코드또는 상품명 입력필수)"));
-        return RowResult::Stop;
-    }
+    identify(read->line, read->barcode, options.recognition);
     Insert_Trade(*read, options.supplier);
     return RowResult::Written;
 }
 
 RowResult renameProduct(ImportPass& pass, int row) {
-    if (isLeftOut(pass, row, {.read = {RenamedCode, RenamedBarcode, NewName, NewSpec}}))
-        return RowResult::Passed;
     const std::optional<db::Row> product = pass.isMapped(RenamedCode)
                                                ? productWhere({"code = ?", pass.text(row, RenamedCode)})
                                                : productWithBarcode(pass.text(row, RenamedBarcode));
-    if (!product || pass.text(row, NewName).isEmpty()) // an empty cell would wipe the name from every slip
+    if (!product)
         return RowResult::Passed;
 
     db::Fields names{{"pname", cutText(pass, row, NewName, pass.source().nameBytes, "상품명")}};
@@ -150,35 +135,52 @@ RowResult renameProduct(ImportPass& pass, int row) {
 
 } // namespace
 
+RowFields slipFields(Recognition recognition) {
+    // A slip takes its amounts as numbers. The day is checked as a date when the row is read. A line without a name
+    // takes its product's, or its barcode; a row with neither would be a line that nobody can tell.
+    RowFields fields{
+        .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo},
+        .numbers = {Quantity, Price, VatFlag, Supply, Vat, Discount},
+        .required = {Name},
+        .mapped = {Day, Quantity, Price, Supply, Vat, Discount},
+        .standIns = {{Name, Barcode}},
+        .aboutRow = aboutRow,
+    };
+    if (recognition == Recognition::ByBarcode)
+        fields.mapped << Barcode;
+    return fields;
+}
+
+const RowFields& renameFields() {
+    // An empty name would wipe the product's from every slip.
+    static const RowFields fields{
+        .read = {RenamedCode, RenamedBarcode, NewName, NewSpec}, .required = {NewName}, .aboutRow = aboutRow};
+    return fields;
+}
+
 QList<ImportField> fields() {
     return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},    {"단가"},
             {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
 }
 
 void check(ImportPass& pass, const Options& options) {
-    pass.checkRows(
-        [&](int row) { return isLeftOut(pass, row, slipFields) || readRow(pass, row, options.month).has_value(); });
+    pass.checkRows([&](int row) { return readRow(pass, row, options.month).has_value(); });
 }
 
 bool ImportExl_Trade(ImportPass& pass, const Options& options) {
     const auto write = [&](int row) { return writeSlip(pass, row, options); };
-    const bool finished = pass.writeRows(write, [&](int row) {
+    return pass.writeRows(write, [&](int row) {
         pass.log(about(row, "전표저장중 오류발생"));
         return false;
     });
-    if (finished)
-        pass.logCount();
-    return finished;
 }
 
 bool ImportExl_PNameOnly(ImportPass& pass) {
     const auto write = [&](int row) { return renameProduct(pass, row); };
-    const bool finished = pass.writeRows(write, [&](int row) {
+    return pass.writeRows(write, [&](int row) {
         pass.log(about(row, "자료저장을 실패하였습니다."));
         return true;
     });
-    pass.logCount();
-    return finished;
 }
 
 } // namespace purchaseImport

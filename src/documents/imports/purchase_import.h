@@ -41,6 +41,10 @@ struct Options {
     Recognition recognition = Recognition::ByBarcode;
 };
 
+// What the window asks for and each row must hold: of a slip, by the way its products are recognised, and of a rename.
+RowFields slipFields(Recognition recognition);
+const RowFields& renameFields();
+
 // Logs what is too long and the first row that is wrong, and writes nothing.
 void check(ImportPass& pass, const Options& options);
 

@@ -84,15 +84,14 @@ bool FrmTool_BatchSale::hasWhatSlipsNeed() {
         refuse("거래처는 필수입니다. 필드를 지정하세요.", fbCust);
         return false;
     }
-    if ((chkShowCName->isChecked() && !CheckFieldMapped(Barcode, "거래처명")) || !CheckFieldMapped(Day))
+    if (chkShowCName->isChecked() && !CheckFieldMapped(Barcode, "거래처명"))
         return false;
-    if (options().recognition == Recognition::ByBarcode && !isMapped(Barcode)) {
-        refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.",
-               mapping(Barcode).column);
+    return std::ranges::all_of(slipFields(options().recognition).toMap(), [this](int field) {
+        if (field != Barcode || isMapped(field))
+            return CheckFieldMapped(field);
+        refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.", mapping(field).column);
         return false;
-    }
-    constexpr Field needed[] = {Name, Quantity, Price, Supply, Vat, Discount};
-    return std::ranges::all_of(needed, [this](Field field) { return CheckFieldMapped(field); });
+    });
 }
 
 void FrmTool_BatchSale::importSlips() {
@@ -102,7 +101,9 @@ void FrmTool_BatchSale::importSlips() {
         clearMarks();
         return ImportExl_Trade(pass, options());
     };
-    run({.check = [this](ImportPass& pass) { check(pass, options()); }, .write = write});
+    run({.fields = slipFields(options().recognition),
+         .check = [this](ImportPass& pass) { check(pass, options()); },
+         .write = write});
 }
 
 void FrmTool_BatchSale::importNames() {
@@ -111,13 +112,15 @@ void FrmTool_BatchSale::importNames() {
                                             : "상품코드, 바코드 둘 중 하나는 필수입니다. 필드를 지정하세요.",
                       mapping(RenamedCode).column);
     }
-    if (!CheckFieldMapped(NewName, "상품명"))
+    // Its one required field is the new name, under the label of 단가.
+    if (!std::ranges::all_of(renameFields().toMap(), [this](int field) { return CheckFieldMapped(field, "상품명"); }))
         return;
     const auto write = [this](ImportPass& pass) {
         clearMarks();
         return ImportExl_PNameOnly(pass);
     };
-    run({.explanation = nameOverwriteExplanation,
+    run({.fields = renameFields(),
+         .explanation = nameOverwriteExplanation,
          .write = write,
          .startText = "상품명만 가져오기 작업시작",
          .endText = "상품명만 가져오기 작업종료"});

@@ -15,13 +15,21 @@ PlacedCell cellAt(QByteArrayView body, int sheet) {
     return {.sheet = sheet, .row = wordAt(body, 0), .column = wordAt(body, 2)};
 }
 
+// As Excel shows it: a true or false value is no number, though it is stored as one.
+QString truthText(char value) {
+    return value != 0 ? "TRUE" : "FALSE";
+}
+
 // Its result is a number, or else its first byte says what it is.
 PlacedCell readFormula(QByteArrayView body, int sheet) {
     constexpr quint16 notANumber = 0xFFFF;
+    constexpr char truth = 1;
     constexpr char error = 2;
     PlacedCell result = cellAt(body, sheet);
     if (wordAt(body, resultOffset + resultSize - 2) != notANumber)
         result.cell.number = qFromLittleEndian<double>(body.data() + resultOffset);
+    else if (body[resultOffset] == truth)
+        result.cell.text = truthText(body[resultOffset + 2]);
     else if (body[resultOffset] == error)
         result.cell.text = errorText(body[resultOffset + 2]);
     return result;
@@ -47,8 +55,8 @@ std::optional<std::vector<PlacedCell>> readRecordCells(const QByteArray& records
     const bool isUnicode = wordAt(records, recordHeaderSize) == biff8Version;
     std::vector<PlacedCell> results;
     std::optional<std::size_t> lastFormula; // whose text result may follow
-    int sheet = -2; // the first section describes the book
-    int depth = 0;  // a chart is a section within its sheet
+    int sheet = -2;                         // the first section describes the book
+    int depth = 0;                          // a chart is a section within its sheet
 
     for (qsizetype at = 0; at + recordHeaderSize <= records.size();) {
         const auto id = static_cast<RecordId>(wordAt(records, at));
@@ -70,9 +78,9 @@ std::optional<std::vector<PlacedCell>> readRecordCells(const QByteArray& records
         } else if (id == RecordId::TextCell && size >= 10 && dwordAt(body, 6) < quint32(sharedTexts.size())) {
             results.push_back(cellAt(body, sheet));
             results.back().cell.text = sharedTexts[dwordAt(body, 6)];
-        } else if (id == RecordId::ValueCell && size >= 8 && body[7] != 0) {
+        } else if (id == RecordId::ValueCell && size >= 8) {
             results.push_back(cellAt(body, sheet));
-            results.back().cell.text = errorText(body[6]);
+            results.back().cell.text = body[7] != 0 ? errorText(body[6]) : truthText(body[6]);
         }
     }
     if (depth != 0 || sheet < 0)

@@ -1,5 +1,5 @@
 // The cells that FreeXL leaves empty or reads wrongly, read from the records themselves: the last results of
-// formulas, error values and the cells of the shared texts.
+// formulas, true, false and error values, and the cells of the shared texts.
 #pragma once
 
 #include "platform/workbook/workbook_cell.h"

@@ -32,7 +32,7 @@ double listPrice(const QString& customerCode, const QString& productCode) {
 }
 
 double earnedPoints(const SaleLine& line, double amount) {
-    switch (static_cast<PointRule>(text::leadingInt(GetOption("pointstock", "0", OptionScope::Common)))) {
+    switch (static_cast<PointRule>(numberOption("pointstock", 0, OptionScope::Common))) {
     case PointRule::ProductPercent:
         return amount * productField("mpointper", line.productCode).number() / 100;
     case PointRule::ProductPoints:

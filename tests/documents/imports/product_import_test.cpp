@@ -116,10 +116,10 @@ TEST_F(ProductImportTest, AHugeNumberEndsTheRun) {
 }
 
 TEST_F(ProductImportTest, RowsThatTheProductWindowWouldRefuseAreLeftOutAndTold) {
-    choose(window, workbookOf({"상품명|매출가|기초재고|부가세", "콜라|1000|1|1",
-                               "|1000|1|1", // the lower half of a name merged over two rows
-                               "사이다|#DIV/0!|1|1", "환타|abc|1|1", "우유|1,500원|2|면세", "#N/A|100|1|1",
-                               "빵|100|1|#REF!"}));
+    choose(window,
+           workbookOf({"상품명|매출가|기초재고|부가세", "콜라|1000|1|1",
+                       "|1000|1|1", // the lower half of a name merged over two rows
+                       "사이다|#DIV/0!|1|1", "환타|abc|1|1", "우유|1,500원|2|면세", "#N/A|100|1|1", "빵|100|1|#REF!"}));
     prompts.expectYes("백업필수!!");
     prompts.expectYes("자료검사도중");
     import("2건의 자료를 가져오기 하였습니다. 5건의 자료는 가져오지 않았습니다.");
@@ -146,7 +146,36 @@ TEST_F(ProductImportTest, ALongTextIsCutToWhatItsFieldHolds) {
     import();
     EXPECT_EQ(products("pname, pnorm"), QStringList{longName.left(20) + "|1L"});
     EXPECT_THAT(logOf(window).toStdString(), HasSubstr(("1행의 상품명 길이가 너무 깁니다.(최대 40자) 길이만큼 자동으로 "
-                                                        "짤립니다. -> " + longName + "\n").toStdString()));
+                                                        "짤립니다. -> " +
+                                                        longName + "\n")
+                                                           .toStdString()));
+}
+
+TEST_F(ProductImportTest, ALengthOptionThatIsNoNumberTakesItsDefaultAndTheLogSaysSo) {
+    SaveOption("상품명길이", "사십");
+    choose(window, workbookOf({"상품명|규격", "콜라 제로|1.5L", QString(21, u'가') + "|"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    import();
+    EXPECT_EQ(products("pname, pnorm"), (QStringList{"콜라 제로|1.5L", QString(20, u'가') + "|"}));
+    EXPECT_TRUE(
+        logOf(window).startsWith("자료검사중...\n상품명길이 설정값이 숫자가 아니어서 기본값 40을 사용합니다.(사십)\n"));
+}
+
+TEST_F(ProductImportTest, ATabOrALineBreakInACellIsTakenAsASpace) {
+    choose(window, workbookOf({"상품명|규격", "콜라\n제로|1.5\tL", "사이다\r\n라임\t|\r\n"}));
+    prompts.expectYes("백업필수!!");
+    import();
+    EXPECT_EQ(products("pname, pnorm"), (QStringList{"콜라 제로|1.5 L", "사이다 라임|"}));
+}
+
+TEST_F(ProductImportTest, ASheetWithoutItsHeaderRowIsToldOnce) {
+    workbook::Writer writer({});
+    writer.addRow({{.text = "콜라"}, {.number = 1000}, {.number = 1500}});
+    writer.addRow({{.text = "사이다"}, {.number = 900}, {.number = 1400}});
+    writer.save(scratchPath("sheet.xls"));
+    choose(window, scratchPath("sheet.xls"), "첫 행에 숫자가 있습니다.");
+    EXPECT_EQ(control<QLabel>(window, "lblDataCnt").text(), "1");
 }
 
 TEST_F(ProductImportTest, AFailedRowIsLeftOutWholeAndALongCodeEndsTheRun) {

@@ -66,25 +66,44 @@ TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
     const struct {
         QString row;
         QString reason;
-        bool foundByCheck = true;
     } cases[] = {
         {"32||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-32)"},
         {"2024-03-05||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-2024-03-05)"},
         {"1|" + QString(21, '8') + "|콜라|1|1|1|0|0|0", "2행의 바코드 길이가 너무 깁니다."},
         {"1||콜라|1|1|1|0|0|1.5", "Row:2 부가세값이 잘못되었습니다."},
-        {"1|||1|1|1|0|0|0", "Row:2 신상품의 정보가 입력되지 않았습니다.", false},
     };
     const QString good = "1||얼음|1|1|1|0|0|0.5";
     int slips = 0;
-    for (const auto& [row, reason, foundByCheck] : cases) {
+    for (const auto& [row, reason] : cases) {
         load({good, row, good});
         prompts.expectYes("백업필수!!");
-        if (foundByCheck)
-            prompts.expectYes("자료검사도중");
-        start("btnImport", "작업중단!");
+        prompts.expectYes("자료검사도중");
+        start("btnImport", "작업중단!\r\n1건의 자료를 가져오기 하였습니다.");
         EXPECT_TRUE(logOf(window).contains(reason)) << logOf(window).toStdString();
+        EXPECT_TRUE(logOf(window).contains("\n1건의 자료를 가져오기 하였습니다.\n작업중단!"));
         EXPECT_EQ(rowsOf("SELECT code FROM buy").size(), ++slips);
     }
+}
+
+TEST_F(PurchaseImportTest, AnEmptyRowIsPassedOverAndARowWithoutANameIsLeftOutAndTold) {
+    choose(window,
+           workbookOf({"일자|바코드|상품명|규격|수량|단가|공급가액|부가세|할인", "1||콜라|500ml|1|1000|1000|100|0",
+                       "1|||1.5L|1|2000|2000|200|0", // the lower half of a name merged over two sizes
+                       "|\t| |||||", "1|||||1|1|0|0",
+                       "2|8801234567890|||1|1500|1500|150|0", // the product names it
+                       "3|8809999999999||1kg|1|500|500|50|0"}));
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    start("btnImport", "3건의 자료를 가져오기 하였습니다. 2건의 자료는 가져오지 않았습니다.");
+
+    EXPECT_EQ(rowsOf("SELECT dealdate, pcode, pname, pnorm, d.total FROM buy JOIN buy_detail AS d ON gcode = buy.code"
+                     " AND d.code = '0001' ORDER BY buy.code"),
+              (QStringList{"2024-03-01|000000|콜라|500ml|1100", "2024-03-02|" + chips + "|감자칩|90g|1650",
+                           "2024-03-03|000000|8809999999999|1kg|550"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 5, 6}));
+    const QString leftOut = "Row:2 상품명 값이 없어 가져오지 않습니다.\n"
+                            "Row:4 상품명 값이 없어 가져오지 않습니다.\n";
+    EXPECT_EQ(logOf(window).count(leftOut), 2) << logOf(window).toStdString();
 }
 
 TEST_F(PurchaseImportTest, ARowWithAnErrorOrATextForANumberIsLeftOutAndTold) {
@@ -121,7 +140,7 @@ TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlipAndASecondRunFromThe
     start("btnImport", "작업중단!");
     stopFailing();
 
-    EXPECT_TRUE(logOf(window).contains("Row:2 전표저장중 오류발생\n작업중단!"));
+    EXPECT_TRUE(logOf(window).contains("Row:2 전표저장중 오류발생\n1건의 자료를 가져오기 하였습니다.\n작업중단!"));
     EXPECT_EQ(rowsOf({"SELECT (SELECT count(*) FROM buy), (SELECT count(*) FROM buy_detail), nstock FROM product"
                       " WHERE code = ?",
                       chips}),
@@ -180,11 +199,14 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
     prompts.expectMessage(statementFailure);
     start("btnPNameOnly", "1건의 자료를 저장하지 못했습니다.");
     stopFailing();
-    EXPECT_TRUE(logOf(window).contains("Row:2 자료저장을 실패하였습니다.\n0건의"));
+    // An empty name would wipe the product's from every slip.
+    EXPECT_TRUE(
+        logOf(window).contains("Row:2 자료저장을 실패하였습니다.\nRow:3 이름 값이 없어 가져오지 않습니다.\n0건의"));
     EXPECT_EQ(rowsOf({"SELECT pname FROM product WHERE code = ?", chips}), QStringList{"감자칩"});
 
+    const QString oneLeftOut = "1건의 자료는 가져오지 않았습니다.";
     prompts.expectYes("상품명만 가져오기란?");
-    start("btnPNameOnly");
+    start("btnPNameOnly", oneLeftOut);
     EXPECT_EQ(names(), QStringList{"왕's칩|90g"});
     EXPECT_EQ(markedRows(window), QList{2});
 
@@ -194,7 +216,7 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
     map(purchaseImport::NewSpec, 4);
     for (const char* count : {"\n1건의", "\n0건의"}) {
         prompts.expectYes("상품명만 가져오기란?");
-        start("btnPNameOnly");
+        start("btnPNameOnly", oneLeftOut);
         EXPECT_TRUE(logOf(window).contains(count));
         EXPECT_EQ(names(), QStringList{"왕's칩|1kg"});
     }
