@@ -129,6 +129,10 @@ CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& custo
     return table.value(customerCode);
 }
 
+bool moveCachedBalance(const QString& customerCode, double change) {
+    return db::exec({"UPDATE customer SET nowprice = nowprice + ? WHERE code = ?", change, customerCode}) > 0;
+}
+
 bool SaveCustBase(const QString& customerCode, double balance, double points) {
     return execTogether([&] {
         db::upsert("cust_base", {{"c_office", g_nOfficeCode}, {"c_customer", customerCode}},

@@ -36,5 +36,9 @@ CustomerAccount documentMovementsOfCustomer(TradeKind kind, const QString& custo
 BalanceTable moneySlipMovements(TradeKind kind, const db::Sql& slips);
 CustomerAccount FindInCalcCache2(const BalanceTable& table, const QString& customerCode); // zeros when it is not there
 
+// customer.nowprice, the balance that lists show without summing, moved by `change` from what is stored at the write:
+// a figure that a window read may be out of date by then. False when there is no such customer. Throws on failure.
+bool moveCachedBalance(const QString& customerCode, double change);
+
 // Stores the opening figures. False after showing the failure; inside a transaction it throws.
 bool SaveCustBase(const QString& customerCode, double balance, double points);

@@ -167,15 +167,15 @@ TEST_F(FailingStatements, OfAReservationAndItsConversion) {
             sweep("line", [&] { InsertDetail(order, choice(product)); });
         sweep("quantity", [&] { UpdateDetail(order, quantity("0001", 4)); });
         sweep("line deleted", [&] { deleteReservationLine(order.code, "0004"); });
-        sweep("part converted", [&] { convertReservation(kind, order.code, {"0001", "0002"}, 0); });
-        sweep("rest converted", [&] { convertReservation(kind, order.code, {"0001", "0003"}, 0); });
+        sweep("part converted", [&] { convertReservation(kind, order.code, {"0001", "0002"}); });
+        sweep("rest converted", [&] { convertReservation(kind, order.code, {"0001", "0003"}); });
         sweep("deletion", [&] { deleteReservation(order.code); });
         EXPECT_EQ(stock(), (kind == TradeKind::Purchase ? QStringList{"5", "1"} : QStringList{"0", "0"}));
     }
 }
 
 TEST_F(FailingStatements, OfAMoneySlipAndAnAdjustment) {
-    sweep("money slip", [&] { SaveSlip({.date = today, .customer = member, .amount = 700, .balanceAfter = -700}); });
+    sweep("money slip", [&] { SaveSlip({.date = today, .customer = member, .amount = 700}); });
     sweep("money slip deleted", [&] { removeMoneySlip(1, today, TradeKind::Sale); });
     sweep("adjustment", [&] { InsertJego(cola, adminStaffCode, sys::today(), 3, {}); });
     sweep("adjustment deleted", [&] { DeleteAdjustment(1); });

@@ -130,8 +130,7 @@ TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     fill(window, "htField_4", "오후\t"); // no other PC took the header: nothing to ask or tell
     clickCell(*window.spList, 1, Name);
     type("콜라\n");
-    EXPECT_EQ(rowsOf("SELECT code, ccode, total, bigo FROM orders"),
-              QStringList{code + '|' + supplier + "|550|오후"});
+    EXPECT_EQ(rowsOf("SELECT code, ccode, total, bigo FROM orders"), QStringList{code + '|' + supplier + "|550|오후"});
 
     const auto confirm = [&] { prompts.expectYes("주문자료를 삭제"); };
     expectNothingStored({{"DELETE FROM orders_detail", "삭제도중"}, {"DELETE FROM orders ", "삭제도중"}}, confirm,
@@ -182,8 +181,8 @@ TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
     FrmOrd& window = enterThreeLines();
     for (const int row : {1, 2, 3})
         clickCell(*window.spList, row, Tick);
-    EXPECT_TRUE(convertReservation(Sale, code, {"0001", "0002"}, 0));
-    EXPECT_FALSE(convertReservation(Sale, code, {"0001", "0002"}, 0));
+    EXPECT_TRUE(convertReservation(Sale, code, {"0001", "0002"}));
+    EXPECT_FALSE(convertReservation(Sale, code, {"0001", "0002"}));
 
     confirmConversion();
     prompts.expectNotice("검색결과가 없습니다");
@@ -192,6 +191,25 @@ TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
     EXPECT_EQ(stock(), "-4|-2");
     EXPECT_EQ(sums(), "8000|400|8400|1");
     EXPECT_EQ(window.spList->rowCount(), 0);
+}
+
+// The balance shown is a copy: the conversion adds to the one stored, unless the user typed another in its place.
+TEST_F(Reservations, AConversionAddsToTheBalanceAsAnotherPcLeftIt) {
+    FrmOrd& window = enterThreeLines();
+    const auto balance = [&] { return rowsOf({"SELECT nowprice FROM customer WHERE code = ?", member}); };
+    onOtherPc("02", [&] { convertReservation(Sale, code, {"0003"}); });
+    clickCell(*window.spList, 1, Tick);
+    confirmConversion();
+    click(window, "btnInput_0");
+    EXPECT_EQ(balance(), QStringList{"4400"});
+    EXPECT_EQ(control<HCText>(window, "htField_1").value(), 4400);
+
+    fill(window, "htField_1", "1000");
+    clickCell(*window.spList, 1, Tick);
+    confirmConversion();
+    prompts.expectNotice("검색결과가 없습니다");
+    click(window, "btnInput_0");
+    EXPECT_EQ(balance(), QStringList{"5000"});
 }
 
 TEST_F(Reservations, AConversionKeepsTheBalanceOfACustomerWhoChangedSides) {
@@ -206,7 +224,7 @@ TEST_F(Reservations, AConversionKeepsTheBalanceOfACustomerWhoChangedSides) {
 
 TEST_F(Reservations, TheSearchListsConvertedOnesOnlyOnRequest) {
     FrmOrd& window = enterThreeLines();
-    convertReservation(Sale, code, {"0001", "0002", "0003"}, 0);
+    convertReservation(Sale, code, {"0001", "0002", "0003"});
     click(window, "btnInput_1");
 
     prompts.expectWindow<FrmEsti_sel>([&](FrmEsti_sel& search) {

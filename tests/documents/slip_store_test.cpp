@@ -1,5 +1,6 @@
 #include "documents/slips/slip_store.h"
 
+#include "core/balances.h"
 #include "documents/money/money_slip.h"
 #include "support/shop_test.h"
 
@@ -26,7 +27,8 @@ TEST_F(SlipStore, NoLineIsStoredForAProductOrASlipThatIsGone) {
 }
 
 TEST_F(SlipStore, AMoneySlipAndTheBalanceChangeTogether) {
-    const MoneySlip slip{.customer = addCustomer("김민준"), .amount = 300, .discount = 10, .balanceAfter = 190};
+    const MoneySlip slip{.customer = addCustomer("김민준"), .amount = 300, .discount = 10};
+    SaveCustBase(slip.customer, 500, 0);
     const db::Sql state{"SELECT nowprice, (SELECT count(*) FROM inout_price) FROM customer WHERE code = ?",
                         slip.customer};
     EXPECT_EQ(SaveSlip({.customer = "999999"}), std::nullopt);
@@ -35,7 +37,7 @@ TEST_F(SlipStore, AMoneySlipAndTheBalanceChangeTogether) {
     stopFailing();
     EXPECT_EQ(rowsOf(state), QStringList{"0|0"});
 
-    EXPECT_EQ(SaveSlip(slip), 1);
+    EXPECT_EQ(SaveSlip(slip)->code, 1);
     failStatements("UPDATE customer");
     EXPECT_THROW(deleteMoneySlip(1), Error);
     stopFailing();

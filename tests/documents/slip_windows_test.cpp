@@ -304,3 +304,20 @@ TEST_F(SlipWindows, AMoneySlipStartsFromThePreviousBalance) {
     EXPECT_EQ(control<QLabel>(dialog, "pnlPrevBaln").text(), "190");
     EXPECT_EQ(control<QLabel>(dialog, "pnlTotal").text(), "0");
 }
+
+// Both PCs showed 전미수 26,700; the balance after each slip is figured as it is stored.
+TEST_F(SlipWindows, AMoneySlipStoredMeanwhileOnAnotherPcCountsInTheBalanceAfterThisOne) {
+    SaveCustBase(member, 26700, 0);
+    auto& dialog = open<FrmSlip_recv>(Sale);
+    fill(dialog, "fbCust", "김민준\n");
+    type("5000\n");
+    EXPECT_EQ(control<QLabel>(dialog, "pnlCurBaln").text(), "21,700");
+
+    onOtherPc("02", [&] { SaveSlip({.customer = member, .amount = 10000}); });
+    prompts.expectNotice("저장되었습니다");
+    press(Qt::Key_F2);
+    EXPECT_EQ(rowsOf("SELECT code, tprice, total FROM inout_price ORDER BY code"),
+              (QStringList{"1|10000|16700", "2|5000|11700"}));
+    EXPECT_EQ(rowsOf({"SELECT nowprice FROM customer WHERE code = ?", member}), QStringList{"11700"});
+    EXPECT_EQ(dialog.AddedRec()->balanceAfter, 11700);
+}

@@ -11,7 +11,7 @@ protected:
     MoneyReports() {
         SaveSlip({.date = "2024-03-02", .customer = park, .amount = 700});
         SaveSlip({.date = "2024-03-01", .customer = kim, .amount = 10000, .discount = 500});
-        SaveSlip({.date = "2024-03-31", .customer = kim, .amount = 2000, .balanceAfter = 300});
+        SaveSlip({.date = "2024-03-31", .customer = kim, .amount = 2000});
         SaveSlip({.direction = TradeKind::Purchase, .date = "2024-03-05", .customer = park, .amount = 99});
     }
 
@@ -48,7 +48,7 @@ TEST_F(MoneyReports, DeletingASlipGivesItsSumBackToTheBalance) {
     prompts.expectYes("삭제하시겠습니까");
     prompts.expectNotice("삭제하였습니다");
     press(Qt::Key_F4);
-    EXPECT_EQ(balance(), 10800);
+    EXPECT_EQ(balance(), -2000);
     EXPECT_EQ(columnText(list, 6), "2,000|700|2,700");
 }
 

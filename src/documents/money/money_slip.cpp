@@ -1,6 +1,8 @@
 #include "documents/money/money_slip.h"
 
+#include "core/balances.h"
 #include "core/codes.h"
+#include "core/money.h"
 #include "core/session.h"
 #include "platform/db/record_map.h"
 
@@ -14,14 +16,20 @@ const db::RecordMap<MoneySlip> columns{
 
 } // namespace
 
-std::optional<int> SaveSlip(MoneySlip slip) {
+double balanceBeforeSlip(TradeKind direction, const QString& customerCode) {
+    const bool hasAccount = !customerCode.isEmpty() && customerCode != walkInCustomerCode;
+    return hasAccount ? roundMoney(GetCustBalance(customerCode, direction)) : 0;
+}
+
+std::optional<MoneySlip> SaveSlip(MoneySlip slip) {
     db::Transaction transaction;
+    slip.balanceAfter = roundMoney(balanceBeforeSlip(slip.direction, slip.customer) - slip.amount - slip.discount);
     if (db::update("customer", {{"nowprice", slip.balanceAfter}}, {"code = ?", slip.customer}) == 0)
         return std::nullopt;
     slip.code = GetMaxPlus1("inout_price", "code");
     db::insert("inout_price", columns.fields(slip) + db::Fields{{"ocode", g_nOfficeCode}, {"scode", g_nStaffCode}});
     transaction.commit();
-    return slip.code;
+    return slip;
 }
 
 bool deleteMoneySlip(int code) {
@@ -30,8 +38,7 @@ bool deleteMoneySlip(int code) {
     if (!slip)
         return false;
     db::exec({"DELETE FROM inout_price WHERE code = ?", code});
-    db::exec(
-        {"UPDATE customer SET nowprice = nowprice + ? WHERE code = ?", slip->amount + slip->discount, slip->customer});
+    moveCachedBalance(slip->customer, slip->amount + slip->discount);
     transaction.commit();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "documents/money/money_slip_dialog.h"
 
 #include "common/focus.h"
-#include "core/balances.h"
 #include "core/money.h"
 #include "platform/ui/theme.h"
 
@@ -67,8 +66,7 @@ void FrmSlip_recv::NewRec() {
 }
 
 void FrmSlip_recv::ShowPrevBalance(const QString& customerCode) {
-    const bool hasAccount = !customerCode.isEmpty() && customerCode != walkInCustomerCode;
-    m_balanceBefore = hasAccount ? roundMoney(GetCustBalance(customerCode, m_direction)) : 0;
+    m_balanceBefore = balanceBeforeSlip(m_direction, customerCode);
     showBalances();
 }
 
@@ -91,10 +89,11 @@ MoneySlip FrmSlip_recv::slip() const {
 std::optional<MoneySlip> FrmSlip_recv::SaveRec() {
     if (CheckRequired(m_customer, "거래처"))
         return std::nullopt;
-    MoneySlip entered = slip();
-    const bool stored = store([&] {
-        entered.code = SaveSlip(entered).value_or(0);
-        return entered.code != 0;
-    });
-    return stored ? std::optional(entered) : std::nullopt;
+    std::optional<MoneySlip> saved;
+    if (!store([&] { return (saved = SaveSlip(slip())).has_value(); }))
+        return std::nullopt;
+    // Another PC's slip may have moved the balance since it was shown.
+    m_balanceBefore = saved->balanceAfter + saved->amount + saved->discount;
+    showBalances();
+    return saved;
 }

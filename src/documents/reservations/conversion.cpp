@@ -1,5 +1,6 @@
 #include "documents/reservations/conversion.h"
 
+#include "core/balances.h"
 #include "documents/reservations/reservation_store.h"
 #include "documents/slips/slip_store.h"
 #include "documents/write_failure.h"
@@ -30,7 +31,7 @@ void ConvertDetail(const Reservation& reservation, DocumentLine line, const QStr
 } // namespace
 
 std::optional<QString> convertReservation(TradeKind kind, const QString& code, const QStringList& lineCodes,
-                                          double balanceBefore) {
+                                          std::optional<double> typedBalance) {
     // The lines are read under the write lock: another PC may have converted some since they were shown.
     db::Transaction transaction;
     const std::optional<Reservation> reservation = loadReservation(kind, code);
@@ -46,7 +47,10 @@ std::optional<QString> convertReservation(TradeKind kind, const QString& code, c
         failingWith("자료 전환중에 Detail에서 오류가 발생했습니다.",
                     [&] { ConvertDetail(*reservation, line, slipCode); });
 
-    db::update("customer", {{"nowprice", balanceBefore + header.total}}, {"code = ?", reservation->customer});
+    if (typedBalance)
+        db::update("customer", {{"nowprice", *typedBalance + header.total}}, {"code = ?", reservation->customer});
+    else
+        moveCachedBalance(reservation->customer, header.total);
     db::update("orders", {{"chg", leftOpen > 0 ? LineState::Open : LineState::Converted}}, {"code = ?", code});
     StampMaster(code);
     transaction.commit();

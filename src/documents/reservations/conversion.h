@@ -7,10 +7,10 @@
 
 #include <optional>
 
-// Makes one slip of those of the lines that are still open, moves their stock, marks them converted and makes
-// `balanceBefore` plus the slip's total the customer's nowprice: all of that or, with a throw, nothing.
-// Gives the slip's code; nothing when none of the lines was open.
+// Makes one slip of those of the lines that are still open, moves their stock, marks them converted and adds the
+// slip's total to the customer's nowprice as stored then, or to `typedBalance`, one that the user typed in its place:
+// all of that or, with a throw, nothing. Gives the slip's code; nothing when none of the lines was open.
 std::optional<QString> convertReservation(TradeKind kind, const QString& code, const QStringList& lineCodes,
-                                          double balanceBefore);
+                                          std::optional<double> typedBalance = std::nullopt);
 
 inline const QString notConvertedText = "자료 전환중 Master에서 오류가 발생했습니다.";

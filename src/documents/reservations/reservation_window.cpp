@@ -165,6 +165,7 @@ void FrmOrd::ClearMaster(bool bKeepCust) {
     m_orderDate->ToDay();
     m_plannedDate->ToDay();
     m_balance->reset();
+    m_balanceRead = m_balance->value();
     m_memo->reset();
     m_phone->clear();
     m_fax->clear();
@@ -222,8 +223,10 @@ void FrmOrd::DispCustInfo() {
     m_phone->setText(contact.phone);
     m_faxCaption->setText(byMobile ? "휴대전화" : "팩스번호:");
     m_fax->setText(byMobile ? contact.mobile : contact.fax);
-    if (found)
+    if (found) {
         m_balance->setValue(contact.balance);
+        m_balanceRead = m_balance->value();
+    }
 }
 
 // The sums are those of the whole reservation, whichever lines are on show.
@@ -382,7 +385,10 @@ void FrmOrd::convert() {
         if (spList->isChecked(row, Tick) && !spList->isChecked(row, Converted))
             ticked << GetLineCode(row);
     }
-    const auto write = [&] { convertReservation(m_gu, m_stored.code, ticked, m_balance->value()); };
+    // Unless the user typed another, the balance shown is only a copy: another PC may have moved it since.
+    const double shown = m_balance->value();
+    const std::optional<double> typed = shown != m_balanceRead ? std::optional(shown) : std::nullopt;
+    const auto write = [&] { convertReservation(m_gu, m_stored.code, ticked, typed); };
     if (!ticked.isEmpty() && tryWriting(notConvertedText, write))
         DispDetail();
 }

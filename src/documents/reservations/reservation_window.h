@@ -51,6 +51,7 @@ private:
     Reservation m_stored; // the one on show; without a code while the window is empty
     ReadRecord<Reservation> m_read;
     bool m_goingUp = false;
+    double m_balanceRead = 0; // as m_balance showed it from nowprice; one typed over it is what a conversion adds to
 
     QLabel* m_title = make<QLabel>("lblName");
     QLabel* m_code = make<QLabel>("lblCode");

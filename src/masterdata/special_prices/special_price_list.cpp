@@ -26,15 +26,15 @@ GridReport report() {
     return {.headLeft = g_sOfficeName, .margins = {.left = 0.3, .right = 0.2}, .pageLine = false};
 }
 
-// How many were stored before any failure, which has been shown.
-qsizetype store(const QList<SpecialPrice>& prices) {
-    qsizetype saved = 0;
-    if (!execInParts([&] {
-            const WaitCursor hourglass;
-            saveSpecialPrices(prices, &saved);
-        }))
+// False after the failure has been shown.
+bool storing(const std::function<void()>& save) {
+    const bool stored = execInParts([&] {
+        const WaitCursor hourglass;
+        save();
+    });
+    if (!stored)
         MsgInfo(phrase::notSaved);
-    return saved;
+    return stored;
 }
 
 } // namespace
@@ -182,7 +182,10 @@ void frmProd_Special::finishEdit(const CellEdit& edit) {
 }
 
 void frmProd_Special::SaveSpecialRow(int row) {
-    store({{keyOf(row), {spList->text(row, Start), spList->text(row, End), spList->number(row, Price)}}});
+    storing([&] {
+        saveSpecialPrices(
+            {{keyOf(row), {spList->text(row, Start), spList->text(row, End), spList->number(row, Price)}}});
+    });
 }
 
 void frmProd_Special::openBatchDialog() {
@@ -193,14 +196,17 @@ void frmProd_Special::openBatchDialog() {
 
 bool frmProd_Special::SyncUpdateSpecial(const PriceBatch& batch) {
     const QList<int> rows = tickedRows(*spList, Tick);
-    QList<SpecialPrice> prices;
+    QList<PriceKey> keys;
     for (const int row : rows)
-        prices.append({keyOf(row), batch.termsFor(spList->number(row, SalePrice))});
-    const qsizetype saved = store(prices);
+        keys << keyOf(row);
+    QList<BatchedPrice> saved;
+    const bool stored = storing([&] { saveBatchPrices(keys, batch, &saved); });
     const Sheet::Batch changes(*spList);
-    for (qsizetype i = 0; i < saved; ++i)
-        showTerms(rows[i], prices[i].terms);
-    return saved == prices.size();
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        spList->setValue(rows[i], SalePrice, saved[i].salePrice);
+        showTerms(rows[i], saved[i].price.terms);
+    }
+    return stored;
 }
 
 void frmProd_Special::remove() {

@@ -28,15 +28,16 @@ std::vector<db::Row> readSliced(const QList<db::Value>& bounds, const char* key,
     return db::orderedByFields(db::querySliced(bounds, slice), order);
 }
 
-} // namespace
-
-void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved) {
+// Writes the prices that `pricesOf` gives for a step's places, from the first on, in short transactions; `afterCommit`
+// hears how many are stored.
+void writePrices(qsizetype count, const std::function<QList<SpecialPrice>(qsizetype from, int rows)>& pricesOf,
+                 const std::function<void(qsizetype stored)>& afterCommit = {}) {
     const QString stamp = changeStamp();
     qsizetype next = 0;
     db::inShortTransactions(
         [&] {
             QList<db::Sql> rows;
-            for (const auto& [key, terms] : prices.mid(next, db::perStep(rowsPerStatement)))
+            for (const auto& [key, terms] : pricesOf(next, db::perStep(rowsPerStatement)))
                 rows.append({"(?, ?, ?, ?, ?, 0, ?, ?)", key.office, key.product, key.customer, terms.start, terms.end,
                              terms.price, stamp});
             if (!rows.isEmpty())
@@ -44,12 +45,47 @@ void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved) {
                          " (c_office, c_product, c_customer, sdate, edate, divide, price, update_chk) VALUES " +
                          db::join(rows));
             next += rows.size();
-            return next < prices.size() ? db::Step::More : db::Step::Done;
+            return next < count ? db::Step::More : db::Step::Done;
         },
         [&] {
-            if (saved)
-                *saved = next;
+            if (afterCommit)
+                afterCommit(next);
         });
+}
+
+QHash<db::NoCaseKey, double> salePricesOf(const QList<PriceKey>& keys) {
+    QList<db::Value> products;
+    for (const PriceKey& key : keys)
+        products << key.product;
+    QHash<db::NoCaseKey, double> prices;
+    for (const db::Row& row : db::query("SELECT code, sprice FROM product WHERE " + db::in("code", products)))
+        prices.insert(row[0].text(), row[1].number());
+    return prices;
+}
+
+} // namespace
+
+void saveSpecialPrices(const QList<SpecialPrice>& prices) {
+    writePrices(prices.size(), [&](qsizetype from, int rows) { return prices.mid(from, rows); });
+}
+
+void saveBatchPrices(const QList<PriceKey>& keys, const PriceBatch& batch, QList<BatchedPrice>* saved) {
+    QList<BatchedPrice> figured;
+    const auto figure = [&](qsizetype from, int rows) {
+        const QList<PriceKey> part = keys.mid(from, rows);
+        const QHash<db::NoCaseKey, double> salePrices = salePricesOf(part);
+        QList<SpecialPrice> prices;
+        for (const PriceKey& key : part) {
+            const double salePrice = salePrices.value(key.product);
+            prices.append({key, batch.termsFor(salePrice)});
+            figured.append({prices.last(), salePrice});
+        }
+        return prices;
+    };
+    writePrices(keys.size(), figure, [&](qsizetype stored) {
+        if (saved)
+            *saved = figured.first(stored);
+    });
 }
 
 PriceDeletion deleteSpecialPrices(const QList<PriceKey>& keys) {

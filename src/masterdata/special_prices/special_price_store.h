@@ -31,8 +31,8 @@ struct SpecialPrice {
 };
 
 // In short transactions, in the order of the list, so that a batch over many products does not hold the tills up.
-// `saved` hears how many are stored, also when a later one fails and this throws; saving them again finishes the work.
-void saveSpecialPrices(const QList<SpecialPrice>& prices, qsizetype* saved = nullptr);
+// Those stored before a failure stay; saving them again finishes the work.
+void saveSpecialPrices(const QList<SpecialPrice>& prices);
 
 struct PriceDeletion {
     QList<qsizetype> done; // places in the list of keys; a pair that had no price is among them
@@ -51,6 +51,16 @@ struct PriceBatch {
 
     PriceTerms termsFor(double salePrice) const;
 };
+
+struct BatchedPrice {
+    SpecialPrice price;
+    double salePrice = 0; // the product's, as the price was figured from it
+};
+
+// The batch's terms for each pair, figured from the product's sale price as stored in the transaction that writes
+// them, in short transactions as saveSpecialPrices. `saved` hears those that are stored, also when a later one fails
+// and this throws.
+void saveBatchPrices(const QList<PriceKey>& keys, const PriceBatch& batch, QList<BatchedPrice>* saved = nullptr);
 
 // An empty code means all.
 struct PairFilter {

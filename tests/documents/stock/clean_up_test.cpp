@@ -127,11 +127,8 @@ TEST_F(CleanUpTest, BalancesKeepASlipThatAnotherPcConvertedMeanwhile) {
         if (done != 1)
             return;
         onOtherPc("03", [&] {
-            for (const Reservation& order : orders) {
-                const double shown =
-                    db::value({"SELECT nowprice FROM customer WHERE code = ?", order.customer}).number();
-                ASSERT_TRUE(convertReservation(order.kind, order.code, {"0001"}, shown));
-            }
+            for (const Reservation& order : orders)
+                ASSERT_TRUE(convertReservation(order.kind, order.code, {"0001"}));
         });
     });
     const QStringList during = balances();

@@ -4,12 +4,13 @@
 #include "masterdata/special_prices/special_price_list.h"
 #include "platform/db/short_transactions.h"
 #include "platform/system/seam.h"
+#include "support/other_pc_work.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
 namespace {
 
-enum { Tick = 1, Start, End, Customer, Product = 7, Price = 11 };
+enum { Tick = 1, Start, End, Customer, Product = 7, SalePrice = 10, Price };
 
 class SpecialPrices : public ShopTest {
 protected:
@@ -94,6 +95,22 @@ TEST_F(SpecialPrices, AnInterruptedBatchKeepsWhatItStoredAndIsFinishedByTheNext)
     click(list, "btn_0");
     EXPECT_EQ(storedPrices(), "000001||2024-03-31|1350 000002||2024-03-31|2300");
     EXPECT_EQ(columnText(*list.spList, Price), "1,350|2,300|");
+}
+
+TEST_F(SpecialPrices, ABatchFiguresItsDiscountFromTheSalePriceAsStored) {
+    auto& list = openList();
+    clickCell(*list.spList, 1, Tick);
+    onOtherPc("02", [&] { db::exec({"UPDATE product SET sprice = 15400 WHERE code = ?", apple}); });
+    prompts.expectWindow<frmProd_SpecialSave>([&](frmProd_SpecialSave& dialog) {
+        fill(dialog, "htField", "10");
+        click(dialog, "opSec_1");
+        prompts.expectNotice("일괄등록이 완료되었습니다.");
+        press(Qt::Key_F2);
+    });
+    click(list, "btn_0");
+    EXPECT_EQ(storedPrices(), "000001|||13860");
+    EXPECT_EQ(columnText(*list.spList, SalePrice) + ' ' + columnText(*list.spList, Price),
+              "15,400|2,555|4,000 13,860||");
 }
 
 TEST_F(SpecialPrices, OnlyWhatWasDeletedIsReported) {
