@@ -53,6 +53,7 @@ HCCombo::HCCombo(const QStringList& captions) {
 // A list that is still dropped would report its loss of focus to a box that is half gone.
 HCCombo::~HCCombo() {
     hidePopup();
+    view()->clearFocus(); // hidden in a closed window, it may still hold the focus, which it would lose only then
 }
 
 void HCCombo::AddItem(const QString& caption, const QString& code, int position) {

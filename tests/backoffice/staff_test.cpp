@@ -9,6 +9,7 @@
 #include "core/sql_log.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "support/ways_in.h"
 
 #include <QScopedValueRollback>
 
@@ -248,6 +249,16 @@ TEST_F(StaffWindows, TheLookupTakesOneMatchAtOnceAndAsksAmongSeveral) {
     });
     EXPECT_EQ(FindUserInListOrAdd("김민수"), (CodeName{"3", "김민수"}));
     EXPECT_EQ(ui::loaded<FrmStaff_sel>(), nullptr);
+}
+
+// A report's staff box leads to the dialog, where a new login with its authority could be made.
+TEST_F(StaffWindows, TheDialogAsksTheRightOfTheStaffListAlsoFromAReportsPicker) {
+    logInAs(addStaff("KIM"));
+    const QStringList staff = rowsOf("SELECT * FROM staff");
+    expectEveryWayInAsks<FrmStaff_save>(
+        prompts, staffRight,
+        {inPicker<FrmStaff_sel>(prompts, "담당자 검색의 추가", "btnRecAdd", [] { FindUserInListOrAdd(""); })});
+    EXPECT_EQ(rowsOf("SELECT * FROM staff"), staff);
 }
 
 } // namespace

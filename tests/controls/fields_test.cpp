@@ -187,6 +187,16 @@ TEST_F(Fields, ADroppedListSelectsNothingByItselfAndPassesKeysOn) {
     EXPECT_EQ(editor.name->Text(), "a");
 }
 
+// The program may close a window whose list is dropped, as a test does.
+TEST_F(Fields, AWindowClosedWhileItsListIsDroppedGoesQuietly) {
+    auto& editor = openWindow<Editor>();
+    SafeSetFocus(editor.list);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.list->view()->isVisible());
+    editor.close();
+    ui::destroyClosedWindows();
+}
+
 TEST_F(Fields, ItemsAreFoundByCodeNumberAndCaption) {
     HCCombo combo;
     int clicks = 0;

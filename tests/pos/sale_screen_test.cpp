@@ -6,6 +6,7 @@
 #include "core/display_mode.h"
 #include "core/stock.h"
 #include "core/till_state.h"
+#include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
 #include "platform/text/cp949.h"
 #include "pos/lookup/find_or_add.h"
@@ -20,6 +21,7 @@
 #include "support/fake_ports.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
+#include "support/ways_in.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -457,39 +459,21 @@ TEST_F(SaleScreen, ProductsAreAddedAndChangedOnlyWithTheRightOfTheProductList) {
     logInAs(addStaff("KIM", {{"auth", Authority::Seller}}));
     fPMain1024& till = screen();
     type(colaBarcode + '\n');
-    struct WayIn {
-        QString name, askedFirst;
-        std::function<void()> take;
-    };
-    const WayIn waysIn[] = {
-        {"상품수정", {}, [] { press(Qt::ALT | Qt::Key_S); }},
-        {"상품등록", {}, [&] { click(till, "cmdAddProduct"); }},
-        {"검색 창의 상품등록",
-         {},
-         [] {
-             auto& search = openWindow<fPProd_Search>();
-             click(search, "btnAdd");
-             search.forceClose();
-             screen();
-         }},
-        {"등록되지 않은 바코드", "추가하시겠습니까?", [] { type("8809999999997\n"); }},
-    };
-    const auto takeEach = [&](const std::function<void()>& expectEditor) {
-        for (const WayIn& way : waysIn) {
-            SCOPED_TRACE(way.name.toStdString());
-            if (!way.askedFirst.isEmpty())
-                prompts.expectYes(way.askedFirst);
-            expectEditor();
-            way.take();
-            prompts.verify();
-        }
-    };
-
-    takeEach([this] { prompts.expectMessage("해당메뉴 사용권한이 없습니다."); });
+    expectEveryWayInAsks<fPProd_Save>(
+        prompts, productRight,
+        {
+            straightIn("상품수정", [] { press(Qt::ALT | Qt::Key_S); }),
+            straightIn("상품등록", [&] { click(till, "cmdAddProduct"); }),
+            straightIn("검색 창의 상품등록",
+                       [] {
+                           auto& search = openWindow<fPProd_Search>();
+                           click(search, "btnAdd");
+                           search.forceClose();
+                           screen();
+                       }),
+            afterYes(prompts, "등록되지 않은 바코드", "추가하시겠습니까?", [] { type("8809999999997\n"); }),
+        });
     EXPECT_EQ(rowsOf("SELECT menuid, menuname FROM menu"), QStringList{"MNUPRODUCT|상      품      관리(&P)"});
-
-    db::insert("priv_menu", {{"menuid", "MNUPRODUCT"}, {"scode", g_nStaffCode}});
-    takeEach([this] { prompts.expectWindow<fPProd_Save>([](fPProd_Save& editor) { editor.close(); }); });
     EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
 }
 

@@ -7,6 +7,7 @@
 #include "backoffice/offices/office_list.h"
 #include "backoffice/options/options_window.h"
 #include "backoffice/staff/staff_list.h"
+#include "backoffice/staff/staff_store.h"
 #include "backoffice/support/remote_support.h"
 #include "common/environment.h"
 #include "common/windows.h"
@@ -19,6 +20,7 @@
 #include "documents/stock/clean_up_window.h"
 #include "documents/stock/opening_stock_window.h"
 #include "masterdata/customers/customer_list.h"
+#include "masterdata/customers/customer_store.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/labels/label_list.h"
 #include "masterdata/products/product_admin.h"
@@ -143,10 +145,10 @@ MenuItem masterDataMenu() {
     return submenu("mnuBase", " 기초등록(&B) ", {
         item("mnuUser", "사업장(지점) 관리(&F)").guarded("FrmOffice_admin", "사업장(지점) 관리")
             .runs(bringForward<FrmOffice_admin>),
-        item("mnuStaff", "사용자(직원) 관리(&U))").guarded().runs(bringForward<FrmStaff_admin>),
+        item(staffRight.id, staffRight.name).guarded().runs(bringForward<FrmStaff_admin>),
         item("mnuSHouse", "창   고(차량) 관리(&H)").hidden(),
         separator("mnuBase_bar5"),
-        item("mnuCustomer", "고      객      관리(&C)").guarded().runs(bringForward<FrmCust_admin>),
+        item(customerRight.id, customerRight.name).guarded().runs(bringForward<FrmCust_admin>),
         item(productRight.id, productRight.name).guarded().runs(bringForward<frmProd_admin>),
         item("mnuCoupon", "쿠      폰      관리(&O)").hidden(),
         item("mnuInvnBase", "기초재고      등록(&S)").guarded("FrmInvnBase_spr", "기초재고 등록")

@@ -44,6 +44,10 @@ FrmStaff_save::FrmStaff_save() : EditDialog("FrmStaff_save", "사용자(직원) 
 }
 
 void FrmStaff_save::onLoad() {
+    if (!PassAuthority(staffRight)) {
+        close();
+        return;
+    }
     FillComboFromTable(m_office, everyOffice());
     m_authorities[int(Authority::Both)]->setEnabled(g_nAuth == Authority::Both);
     m_authorities[int(Authority::Seller)]->setChecked(true);
@@ -52,6 +56,8 @@ void FrmStaff_save::onLoad() {
 }
 
 void FrmStaff_save::SetFormMode(EditMode mode, Sync sync, int code) {
+    if (!isLoaded())
+        return; // refused as it loaded
     begin(mode, std::move(sync));
     setWindowTitle(mode == EditMode::Add ? "사용자등록 - 『추가』" : "사용자등록 - 『수정』");
     if (mode == EditMode::Edit)

@@ -1,4 +1,5 @@
-// Adds or edits one staff member.
+// Adds or edits one staff member. It asks the staff list's right as it loads, so that every way in asks it; refused, it
+// closes before it is shown.
 #pragma once
 
 #include "backoffice/staff/staff_store.h"

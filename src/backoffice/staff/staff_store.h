@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/codes.h"
+#include "core/rights.h"
 #include "core/session.h"
 #include "platform/db/db.h"
 
@@ -38,6 +39,9 @@ db::Sql staffListQuery();
 db::Sql staffPickQuery(const db::Sql& condition);
 // The IDs of those who have no leave date.
 QStringList activeStaffIds();
+
+// Adding and changing staff is the right of the staff list, also from the staff picker of a report.
+inline const MenuRight staffRight{"mnuStaff", "사용자(직원) 관리(&U))"};
 
 // The tables whose `scode` keeps a staff member from being deleted.
 inline const std::vector<Usage> staffUsages{

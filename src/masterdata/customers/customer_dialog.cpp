@@ -57,12 +57,18 @@ void FrmCust_save::layOutFields() {
 }
 
 void FrmCust_save::onLoad() {
+    if (!PassAuthority(customerRight)) {
+        close();
+        return;
+    }
     automaticCode.keepIn(m_automaticCode);
     lockCode(m_automaticCode->isChecked());
     EditDialog::onLoad();
 }
 
 void FrmCust_save::SetFormMode(EditMode mode, TradeKind kind, Sync sync, const QString& param) {
+    if (!isLoaded())
+        return; // refused as it loaded
     begin(mode, std::move(sync));
     m_kind->setListIndex(static_cast<int>(kind));
     if (mode == EditMode::Add) {

@@ -1,4 +1,5 @@
-// Adds or edits one customer or supplier.
+// Adds or edits one customer or supplier. It asks the customer list's right as it loads, so that every way in asks it;
+// refused, it closes before it is shown.
 #pragma once
 
 #include "controls/combo_box.h"

@@ -3,6 +3,7 @@
 
 #include "core/codes.h"
 #include "core/records.h"
+#include "core/rights.h"
 #include "platform/db/sql.h"
 
 #include <QString>
@@ -58,6 +59,9 @@ bool belongsToAnotherOffice(const QString& code);
 QString insertCustomer(Customer customer);
 // Gives whether it found the row.
 bool updateCustomer(const Customer& customer);
+
+// Adding and changing partners is the right of the back office's customer list, wherever the editor is opened from.
+inline const MenuRight customerRight{"mnuCustomer", "고      객      관리(&C)"};
 
 // The tables whose `ccode` keeps a partner from being deleted.
 inline const std::vector<Usage> customerUsages{

@@ -50,6 +50,10 @@ void FrmProd_save::connectFields() {
 }
 
 void FrmProd_save::onLoad() {
+    if (!PassAuthority(productRight)) {
+        close();
+        return;
+    }
     EditDialog::onLoad();
     hideBuyPrice.keepIn(chkHidePrice);
     continueAdding.keepIn(m_continueAdding);
@@ -61,6 +65,8 @@ void FrmProd_save::onLoad() {
 }
 
 void FrmProd_save::SetFormMode(EditMode mode, const QString& classCode, Sync sync, const QString& param) {
+    if (!isLoaded())
+        return; // refused as it loaded
     begin(mode, std::move(sync));
     m_continueAdding->setVisible(mode == EditMode::Add);
     if (mode == EditMode::Edit) {

@@ -1,4 +1,5 @@
-// Adds or edits one product.
+// Adds or edits one product. It asks the product list's right as it loads, so that every way in asks it; refused, it
+// closes before it is shown.
 #pragma once
 
 #include "common/stored_tick.h"

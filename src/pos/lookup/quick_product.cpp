@@ -35,6 +35,10 @@ fPProd_Save::fPProd_Save() : QuickEditWindow("fPProd_Save", "상품") {
 }
 
 void fPProd_Save::onLoad() {
+    if (!PassAuthority(productRight)) {
+        close();
+        return;
+    }
     m_product.taxed = g_nVatMode != VatMode::None;
     htField(Price)->reset();
     FillProdGroupCombo(m_class);
@@ -47,10 +51,8 @@ void fPProd_Save::onActivate() {
 }
 
 void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QString& code) {
-    if (!PassAuthority(productRight)) {
-        close();
-        return;
-    }
+    if (!isLoaded())
+        return; // refused as it loaded
     setMode(mode);
     m_search = search;
     m_read.forget();

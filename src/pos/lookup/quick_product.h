@@ -17,7 +17,8 @@ public:
     fPProd_Save();
 
     // A `search` window is told of the saved product; without one, the mailbox gets its name too.
-    // `code` is that of the product to edit. The window closes when that is not possible, or not the user's right.
+    // `code` is that of the product to edit. The window closes when that is not possible. Without the right of the
+    // back office's product list it closes as it loads.
     void SetFormMode(EditMode mode, fPProd_Search* search = nullptr, const QString& code = {});
 
 private:

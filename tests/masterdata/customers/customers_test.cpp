@@ -8,6 +8,7 @@
 #include "support/other_pc_work.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
+#include "support/ways_in.h"
 
 namespace {
 
@@ -286,6 +287,23 @@ TEST_F(Customers, ALookupTakesTheOneMatchOrLetsTheUserChooseOrRegister) {
     EXPECT_EQ(rowsOf("SELECT cname, chk FROM customer WHERE code = '000004'"), QStringList{"새벽|0"});
     prompts.expectMessage("검색한 외주거래처이(가)");
     EXPECT_EQ(lookupSubcontractor("김"), std::nullopt);
+}
+
+// Someone who may only write slips meets the dialog, with its opening balance, wherever a partner is looked up.
+TEST_F(Customers, EveryWayIntoTheDialogAsksTheRightOfTheCustomerList) {
+    addSupplier("한빛유통");
+    addSupplier("한빛상사");
+    logInAs(addStaff("KIM"));
+    const QStringList partners = rowsOf("SELECT * FROM customer");
+    const auto lookUpHanbit = [] { LookupCustomer("한빛", TradeKind::Purchase); };
+    expectEveryWayInAsks<FrmCust_save>(prompts, customerRight,
+                                       {
+                                           inPicker<FrmCust_sel>(prompts, "추가 F2", "btnRecAdd", lookUpHanbit),
+                                           inPicker<FrmCust_sel>(prompts, "수정 E", "btnRecEdit", lookUpHanbit),
+                                           afterYes(prompts, "신규 등록", "신규 등록하겠습니까?",
+                                                    [] { LookupCustomer("새벽", TradeKind::Purchase, OfferNew::Yes); }),
+                                       });
+    EXPECT_EQ(rowsOf("SELECT * FROM customer"), partners);
 }
 
 } // namespace

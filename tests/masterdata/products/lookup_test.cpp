@@ -3,6 +3,7 @@
 #include "masterdata/products/product_picker.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
+#include "support/ways_in.h"
 
 namespace {
 
@@ -99,6 +100,21 @@ TEST_F(ProductLookup, TicksPickSeveralAndDoNotOutliveTheirLookup) {
         picker.close();
     });
     LookupProduct("0000");
+}
+
+// Someone who may only write slips meets the editor in every window that looks products up.
+TEST_F(ProductLookup, EveryWayIntoTheEditorAsksTheRightOfTheProductList) {
+    logInAs(addStaff("KIM"));
+    const QStringList products = rowsOf("SELECT * FROM product");
+    const auto lookUpCola = [] { LookupProduct("콜라"); };
+    expectEveryWayInAsks<FrmProd_save>(
+        prompts, productRight,
+        {
+            inPicker<FrmProd_sel>(prompts, "추가 F2", "btnRecAdd", lookUpCola),
+            inPicker<FrmProd_sel>(prompts, "수정 E", "btnRecEdit", lookUpCola),
+            afterYes(prompts, "신규 등록", "신규 등록하겠습니까?", [] { LookupProduct("환타", OfferNew::Yes); }),
+        });
+    EXPECT_EQ(rowsOf("SELECT * FROM product"), products);
 }
 
 TEST_F(ProductLookup, ABranchDoesNotFindAnotherBranchsProducts) {
