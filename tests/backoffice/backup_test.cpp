@@ -6,9 +6,11 @@
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/system/seam.h"
 #include "support/web_server.h"
 
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
@@ -161,17 +163,69 @@ TEST_F(BackupProgram, TheTillsWaitOnlyWhileACopyBesideTheFileIsBroughtUpToDate) 
     const QStringList shopFiles = filesIn(g_sDBPath);
     int stage = 0;
     const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder, [&] {
-        if (++stage == 1) {
-            addSale({{cola}}); // between the passes of the copy, which the second takes in
-        } else if (stage == 2) {
+        if (++stage == 2) {
             db::exec("PRAGMA busy_timeout = 0"); // the till may not wait at all
             addSale({{cola}});
         }
     });
     EXPECT_EQ(stage, backupStages);
-    EXPECT_EQ(salesIn(backup), 2) << "the file as it was when the tills were let go";
-    EXPECT_EQ(salesIn(g_sDBFile), 3);
+    EXPECT_EQ(salesIn(backup), 1) << "the file as it was when the tills were let go";
+    EXPECT_EQ(salesIn(g_sDBFile), 2);
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles) << "the copy beside it is gone";
+}
+
+// The tills wait for no pass over the file, however large, unless they commit all the time. What another PC commits
+// before the write lock is in the backup, and the file is read again for it while the tills work.
+TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
+    const struct {
+        int committingPasses; // from the first
+        int wholePasses;      // the passes over the file that the tills did not wait for
+        bool lastPassHeld;    // one more pass, while the tills waited
+    } cases[] = {{0, 1, false}, {1, 2, false}, {3, 4, false}, {99, 4, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.committingPasses);
+        QList<bool> held;
+        BackupPasses passes{.passDone = [&](bool tillsWaited) {
+            held << tillsWaited;
+            if (!tillsWaited && held.size() <= each.committingPasses)
+                addSale({{cola}});
+        }};
+        const sys::Override<BackupPasses> seam(passes);
+        const int salesBefore = salesIn(g_sDBFile);
+        const QString backup = backUp();
+        EXPECT_EQ(held.count(false), each.wholePasses);
+        EXPECT_EQ(held.count(true), each.lastPassHeld ? 1 : 0);
+        EXPECT_EQ(salesIn(backup), salesIn(g_sDBFile));
+        EXPECT_EQ(salesIn(backup), salesBefore + std::min(each.committingPasses, each.wholePasses));
+    }
+}
+
+// A till that crashed half way through its commit leaves pages that the next connection to read puts back; a pass that
+// read them meanwhile is done again, though no commit counts.
+TEST_F(BackupProgram, APassThatReadAWriteUndoneSinceIsDoneAgain) {
+    QFile shop(g_sDBFile);
+    ASSERT_TRUE(shop.open(QIODevice::ReadWrite));
+    const qint64 page = 4096;
+    QByteArray original;
+    int passes = 0;
+    BackupPasses watch{.passDone = [&](bool) {
+        if (++passes == 1) {
+            addSale({{cola}}); // so that the file is read again, with the half commit in it
+            original = shop.read(2 * page).mid(page);
+            shop.seek(page);
+            shop.write(QByteArray(page, 'x'));
+            shop.flush();
+        } else if (passes == 2) {
+            QThread::msleep(20); // past a tick of the clock that stamps the file's writes
+            shop.seek(page);
+            shop.write(original);
+            shop.flush();
+        }
+    }};
+    const sys::Override<BackupPasses> seam(watch);
+    const QString backup = backUp();
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(salesIn(backup), 2);
 }
 
 // The backup drive is written only once the tills are let go. When it is full then, as when it is the database's own

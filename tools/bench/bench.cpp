@@ -1,16 +1,56 @@
 #include "bench/bench.h"
 
+#include "core/schema/patch.h"
 #include "platform/db/db.h"
 #include "platform/system/error.h"
+#include "platform/system/files.h"
+#include "shop/generator.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <unistd.h>
 
 namespace bench {
+
+namespace {
+
+QString schemaFingerprint() {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("empty.mdb");
+    createEmptyShop(file, {});
+    const QString schema = db::Connection(file).value("SELECT group_concat(sql) FROM sqlite_master").text();
+    return QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
+}
+
+} // namespace
+
+QString cachedShop(const QString& kind, const std::function<void(const QString& file)>& make) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/zkshopx";
+    const QString file = QString("%1/%2-%3-%4.mdb").arg(folder, kind, schemaFingerprint()).arg(shop::generatorVersion);
+    sys::makeFolder(folder);
+    QLockFile lock(file + ".lock");
+    lock.setStaleLockTime(0);
+    lock.lock();
+    if (!QFile::exists(file)) {
+        qInfo().noquote() << "Generating" << file;
+        const QTemporaryDir draft(file);
+        make(draft.filePath("shop.mdb"));
+        QFile::rename(draft.filePath("shop.mdb"), file);
+    }
+    return file;
+}
+
+QString cachedLargeShop(const QString& password) {
+    return cachedShop(
+        "large", [&](const QString& file) { shop::generate(file, password, shop::largePlan, lastDay.endOfDay()); });
+}
 
 Figures::Figures(std::initializer_list<Figure> figures) {
     allFigures() += QList<Figure>(figures);

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <initializer_list>
@@ -36,6 +37,11 @@ struct Figures {
 QList<Figure>& allFigures();
 
 inline const QDate lastDay{2025, 6, 30}; // of the large shop's two years
+
+// A shop that `make` writes into the file it is given. Making one takes minutes, so it is kept in the cache for as long
+// as the schema and the generator stay the same, and its file is given.
+QString cachedShop(const QString& kind, const std::function<void(const QString& file)>& make);
+QString cachedLargeShop(const QString& password);
 
 double elapsedMs(const std::function<void()>& work);
 // The work is given the number of its run, from 0.

@@ -2,7 +2,6 @@
 #include "bench/bench.h"
 #include "common/number_format.h"
 #include "core/connection.h"
-#include "core/schema/patch.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -13,10 +12,7 @@
 #include "shop/generator.h"
 #include "unattended_prompts.h"
 
-#include <QCryptographicHash>
-#include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,36 +36,11 @@ public:
     QStringList messages;
 };
 
-QString schemaFingerprint() {
-    const QTemporaryDir folder;
-    const QString file = folder.filePath("empty.mdb");
-    createEmptyShop(file, {});
-    const QString schema = db::Connection(file).value("SELECT group_concat(sql) FROM sqlite_master").text();
-    return QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
-}
-
-// Generating takes a minute, so the shop is kept for as long as the schema and the generator stay the same.
-QString cachedLargeShop(const QString& password) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/zkshopx";
-    const QString file = QString("%1/large-%2-%3.mdb").arg(folder, schemaFingerprint()).arg(shop::generatorVersion);
-    sys::makeFolder(folder);
-    QLockFile lock(file + ".lock");
-    lock.setStaleLockTime(0);
-    lock.lock();
-    if (!QFile::exists(file)) {
-        qInfo().noquote() << "Generating" << file;
-        const QTemporaryDir draft(file);
-        shop::generate(draft.filePath("large.mdb"), password, shop::largePlan, bench::lastDay.endOfDay());
-        QFile::rename(draft.filePath("large.mdb"), file);
-    }
-    return file;
-}
-
 void installLargeShop() {
     const QString password = configuredDatabasePassword();
     const QString file = sys::programPath("DBS/dbMain.mdb");
     sys::makeFolder(sys::programPath("DBS"));
-    bench::require(QFile::copy(cachedLargeShop(password), file), "room for a copy of the large shop");
+    bench::require(QFile::copy(bench::cachedLargeShop(password), file), "room for a copy of the large shop");
     shop::openAsAdministrator(file, password);
 }
 

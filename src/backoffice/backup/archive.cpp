@@ -5,6 +5,7 @@
 #include "platform/db/use_lock.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "platform/system/seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,17 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr qint64 blockSize = 1 << 20;
+
+void openToRead(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error::fileAccess(file.fileName(), file.errorString());
+}
 
 void move(const QString& from, const QString& to) {
     if (QFile file(from); !file.rename(to))
@@ -63,13 +70,13 @@ public:
     }
 
     // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
-    // at a second pass what was changed since.
+    // at a later pass what was changed since.
     void fillFrom(const QString& path) {
         QFile source(path);
-        if (!source.open(QIODevice::ReadOnly))
-            throw Error::fileAccess(path, source.errorString());
-        copy(source.handle(), path);
+        openToRead(source);
+        fillFrom(source);
     }
+    void fillFrom(const QFile& source) { copy(source.handle(), source.fileName()); }
     // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
     // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
     // flushes of the tills' saves on the same disk for as long as that takes.
@@ -153,20 +160,67 @@ void moveWithJournal(const QString& from, const QString& to) {
         move(from + journal, to + journal);
 }
 
+// What the file is at a moment: the engine's count of other connections' commits, and the file's size and time, which
+// also move for a write that was undone since, such as a crashed till's half commit.
+struct FileMoment {
+    qint64 commits;
+    qint64 size;
+    timespec written;
+
+    bool operator==(const FileMoment& other) const {
+        return commits == other.commits && size == other.size && written.tv_sec == other.written.tv_sec &&
+               written.tv_nsec == other.written.tv_nsec;
+    }
+};
+
+FileMoment momentOf(db::Connection& connection, const QFile& file) {
+    const qint64 commits = connection.value("PRAGMA data_version").integer();
+    struct stat status = {};
+    if (::fstat(file.handle(), &status) != 0)
+        throw Error::fileAccess(file.fileName(), qt_error_string());
+    return {commits, status.st_size, status.st_mtim};
+}
+
+// Passes over the file while the tills work, until one saw nothing written to it: the write lock then only confirms
+// that, however large the file or slow its drive. Tills that never pause for as long as a pass takes get a last pass
+// while they wait.
+constexpr int passesWhileTheTillsWork = 4;
+
+void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& taken, const StageDone& stageDone) {
+    // Open until the tills are let go: closing any handle of the file frees the engine's locks on it in this process.
+    QFile file(path);
+    openToRead(file);
+    for (int pass = 1;; ++pass) {
+        const FileMoment before = momentOf(source, file);
+        taken.fillFrom(file);
+        BackupPasses::current().passDone(false);
+        if (pass == 1)
+            stageDone();
+        const db::Transaction writersWait(source);
+        if (momentOf(source, file) == before)
+            return;
+        if (pass == passesWhileTheTillsWork) {
+            taken.fillFrom(file);
+            BackupPasses::current().passDone(true);
+            return;
+        }
+    }
+}
+
 } // namespace
+
+const BackupPasses& BackupPasses::current() {
+    static BackupPasses none;
+    return sys::Override<BackupPasses>::valueOr(none);
+}
 
 QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone) {
     db::Connection source(shop.path, shop.password, db::Access::InUse);
     sys::makeFolder(folder);
-    // The tills wait only while a copy beside the file takes in what they wrote during its first pass, so that a
-    // slow backup drive never holds them up.
+    // The tills wait only while a copy beside the file is seen to be whole, so that a slow backup drive never holds
+    // them up.
     Draft taken(QFileInfo(shop.path).absolutePath());
-    taken.fillFrom(shop.path);
-    stageDone();
-    {
-        const db::Transaction writersWait(source);
-        taken.fillFrom(shop.path);
-    }
+    copyWhileTheTillsWork(source, shop.path, taken, stageDone);
     stageDone();
     Draft copy(folder);
     copy.fillFrom(taken);

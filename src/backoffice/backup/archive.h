@@ -17,6 +17,14 @@ using StageDone = std::function<void()>;
 constexpr int backupStages = 4;
 constexpr int restoreStages = 2;
 
+// For tests, in place with sys::Override<BackupPasses>: told after each pass over the database while a backup
+// brings the copy beside it up to date, and whether the tills waited for that pass.
+struct BackupPasses {
+    std::function<void(bool tillsWaited)> passDone = [](bool) {};
+
+    static const BackupPasses& current();
+};
+
 // Puts a dated, still encrypted copy into the folder and gives its path. Other tills may go on working: they wait only
 // while the copy beside the database is brought up to date, never for the backup folder's drive.
 QString backUpDatabase(
