@@ -24,7 +24,6 @@ using namespace ui;
 namespace {
 
 constexpr char pathSetting[] = "ExcelFilePath";
-constexpr int paintIntervalMs = 50;
 
 const QString stoppedText = "작업중단!";
 
@@ -268,7 +267,6 @@ bool ImportWindow::passesCheck(const Job& job) {
 ImportPass ImportWindow::startPass() {
     ProgressBar1->setMaximum(std::max(1, spList->rowCount()));
     ProgressBar1->setValue(0);
-    m_sincePaint.start();
 
     QList<int> columns;
     for (const Mapping& mapping : m_mappings)
@@ -306,8 +304,5 @@ void ImportWindow::clearMarks() {
 
 void ImportWindow::showProgress(int rowsDone) {
     ProgressBar1->setValue(rowsDone);
-    if (m_sincePaint.hasExpired(paintIntervalMs)) {
-        repaintNow();
-        m_sincePaint.start();
-    }
+    keepPainted();
 }
