@@ -64,16 +64,19 @@ public:
 
     // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
     // at a second pass what was changed since.
-    void fillFrom(const QString& path) {
+    void fillFrom(
+        const QString& path, const BlockDone& blockDone = [] {}) {
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly))
             throw Error::fileAccess(path, source.errorString());
-        copy(source.handle(), path);
+        copy(source.handle(), path, WrittenOut::Later, blockDone);
     }
     // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
     // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
     // flushes of the tills' saves on the same disk for as long as that takes.
-    void fillFrom(const Draft& other) { copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes); }
+    void fillFrom(const Draft& other, const BlockDone& blockDone) {
+        copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes, blockDone);
+    }
 
     // Every page is read back, which the cipher also checks against its signature.
     void verify(const QString& password) {
@@ -106,10 +109,10 @@ private:
 
     enum class WrittenOut { Later, AsItGoes };
 
-    void copy(int source, const QString& sourceName, WrittenOut writtenOut = WrittenOut::Later) {
+    void copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
         QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
         qint64 at = 0;
-        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read) {
+        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read, blockDone()) {
             if (read < 0)
                 throw Error::fileAccess(sourceName, qt_error_string());
             if (::pread(m_file.handle(), held.data(), read, at) == read &&
@@ -155,13 +158,14 @@ void moveWithJournal(const QString& from, const QString& to) {
 
 } // namespace
 
-QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone) {
+QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone,
+                       const BlockDone& blockDone) {
     db::Connection source(shop.path, shop.password, db::Access::InUse);
     sys::makeFolder(folder);
     // The tills wait only while a copy beside the file takes in what they wrote during its first pass, so that a
     // slow backup drive never holds them up.
     Draft taken(QFileInfo(shop.path).absolutePath());
-    taken.fillFrom(shop.path);
+    taken.fillFrom(shop.path, blockDone);
     stageDone();
     {
         const db::Transaction writersWait(source);
@@ -169,7 +173,7 @@ QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageD
     }
     stageDone();
     Draft copy(folder);
-    copy.fillFrom(taken);
+    copy.fillFrom(taken, blockDone);
     stageDone();
     copy.verify(shop.password);
     stageDone();
@@ -179,11 +183,12 @@ QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageD
     return path;
 }
 
-QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone) {
+QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone,
+                        const BlockDone& blockDone) {
     const db::UseLock nobodyElse(shop.path, db::UseLock::Kind::Exclusive);
     const QString folder = QFileInfo(shop.path).absolutePath();
     Draft copy(folder);
-    copy.fillFrom(backup);
+    copy.fillFrom(backup, blockDone);
     stageDone();
     copy.verify(shop.password);
     stageDone();
