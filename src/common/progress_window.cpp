@@ -6,7 +6,6 @@ namespace {
 
 constexpr int smallBlock = 100;
 constexpr int barLimit = 32767;
-constexpr int paintIntervalMs = 50;
 
 } // namespace
 
@@ -41,18 +40,15 @@ void FrmProgress::SetFormMode(const QString& title, int maxval) {
 
     open();
     ui::repaintNow();
-    m_sincePaint.start();
 }
 
 void FrmProgress::ProgInc() {
-    // A bar paints itself at every change, which would cost more than most loops' work.
+    // A bar paints itself at every change, which would cost more than most loops' work; this way it waits for the
+    // next paint.
     setUpdatesEnabled(false);
     countItem();
-    if (m_sincePaint.hasExpired(paintIntervalMs)) {
-        setUpdatesEnabled(true);
-        ui::repaintNow();
-        m_sincePaint.start();
-    }
+    setUpdatesEnabled(true);
+    ui::keepPainted();
 }
 
 void FrmProgress::countItem() {

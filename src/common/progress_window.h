@@ -4,7 +4,6 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -23,7 +22,6 @@ private:
     QProgressBar* m_items = make<QProgressBar>("ProgressBar1_0");
     QProgressBar* m_blocks = make<QProgressBar>("ProgressBar1_1");
     int m_lastBlockSize = 0;
-    QElapsedTimer m_sincePaint;
 };
 
 // Shows the progress window while it lives, so that it also goes when the loop fails. The keyboard then

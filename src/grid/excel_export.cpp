@@ -49,6 +49,7 @@ QString writeWorkbook(const CellTable& sheet, const ExcelExport& options) {
         for (const int column : columns)
             cells.push_back(exportedCell(sheet, row, column));
         writer.addRow(cells);
+        ui::keepPainted(); // a year's detail takes a while
     }
 
     const QString folder = options.folder.isEmpty() ? sys::programPath("ExpExcel") : options.folder;

@@ -250,6 +250,26 @@ TEST_F(BackupProgram, ABackupDriveThatIsFullOnceTheTillsAreLetGoGivesNoBackupAnd
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
 }
 
+// So that the window stays painted while the file is copied, which takes long on a slow drive; but not while the
+// tills wait.
+TEST_F(BackupProgram, EveryBlockCopiedIsToldButThoseOfTheTillsWait) {
+    int stage = 0;
+    QList<int> blocks; // by the stage they were copied in
+    const auto blockDone = [&] { blocks << stage; };
+    const QString backup = backUpDatabase(
+        {g_sDBFile, g_sDBPassword}, folder, [&] { ++stage; }, blockDone);
+    EXPECT_TRUE(blocks.contains(0) && blocks.contains(2));
+    EXPECT_FALSE(blocks.contains(1));
+
+    g_oConn.close();
+    stage = 0;
+    blocks.clear();
+    restoreDatabase(
+        {g_sDBFile, g_sDBPassword}, backup, [&] { ++stage; }, blockDone);
+    EXPECT_TRUE(blocks.contains(0));
+    EXPECT_EQ(blocks.count(0), blocks.size());
+}
+
 TEST_F(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeftAndNothingElse) {
     QStringList kept{"dbMain_20240301_090000.mdb", "notes.part", "abc.part.mdb", "Zx98Yw.part"};
     sys::makeFolder(folder);

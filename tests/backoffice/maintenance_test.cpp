@@ -12,6 +12,9 @@
 #include "platform/system/paths.h"
 #include "platform/system/seam.h"
 #include "platform/system/secrets.h"
+#include "platform/ui/application.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -131,6 +134,35 @@ TEST_F(DataClearing, AnInterruptedClearingLeavesWholeDocumentsAndIsFinishedByThe
     expectTries({"it's"});
     choose("mnuETCRoot_Del");
     EXPECT_EQ(counts(), "0|0|1|1");
+}
+
+// 매출 alone takes minutes on a large shop: the clock goes on meanwhile and the bar moves within each table.
+TEST_F(DataClearing, TheBarMovesWithinATableAndTheWindowsArePaintedMeanwhile) {
+    db::TransactionSize oneCode{.milliseconds = 0, .perStep = 1};
+    const sys::Override<db::TransactionSize> seam(oneCode);
+    ui::PaintPace always{.everyMs = 0};
+    const sys::Override<ui::PaintPace> pace(always);
+    for (int sale = 0; sale < 3; ++sale)
+        addSale({{addProduct("사이다")}});
+    QList<int> bar;
+    int end = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const auto* window = ui::loaded<FrmTool_ClearAll>()) {
+            bar << control<QProgressBar>(*window, "ProgressBar1").value();
+            end = control<QProgressBar>(*window, "ProgressBar1").maximum();
+        }
+    });
+    clock.start(0);
+
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {"삭제가 완료되었습니다.", ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del2");
+    EXPECT_EQ(counts(), "0|0|5|2");
+    // Four sales are the third and fourth of eleven steps, a quarter of theirs each.
+    ASSERT_EQ(end, 11 * 100);
+    EXPECT_TRUE(bar.contains(250) && bar.contains(350)) << bar.size();
+    EXPECT_EQ(bar.last(), end);
 }
 
 TEST_F(Maintenance, ClosingExportsTheSettingsWithoutPasswords) {

@@ -3,8 +3,11 @@
 #include "grid/list_window.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/ui/application.h"
 #include "platform/workbook/workbook_reader.h"
 #include "support/app_test.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -41,6 +44,20 @@ TEST_F(ExcelExportTest, WritesWhatIsShownAndOpensIt) {
     EXPECT_TRUE(QFile::exists(sys::programPath("ExpExcel/Exp240315_103000LOG.TXT")));
     EXPECT_EQ(linesOf(path), (QStringList{"|일자:2024-03-01~2024-03-15||", "고객|상품|수량|금액", "|||(원)",
                                           "000123|=1+1|#2|#3000", "똠방각하||#-0.5|#-50"}));
+}
+
+TEST_F(ExcelExportTest, TheWindowsArePaintedWhileTheRowsAreWritten) {
+    ui::PaintPace always{.everyMs = 0};
+    const sys::Override<ui::PaintPace> pace(always);
+    for (int row = 0; row < 3; ++row)
+        list.appendRow({"고객"});
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(0);
+
+    EXPECT_NE(ExportToExcelFile(list, {.ask = false, .openAfterwards = false}), "");
+    EXPECT_GT(ticks, 0);
 }
 
 TEST_F(ExcelExportTest, WritesNothingWhenEmptyRefusedOrFailing) {

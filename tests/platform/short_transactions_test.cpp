@@ -2,7 +2,10 @@
 #include "platform/db/short_transactions.h"
 #include "platform/system/error.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 #include "support/app_test.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +62,26 @@ TEST_F(ShortTransactions, AFailureUndoesOnlyItsOwnTransaction) {
     EXPECT_EQ(done(), "1111110000");
     EXPECT_EQ(progress, (QList<int>{3, 6}));
     EXPECT_FALSE(db::inTransaction());
+}
+
+// The clock of the main window and the bar of the job's window go on; what they do is never written with the work.
+TEST_F(ShortTransactions, TimersAndPaintsRunBetweenTheTransactionsOnly) {
+    ui::PaintPace always{.everyMs = 0};
+    const sys::Override<ui::PaintPace> pace(always);
+    const sys::Override<db::TransactionSize> seam(small);
+    QList<bool> ticks; // whether a transaction was open
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ticks << db::inTransaction(); });
+    clock.start(0);
+
+    markRanges();
+    EXPECT_FALSE(ticks.isEmpty());
+    EXPECT_FALSE(ticks.contains(true));
+
+    ticks.clear();
+    db::Transaction callers;
+    markRanges();
+    EXPECT_EQ(ticks, QList<bool>{});
 }
 
 } // namespace

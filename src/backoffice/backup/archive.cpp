@@ -71,16 +71,22 @@ public:
 
     // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
     // at a later pass what was changed since.
-    void fillFrom(const QString& path) {
+    void fillFrom(
+        const QString& path, const BlockDone& blockDone = [] {}) {
         QFile source(path);
         openToRead(source);
-        fillFrom(source);
+        fillFrom(source, blockDone);
     }
-    void fillFrom(const QFile& source) { copy(source.handle(), source.fileName()); }
+    void fillFrom(
+        const QFile& source, const BlockDone& blockDone = [] {}) {
+        copy(source.handle(), source.fileName(), WrittenOut::Later, blockDone);
+    }
     // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
     // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
     // flushes of the tills' saves on the same disk for as long as that takes.
-    void fillFrom(const Draft& other) { copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes); }
+    void fillFrom(const Draft& other, const BlockDone& blockDone) {
+        copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes, blockDone);
+    }
 
     // Every page is read back, which the cipher also checks against its signature.
     void verify(const QString& password) {
@@ -113,10 +119,10 @@ private:
 
     enum class WrittenOut { Later, AsItGoes };
 
-    void copy(int source, const QString& sourceName, WrittenOut writtenOut = WrittenOut::Later) {
+    void copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
         QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
         qint64 at = 0;
-        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read) {
+        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read, blockDone()) {
             if (read < 0)
                 throw Error::fileAccess(sourceName, qt_error_string());
             if (::pread(m_file.handle(), held.data(), read, at) == read &&
@@ -186,13 +192,15 @@ FileMoment momentOf(db::Connection& connection, const QFile& file) {
 // while they wait.
 constexpr int passesWhileTheTillsWork = 4;
 
-void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& taken, const StageDone& stageDone) {
+// Only the passes while the tills work tell of their blocks, so that their wait does not grow by what that costs.
+void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& taken, const StageDone& stageDone,
+                           const BlockDone& blockDone) {
     // Open until the tills are let go: closing any handle of the file frees the engine's locks on it in this process.
     QFile file(path);
     openToRead(file);
     for (int pass = 1;; ++pass) {
         const FileMoment before = momentOf(source, file);
-        taken.fillFrom(file);
+        taken.fillFrom(file, blockDone);
         BackupPasses::current().passDone(false);
         if (pass == 1)
             stageDone();
@@ -214,16 +222,17 @@ const BackupPasses& BackupPasses::current() {
     return sys::Override<BackupPasses>::valueOr(none);
 }
 
-QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone) {
+QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone,
+                       const BlockDone& blockDone) {
     db::Connection source(shop.path, shop.password, db::Access::InUse);
     sys::makeFolder(folder);
     // The tills wait only while a copy beside the file is seen to be whole, so that a slow backup drive never holds
     // them up.
     Draft taken(QFileInfo(shop.path).absolutePath());
-    copyWhileTheTillsWork(source, shop.path, taken, stageDone);
+    copyWhileTheTillsWork(source, shop.path, taken, stageDone, blockDone);
     stageDone();
     Draft copy(folder);
-    copy.fillFrom(taken);
+    copy.fillFrom(taken, blockDone);
     stageDone();
     copy.verify(shop.password);
     stageDone();
@@ -233,11 +242,12 @@ QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageD
     return path;
 }
 
-QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone) {
+QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone,
+                        const BlockDone& blockDone) {
     const db::UseLock nobodyElse(shop.path, db::UseLock::Kind::Exclusive);
     const QString folder = QFileInfo(shop.path).absolutePath();
     Draft copy(folder);
-    copy.fillFrom(backup);
+    copy.fillFrom(backup, blockDone);
     stageDone();
     copy.verify(shop.password);
     stageDone();

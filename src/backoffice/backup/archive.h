@@ -16,6 +16,8 @@ struct ShopFile {
 using StageDone = std::function<void()>;
 constexpr int backupStages = 4;
 constexpr int restoreStages = 2;
+// Called after each block of a copy that no till waits for, so that the job's window stays painted.
+using BlockDone = std::function<void()>;
 
 // For tests, in place with sys::Override<BackupPasses>: told after each pass over the database while a backup
 // brings the copy beside it up to date, and whether the tills waited for that pass.
@@ -28,12 +30,14 @@ struct BackupPasses {
 // Puts a dated, still encrypted copy into the folder and gives its path. Other tills may go on working: they wait only
 // while the copy beside the database is brought up to date, never for the backup folder's drive.
 QString backUpDatabase(
-    const ShopFile& shop, const QString& folder, const StageDone& stageDone = [] {});
+    const ShopFile& shop, const QString& folder, const StageDone& stageDone = [] {},
+    const BlockDone& blockDone = [] {});
 
 // Puts the backup in the database's place, unless some program has that open. Gives the path under which the replaced
 // file is kept; empty when there was none.
 QString restoreDatabase(
-    const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {});
+    const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {},
+    const BlockDone& blockDone = [] {});
 
 // Removes the copies in the making that a killed backup or restore left in the folder; those of a job under way stay,
 // and so does every other file. Each job does it in its folders, and the start in the database's.

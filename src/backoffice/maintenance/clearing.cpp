@@ -29,28 +29,36 @@ static_assert(std::size(products) + std::size(documents) +
                   std::ranges::count_if(documents, [](const Kind& kind) { return kind.lines != nullptr; }) ==
               clearingSteps);
 
-// The ranges together cover every code, so lines whose header is missing go too.
-void deleteAll(const Kind& kind, const db::Sql& alsoKept = {}) {
-    db::forCodeRanges(kind.headers, codesPerRange, [&](const db::CodeRange& range) {
-        if (kind.lines)
-            db::exec("DELETE FROM " + db::Sql::raw(kind.lines) + " WHERE " + range.of("gcode"));
-        db::exec("DELETE FROM " + db::Sql::raw(kind.headers) + db::where({range.of("code"), alsoKept}));
-    });
+// The ranges together cover every code, so lines whose header is missing go too. Tells what part of the kind is done.
+void deleteAll(const Kind& kind, const std::function<void(double)>& partDone, const db::Sql& alsoKept = {}) {
+    const int total = db::value("SELECT count(*) FROM " + db::Sql::raw(kind.headers)).integer();
+    db::forCodeRanges(
+        kind.headers, codesPerRange,
+        [&](const db::CodeRange& range) {
+            if (kind.lines)
+                db::exec("DELETE FROM " + db::Sql::raw(kind.lines) + " WHERE " + range.of("gcode"));
+            db::exec("DELETE FROM " + db::Sql::raw(kind.headers) + db::where({range.of("code"), alsoKept}));
+        },
+        [&](int codesDone) { partDone(total > 0 ? std::min(1.0, double(codesDone) / total) : 1.0); });
 }
 
 } // namespace
 
-void clearData(Clearing what, const std::function<void()>& stepDone) {
-    for (const Kind& kind : documents) {
-        deleteAll(kind);
-        stepDone();
-        if (kind.lines)
-            stepDone();
-    }
+void clearData(Clearing what, const std::function<void(double)>& progress) {
+    double done = 0;
+    const auto clear = [&](const Kind& kind, const db::Sql& alsoKept = {}) {
+        const int steps = kind.lines ? 2 : 1;
+        deleteAll(
+            kind, [&](double part) { progress(done + steps * part); }, alsoKept);
+        progress(done += steps);
+    };
+    for (const Kind& kind : documents)
+        clear(kind);
     const QString kept[] = {blankProductCode, defaultClassCode};
     for (std::size_t i = 0; i < std::size(products); ++i) {
         if (what == Clearing::DocumentsAndProducts)
-            deleteAll(products[i], {"code <> ?", kept[i]});
-        stepDone();
+            clear(products[i], {"code <> ?", kept[i]});
+        else
+            progress(done += 1);
     }
 }

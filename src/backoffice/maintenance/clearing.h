@@ -8,6 +8,6 @@ enum class Clearing { Documents, DocumentsAndProducts };
 constexpr int clearingSteps = 11;
 
 // In short transactions of whole documents, so that other tills can go on meanwhile; throws when one fails. What was
-// deleted before stays deleted, and a second run finishes the work. `stepDone` runs once for every step, skipped or
-// not, outside any transaction.
-void clearData(Clearing what, const std::function<void()>& stepDone);
+// deleted before stays deleted, and a second run finishes the work. `progress` hears how many of the steps are done,
+// skipped ones too, in parts of a step, after each commit, outside any transaction; at the end it hears them all.
+void clearData(Clearing what, const std::function<void(double stepsDone)>& progress);

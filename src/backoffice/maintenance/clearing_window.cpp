@@ -13,6 +13,7 @@ using namespace ui;
 namespace {
 
 constexpr int passwordTries = 3;
+constexpr int barPerStep = 100; // so that the bar moves within a step too: 매출 alone takes minutes on a large shop
 
 QString explanation(bool all) {
     const QString purpose = "테스트로 입력한 모든 매출자료를 삭제하는 등의 용도로 사용됩니다.";
@@ -34,7 +35,7 @@ QString explanation(bool all) {
 
 FrmTool_ClearAll::FrmTool_ClearAll() : Window("FrmTool_ClearAll", "작업전표 삭제") {
     txtLog->setContentsMargins(0, 0, 16, 0);
-    ProgressBar1->setRange(0, clearingSteps);
+    ProgressBar1->setRange(0, clearingSteps * barPerStep);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     auto* warning = make<QLabel>("Label1", "- 삭제된 자료는 절대 복구할 수 없습니다.");
@@ -75,7 +76,7 @@ void FrmTool_ClearAll::clear() {
     const bool cleared = execInParts([this] {
         const WaitCursor busy;
         clearData(m_bAll ? Clearing::DocumentsAndProducts : Clearing::Documents,
-                  [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
+                  [this](double stepsDone) { ProgressBar1->setValue(qRound(stepsDone * barPerStep)); });
     });
     if (cleared)
         MsgInfo("삭제가 완료되었습니다.");

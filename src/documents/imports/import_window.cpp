@@ -24,7 +24,6 @@ using namespace ui;
 namespace {
 
 constexpr char pathSetting[] = "ExcelFilePath";
-constexpr int paintIntervalMs = 50;
 
 const QString stoppedText = "작업중단!";
 
@@ -290,7 +289,6 @@ void ImportWindow::readLimits() {
 ImportPass ImportWindow::startPass(const RowFields& fields) {
     ProgressBar1->setMaximum(std::max(1, spList->rowCount()));
     ProgressBar1->setValue(0);
-    m_sincePaint.start();
 
     QList<int> columns;
     for (const Mapping& mapping : m_mappings)
@@ -329,8 +327,5 @@ void ImportWindow::clearMarks() {
 
 void ImportWindow::showProgress(int rowsDone) {
     ProgressBar1->setValue(rowsDone);
-    if (m_sincePaint.hasExpired(paintIntervalMs)) {
-        repaintNow();
-        m_sincePaint.start();
-    }
+    keepPainted();
 }

@@ -10,7 +10,6 @@
 #include "platform/ui/window.h"
 #include "platform/workbook/workbook_reader.h"
 
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
@@ -90,5 +89,4 @@ private:
     OptionScope m_limitScope;
     int m_nNameLen = 0;
     int m_nSpecLen = 0;
-    QElapsedTimer m_sincePaint;
 };

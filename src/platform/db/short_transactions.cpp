@@ -17,7 +17,16 @@ const TransactionSize& size() {
     return sys::Override<TransactionSize>::valueOr(usual);
 }
 
+std::function<void()>& betweenTransactions() {
+    static std::function<void()> work;
+    return work;
+}
+
 } // namespace
+
+void setBetweenTransactions(std::function<void()> work) {
+    betweenTransactions() = std::move(work);
+}
 
 int perStep(int wanted) {
     return std::min(wanted, size().perStep);
@@ -37,8 +46,12 @@ void inShortTransactions(const std::function<Step()>& step, const std::function<
         commitMs = timer.elapsed() - worked;
         if (afterCommit)
             afterCommit();
-        if (last == Step::More)
+        if (last == Step::More) {
+            // Inside a caller's transaction, what the windows did meanwhile would be written with the work.
+            if (betweenTransactions() && !inTransaction())
+                betweenTransactions()();
             QThread::msleep(size().pauseMs);
+        }
     }
 }
 

@@ -1,14 +1,17 @@
 #include "platform/ui/application.h"
 
+#include "platform/db/short_transactions.h"
 #include "platform/system/error.h"
 #include "platform/system/memory.h"
 #include "platform/system/program.h"
+#include "platform/system/seam.h"
 #include "platform/ui/input.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/window.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QScopedValueRollback>
 #include <QTranslator>
@@ -16,6 +19,8 @@
 namespace ui {
 
 namespace {
+
+bool s_jobPaints = false; // the windows paint in the middle of a long job
 
 // The control that a click on the widget gives the focus to or presses, if any.
 QWidget* clickTarget(QWidget* widget, const Window* window) {
@@ -58,6 +63,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false); // between the login and the main window there is none
     applyTheme();
     setWindowIcon(picture("program"));
+    db::setBetweenTransactions(keepPainted);
 
     // Korean for Qt's own dialogs and menus.
     auto* translator = new QTranslator(this);
@@ -91,6 +97,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // A control may pass the key on to one of its parts; the window is offered it only once.
     const QScopedValueRollback offeredKey(m_offeredKey);
     const char* className = receiver->metaObject()->className();
+    // The title bar's close would take a window, or the program, away under the job.
+    if (s_jobPaints && event->type() == QEvent::Close && event->spontaneous()) {
+        event->ignore();
+        return true;
+    }
     try {
         if (receiver->isWidgetType() && intercept(static_cast<QWidget*>(receiver), event)) {
             event->accept();
@@ -151,7 +162,17 @@ bool Application::interceptPress(QWidget* widget) {
 }
 
 void repaintNow() {
+    const QScopedValueRollback painting(s_jobPaints, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+void keepPainted() {
+    static PaintPace usual;
+    static QElapsedTimer sincePaint;
+    if (sincePaint.isValid() && sincePaint.elapsed() < sys::Override<PaintPace>::valueOr(usual).everyMs)
+        return;
+    repaintNow();
+    sincePaint.start();
 }
 
 } // namespace ui

@@ -34,7 +34,17 @@ public:
     Q_DISABLE_COPY_MOVE(WaitCursor)
 };
 
-// Lets windows paint during a long job. Keys and clicks wait until it is over.
+// Lets windows paint during a long job, and runs the timers that are due, such as the clock's. Keys and clicks wait
+// until the job is over, and the window system's close is refused meanwhile, so that nothing starts a second job or
+// closes a window under the one running.
 void repaintNow();
+
+// How often a long job lets the windows paint. Tests put theirs in place with sys::Override.
+struct PaintPace {
+    qint64 everyMs = 40; // the bar moves smoothly, and painting costs the job little
+};
+
+// The same as repaintNow(), once a PaintPace has passed since the last time; a long job calls it as often as it likes.
+void keepPainted();
 
 } // namespace ui

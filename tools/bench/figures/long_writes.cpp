@@ -34,7 +34,7 @@ double clearDocuments() {
     });
     require(QFile::copy(shop, copy), "room for a copy of the shop");
     shop::openAsAdministrator(copy, g_sDBPassword);
-    const double wait = tillWaitMs([] { clearData(Clearing::Documents, [] {}); });
+    const double wait = tillWaitMs([] { clearData(Clearing::Documents, [](double) {}); });
     require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
             "no document left but the till's open sale");
     return wait;
