@@ -6,13 +6,12 @@
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "support/full_disk.h"
 #include "support/web_server.h"
 
 #include <QProcess>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -21,21 +20,6 @@ const settings::Store backupSettings("Backup");
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
-
-// While it lives, no file can grow beyond a few pages.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit small{16 * 1024, m_before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 class BackupProgram : public ShopTest {
 protected:
