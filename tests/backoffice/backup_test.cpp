@@ -180,6 +180,22 @@ TEST_F(BackupProgram, ABackupDriveThatIsFullOnceTheTillsAreLetGoGivesNoBackupAnd
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
 }
 
+// Its settings name the shop's folder: with them cut, or set aside already by the main program, a client would back up
+// or restore a shop of its own. Both are refused with the file named, as the main program's start does.
+TEST_F(BackupProgram, SettingsThatCannotBeReadGiveNoBackupAndNoRestore) {
+    const QString path = sys::configFolder() + "/zkshopx.json";
+    const QByteArray whole = sys::readFile(path).value();
+    sys::writeFile(path, whole.left(whole.size() / 2));
+    const QByteArray shop = sys::readFile(g_sDBFile).value();
+    for (const QString argument : {"HDDAUTO", "UNZIP"}) {
+        SCOPED_TRACE(argument.toStdString());
+        prompts.expectMessage("읽을 수 없는 파일: " + path);
+        EXPECT_FALSE(runBackupProgram(argument));
+    }
+    EXPECT_EQ(filesIn(folder), QStringList{});
+    EXPECT_EQ(sys::readFile(g_sDBFile), shop);
+}
+
 TEST_F(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeftAndNothingElse) {
     QStringList kept{"dbMain_20240301_090000.mdb", "notes.part", "abc.part.mdb", "Zx98Yw.part"};
     sys::makeFolder(folder);
