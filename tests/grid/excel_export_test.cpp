@@ -59,6 +59,8 @@ TEST_F(ExcelExportTest, WritesNothingWhenEmptyRefusedOrFailing) {
     EXPECT_EQ(ExportToExcelFile(list, {.ask = false, .folder = scratchPath("file/folder")}), "");
 
     // A full disk: the workbook named, no empty one left behind, nothing opened.
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
     const QString folder = scratchPath("full");
     sys::makeFolder(folder);
     const FullDisk full(0);

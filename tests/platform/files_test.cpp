@@ -27,6 +27,8 @@ TEST_F(FilesTest, AWrittenFileHoldsAllItsBytesWhateverItsSize) {
 // On a full disk a write fails at its first piece, in a later one, or only at the flush of what the last one left in
 // a buffer; wherever it fails, it is told with the file's name and the old file stays as it was, with no draft beside.
 TEST_F(FilesTest, AWriteThatFailsAnywhereLeavesTheOldFile) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
     const QString folder = scratchPath("full");
     sys::makeFolder(folder);
     const QString path = folder + "/settings.json";

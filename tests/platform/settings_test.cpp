@@ -43,6 +43,8 @@ TEST_F(Settings, AFailedWriteIsNotSilent) {
 // Mid-session a client keeps its till's number and its shop: a save to a full disk is told with the file and leaves
 // it, and a file then cut, emptied or set aside by another program reads as it was and is written over by nobody.
 TEST_F(Settings, MidSessionTheSettingsNeverFallBackToTheDefaults) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
     const settings::Store store = settings::own();
     store.write("환경설정", "CSType", "1");
     store.write("환경설정", "POSNO", "02");

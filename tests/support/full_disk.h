@@ -8,15 +8,23 @@
 class FullDisk {
 public:
     explicit FullDisk(rlim_t room = 16 * 1024) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit small{room, m_before.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
-        setrlimit(RLIMIT_FSIZE, &small);
+        if (getrlimit(RLIMIT_FSIZE, &m_before) != 0)
+            return;
+        const rlimit small{room, m_before.rlim_max};
+        m_made = setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    ~FullDisk() {
+        if (m_made)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+    }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
+    // For a test to skip where the limit cannot be set.
+    static bool canBeMade() { return FullDisk(0).m_made; }
+
 private:
     rlimit m_before{};
+    bool m_made = false;
 };

@@ -48,7 +48,8 @@ void FileWriter::commit() {
 void FileWriter::putOnDisk() {
     if (!m_file.flush())
         fail(m_file.errorString());
-    if (fdatasync(m_file.handle()) != 0)
+    // A drive that cannot sync at all says so at once; its bytes were taken by the flush.
+    if (fdatasync(m_file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
         fail(qt_error_string(errno));
     m_onDisk = m_written;
 }
@@ -66,9 +67,6 @@ void writeFile(const QString& path, const QByteArray& content) {
 void appendToFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (!file.open(QIODevice::Append) || file.write(content) != content.size() || !file.flush())
-        throw Error::fileAccess(path, file.errorString());
-    file.close();
-    if (file.error() != QFile::NoError)
         throw Error::fileAccess(path, file.errorString());
 }
 
