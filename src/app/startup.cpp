@@ -17,6 +17,7 @@
 #include "core/startup/database_folder.h"
 #include "core/startup/helpdesk.h"
 #include "core/startup/server_addresses.h"
+#include "core/startup/settings_check.h"
 #include "core/till_state.h"
 #include "platform/settings/store.h"
 #include "platform/system/launcher.h"
@@ -45,22 +46,6 @@ void informOtherPrograms() {
                        .addressTable = "Post",
                        .addressFolder = "DBS",
                        .addressFile = "dbPost.mdb"});
-}
-
-// Before anything reads the settings to find the shop: without them a client would open a shop of its own.
-bool settingsAreReadable() {
-    const QList<settings::UnreadableSettings> unreadable = settings::setAsideUnreadable();
-    if (unreadable.isEmpty())
-        return true;
-    QStringList lines{"설정 파일을 읽을 수 없어 프로그램을 끝냅니다. 다른 설정이나 다른 매장의 자료로 시작하지 않습니다."};
-    for (const auto& [file, keptAs] : unreadable) {
-        lines << "" << "읽을 수 없는 파일: " + file
-              << (keptAs.isEmpty() ? QString("옮기지 못해 그 자리에 두었습니다.") : "옮겨 둔 곳: " + keptAs);
-    }
-    lines << "" << "파일을 고쳐 원래 이름과 자리로 되돌리면 그 설정으로 시작합니다."
-          << "처음 설정으로 시작하려면 옮겨 둔 파일을 지우거나 다른 폴더로 옮기세요.";
-    MsgWarn(lines.join("\r\n"));
-    return false;
 }
 
 void recordFirstInstallation() {
@@ -116,15 +101,15 @@ void startAssistant() {
 
 bool Main(const sys::InstanceLock& lock) {
     strayScans(); // before the first message: a till's scanner types over whatever window is up, the login's too
-    // Before the first write, which would be refused or would hide a file set aside. A second start leaves the files
-    // to the running program.
-    if (!lock.isHeldByAnother() && !settingsAreReadable())
-        return false;
-    trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
+    // Nothing is written before these checks: a write would be refused or would hide a file set aside, the running
+    // program's own warning about it too. A second start leaves the files to the running program.
     if (lock.isHeldByAnother()) {
         MsgInfo("이미 프로그램이 실행 중입니다.");
         return false;
     }
+    if (!settingsAreReadable())
+        return false;
+    trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
 
     g_bInIDE = IsInIDE();
     informOtherPrograms();

@@ -180,6 +180,27 @@ TEST_F(Startup, ASettingsFileThatCannotBeReadIsToldAndKeptAndNoShopOpens) {
     }
 }
 
+// While the first start's warning is up, a second start writes nothing, so the file set aside stays missed by the
+// starts after it.
+TEST_F(Startup, ASecondStartWhileTheFirstWarnsWritesNothingInPlaceOfTheFileSetAside) {
+    const QString path = sys::configFolder() + "/setupkeeper.json";
+    settings::Store("SetupKeeper").write("Config", "AppID", "16");
+    sys::writeFile(path, "{\"Config\": ");
+    const auto warned = [this] {
+        prompts.expectMessage("읽을 수 없는 파일: " + sys::configFolder() + "/setupkeeper.json");
+        return !start();
+    };
+    EXPECT_TRUE(warned());
+    {
+        const sys::InstanceLock first; // its warning still up
+        prompts.expectMessage("이미 프로그램이 실행 중입니다.");
+        EXPECT_FALSE(start());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_TRUE(warned());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {
     ASSERT_TRUE(start());
     settleFileCheck();
@@ -282,5 +303,6 @@ TEST_F(Startup, AScanAnswersNoMessageOfTheStart) {
     ASSERT_TRUE(start());
     settleFileCheck();
     EXPECT_THAT(shown.toStdString(), testing::HasSubstr("DB 파일이 손상되었습니다."));
-    EXPECT_EQ(control<QLineEdit>(*ui::loaded<FrmLogin>(), "txtUser").text(), "CHIEF") << "nor did the scan reach the login";
+    EXPECT_EQ(control<QLineEdit>(*ui::loaded<FrmLogin>(), "txtUser").text(), "CHIEF")
+        << "nor did the scan reach the login";
 }

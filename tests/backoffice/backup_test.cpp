@@ -7,14 +7,13 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/seam.h"
+#include "support/full_disk.h"
 #include "support/web_server.h"
 
 #include <QProcess>
 #include <QThread>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -23,21 +22,6 @@ const settings::Store backupSettings("Backup");
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
-
-// While it lives, no file can grow beyond a few pages.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit small{16 * 1024, m_before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 class BackupProgram : public ShopTest {
 protected:
@@ -268,6 +252,22 @@ TEST_F(BackupProgram, EveryBlockCopiedIsToldButThoseOfTheTillsWait) {
         {g_sDBFile, g_sDBPassword}, backup, [&] { ++stage; }, blockDone);
     EXPECT_TRUE(blocks.contains(0));
     EXPECT_EQ(blocks.count(0), blocks.size());
+}
+
+// Its settings name the shop's folder: with them cut, or set aside already by the main program, a client would back up
+// or restore a shop of its own. Both are refused with the file named, as the main program's start does.
+TEST_F(BackupProgram, SettingsThatCannotBeReadGiveNoBackupAndNoRestore) {
+    const QString path = sys::configFolder() + "/zkshopx.json";
+    const QByteArray whole = sys::readFile(path).value();
+    sys::writeFile(path, whole.left(whole.size() / 2));
+    const QByteArray shop = sys::readFile(g_sDBFile).value();
+    for (const QString argument : {"HDDAUTO", "UNZIP"}) {
+        SCOPED_TRACE(argument.toStdString());
+        prompts.expectMessage("읽을 수 없는 파일: " + path);
+        EXPECT_FALSE(runBackupProgram(argument));
+    }
+    EXPECT_EQ(filesIn(folder), QStringList{});
+    EXPECT_EQ(sys::readFile(g_sDBFile), shop);
 }
 
 TEST_F(BackupProgram, TheNextBackupRemovesWhatAKilledOneLeftAndNothingElse) {

@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/workbook/workbook_reader.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 
 #include <QTimer>
 
@@ -73,6 +74,17 @@ TEST_F(ExcelExportTest, WritesNothingWhenEmptyRefusedOrFailing) {
     prompts.expectMessage("in procedure ExportToExcelFile of Module modExcel");
     prompts.expectMessage("엑셀로 내보내기에 실패했습니다.");
     EXPECT_EQ(ExportToExcelFile(list, {.ask = false, .folder = scratchPath("file/folder")}), "");
+
+    // A full disk: the workbook named, no empty one left behind, nothing opened.
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
+    const QString folder = scratchPath("full");
+    sys::makeFolder(folder);
+    const FullDisk full(0);
+    prompts.expectMessage(folder + "/sheet.XLS");
+    prompts.expectMessage("엑셀로 내보내기에 실패했습니다.");
+    EXPECT_EQ(ExportToExcelFile(list, {.ask = false, .baseName = "sheet", .folder = folder}), "");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{});
     EXPECT_TRUE(launcher.opened.isEmpty());
 }
 

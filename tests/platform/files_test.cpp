@@ -1,6 +1,9 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
+
+#include <QDir>
 
 namespace {
 
@@ -19,6 +22,42 @@ TEST_F(FilesTest, AWrittenFileHoldsAllItsBytesWhateverItsSize) {
         EXPECT_TRUE(sys::readFile(path) == content) << size;
     }
     EXPECT_THROW(sys::writeFile(scratchPath("missing/written.bin"), "x"), Error);
+}
+
+// On a full disk a write fails at its first piece, in a later one, or only at the flush of what the last one left in
+// a buffer; wherever it fails, it is told with the file's name and the old file stays as it was, with no draft beside.
+TEST_F(FilesTest, AWriteThatFailsAnywhereLeavesTheOldFile) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
+    const QString folder = scratchPath("full");
+    sys::makeFolder(folder);
+    const QString path = folder + "/settings.json";
+    const struct {
+        const char* where;
+        rlim_t room;
+        qsizetype size;
+    } cases[] = {{"at the last flush", 0, 100},
+                 {"in the first piece", 1 << 20, 3 << 20},
+                 {"in a later piece", 6 << 20, 9 << 20}};
+    for (const auto& [where, room, size] : cases) {
+        SCOPED_TRACE(where);
+        sys::writeFile(path, "old");
+        try {
+            const FullDisk full(room);
+            sys::writeFile(path, QByteArray(size, 'n'));
+            ADD_FAILURE() << "taken as written";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.description().contains(path)) << error.description().toStdString();
+        }
+        EXPECT_EQ(sys::readFile(path), "old");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+    }
+
+    {
+        sys::FileWriter left(path);
+        left.write("new");
+    }
+    EXPECT_EQ(sys::readFile(path), "old") << "a writer never committed";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/system/paths.h"
 #include "platform/text/cp949.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 
 #include <QThread>
 
@@ -39,6 +40,42 @@ TEST_F(Settings, AFailedWriteIsNotSilent) {
     EXPECT_THROW(settings::own().write("Config", "NoMsg", 1), Error);
 }
 
+// Mid-session a client keeps its till's number and its shop: a save to a full disk is told with the file and leaves
+// it, and a file then cut, emptied or set aside by another program reads as it was and is written over by nobody.
+TEST_F(Settings, MidSessionTheSettingsNeverFallBackToTheDefaults) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
+    const settings::Store store = settings::own();
+    store.write("환경설정", "CSType", "1");
+    store.write("환경설정", "POSNO", "02");
+    const QString path = sys::configFolder() + "/zkshopx.json";
+    const QByteArray saved = sys::readFile(path).value();
+    try {
+        const FullDisk full(0);
+        store.write("Config", "NoMsg", 1);
+        ADD_FAILURE() << "a save to a full disk taken as done";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.description().contains(path)) << error.description().toStdString();
+    }
+    EXPECT_EQ(sys::readFile(path), saved);
+
+    for (const std::optional<QByteArray>& now :
+         {std::optional<QByteArray>(""), std::optional(saved.left(saved.size() / 2)), std::optional<QByteArray>()}) {
+        SCOPED_TRACE(now ? now->size() : -1);
+        if (now)
+            sys::writeFile(path, *now);
+        else
+            QFile::remove(path);
+        EXPECT_EQ(store.read("환경설정", "POSNO", "01"), "02");
+        EXPECT_EQ(store.readInt("환경설정", "CSType"), 1);
+        EXPECT_THROW(store.write("Config", "NoMsg", 1), Error);
+        EXPECT_EQ(sys::readFile(path), now);
+    }
+
+    sys::writeFile(path, QByteArray(saved).replace("\"02\"", "\"03\"")); // mended, or changed by another program
+    EXPECT_EQ(store.read("환경설정", "POSNO"), "03");
+}
+
 // Cut off by a power cut, mistyped by hand, or of another shape: read as empty, never written over, and kept aside
 // under a name that says so until a file takes its place.
 TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
@@ -46,8 +83,11 @@ TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
     const struct {
         const char* application;
         QByteArray content;
-    } cases[] = {{"cut", whole.left(whole.size() / 2)}, {"empty", ""}, {"slip", QByteArray(whole).replace(',', ' ')},
-                 {"list", "[" + whole + "]"}, {"textsection", R"({"Config": "DBPassword"})"}};
+    } cases[] = {{"cut", whole.left(whole.size() / 2)},
+                 {"empty", ""},
+                 {"slip", QByteArray(whole).replace(',', ' ')},
+                 {"list", "[" + whole + "]"},
+                 {"textsection", R"({"Config": "DBPassword"})"}};
     const auto pathOf = [](const QString& application) { return sys::configFolder() + '/' + application + ".json"; };
     sys::makeFolder(sys::configFolder());
     for (const auto& [application, content] : cases) {
@@ -60,9 +100,7 @@ TEST_F(Settings, AFileThatCannotBeReadIsKeptAsItWas) {
     }
     settings::own().write("Config", "NoMsg", 1); // a sound file beside them is none of them
 
-    const auto kept = [&](const QString& application) {
-        return pathOf(application) + ".읽을수없음-20240315-103000";
-    };
+    const auto kept = [&](const QString& application) { return pathOf(application) + ".읽을수없음-20240315-103000"; };
     const auto unreadable = settings::setAsideUnreadable();
     ASSERT_EQ(unreadable.size(), std::size(cases));
     for (const auto& [application, content] : cases) {

@@ -5,6 +5,7 @@
 #include "common/progress_window.h"
 #include "core/connection.h"
 #include "core/startup/database_folder.h"
+#include "core/startup/settings_check.h"
 #include "platform/settings/store.h"
 #include "platform/system/shares.h"
 #include "platform/ui/application.h"
@@ -94,6 +95,8 @@ QString diskBackupFolder() {
 }
 
 bool runBackupProgram(const QString& argument) {
+    if (!settingsAreReadable()) // before they name the shop: without them a client would take a shop of its own
+        return false;
     const QString wanted = argument.trimmed().toUpper();
     const bool restores = wanted == restoreSwitch;
     try {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -27,7 +28,7 @@ constexpr char keptMark[] = ".읽을수없음-"; // not ending in .json, so that
 
 // A missing file holds nothing; one that is there and cannot be read as sections of texts gives nothing at all,
 // such as a save cut off or a slip in a hand edit.
-std::optional<QJsonObject> loadWhole(const QString& path) {
+std::optional<QJsonObject> readWhole(const QString& path) {
     if (!QFileInfo::exists(path))
         return QJsonObject();
     QJsonParseError error;
@@ -41,9 +42,28 @@ std::optional<QJsonObject> loadWhole(const QString& path) {
     return sections;
 }
 
-// Reading goes on with the defaults; the start has told of such a file and ended.
+// What each file held when this process last read it whole. Mid-session a file that then cannot be read, or is gone
+// (another program of the shop set it aside), reads as it was: a client never goes on with the defaults, which would
+// give it another till's number or a shop of its own.
+QHash<QString, QJsonObject>& asLastRead() {
+    static QHash<QString, QJsonObject> files;
+    return files;
+}
+
+// Nothing when the file cannot be read, or is gone after this process read it.
+std::optional<QJsonObject> loadWhole(const QString& path) {
+    const bool there = QFileInfo::exists(path);
+    if (!there && asLastRead().contains(path))
+        return std::nullopt;
+    std::optional<QJsonObject> sections = readWhole(path);
+    if (sections && there)
+        asLastRead().insert(path, *sections);
+    return sections;
+}
+
+// At the start a file that cannot be read gives the defaults; the start has told of such a file and ended.
 QJsonObject load(const QString& path) {
-    return loadWhole(path).value_or(QJsonObject());
+    return loadWhole(path).value_or(asLastRead().value(path));
 }
 
 QString storedSpelling(const QJsonObject& object, const QString& name) {
@@ -84,6 +104,7 @@ void changeSection(const QString& path, const QString& name, const std::function
     else
         sections.insert(storedSpelling(sections, name), section);
     sys::writeFile(path, QJsonDocument(sections).toJson());
+    asLastRead().insert(path, sections);
 }
 
 } // namespace
@@ -139,7 +160,7 @@ QList<UnreadableSettings> setAsideUnreadable() {
     const QDir folder(sys::configFolder());
     QList<UnreadableSettings> found;
     for (const QFileInfo& file : folder.entryInfoList({"*.json"}, QDir::Files)) {
-        if (loadWhole(file.filePath()))
+        if (readWhole(file.filePath()))
             continue;
         const QString kept = file.filePath() + keptMark + sys::now().toString("yyyyMMdd-HHmmss");
         found.append({file.filePath(), QFile::rename(file.filePath(), kept) ? kept : QString()});

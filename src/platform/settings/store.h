@@ -10,7 +10,8 @@ namespace settings {
 
 // A handle on one application's settings, which are one JSON file in the config folder. Every write replaces that
 // file in one step, a draft renamed over it, and throws Error when it cannot or when the file there cannot be read;
-// what other processes write is seen at once. A file that cannot be read reads as empty.
+// what other processes write is seen at once. A file that cannot be read reads as empty at first and, once this
+// process has read it whole, as it was then; so does one that is gone after that read, and it takes no write either.
 class Store {
 public:
     explicit Store(QString application) : m_application(std::move(application)) {}

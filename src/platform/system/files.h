@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,28 @@ namespace sys {
 // Nothing when the file is missing or unreadable.
 std::optional<QByteArray> readFile(const QString& path);
 
-// Replaces the file in one step: a crash or a full disk leaves the old content.
+// The one way a file is written whole: its bytes go to a draft beside it, which takes its place only once every write,
+// flush and sync has gone well. Any failure throws Error naming the file and drops the draft, so that the old file
+// stays as it was; so does a writer that is destroyed without commit().
+class FileWriter {
+public:
+    explicit FileWriter(const QString& path, std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+    void write(const char* bytes, qsizetype size);
+    void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
+    qint64 size() const { return m_written; }
+    void commit();
+
+private:
+    [[noreturn]] void fail(const QString& reason) const;
+    void putOnDisk();
+
+    QSaveFile m_file;
+    qint64 m_written = 0;
+    qint64 m_onDisk = 0;
+};
+
+// Replaces the file in one step, as FileWriter does.
 void writeFile(const QString& path, const QByteArray& content);
 
 void appendToFile(const QString& path, const QByteArray& content);

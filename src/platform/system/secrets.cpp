@@ -5,7 +5,6 @@
 #include "platform/system/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <sodium.h>
 
@@ -44,10 +43,9 @@ std::optional<QByteArray> storedKey() {
 QByteArray makeKey() {
     const QByteArray key = randomBytes(keySize);
     makeFolder(configFolder());
-    QSaveFile file(keyPath());
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(key) != keySize || !file.commit())
-        throw Error::fileAccess(keyPath(), file.errorString());
+    FileWriter file(keyPath(), QFile::ReadOwner | QFile::WriteOwner);
+    file.write(key);
+    file.commit();
     return key;
 }
 

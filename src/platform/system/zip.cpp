@@ -4,7 +4,6 @@
 #include "platform/system/files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <memory>
 #include <zip.h>
@@ -28,26 +27,22 @@ void extractZipEntry(const QString& archive, const QString& entryName, const QSt
                            (stated.valid & ZIP_STAT_SIZE) && stated.size > zip_uint64_t(maxSize))
         throw tooLarge;
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error::fileAccess(target, file.errorString());
+    FileWriter file(target);
     QByteArray chunk(256 * 1024, Qt::Uninitialized);
     // The checksum is compared by the read that reaches the end.
     while (const zip_int64_t size = zip_fread(entry.get(), chunk.data(), chunk.size())) {
         if (size < 0)
             throw Error::fileAccess(archive, zip_file_strerror(entry.get()));
-        if (file.pos() + size > maxSize)
+        if (file.size() + size > maxSize)
             throw tooLarge;
-        if (file.write(chunk.constData(), size) != size)
-            throw Error::fileAccess(target, file.errorString());
+        file.write(chunk.constData(), size);
     }
     // An entry whose stored length is damaged can end at once, with no checksum compared.
     zip_stat_t stated;
     if (zip_stat(zip.get(), entryName.toUtf8().constData(), ZIP_FL_NOCASE, &stated) != 0 ||
-        stated.size != zip_uint64_t(file.pos()))
+        stated.size != zip_uint64_t(file.size()))
         throw Error::fileAccess(archive, "the entry is cut off");
-    if (!file.commit())
-        throw Error::fileAccess(target, file.errorString());
+    file.commit();
 }
 
 } // namespace sys
