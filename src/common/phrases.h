@@ -9,6 +9,10 @@ inline constexpr char mayNotEdit[] = "내역을 수정할 권한이 없습니다
 inline constexpr char changedMeanwhile[] =
     "자료를 불러온 뒤 다른 PC에서 이 자료가 변경되었습니다.\r\n\r\n입력한 내용으로 덮어쓰시겠습니까?\r\n"
     "(아니오: 다른 PC에서 변경한 내용을 불러옵니다.)";
+// The till's, whose box gives 예 the focus: there 예 keeps the other PC's change.
+inline constexpr char changedMeanwhileLoadTheirs[] =
+    "자료를 불러온 뒤 다른 PC에서 이 자료가 변경되었습니다.\r\n\r\n다른 PC에서 변경한 내용을 불러오시겠습니까?\r\n"
+    "(아니오: 입력한 내용으로 덮어씁니다.)";
 inline constexpr char deletedMeanwhile[] = "자료를 불러온 뒤 다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.";
 
 inline constexpr char reallyDelete[] = "선택된 자료를 정말로 삭제 하시겠습니까?";

@@ -43,25 +43,11 @@ void EditFrame::save() {
 }
 
 bool EditFrame::store(const std::function<bool()>& write) {
-    bool written = false;
-    const auto writeAsRead = [&] {
-        SinceRead since = SinceRead::Unchanged;
-        const bool ran = execTogether([&] {
-            since = sinceRead();
-            if (since == SinceRead::Unchanged)
-                written = write();
-        });
-        if (!ran || (since == SinceRead::Unchanged && !written))
-            MsgInfo(phrase::notSaved);
-        return since;
-    };
-    return saveAsRead({
-               .write = writeAsRead,
-               .writeOver = askToWriteOverChange,
-               .tellDeleted = tellDeletedMeanwhile,
-               .takeStored = [this](bool show) { takeStored(show); },
-           }) &&
-           written;
+    std::optional<Saved> saved;
+    execInParts([&] { saved = saveAsRead(write); });
+    if (!saved || saved == Saved::NotFound)
+        MsgInfo(phrase::notSaved);
+    return saved == Saved::Written;
 }
 
 bool EditFrame::refuseTakenCode(const db::Sql& table, const db::Value& code) {

@@ -33,9 +33,8 @@ protected:
     void setFields(const ui::Item& fields, const ui::Item& ownButton = {});
     void setMode(EditMode mode) { m_mode = mode; }
 
-    // Runs `write`, which gives whether it found its row, as one transaction. False after the failure has been shown.
-    // When another PC changed the record since the dialog read it, nothing is written and, after the rollback, the
-    // user chooses between writing over that change and seeing it in the dialog; a record deleted meanwhile is told.
+    // Runs `write`, which gives whether it found its row, in the save of the record as read (read_record.h). False
+    // after the failure has been shown, or when the user keeps another PC's change, which the dialog then shows.
     bool store(const std::function<bool()>& write);
     // True, after saying so, when the table has a row with that code.
     static bool refuseTakenCode(const db::Sql& table, const db::Value& code);
@@ -55,11 +54,7 @@ private:
     virtual bool saveAndReport() = 0;
     void save();
 
-    // Inside the save's transaction: how the stored record stands to the one the dialog read.
-    virtual SinceRead sinceRead() = 0;
-    // After a change was found: the stored record becomes the one read, and the dialog shows it unless it is to be
-    // written over.
-    virtual void takeStored(bool show) = 0;
+    virtual Saved saveAsRead(const std::function<bool()>& write) = 0;
 
     EditMode m_mode = EditMode::Add;
 };
@@ -79,15 +74,18 @@ protected:
     // Checks the fields and stores the record. Nothing when the user has been told why not.
     virtual std::optional<Record> SaveRec() = 0;
 
-    // For SetFormMode.
+    // For SetFormMode. In edit mode the dialog must then read its record with showStored, or its save fails.
     void begin(EditMode mode, Sync sync) {
         setMode(mode);
         m_sync = std::move(sync);
-        m_read.forget();
+        if (mode == EditMode::Add)
+            m_read.forget();
+        else
+            m_read.awaitRead();
     }
 
-    // Reads the record to edit and shows it; `show` shows it again when the user keeps another PC's change to it.
-    // Nothing is shown without a record.
+    // Reads the record to edit and shows it; `show` shows the stored one again when the user keeps another PC's
+    // change to it. Nothing is shown without a record.
     std::optional<Record> showStored(typename ReadRecord<Record>::Load load, std::function<void(const Record&)> show) {
         m_show = std::move(show);
         const std::optional<Record> record = m_read.read(std::move(load));
@@ -137,13 +135,7 @@ private:
         return saved.has_value();
     }
 
-    SinceRead sinceRead() final { return m_read.sinceRead(); }
-
-    void takeStored(bool show) final {
-        const Record& stored = m_read.takeStored();
-        if (show)
-            m_show(stored);
-    }
+    Saved saveAsRead(const std::function<bool()>& write) final { return m_read.save({.write = write, .show = m_show}); }
 
     std::vector<Binding> m_bindings;
     ReadRecord<Record> m_read;

@@ -97,9 +97,18 @@ TEST_F(Reservations, AHeaderChangedOnAnotherPcIsKeptUnlessTheUserWritesOverIt) {
 
     onOtherPcSet("bigo", "다른 PC");
     control<hcDate>(window, "hdField_1").setText("2024-03-14");
+    prompts.expectNo(question);
+    window.close(); // stays, with the other PC's header on show
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(control<hcDate>(window, "hdField_1").Text(), "2024-03-15");
+    EXPECT_EQ(control<HCText>(window, "htField_4").Text(), "다른 PC");
+
+    onOtherPcSet("deldate", "2024-03-21");
+    control<hcDate>(window, "hdField_1").setText("2024-03-14");
     prompts.expectYes(question);
     window.close();
-    EXPECT_EQ(stored(), QStringList{"2024-03-14|2024-03-20|오후"});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(stored(), QStringList{"2024-03-14|2024-03-20|다른 PC"});
 
     FrmOrd& again = open(Sale);
     onOtherPc("02", [&] { ASSERT_TRUE(deleteReservation(code)); });

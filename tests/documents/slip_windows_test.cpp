@@ -125,8 +125,12 @@ TEST_F(SlipWindows, ClosingKeepsAnotherPcsChangeToTheHeaderUnlessTheUserWritesOv
     control<hcDate>(changed, "hdField_1").setText("2024-03-02");
     redate("2024-03-06");
     prompts.expectNo(question);
-    changed.close();
+    changed.close(); // stays, with the other PC's header on show
+    ASSERT_TRUE(changed.isVisible());
+    EXPECT_EQ(control<hcDate>(changed, "hdField_1").Text(), "2024-03-06");
     EXPECT_EQ(stored(), QStringList{"2024-03-06|550"});
+    changed.close();
+    EXPECT_FALSE(changed.isVisible());
 
     auto& again = edit(Purchase, slip);
     onOtherPc("02", [&] { ASSERT_TRUE(savePurchasePayment({.slipCode = slip, .cash = 500})); }); // not the header

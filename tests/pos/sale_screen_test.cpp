@@ -477,18 +477,36 @@ TEST_F(SaleScreen, ProductsAreAddedAndChangedOnlyWithTheRightOfTheProductList) {
     EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
 }
 
-// The back office changes the product while the cashier corrects its price; what the form does not show stays.
+// The back office changes the product while the cashier corrects its price. The till's box gives 예 the focus, so
+// Space, the cashier's answer, keeps the back office's change; 아니오 writes over it, and what the form does not
+// show stays as stored.
 TEST_F(SaleScreen, AProductCorrectedOverAnotherPcsChangeAsksFirst) {
     screen();
     type(colaBarcode + "\n");
-    prompts.expectWindow<fPProd_Save>([&](fPProd_Save& editor) {
-        db::exec({"UPDATE product SET bprice = 700, bigo = '백오피스' WHERE code = ?", cola});
+    RealBoxPrompts boxes;
+    const sys::Override<ui::Prompts> seam(boxes);
+    const auto stored = [&] { return rowsOf({"SELECT sprice, bprice, bigo FROM product WHERE code = ?", cola}); };
+    boxes.expectWindow<fPProd_Save>([&](fPProd_Save& editor) {
+        db::exec({"UPDATE product SET sprice = 1300, bprice = 700, bigo = '백오피스' WHERE code = ?", cola});
         fill(editor, "htField3", "1200");
-        prompts.expectYes("다른 PC에서 이 자료가 변경되었습니다.");
+        boxes.expectWindow<fPMsgBox>([](fPMsgBox& box) {
+            EXPECT_TRUE(control<QLabel>(box, "lblMsg").text().contains("다른 PC에서 변경한 내용을 불러오시겠습니까?"));
+            EXPECT_EQ(focusedName(), "cmdMsg2");
+            press(Qt::Key_Space);
+        });
+        press(Qt::Key_F2);
+        ASSERT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.htField(fPProd_Save::Price)->value(), 1300);
+        EXPECT_EQ(editor.htField(fPProd_Save::Memo)->Text(), "백오피스");
+        EXPECT_EQ(stored(), QStringList{"1300|700|백오피스"});
+
+        db::exec({"UPDATE product SET bprice = 800 WHERE code = ?", cola});
+        fill(editor, "htField3", "1200");
+        boxes.expectWindow<fPMsgBox>([](fPMsgBox& box) { click(box, "cmdMsg3"); });
         press(Qt::Key_F2);
     });
     press(Qt::ALT | Qt::Key_S);
-    EXPECT_EQ(rowsOf({"SELECT sprice, bprice, bigo FROM product WHERE code = ?", cola}), QStringList{"1200|700|"});
+    EXPECT_EQ(stored(), QStringList{"1200|800|백오피스"});
 }
 
 TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberOrItsDeletionWritesNothing) {
@@ -496,7 +514,7 @@ TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberOrItsDeletionWritesNothing) {
     fPCust_Save& editor = openWindow<fPCust_Save>();
     db::exec({"UPDATE customer SET hno = '010-1111-2222' WHERE code = ?", member});
     fill(editor, "htField5", "단골");
-    prompts.expectNo("다른 PC에서 이 자료가 변경되었습니다.");
+    prompts.expectYes("다른 PC에서 이 자료가 변경되었습니다.");
     press(Qt::Key_F2);
     EXPECT_EQ(editor.htField(fPCust_Save::Mobile)->Text(), "010-1111-2222");
     EXPECT_EQ(editor.htField(fPCust_Save::Memo)->Text(), "");

@@ -95,37 +95,32 @@ bool OptionBindings::save() {
         if (isInDatabase(option.binding) && option.changed())
             changed.push_back(&option);
     }
-    std::vector<std::pair<Loaded*, QString>> meanwhile; // changed here and by another PC, with its value
-    bool ran = true;
-    const auto writeChanged = [&] {
-        meanwhile.clear();
-        ran = execTogether([&] {
-            for (Loaded* option : changed) {
-                if (const QString stored = storedValue(option->binding); stored != option->stored)
-                    meanwhile.emplace_back(option, stored);
-            }
-            if (meanwhile.empty()) {
-                for (Loaded* option : changed)
-                    SaveOption(option->binding.key, option->value(), scopeOf(option->binding));
-            }
-        });
-        return ran && !meanwhile.empty() ? SinceRead::Changed : SinceRead::Unchanged;
-    };
-    const bool kept = saveAsRead({
-        .write = writeChanged,
-        .writeOver = askToWriteOverChange,
-        .tellDeleted = [] {}, // an option is never deleted
-        .takeStored =
-            [&](bool show) {
-                for (auto& [option, stored] : meanwhile) {
-                    if (show)
-                        option->show(stored);
-                    else
-                        option->stored = stored;
-                }
-            },
+    // The record as read is the stored value of each changed option, in that order.
+    using Values = std::vector<QString>;
+    Values asRead;
+    for (const Loaded* option : changed)
+        asRead.push_back(option->stored);
+    ReadRecord<Values> read;
+    read.keep(asRead, [&] {
+        Values stored;
+        for (const Loaded* option : changed)
+            stored.push_back(storedValue(option->binding));
+        return std::optional(stored);
     });
-    if (!kept || !ran)
+    const auto write = [&] {
+        for (const Loaded* option : changed)
+            SaveOption(option->binding.key, option->value(), scopeOf(option->binding));
+        return true;
+    };
+    const auto show = [&](const Values& stored) { // the other PC's values, where they differ
+        for (size_t index = 0; index < changed.size(); ++index) {
+            if (stored[index] != changed[index]->stored)
+                changed[index]->show(stored[index]);
+        }
+    };
+    std::optional<Saved> saved;
+    execInParts([&] { saved = read.save({.write = write, .show = show}); });
+    if (saved != Saved::Written)
         return false;
     for (Loaded* option : changed) // stored now: a second save, after this PC's part failed, asks nothing
         option->stored = option->shown = option->binding.control.read();

@@ -47,7 +47,7 @@ FrmOrd::FrmOrd() : LineEntryWindow("FrmOrd", "매입예약", {1010, 610}, Kind::
         DispDetail();
     });
     for (QWidget* field : std::initializer_list<QWidget*>{m_orderDate, m_plannedDate, m_memo})
-        onValidate(field, [this] { return storeHeader(); });
+        onValidate(field, [this] { return storeHeader() == Saved::Written; });
     for (hcDate* date : {m_orderDate, m_plannedDate})
         on(date, &hcDate::DateClick, [this] { storeHeader(); });
 }
@@ -107,8 +107,9 @@ void FrmOrd::onLoad() {
     m_converted->setChecked(showsConverted.read());
 }
 
-void FrmOrd::onClose() {
-    storeHeader();
+bool FrmOrd::canClose() {
+    LineEntryWindow::canClose();
+    return storeHeader() != Saved::TheirsKept; // kept, another PC's header stays on show
 }
 
 void FrmOrd::SetFormMode(TradeKind kind) {
@@ -251,42 +252,22 @@ Reservation FrmOrd::entered() const {
     return reservation;
 }
 
-bool FrmOrd::storeHeader() {
+std::optional<Saved> FrmOrd::storeHeader() {
     const Reservation reservation = entered();
     if (reservation.code.isEmpty() || reservation == m_stored)
+        return Saved::Written;
+    const auto write = [&] {
+        UpdateMaster(reservation);
         return true;
-    bool written = false;
-    const auto writeAsRead = [&] {
-        SinceRead since = SinceRead::Unchanged;
-        const auto write = [&] {
-            since = m_read.sinceRead();
-            if (since != SinceRead::Unchanged)
-                return;
-            UpdateMaster(reservation);
-            readHeader(reservation.code); // each field is written as it is left, and checked against the last write
-        };
-        written = execTogether(write) && since == SinceRead::Unchanged;
-        return since;
     };
-    const auto tellDeleted = [this] {
-        tellDeletedMeanwhile();
+    const auto show = [this](const Reservation& stored) { showHeader(stored); };
+    std::optional<Saved> saved;
+    execInParts([&] { saved = m_read.save({.write = write, .show = show}); });
+    if (saved == Saved::Written)
+        m_stored = reservation;
+    else if (saved == Saved::Deleted)
         ClearMaster(false); // as when its last line went
-    };
-    const auto takeStored = [this](bool show) {
-        const Reservation& stored = m_read.takeStored();
-        if (show)
-            showHeader(stored);
-    };
-    if (!saveAsRead({
-            .write = writeAsRead,
-            .writeOver = askToWriteOverChange,
-            .tellDeleted = tellDeleted,
-            .takeStored = takeStored,
-        }) ||
-        !written)
-        return false;
-    m_stored = reservation;
-    return true;
+    return saved;
 }
 
 void FrmOrd::spList_EditMode(const CellEdit& edit) {
@@ -377,7 +358,8 @@ void FrmOrd::deleteAll() {
 
 void FrmOrd::convert() {
     const QString slip = m_gu == TradeKind::Sale ? "판매전표" : "매입전표";
-    if (spList->activeRow() < 1 || !MsgYesNo("정말로 선택된 자료를 " + slip + "로 넘기겠습니까?") || !storeHeader())
+    if (spList->activeRow() < 1 || !MsgYesNo("정말로 선택된 자료를 " + slip + "로 넘기겠습니까?") ||
+        storeHeader() != Saved::Written)
         return;
 
     QStringList ticked;

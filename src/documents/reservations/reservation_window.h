@@ -21,7 +21,7 @@ private:
     void InitSheet(const ui::Item& bars);
     void applyKind();
     void onLoad() override;
-    void onClose() override;
+    bool canClose() override;
 
     void startNew();
     void takeCustomer();
@@ -36,8 +36,9 @@ private:
     void showCodeAndTotals();
     Reservation entered() const;
     // Writes the header's fields when they were changed, unless another PC changed or deleted the header since it
-    // was read and the user keeps that change (which the window then shows). False when nothing was written.
-    bool storeHeader();
+    // was read and the user keeps that change (which the window then shows). Nothing when the write failed, which
+    // was shown.
+    std::optional<Saved> storeHeader();
 
     void spList_EditMode(const CellEdit& edit) override;
     bool addLine(const CellEdit& edit);

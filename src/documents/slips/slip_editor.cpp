@@ -207,56 +207,37 @@ void frmTrade_Detail::DeleteLine() {
         report(EditMode::Edit);
 }
 
-bool frmTrade_Detail::SaveMaster() {
+std::optional<Saved> frmTrade_Detail::SaveMaster() {
     // Closing writes the header whether or not it was edited; one left as read takes another PC's change unasked.
     const bool untouched = m_read.asRead() && header() == *m_read.asRead();
-    bool written = false;
-    const auto writeAsRead = [&] {
-        SinceRead since = SinceRead::Unchanged;
-        std::optional<SlipHeader> theirs; // shown once the transaction is over
-        const auto write = [&] {
-            db::Transaction transaction;
-            since = m_read.sinceRead();
-            if (since == SinceRead::Changed && untouched) {
-                theirs = m_read.takeStored();
-                since = SinceRead::Unchanged;
-            }
-            if (since != SinceRead::Unchanged)
-                return;
-            SlipHeader changed = theirs.value_or(header());
-            if (!m_date->date().isValid()) // closing does not wait for a half-typed date
-                changed.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(changed).date;
-            if (!updateSlipHeader(m_eMode, m_code->Text(), changed))
-                throw WriteFailure(headerNotStoredText);
-            // A payment saves the header first; closing then checks against that save.
-            readHeader(m_code->Text());
-            transaction.commit();
-            m_storedCustomer = changed.customer;
-        };
-        written = tryWriting(headerNotStoredText, write) && since == SinceRead::Unchanged;
-        if (written && theirs)
-            showHeader(*theirs);
-        return since;
+    QString customer;
+    const auto write = [&] {
+        SlipHeader written = untouched ? *m_read.asRead() : header();
+        if (!m_date->date().isValid()) // closing does not wait for a half-typed date
+            written.date = loadSlipHeader(m_eMode, m_code->Text()).value_or(written).date;
+        if (!updateSlipHeader(m_eMode, m_code->Text(), written))
+            throw WriteFailure(headerNotStoredText);
+        customer = written.customer;
+        return true;
     };
-    const auto takeStored = [this](bool show) {
-        const SlipHeader& stored = m_read.takeStored();
-        if (show)
-            showHeader(stored);
-    };
-    return saveAsRead({
-               .write = writeAsRead,
-               .writeOver = askToWriteOverChange,
-               .tellDeleted = tellDeletedMeanwhile,
-               .takeStored = takeStored,
-           }) &&
-           written;
+    const auto show = [this](const SlipHeader& stored) { showHeader(stored); };
+    std::optional<Saved> saved;
+    tryWriting(headerNotStoredText,
+               [&] { saved = m_read.save({.write = write, .show = show, .untouched = untouched}); });
+    if (saved == Saved::Written)
+        m_storedCustomer = customer;
+    return saved;
+}
+
+bool frmTrade_Detail::canClose() {
+    LineEntryWindow::canClose();
+    // Kept, another PC's header stays on show.
+    return m_code->Text().isEmpty() || SaveMaster() != Saved::TheirsKept;
 }
 
 void frmTrade_Detail::onClose() {
-    if (m_code->Text().isEmpty())
-        return;
-    SaveMaster();
-    report(EditMode::Edit); // whatever became of the header, a payment may have been stored
+    if (!m_code->Text().isEmpty())
+        report(EditMode::Edit); // whatever became of the header, a payment may have been stored
 }
 
 // Both payment windows read the customer from the stored header, so that is written first.
@@ -268,7 +249,7 @@ void frmTrade_Detail::pay() {
 }
 
 void frmTrade_Detail::paySale() {
-    if (m_code->Text().isEmpty() || SaveMaster())
+    if (m_code->Text().isEmpty() || SaveMaster() == Saved::Written)
         takePayment(m_code->Text(), this);
 }
 
@@ -278,7 +259,7 @@ void frmTrade_Detail::payPurchase() {
     if (m_code->Text().isEmpty())
         return MsgInfo("매입이 등록되지 않아 출금을 기록할수 없습니다.\r\n"
                        "매입없이 출금만 기록할 시에는 [출금전표등록]메뉴를\r\n사용 하세요\r\n");
-    if (!SaveMaster())
+    if (SaveMaster() != Saved::Written)
         return;
     auto& dialog = ui::window<frmCount>();
     dialog.SetFormMode(m_code->Text());

@@ -22,6 +22,7 @@ public:
 
 private:
     void onLoad() override;
+    bool canClose() override;
     void onClose() override;
     void spList_EditMode(const CellEdit& edit) override;
 
@@ -34,8 +35,8 @@ private:
     void DispDetail();
     SlipHeader header() const;
     // Writes the header's fields, unless another PC changed or deleted the header since it was read and the user
-    // keeps that change (which the header then shows). False when nothing was written.
-    bool SaveMaster();
+    // keeps that change (which the header then shows). Nothing when the write failed, which was shown.
+    std::optional<Saved> SaveMaster();
     void DeleteLine();
     void pay();
     void payPurchase();

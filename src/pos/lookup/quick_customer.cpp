@@ -38,52 +38,39 @@ fPCust_Save::fPCust_Save() : QuickEditWindow("fPCust_Save", "거래처") {
 
 void fPCust_Save::SetFormMode(EditMode mode, const QString& code) {
     setMode(mode);
-    m_read.forget();
     if (mode == EditMode::Add)
-        return;
-
+        return m_read.forget();
+    m_read.awaitRead();
     const std::optional<Customer> stored = m_read.read([code] { return loadCustomer(code); });
     if (!stored || belongsToAnotherOffice(code)) {
         PosMsgInfo(stored ? "다른 지점의 회원은 수정할 수 없습니다." : "회원 자료를 찾을 수 없습니다.");
         close();
         return;
     }
-    m_customer = *stored;
-    showCustomer();
+    showCustomer(*stored);
 }
 
-void fPCust_Save::showCustomer() {
+void fPCust_Save::showCustomer(const Customer& customer) {
     for (const auto& [index, member] : bindings)
-        htField(index)->setText(m_customer.*member);
+        htField(index)->setText(customer.*member);
 }
 
 // What is not on the form stays as stored.
 Customer fPCust_Save::typedCustomer() const {
-    Customer customer = m_customer;
+    Customer customer = asRead();
     for (const auto& [index, member] : bindings)
         customer.*member = textOf(index);
-    if (customer.tradeName != m_customer.tradeName)
+    if (customer.tradeName != asRead().tradeName)
         customer.shortName = StripCorpMarks(customer.tradeName);
     return customer;
 }
 
-SinceRead fPCust_Save::update(Customer& customer) {
-    customer = typedCustomer(); // over the stored customer, should the user choose to write over it
-    db::Transaction transaction;
-    if (const SinceRead since = m_read.sinceRead(); since != SinceRead::Unchanged)
-        return since;
-    if (!updateCustomer(customer))
-        throw Refusal("회원 자료를 찾을 수 없습니다.");
-    transaction.commit();
-    return SinceRead::Unchanged;
-}
-
 bool fPCust_Save::confirmDuplicates(const Customer& customer) const {
     const db::Sql others{"code <> ?", customer.code};
-    if (customer.tradeName != m_customer.tradeName &&
+    if (customer.tradeName != asRead().tradeName &&
         ConfirmDuplicate("customer", "tname", customer.tradeName, others, "상호명"))
         return false;
-    return customer.memberCard.isEmpty() || customer.memberCard == m_customer.memberCard ||
+    return customer.memberCard.isEmpty() || customer.memberCard == asRead().memberCard ||
            !ConfirmDuplicate("customer", "card", customer.memberCard, others, "고객번호");
 }
 
@@ -93,9 +80,16 @@ bool fPCust_Save::save() {
     if (CheckRequiredInput(htField(Name), "회원명") || !confirmDuplicates(customer))
         return false;
 
-    if (mode() == EditMode::Add)
-        customer.code = insertCustomer(customer);
-    else if (!saveAsRead(m_read, m_customer, [&] { return update(customer); }, [this] { showCustomer(); }))
+    const auto write = [&] {
+        customer = typedCustomer(); // over the stored customer, should the user choose to write over it
+        if (mode() == EditMode::Add)
+            customer.code = insertCustomer(customer);
+        else if (!updateCustomer(customer))
+            throw Refusal("회원 자료를 찾을 수 없습니다.");
+        return true;
+    };
+    const auto show = [this](const Customer& stored) { showCustomer(stored); };
+    if (m_read.save({.write = write, .show = show, .boxes = tillBoxes}) != Saved::Written)
         return false;
     g_sFindName = customer.tradeName;
     g_vntFindCode = customer.code;

@@ -15,13 +15,13 @@ public:
     void SetFormMode(EditMode mode, const QString& code = {});
 
 private:
-    void showCustomer();
+    void showCustomer(const Customer& customer);
+    // The customer as read, or a new one.
+    const Customer& asRead() const { return m_read.asRead() ? *m_read.asRead() : m_newCustomer; }
     Customer typedCustomer() const;
     bool save() override;
-    // Writes only while the stored customer is as read.
-    SinceRead update(Customer& customer);
     bool confirmDuplicates(const Customer& customer) const;
 
-    Customer m_customer = newCustomer(TradeKind::Sale);
+    const Customer m_newCustomer = newCustomer(TradeKind::Sale);
     ReadRecord<Customer> m_read;
 };

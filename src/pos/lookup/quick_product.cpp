@@ -39,10 +39,10 @@ void fPProd_Save::onLoad() {
         close();
         return;
     }
-    m_product.taxed = g_nVatMode != VatMode::None;
+    m_newProduct.taxed = g_nVatMode != VatMode::None;
     htField(Price)->reset();
     FillProdGroupCombo(m_class);
-    m_class->FindCODE(m_product.classCode);
+    m_class->FindCODE(m_newProduct.classCode);
 }
 
 void fPProd_Save::onActivate() {
@@ -55,30 +55,28 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
         return; // refused as it loaded
     setMode(mode);
     m_search = search;
-    m_read.forget();
     if (mode == EditMode::Add)
-        return;
-
+        return m_read.forget();
+    m_read.awaitRead();
     const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
         PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
         close();
         return;
     }
-    m_product = *stored;
-    showProduct();
+    showProduct(*stored);
 }
 
-void fPProd_Save::showProduct() {
+void fPProd_Save::showProduct(const Product& product) {
     for (const auto& [index, member] : bindings)
-        htField(index)->setText(m_product.*member);
-    htField(Price)->setValue(m_product.salePrice);
-    m_class->setListIndex(m_class->FindCODE(m_product.classCode));
+        htField(index)->setText(product.*member);
+    htField(Price)->setValue(product.salePrice);
+    m_class->setListIndex(m_class->FindCODE(product.classCode));
 }
 
 // What is not on the form stays as stored.
 Product fPProd_Save::typedProduct() const {
-    Product product = m_product;
+    Product product = asRead();
     for (const auto& [index, member] : bindings)
         product.*member = textOf(index);
     product.salePrice = htField(Price)->value();
@@ -94,15 +92,17 @@ bool fPProd_Save::save() {
     if (CheckRequiredInput(htField(Name), "상품명"))
         return false;
     checkUnitPrice(product.salePrice);
-    if (storedBarcode(product.barcode) != m_product.barcode && isBarcodeTaken(product.barcode))
+    if (storedBarcode(product.barcode) != asRead().barcode && isBarcodeTaken(product.barcode))
         throw Refusal("이미 등록된 바코드입니다.");
     if (!confirmLookalikes(product))
         return false;
     const auto write = [&] {
         product = typedProduct(); // over the stored product, should the user choose to write over it
-        return store(product);
+        store(product);
+        return true;
     };
-    if (!saveAsRead(m_read, m_product, write, [this] { showProduct(); }))
+    const auto show = [this](const Product& stored) { showProduct(stored); };
+    if (m_read.save({.write = write, .show = show, .boxes = tillBoxes}) != Saved::Written)
         return false;
 
     g_vntFindCode = product.code;
@@ -113,15 +113,10 @@ bool fPProd_Save::save() {
     return true;
 }
 
-SinceRead fPProd_Save::store(Product& product) {
-    db::Transaction transaction;
-    if (const SinceRead since = m_read.sinceRead(); since != SinceRead::Unchanged)
-        return since;
+void fPProd_Save::store(Product& product) {
     if (mode() == EditMode::Add)
         product.code = nextProductCode();
     const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
     if (outcome != ProductSave::Saved)
         throw Refusal(outcome == ProductSave::Missing ? "상품 자료를 찾을 수 없습니다." : "이미 등록된 바코드입니다.");
-    transaction.commit();
-    return SinceRead::Unchanged;
 }

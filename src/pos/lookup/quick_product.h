@@ -24,14 +24,16 @@ public:
 private:
     void onLoad() override;
     void onActivate() override;
-    void showProduct();
+    void showProduct(const Product& product);
+    // The product as read, or a new one.
+    const Product& asRead() const { return m_read.asRead() ? *m_read.asRead() : m_newProduct; }
     Product typedProduct() const;
     bool save() override;
-    // Writes only while the stored product is as read.
-    SinceRead store(Product& product);
+    // Inside the save's transaction.
+    void store(Product& product);
 
     HCCombo* m_class = make<HCCombo>("cmbGroup");
     QPointer<fPProd_Search> m_search;
-    Product m_product;
+    Product m_newProduct;
     ReadRecord<Product> m_read;
 };

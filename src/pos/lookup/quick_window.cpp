@@ -7,6 +7,24 @@
 
 using namespace ui;
 
+namespace {
+
+// Only 아니오 writes over: the cross and a stand-in box's default keep the other PC's change too.
+bool askToWriteOver() {
+    return PosMsgBox({.text = phrase::changedMeanwhileLoadTheirs,
+                      .icon = Icon::Question,
+                      .buttons = Buttons::YesNo,
+                      .defaultButton = DefaultButton::First}) == Answer::No;
+}
+
+void tellDeleted() {
+    PosMsgInfo(phrase::deletedMeanwhile);
+}
+
+} // namespace
+
+const ChangeBoxes tillBoxes{&askToWriteOver, &tellDeleted};
+
 QuickEditWindow::QuickEditWindow(const QString& name, const QString& subject)
     : PosWindow(name, {}), m_subject(subject) {
     setMode(EditMode::Add);
@@ -34,12 +52,4 @@ void QuickEditWindow::layOut(const Item& form) {
 void QuickEditWindow::setMode(EditMode mode) {
     m_mode = mode;
     setWindowTitle(m_subject + (mode == EditMode::Add ? " - 『추가』" : " - 『수정』"));
-}
-
-bool QuickEditWindow::askToWriteOver() {
-    return PosMsgYesNo(phrase::changedMeanwhile, {}, DefaultButton::Second);
-}
-
-void QuickEditWindow::tellDeleted() {
-    PosMsgInfo(phrase::deletedMeanwhile);
 }

@@ -41,4 +41,9 @@ const gallery::Scene staff("FrmStaff_save", [] {
     dialog.open();
 });
 
+const gallery::Scene editedStaff("FrmStaff_save.edit", [] {
+    ui::window<FrmStaff_save>().SetFormMode(EditMode::Edit, {}, 1);
+    gallery::open<FrmStaff_save>();
+});
+
 } // namespace

@@ -36,6 +36,11 @@ const gallery::Scene dialog("FrmCust_save", [] {
     dialog.open();
 });
 
+const gallery::Scene editedDialog("FrmCust_save.edit", [] {
+    ui::window<FrmCust_save>().SetFormMode(EditMode::Edit, TradeKind::Sale, {}, "000003");
+    gallery::open<FrmCust_save>();
+});
+
 const gallery::Scene addresses("frmZipcode", openAddressSearch);
 
 const gallery::Scene addressUpdate("frmZipcode.update", [] {
