@@ -288,6 +288,21 @@ TEST_F(ManagementReports, NamesThatDifferInCaseAloneKeepTheirOwnRunsAndSubtotals
                {"Snack", "[소 계]", "SNACK", "[소 계]", "기본대분류"});
 }
 
+// A customer of one row, which gets no subtotal, next to another of the same name: two blocks, as two runs.
+TEST_F(ManagementReports, ProfitMergesACustomersNameOnlyOverItsOwnRows) {
+    setNow("2024-03-20 10:00:00");
+    addSale({{cola}}, {{"ccode", addCustomer("MART")}});
+    addSale({{cola}, {bread}}, {{"ccode", addCustomer("MART")}});
+    auto& report = openReport<FrmRPT_profit>();
+    control<HCTerm>(report, "hmDate").setPeriod({{2024, 3, 20}, {2024, 3, 20}});
+    rowsWith(report, "cmbSumType", int(ProfitKind::Customer));
+    const Sheet& list = *report.spList;
+    QString joins; // for each row, whether it is shown as one with the row above it
+    for (int row = 1; row <= list.rowCount(); ++row)
+        joins += list.mergesUpward(row, profitColumns().columnOf(ProfitField::Group)) ? '^' : '.';
+    EXPECT_EQ(joins, "..^..") << "MART, MART and MART, [소 계], [합 계]";
+}
+
 // Each PC keeps the widths it was given by the columns' numbers, so the shown columns keep theirs and the hidden keys
 // that tell groups apart come after them.
 TEST_F(ManagementReports, WidthsSavedByNumberStayWithTheirColumns) {

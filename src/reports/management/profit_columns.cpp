@@ -24,6 +24,8 @@ ReportColumns<ProfitField, ProfitLine> columnsOfReport() {
     });
     // Worked out by the grid, so that subtotals and totals have their own rate.
     columns.setFormula(Rate, "RC%1/RC%2", {Profit, Amount});
+    // Two customers of one name next to each other are two blocks, as they are two runs of the subtotals.
+    columns.setMergeKey(Group, GroupCode);
     return columns;
 }
 
