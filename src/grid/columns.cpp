@@ -46,7 +46,7 @@ void applyColumn(Sheet& sheet, int column, const GridColumn& design) {
     sheet.setColumnHidden(column, traits.testFlag(Hidden));
     sheet.setColumnRole(column, {.id = design.field, .field = design.field, .summed = traits.testFlag(Summed)});
     if (traits & (Merged | MergedWithin))
-        sheet.setColumnMerge(column, traits & Merged ? Merge::Always : Merge::Restricted);
+        sheet.setColumnMerge(column, traits & Merged ? Merge::Always : Merge::Restricted, design.mergeKey);
     if (traits & Stretched)
         sheet.setStretchColumn(column);
     if (!design.formula.isEmpty())

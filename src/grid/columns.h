@@ -49,6 +49,7 @@ struct GridColumn {
     QString field; // what fillSheet() puts there, if the query has it; also the column's id
     ColumnTraits traits;
     QString formula;
+    int mergeKey = 0; // of a merged column: the number of a column whose changes end its blocks too
 };
 
 // Replaces the grid's rows and columns.

@@ -266,4 +266,20 @@ TEST_F(CellTableTest, RestrictedMergingStaysWithinTheHiddenKey) {
     EXPECT_EQ(merges(), ".^.^..");
 }
 
+TEST_F(CellTableTest, AKeyColumnEndsMergedBlocksWhereverItIsMoved) {
+    fill({{"x", 1}, {"x", 1}, {"x", 2}});
+    table.setColumnMerge(1, Merge::Always, 2);
+    const auto merges = [this](int column) {
+        QString marks;
+        for (int row = 1; row <= table.rowCount(); ++row)
+            marks += table.mergesUpward(row, column) ? '^' : '.';
+        return marks;
+    };
+    EXPECT_EQ(merges(1), ".^.");
+    table.moveColumns(2, 2, 1);
+    EXPECT_EQ(merges(2), ".^.");
+    table.removeColumns(1);
+    EXPECT_EQ(merges(1), ".^^") << "without its key";
+}
+
 } // namespace

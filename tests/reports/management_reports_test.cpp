@@ -1,6 +1,8 @@
 #include "reports/report_test.h"
 
 #include "platform/settings/store.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "reports/graphs/trade_graph.h"
 #include "reports/management/monthly_report.h"
 #include "reports/management/period_totals_columns.h"
@@ -284,6 +286,37 @@ TEST_F(ManagementReports, NamesThatDifferInCaseAloneKeepTheirOwnRunsAndSubtotals
     expectRuns(openReport<FrmRPT_total_sum>(), int(TotalsKind::ByProduct),
                periodTotalsColumns().columnOf(TotalsField::Class),
                {"Snack", "[소 계]", "SNACK", "[소 계]", "기본대분류"});
+}
+
+// A customer of one row, which gets no subtotal, next to another of the same name: two blocks, as two runs.
+TEST_F(ManagementReports, ProfitMergesACustomersNameOnlyOverItsOwnRows) {
+    setNow("2024-03-20 10:00:00");
+    addSale({{cola}}, {{"ccode", addCustomer("MART")}});
+    addSale({{cola}, {bread}}, {{"ccode", addCustomer("MART")}});
+    auto& report = openReport<FrmRPT_profit>();
+    control<HCTerm>(report, "hmDate").setPeriod({{2024, 3, 20}, {2024, 3, 20}});
+    rowsWith(report, "cmbSumType", int(ProfitKind::Customer));
+    const Sheet& list = *report.spList;
+    QString joins; // for each row, whether it is shown as one with the row above it
+    for (int row = 1; row <= list.rowCount(); ++row)
+        joins += list.mergesUpward(row, profitColumns().columnOf(ProfitField::Group)) ? '^' : '.';
+    EXPECT_EQ(joins, "..^..") << "MART, MART and MART, [소 계], [합 계]";
+}
+
+// Each PC keeps the widths it was given by the columns' numbers, so the shown columns keep theirs and the hidden keys
+// that tell groups apart come after them.
+TEST_F(ManagementReports, WidthsSavedByNumberStayWithTheirColumns) {
+    sys::makeFolder(sys::programPath("FormIni"));
+    sys::writeFile(sys::programPath("FormIni/FrmRPT_profit.ini"), "[spList_ColsWidth]\n2=21\n13=22\n");
+    sys::writeFile(sys::programPath("FormIni/FrmRPT_total_sum.ini"), "[spList_ColsWidth]\n4=21\n10=22\n");
+    const auto widths = [](const ReportWindow& report, std::initializer_list<int> columns) {
+        QStringList shown;
+        for (const int column : columns)
+            shown << report.spList->caption(column) + '=' + QString::number(report.spList->columnWidth(column));
+        return shown.join('|');
+    };
+    EXPECT_EQ(widths(openReport<FrmRPT_profit>(), {2, 13}), "대분류=21|이익률=22");
+    EXPECT_EQ(widths(openReport<FrmRPT_total_sum>(), {4, 10}), "상품명=21|판매합계액=22");
 }
 
 TEST_F(ManagementReports, SlipsLandInTheirMonthInEveryGrouping) {

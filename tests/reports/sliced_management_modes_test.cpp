@@ -33,15 +33,16 @@ const db::Sql products = " LEFT JOIN product AS pr ON pr.code = t.pcode LEFT JOI
 const db::Sql isMarker = "t.line = '0000'";
 
 // Each figure of the profit report as one statement groups and orders it: by line, or by group, product, its
-// texts and unit price.
+// texts and unit price; then the rate, which the grid works out, and what tells the groups apart.
 db::Sql profitStatement(const ReportFilter& filter, ProfitKind kind, bool withoutVat) {
     const db::Sql amount = withoutVat ? "t.tprice" : "t.tprice + t.tax";
     const db::Sql cost = "ifnull(pr.bprice, 0)";
     const db::Sql from = linesOf(filter, TradeKind::Sale, isItemLine) + products +
                          " LEFT JOIN customer AS c ON c.code = t.ccode LEFT JOIN staff AS s ON s.code = t.scode";
     if (kind == ProfitKind::Detail) {
-        return "SELECT t.day, t.day, g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, " + cost + ", t.qty * " + cost +
-               ", t.price, " + amount + ", " + amount + " - t.qty * " + cost + from + " ORDER BY t.day, t.doc, t.line";
+        return "SELECT t.day, g.name, t.pcode, t.pname, t.pnorm, t.pdany, t.qty, " + cost + ", t.qty * " + cost +
+               ", t.price, " + amount + ", " + amount + " - t.qty * " + cost + ", '', t.day" + from +
+               " ORDER BY t.day, t.doc, t.line";
     }
     const db::Sql product = "t.pcode, g.name, t.pname, t.pnorm, t.pdany, t.price";
     const db::Sql texts = "g.name, t.pname, t.pnorm, t.pdany, t.price";
@@ -57,9 +58,9 @@ db::Sql profitStatement(const ReportFilter& filter, ProfitKind kind, bool withou
         {"s.name", "s.name", "s.name, " + product, "s.name, " + texts + ", t.pcode"},
     };
     const auto& group = groups[int(kind)];
-    return "SELECT " + group.shown + ", " + group.code + ", g.name, t.pcode, t.pname, t.pnorm, t.pdany, sum(t.qty), " +
-           cost + ", sum(t.qty) * " + cost + ", t.price, sum(" + amount + "), sum(" + amount + ") - sum(t.qty) * " +
-           cost + from + " GROUP BY " + group.groupBy + " ORDER BY " + group.orderBy;
+    return "SELECT " + group.shown + ", g.name, t.pcode, t.pname, t.pnorm, t.pdany, sum(t.qty), " + cost +
+           ", sum(t.qty) * " + cost + ", t.price, sum(" + amount + "), sum(" + amount + ") - sum(t.qty) * " + cost +
+           ", '', " + group.code + from + " GROUP BY " + group.groupBy + " ORDER BY " + group.orderBy;
 }
 
 // The list, with the header's payments counted on its marker line, or once a document, whatever of it is no longer on
@@ -157,12 +158,12 @@ db::Sql totalsStatement(const ReportFilter& filter, TotalsKind kind) {
     case TotalsKind::Whole:
         break;
     case TotalsKind::ByDay:
-        return "SELECT t.day, '', '', '', '', '', ''" + sums + sides + " GROUP BY t.day ORDER BY t.day";
+        return "SELECT t.day, '', '', '', '', ''" + sums + ", ''" + sides + " GROUP BY t.day ORDER BY t.day";
     case TotalsKind::ByProduct:
-        return "SELECT '', g.name, pr.code, pr.gcode, pr.pname, pr.pnorm, pr.pdany" + sums + sides +
+        return "SELECT '', g.name, pr.code, pr.pname, pr.pnorm, pr.pdany" + sums + ", pr.gcode" + sides +
                " GROUP BY pr.code ORDER BY g.name, pr.gcode, pr.code, pr.pname, pr.pnorm, pr.pdany";
     }
-    return "SELECT '', '', '', '', '', '', ''" + sums + sides;
+    return "SELECT '', '', '', '', '', ''" + sums + ", ''" + sides;
 }
 
 // The graph's key, label and total of each group.

@@ -154,7 +154,9 @@ public:
     void addSpan(const CellRange& block);
     CellRange spanAt(int row, int column) const; // the cell itself when it is in no span
     Merge columnMerge(int column) const;
-    void setColumnMerge(int column, Merge merge);
+    // A `key` column, wherever it stands and shown or not, ends the column's blocks where its own value changes too:
+    // a code that tells apart two groups of one name, say.
+    void setColumnMerge(int column, Merge merge, int key = 0);
     // Whether the cell is shown as one with the cell of the shown row above it, or below it.
     bool mergesUpward(int row, int column) const;
     bool mergesDownward(int row, int column) const;
@@ -182,6 +184,7 @@ private:
         std::optional<Formula> formula;
         double width = defaultColumnWidth;
         Merge merge = Merge::Never;
+        int mergeKey = 0; // none
         bool hidden = false;
     };
 
@@ -230,6 +233,7 @@ private:
     void forEachFormula(const std::function<void(Formula&)>& change);
     void sortRun(int first, int last, int column, Qt::SortOrder order);
     bool sharesBlock(int row, int otherRow, int column) const;
+    void renumberMergeKeys(const Formula::Renumber& newNumber);
     bool mergesToward(int row, int column, int step) const;
     void noteChange(Change change, std::optional<CellAddress> cell = {});
     void announceContent();

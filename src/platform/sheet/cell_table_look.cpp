@@ -225,10 +225,11 @@ Merge CellTable::columnMerge(int column) const {
     return columnAt(column).merge;
 }
 
-void CellTable::setColumnMerge(int column, Merge merge) {
+void CellTable::setColumnMerge(int column, Merge merge, int key) {
     if (column < 1 || column > columnCount())
         return;
     m_columns[column].merge = merge;
+    m_columns[column].mergeKey = key;
     onChange(Change::Look);
 }
 
@@ -251,12 +252,14 @@ bool CellTable::mergesToward(int row, int column, int step) const {
 
 bool CellTable::sharesBlock(int row, int otherRow, int column) const {
     for (; column >= 1; --column) {
-        const Merge merge = columnMerge(column);
-        if (merge == Merge::Never)
+        const Column& each = columnAt(column);
+        if (each.merge == Merge::Never)
             continue;
         if (value(row, column) != value(otherRow, column))
             return false;
-        if (merge == Merge::Always)
+        if (each.mergeKey > 0 && value(row, each.mergeKey) != value(otherRow, each.mergeKey))
+            return false;
+        if (each.merge == Merge::Always)
             break;
     }
     return true;

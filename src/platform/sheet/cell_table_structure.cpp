@@ -192,6 +192,7 @@ void CellTable::removeColumns(int first, int count) {
     };
     forEachFormula([&](Formula& formula) { formula.renumberColumns(removedAs(first + count), removedAs(first - 1)); });
     onColumnsMoved(removedAs(0));
+    renumberMergeKeys(removedAs(0));
     moveColumns(first, first + count - 1, columnCount() + 1);
     setColumnCount(columnCount() - count);
 }
@@ -223,8 +224,16 @@ void CellTable::moveColumns(int first, int last, int before) {
     }
     moveFormulas([&](CellAddress cell) { return CellAddress{cell.row, moved(cell.column)}; });
     forEachFormula([&](Formula& formula) { formula.renumberColumns(moved, moved); });
+    renumberMergeKeys(moved);
     onColumnsMoved(moved);
     noteChange(Change::Order);
+}
+
+void CellTable::renumberMergeKeys(const Formula::Renumber& newNumber) {
+    for (Column& column : m_columns) {
+        if (column.mergeKey > 0)
+            column.mergeKey = newNumber(column.mergeKey);
+    }
 }
 
 const ColumnRole& CellTable::columnRole(int column) const {

@@ -66,6 +66,9 @@ public:
         m_columns[size_t(columnOf(field) - 1)].design.formula = formula;
     }
 
+    // Ends the blocks of the field's merged cells where the key's cells change too, wherever its column stands.
+    void setMergeKey(Field field, Field key) { m_columns[size_t(columnOf(field) - 1)].design.mergeKey = columnOf(key); }
+
     std::vector<GridColumn> designs() const {
         std::vector<GridColumn> designs;
         designs.reserve(m_columns.size());

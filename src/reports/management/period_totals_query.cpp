@@ -51,6 +51,7 @@ ReportRows rowsOf(const ReportRows& sums, TotalsKind kind) {
         kind == TotalsKind::ByProduct ? std::optional(productsOf(sums)) : std::nullopt;
     const size_t productFields = size_t(productReaders().size());
     constexpr int firstProductField = 1; // after the code that found it
+    constexpr size_t classField = 0;     // the class's column reads the class's code, which it shows named
     const CellValue noDay;
     ReportRows rows;
     rows.reserve(sums.size());
@@ -64,7 +65,8 @@ ReportRows rowsOf(const ReportRows& sums, TotalsKind kind) {
                 read[field] = products->records().value(place, firstProductField + int(field));
         }
         read.insert(read.end(), sum.begin() + FirstFigureField, sum.end());
-        rows.push_back(periodTotalsColumns().rowOf({.day = products ? noDay : sum[KeyField]}, read));
+        rows.push_back(periodTotalsColumns().rowOf(
+            {.day = products ? noDay : sum[KeyField], .classCode = read[classField]}, read));
     }
     return rows;
 }

@@ -23,7 +23,6 @@ struct ProfitLine {
 
 enum class ProfitField {
     Group,
-    GroupCode,
     Class,
     Code,
     Name,
@@ -35,7 +34,8 @@ enum class ProfitField {
     Price,
     Amount,
     Profit,
-    Rate
+    Rate,
+    GroupCode, // last, so that the shown columns keep their numbers, by which each PC saved their widths
 };
 
 // The profit report's columns, whose cells the query makes of its lines.
