@@ -75,12 +75,12 @@ bool SaveOption(const QString& code, const QString& value, OptionScope scope) {
 }
 
 int numberOption(const QString& code, int defaultValue, OptionScope scope,
-                 const std::function<void(const QString&)>& noNumber) {
+                 const std::function<void(const QString&)>& unusable, int least) {
     const QString stored = GetOption(code, QString::number(defaultValue), scope);
-    if (text::startsWithNumber(stored))
+    if (text::startsWithNumber(stored) && text::leadingInt(stored) >= least)
         return text::leadingInt(stored);
-    if (noNumber)
-        noNumber(stored);
+    if (unusable)
+        unusable(stored);
     return defaultValue;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 // There is no fall-back from the user's office to the common value.
 enum class OptionScope { Office, Common };
@@ -14,10 +15,11 @@ enum class OptionScope { Office, Common };
 QString GetOption(const QString& code, const QString& defaultValue = {}, OptionScope scope = OptionScope::Office);
 bool SaveOption(const QString& code, const QString& value, OptionScope scope = OptionScope::Office);
 
-// The whole number that an option's text starts with. A text that starts with none gives the default, as a missing
-// option does, and is handed to `noNumber` first.
+// The whole number that an option's text starts with. A text that starts with none, or with a number below `least`,
+// gives the default, as a missing option does, and is handed to `unusable` first.
 int numberOption(const QString& code, int defaultValue, OptionScope scope = OptionScope::Office,
-                 const std::function<void(const QString& stored)>& noNumber = {});
+                 const std::function<void(const QString& stored)>& unusable = {},
+                 int least = std::numeric_limits<int>::min());
 
 // The number that the whole of a stored text writes; throws when it is not one.
 int wholeOptionNumber(const QString& stored);

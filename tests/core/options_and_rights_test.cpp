@@ -43,8 +43,9 @@ TEST_F(OptionsTest, ReadOptionsConvertsAndStopsAtABadValue) {
 
 TEST_F(OptionsTest, ANumberOptionThatHoldsNoNumberTakesItsDefaultAndSaysWhatItHeld) {
     QStringList heard;
-    const auto read = [&] {
-        return numberOption("수량자리수", 3, OptionScope::Office, [&](const QString& stored) { heard << stored; });
+    const auto read = [&](int least = std::numeric_limits<int>::min()) {
+        return numberOption(
+            "수량자리수", 3, OptionScope::Office, [&](const QString& stored) { heard << stored; }, least);
     };
     EXPECT_EQ(read(), 3);
     for (const auto& [stored, number] :
@@ -53,6 +54,9 @@ TEST_F(OptionsTest, ANumberOptionThatHoldsNoNumberTakesItsDefaultAndSaysWhatItHe
         EXPECT_EQ(read(), number) << stored;
     }
     EXPECT_EQ(heard, (QStringList{"abc", ""}));
+    SaveOption("수량자리수", "-2");
+    EXPECT_EQ(read(0), 3);
+    EXPECT_EQ(heard.last(), "-2") << "below the least";
 
     SaveOption("부가세율", "십");
     EXPECT_TRUE(ReadOptions());

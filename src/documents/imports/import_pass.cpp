@@ -78,6 +78,10 @@ bool ImportPass::passesOver(int row) {
                 return named + " 값이 오류여서 가져오지 않습니다.(" + cell + ")";
             if (fields.numbers.contains(field) && !cell.isEmpty() && !text::startsWithNumber(QString(cell).remove(',')))
                 return named + " 값이 숫자가 아니어서 가져오지 않습니다.(" + cell + ")";
+            if (fields.choices.contains(field) && !cell.isEmpty() && !fields.choices[field].contains(cell)) {
+                return named + " 값이 " + fields.choices[field].join(", ") + " 중 하나가 아니어서 가져오지 않습니다.(" +
+                       cell + ")";
+            }
             const bool stoodIn = fields.standIns.contains(field) && !text(row, fields.standIns[field]).isEmpty();
             if (fields.required.contains(field) && isMapped(field) && cell.isEmpty() && !stoodIn)
                 return named + " 값이 없어 가져오지 않습니다.";

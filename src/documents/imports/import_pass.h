@@ -17,10 +17,12 @@ struct ImportField {
 
 // What a job needs of the sheet: its window asks for `required` and `mapped` before it starts, and both passes check
 // every row against the rest. A cell of any of `read` that holds an error value, one of `numbers` that holds no number,
-// or an empty one of `required` keeps the row out, as the windows would not take it.
+// one of `choices` that holds none of its texts, or an empty one of `required` keeps the row out, as the windows would
+// not take it.
 struct RowFields {
     QList<int> read;
     QList<int> numbers;
+    QHash<int, QStringList> choices; // each field's cells may be empty or hold one of these, as they stand
     QList<int> required;
     QList<int> mapped;            // whose cells may be empty
     QHash<int, int> standIns;     // a required field left empty is filled by this other one, if it is not empty too

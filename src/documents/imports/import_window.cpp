@@ -272,15 +272,16 @@ bool ImportWindow::passesCheck(const Job& job) {
                                      DefaultButton::Second);
 }
 
-// Read at each run, so that the log can say when one is no number.
+// Read at each run, so that the log can say when one is of no use. A length below 1 would leave no name at all.
 void ImportWindow::readLimits() {
     const auto limit = [this](const QString& option) {
-        return numberOption(option, defaultBytes, m_limitScope, [&](const QString& stored) {
-            AddLog(QString("%1 설정값이 숫자가 아니어서 기본값 %2을 사용합니다.(%3)")
+        const auto useDefault = [&](const QString& stored) {
+            AddLog(QString("%1 설정값이 1 이상의 숫자가 아니어서 기본값 %2을 사용합니다.(%3)")
                        .arg(option)
                        .arg(defaultBytes)
                        .arg(stored));
-        });
+        };
+        return numberOption(option, defaultBytes, m_limitScope, useDefault, 1);
     };
     m_nNameLen = limit("상품명길이");
     m_nSpecLen = limit("규격길이");

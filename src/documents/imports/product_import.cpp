@@ -136,6 +136,8 @@ const RowFields& rowFields() {
         .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points,
                  Code, StockManaged, PiecesPerBox},
         .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
+        // Only "0" is 면세, as the cell's hint says, and the rest is 과세: a typed FALSE would be so without a word.
+        .choices = {{Taxed, {"0", "1", "면세", "과세"}}},
         .required = {Name},
     };
     return fields;

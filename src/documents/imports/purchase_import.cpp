@@ -135,18 +135,20 @@ RowResult renameProduct(ImportPass& pass, int row) {
 
 } // namespace
 
-RowFields slipFields(Recognition recognition) {
+RowFields slipFields(const Options& options) {
     // A slip takes its amounts as numbers. The day is checked as a date when the row is read. A line without a name
-    // takes its product's, or its barcode; a row with neither would be a line that nobody can tell.
+    // takes its product's, or its barcode; a row with neither would be a line that nobody can tell. Where the barcode's
+    // field holds suppliers, the line would be named after its supplier.
     RowFields fields{
         .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo},
         .numbers = {Quantity, Price, VatFlag, Supply, Vat, Discount},
         .required = {Name},
         .mapped = {Day, Quantity, Price, Supply, Vat, Discount},
-        .standIns = {{Name, Barcode}},
         .aboutRow = aboutRow,
     };
-    if (recognition == Recognition::ByBarcode)
+    if (!options.supplierInBarcodeField)
+        fields.standIns = {{Name, Barcode}};
+    if (options.recognition == Recognition::ByBarcode)
         fields.mapped << Barcode;
     return fields;
 }

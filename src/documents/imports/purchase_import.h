@@ -39,10 +39,11 @@ struct Options {
     QDate month; // any day of it
     QString supplier;
     Recognition recognition = Recognition::ByBarcode;
+    bool supplierInBarcodeField = false; // the barcode's field is mapped to the suppliers' names
 };
 
 // What the window asks for and each row must hold: of a slip, by the way its products are recognised, and of a rename.
-RowFields slipFields(Recognition recognition);
+RowFields slipFields(const Options& options);
 const RowFields& renameFields();
 
 // Logs what is too long and the first row that is wrong, and writes nothing.

@@ -76,7 +76,10 @@ void FrmTool_BatchSale::showSupplierMode() {
 }
 
 Options FrmTool_BatchSale::options() const {
-    return {m_month, fbCust->code(), static_cast<Recognition>(cboProdCmpType->ListIndex())};
+    return {.month = m_month,
+            .supplier = fbCust->code(),
+            .recognition = static_cast<Recognition>(cboProdCmpType->ListIndex()),
+            .supplierInBarcodeField = chkShowCName->isChecked()};
 }
 
 bool FrmTool_BatchSale::hasWhatSlipsNeed() {
@@ -86,7 +89,7 @@ bool FrmTool_BatchSale::hasWhatSlipsNeed() {
     }
     if (chkShowCName->isChecked() && !CheckFieldMapped(Barcode, "거래처명"))
         return false;
-    return std::ranges::all_of(slipFields(options().recognition).toMap(), [this](int field) {
+    return std::ranges::all_of(slipFields(options()).toMap(), [this](int field) {
         if (field != Barcode || isMapped(field))
             return CheckFieldMapped(field);
         refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.", mapping(field).column);
@@ -101,7 +104,7 @@ void FrmTool_BatchSale::importSlips() {
         clearMarks();
         return ImportExl_Trade(pass, options());
     };
-    run({.fields = slipFields(options().recognition),
+    run({.fields = slipFields(options()),
          .check = [this](ImportPass& pass) { check(pass, options()); },
          .write = write});
 }

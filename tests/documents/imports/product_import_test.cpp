@@ -116,24 +116,27 @@ TEST_F(ProductImportTest, AHugeNumberEndsTheRun) {
 }
 
 TEST_F(ProductImportTest, RowsThatTheProductWindowWouldRefuseAreLeftOutAndTold) {
-    choose(window,
-           workbookOf({"상품명|매출가|기초재고|부가세", "콜라|1000|1|1",
-                       "|1000|1|1", // the lower half of a name merged over two rows
-                       "사이다|#DIV/0!|1|1", "환타|abc|1|1", "우유|1,500원|2|면세", "#N/A|100|1|1", "빵|100|1|#REF!"}));
+    choose(window, workbookOf({"상품명|매출가|기초재고|부가세", "콜라|1000|1|1",
+                               "|1000|1|1", // the lower half of a name merged over two rows
+                               "사이다|#DIV/0!|1|1", "환타|abc|1|1", "우유|1,500원|2|면세", "#N/A|100|1|1",
+                               "빵|100|1|#REF!", "김|100|1|FALSE", "소금|100|1|0", "설탕|100|1|", "식초|100|1|2"}));
     prompts.expectYes("백업필수!!");
     prompts.expectYes("자료검사도중");
-    import("2건의 자료를 가져오기 하였습니다. 5건의 자료는 가져오지 않았습니다.");
+    import("4건의 자료를 가져오기 하였습니다. 7건의 자료는 가져오지 않았습니다.");
 
-    EXPECT_EQ(products("pname, sprice, bstock, taxmode"), (QStringList{"콜라|1000|1|1", "우유|1500|2|1"}));
-    EXPECT_EQ(markedRows(window), (QList{1, 5}));
+    EXPECT_EQ(products("pname, sprice, bstock, taxmode"),
+              (QStringList{"콜라|1000|1|1", "우유|1500|2|1", "소금|100|1|0", "설탕|100|1|1"}));
+    EXPECT_EQ(markedRows(window), (QList{1, 5, 9, 10}));
     const QString leftOut = "2행의 상품명 값이 없어 가져오지 않습니다.\n"
                             "3행의 매출가 값이 오류여서 가져오지 않습니다.(#DIV/0!)\n"
                             "4행의 매출가 값이 숫자가 아니어서 가져오지 않습니다.(abc)\n"
                             "6행의 상품명 값이 오류여서 가져오지 않습니다.(#N/A)\n"
-                            "7행의 부가세 값이 오류여서 가져오지 않습니다.(#REF!)\n";
+                            "7행의 부가세 값이 오류여서 가져오지 않습니다.(#REF!)\n"
+                            "8행의 부가세 값이 0, 1, 면세, 과세 중 하나가 아니어서 가져오지 않습니다.(FALSE)\n"
+                            "11행의 부가세 값이 0, 1, 면세, 과세 중 하나가 아니어서 가져오지 않습니다.(2)\n";
     EXPECT_EQ(logOf(window).count(leftOut), 2) << "in the check and again in the import";
     EXPECT_THAT(logOf(window).toStdString(),
-                HasSubstr("\n2건의 자료를 가져오기 하였습니다. 5건의 자료는 가져오지 않았습니다.\n"));
+                HasSubstr("\n4건의 자료를 가져오기 하였습니다. 7건의 자료는 가져오지 않았습니다.\n"));
 }
 
 TEST_F(ProductImportTest, ALongTextIsCutToWhatItsFieldHolds) {
@@ -152,14 +155,26 @@ TEST_F(ProductImportTest, ALongTextIsCutToWhatItsFieldHolds) {
 }
 
 TEST_F(ProductImportTest, ALengthOptionThatIsNoNumberTakesItsDefaultAndTheLogSaysSo) {
-    SaveOption("상품명길이", "사십");
-    choose(window, workbookOf({"상품명|규격", "콜라 제로|1.5L", QString(21, u'가') + "|"}));
-    prompts.expectYes("백업필수!!");
-    prompts.expectYes("자료검사도중");
-    import();
-    EXPECT_EQ(products("pname, pnorm"), (QStringList{"콜라 제로|1.5L", QString(20, u'가') + "|"}));
-    EXPECT_TRUE(
-        logOf(window).startsWith("자료검사중...\n상품명길이 설정값이 숫자가 아니어서 기본값 40을 사용합니다.(사십)\n"));
+    choose(window, workbookOf({"상품명|규격", "콜라 제로|1.5L", QString(21, u'가') + '|' + QString(21, u'나')}));
+    for (const auto& [option, stored] : {std::pair("상품명길이", "사십"),
+                                         {"상품명길이", "0"},
+                                         {"상품명길이", "-5"},
+                                         {"규격길이", "0"},
+                                         {"규격길이", "-5"}}) {
+        SaveOption(option, stored);
+        prompts.expectYes("백업필수!!");
+        prompts.expectYes("자료검사도중");
+        import();
+        EXPECT_EQ(products("pname, pnorm"),
+                  (QStringList{"콜라 제로|1.5L", QString(20, u'가') + '|' + QString(20, u'나')}))
+            << option << stored;
+        EXPECT_TRUE(logOf(window).startsWith(
+            QString("자료검사중...\n%1 설정값이 1 이상의 숫자가 아니어서 기본값 40을 사용합니다.(%2)\n")
+                .arg(option, stored)))
+            << logOf(window).toStdString();
+        db::exec({"DELETE FROM options WHERE code = ?", option});
+        db::exec("DELETE FROM product WHERE code <> '000000'");
+    }
 }
 
 TEST_F(ProductImportTest, ATabOrALineBreakInACellIsTakenAsASpace) {

@@ -106,6 +106,18 @@ TEST_F(PurchaseImportTest, AnEmptyRowIsPassedOverAndARowWithoutANameIsLeftOutAnd
     EXPECT_EQ(logOf(window).count(leftOut), 2) << logOf(window).toStdString();
 }
 
+TEST_F(PurchaseImportTest, WhereTheBarcodesFieldNamesTheSupplierALineIsNotNamedAfterIt) {
+    click(window, "chkShowCName");
+    choose(window, workbookOf({"일자|거래처명|상품명|수량|단가|공급가액|부가세|할인", "1|한빛상사|감자칩|1|1|1|0|0",
+                               "2|한빛상사||1|1|1|0|0"}));
+    map(purchaseImport::Barcode, 2);
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    start("btnImport", "1건의 자료를 가져오기 하였습니다. 1건의 자료는 가져오지 않았습니다.");
+    EXPECT_EQ(rowsOf("SELECT pname FROM buy_detail WHERE code = '0001'"), QStringList{"감자칩"});
+    EXPECT_EQ(logOf(window).count("Row:2 상품명 값이 없어 가져오지 않습니다.\n"), 2) << logOf(window).toStdString();
+}
+
 TEST_F(PurchaseImportTest, ARowWithAnErrorOrATextForANumberIsLeftOutAndTold) {
     const QString good = "1||얼음|1|1000|1000|100|0|0";
     load({good, "1||콜라|abc|1000|1000|100|0|0", "1||콜라|1|#DIV/0!|1000|100|0|0", "#REF!||콜라|1|1|1|0|0|0", good});
