@@ -44,7 +44,8 @@ std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
     product.properStock = pass.number(row, ProperStock);
     product.piecesPerBox = pass.number(row, PiecesPerBox);
     product.points = pass.number(row, Points);
-    product.taxed = pass.text(row, Taxed) != "0";
+    const QString tax = pass.text(row, Taxed);
+    product.taxed = tax != "0" && tax != "면세";
     product.stockManaged = !pass.isMapped(StockManaged) || std::nearbyint(pass.number(row, StockManaged)) >= 1;
 
     if (LenHan(product.code) <= productCodeLength)
@@ -136,7 +137,7 @@ const RowFields& rowFields() {
         .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points,
                  Code, StockManaged, PiecesPerBox},
         .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
-        // Only "0" is 면세, as the cell's hint says, and the rest is 과세: a typed FALSE would be so without a word.
+        // "0" or 면세 is tax-free and the rest taxed, as the cell's hint says: a typed FALSE would be so without a word.
         .choices = {{Taxed, {"0", "1", "면세", "과세"}}},
         .required = {Name},
     };

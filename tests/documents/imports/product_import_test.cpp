@@ -41,7 +41,7 @@ TEST_F(ProductImportTest, AWorkbookMapsItselfAndBringsProductsClassesAndOpeningS
 
     EXPECT_EQ(products("code, gcode, pname, pnorm, bcode1, bprice, sprice, bstock, nstock, taxmode, hidden"),
               (QStringList{"000001|0002|엄마's 두부|1모|8801234567906|1200|2000|5|5|0|1",
-                           "000002|0001|봉투|||10|50|0|0|1|0", "000003|0001|쌀과자||8801234567890|700|1000|2.5|2.5|1|1",
+                           "000002|0001|봉투|||10|50|0|0|0|0", "000003|0001|쌀과자||8801234567890|700|1000|2.5|2.5|1|1",
                            "A1|0001|감자칩|90g|8801234567890|900|1500|10|10|1|1"}));
     EXPECT_EQ(rowsOf("SELECT code, name FROM gproduct"), (QStringList{"0001|과자", "0002|식품"}));
     EXPECT_EQ(rowsOf("SELECT c_office, qnt FROM invn_base WHERE c_product = 'A1' ORDER BY 1"),
@@ -125,7 +125,7 @@ TEST_F(ProductImportTest, RowsThatTheProductWindowWouldRefuseAreLeftOutAndTold) 
     import("4건의 자료를 가져오기 하였습니다. 7건의 자료는 가져오지 않았습니다.");
 
     EXPECT_EQ(products("pname, sprice, bstock, taxmode"),
-              (QStringList{"콜라|1000|1|1", "우유|1500|2|1", "소금|100|1|0", "설탕|100|1|1"}));
+              (QStringList{"콜라|1000|1|1", "우유|1500|2|0", "소금|100|1|0", "설탕|100|1|1"}));
     EXPECT_EQ(markedRows(window), (QList{1, 5, 9, 10}));
     const QString leftOut = "2행의 상품명 값이 없어 가져오지 않습니다.\n"
                             "3행의 매출가 값이 오류여서 가져오지 않습니다.(#DIV/0!)\n"
