@@ -2,11 +2,14 @@
 
 #include "common/messages.h"
 #include "platform/system/clock.h"
+#include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
 #include "platform/system/paths.h"
 #include "platform/ui/application.h"
 #include "platform/workbook/workbook_writer.h"
+
+#include <QFile>
 
 namespace {
 
@@ -56,11 +59,18 @@ QString writeWorkbook(const CellTable& sheet, const ExcelExport& options) {
     const QString name = options.baseName.isEmpty() ? "Exp" + sys::now().toString("yyMMdd_hhmmss") : options.baseName;
     const QString base = folder + '/' + name;
     sys::makeFolder(folder);
-    writer.save(base + ".XLS");
+    const QString workbook = base + ".XLS";
+    writer.save(workbook);
     const QString log = QString("%1.XLS: %2 rows, %3 columns\r\n")
                             .arg(name, QString::number(rows.size()), QString::number(columns.size()));
-    sys::writeFile(base + "LOG.TXT", log.toUtf8());
-    return base + ".XLS";
+    try {
+        sys::writeFile(base + "LOG.TXT", log.toUtf8());
+    } catch (const Error&) {
+        // The export is told as failed, so no workbook of it stays.
+        QFile::remove(workbook);
+        throw;
+    }
+    return workbook;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/system/seam.h"
 #include "platform/system/secrets.h"
 #include "platform/ui/application.h"
+#include "support/full_disk.h"
 
 #include <QTimer>
 
@@ -186,6 +187,28 @@ TEST_F(Maintenance, OnlyChangedSettingsAreExportedAndFiveFilesKept) {
         RegBackUP();
     }
     EXPECT_EQ(exportFiles().join(' ').remove("환경설정_20240315_").remove(".mdb"), "1002 1004 1005 1006 1007");
+}
+
+// On a full disk an export is told and leaves the files as they were: no line cut after the minute's first one, and
+// no cut file that would become the newest.
+TEST_F(Maintenance, AnExportToAFullDiskLeavesTheExportsAsTheyWere) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
+    RegBackUP();
+    const QString first = g_sDBPath + "/환경설정_20240315_1030.mdb";
+    const std::optional<QByteArray> before = sys::readFile(first);
+    for (const char* minute : {"10:30", "10:31"}) {
+        SCOPED_TRACE(minute);
+        setNow(QString("2024-03-15 %1:00").arg(minute));
+        settings::own().write("Config", "BILL_HEADER", minute);
+        prompts.expectMessage("in procedure RegBackUP");
+        {
+            const FullDisk full(before->size() + 8);
+            RegBackUP();
+        }
+        EXPECT_EQ(exportFiles(), QStringList{"환경설정_20240315_1030.mdb"});
+        EXPECT_EQ(sys::readFile(first), before);
+    }
 }
 
 TEST_F(Maintenance, SettingsAreWrittenAndDeletedAsATreeOfKeys) {

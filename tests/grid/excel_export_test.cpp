@@ -75,6 +75,15 @@ TEST_F(ExcelExportTest, WritesNothingWhenEmptyRefusedOrFailing) {
     prompts.expectMessage("엑셀로 내보내기에 실패했습니다.");
     EXPECT_EQ(ExportToExcelFile(list, {.ask = false, .folder = scratchPath("file/folder")}), "");
 
+    // Only the log cannot be written: the export is told as failed, so no workbook of it stays.
+    const QString logless = scratchPath("logless");
+    sys::makeFolder(logless + "/sheetLOG.TXT");
+    prompts.expectMessage(logless + "/sheetLOG.TXT");
+    prompts.expectMessage("엑셀로 내보내기에 실패했습니다.");
+    EXPECT_EQ(ExportToExcelFile(list, {.ask = false, .baseName = "sheet", .folder = logless}), "");
+    EXPECT_EQ(QDir(logless).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_TRUE(launcher.opened.isEmpty());
+
     // A full disk: the workbook named, no empty one left behind, nothing opened.
     if (!FullDisk::canBeMade())
         GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";

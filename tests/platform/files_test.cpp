@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 namespace {
 
 using FilesTest = AppTest;
@@ -22,6 +24,39 @@ TEST_F(FilesTest, AWrittenFileHoldsAllItsBytesWhateverItsSize) {
         EXPECT_TRUE(sys::readFile(path) == content) << size;
     }
     EXPECT_THROW(sys::writeFile(scratchPath("missing/written.bin"), "x"), Error);
+}
+
+// One look tells a file that is missing from one that is empty and from one that is there and cannot be read.
+TEST_F(FilesTest, ALookTellsAMissingFileFromAnEmptyOrUnreadableOne) {
+    sys::writeFile(scratchPath("empty"), "");
+    sys::writeFile(scratchPath("full"), "설정");
+    sys::makeFolder(scratchPath("folder"));
+    const struct {
+        const char* name;
+        std::optional<QByteArray> bytes;
+        bool missing;
+    } cases[] = {{"missing", std::nullopt, true},
+                 {"empty", "", false},
+                 {"full", "설정", false},
+                 {"folder", std::nullopt, false},
+                 {"empty/below", std::nullopt, false}};
+    for (const auto& [name, bytes, missing] : cases) {
+        SCOPED_TRACE(name);
+        const sys::FileContents contents = sys::lookAtFile(scratchPath(name));
+        EXPECT_EQ(contents.bytes, bytes);
+        EXPECT_EQ(contents.missing, missing);
+    }
+}
+
+// A drive that cannot sync at all, as a pipe cannot, counts as written; a sync that fails does not.
+TEST_F(FilesTest, OnlyAFailedSyncCountsAsNotWritten) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    EXPECT_TRUE(sys::syncToDisk(pipe[1]));
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    EXPECT_FALSE(sys::syncToDisk(pipe[1]));
+    EXPECT_EQ(errno, EBADF);
 }
 
 // On a full disk a write fails at its first piece, in a later one, or only at the flush of what the last one left in

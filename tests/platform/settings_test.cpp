@@ -4,6 +4,7 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/system/seam.h"
 #include "platform/text/cp949.h"
 #include "support/app_test.h"
 #include "support/full_disk.h"
@@ -74,6 +75,31 @@ TEST_F(Settings, MidSessionTheSettingsNeverFallBackToTheDefaults) {
 
     sys::writeFile(path, QByteArray(saved).replace("\"02\"", "\"03\"")); // mended, or changed by another program
     EXPECT_EQ(store.read("환경설정", "POSNO"), "03");
+}
+
+// Another program sets the file aside just as the store looks at it: the look that finds it gone is the look that
+// would read it, so the store gives what this process last read, then and later, and never the defaults.
+TEST_F(Settings, AFileSetAsideAsItIsReadReadsAsLastRead) {
+    const settings::Store store = settings::own();
+    store.write("환경설정", "POSNO", "02");
+    const QString path = sys::configFolder() + "/zkshopx.json";
+
+    struct SetAside : sys::FileReader {
+        explicit SetAside(QString path) : path(std::move(path)) {}
+        sys::FileContents read(const QString& file) const override {
+            if (file == path)
+                QFile::rename(path, path + ".aside");
+            return sys::FileReader::read(file);
+        }
+        QString path;
+    } aside(path);
+    {
+        const sys::Override<sys::FileReader> racing(aside);
+        EXPECT_EQ(store.read("환경설정", "POSNO", "01"), "02");
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(store.read("환경설정", "POSNO", "01"), "02");
+    EXPECT_THROW(store.write("Config", "NoMsg", 1), Error);
 }
 
 // Cut off by a power cut, mistyped by hand, or of another shape: read as empty, never written over, and kept aside

@@ -90,7 +90,7 @@ public:
 
     // Every page is read back, which the cipher also checks against its signature.
     void verify(const QString& password) {
-        if (::fsync(m_file.handle()) != 0)
+        if (!sys::syncToDisk(m_file.handle()))
             throw cannotWrite(qt_error_string());
         try {
             db::Connection copy(m_file.fileName(), password, db::Access::ReadOnly);

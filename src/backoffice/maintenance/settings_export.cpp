@@ -33,6 +33,15 @@ QString ReadExportText(const QString& path) {
     return HexCodeToStr(DecodeStr(QString::fromLatin1(content.left(content.indexOf('\r')))));
 }
 
+// A second export in the same minute adds its line to the file. The file is written whole, so that a full disk leaves
+// the one there as it was and no cut export becomes the newest.
+void WriteExportText(const QString& path, const QString& code) {
+    const sys::FileContents there = sys::lookAtFile(path);
+    if (!there.bytes && !there.missing)
+        throw Error::fileAccess(path, "파일을 읽을 수 없어 고쳐 쓰지 않았습니다.");
+    sys::writeFile(path, there.bytes.value_or(QByteArray()) + EncodeStr(code).toLatin1() + "\r\n");
+}
+
 void exportIfChanged(const QString& text) {
     QDir folder(localDatabaseFolder());
     QStringList files = folder.entryList({"환경설정*.mdb"}, QDir::Files, QDir::Name);
@@ -44,7 +53,7 @@ void exportIfChanged(const QString& text) {
         return;
 
     const QString name = "환경설정_" + sys::now().toString("yyyyMMdd_HHmm") + ".mdb";
-    sys::appendToFile(folder.filePath(name), EncodeStr(code).toLatin1() + "\r\n");
+    WriteExportText(folder.filePath(name), code);
     if (files.size() >= keptFiles && files.first() != name && !folder.remove(files.first()))
         throw Error(Error::FileAccess, "파일을 삭제할 수 없습니다: " + folder.filePath(files.first()));
 }

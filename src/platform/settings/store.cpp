@@ -26,20 +26,25 @@ namespace {
 constexpr int lockWaitMs = 2000;
 constexpr char keptMark[] = ".읽을수없음-"; // not ending in .json, so that a kept file is never taken for settings
 
-// A missing file holds nothing; one that is there and cannot be read as sections of texts gives nothing at all,
-// such as a save cut off or a slip in a hand edit.
-std::optional<QJsonObject> readWhole(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return QJsonObject();
+// What one look at a settings file found. Sections of texts, or that it is missing; neither when it is there and
+// cannot be read as such, as a save cut off or a slip in a hand edit.
+struct SettingsFile {
+    std::optional<QJsonObject> sections;
+    bool missing = false;
+};
+
+SettingsFile readWhole(const QString& path) {
+    const sys::FileContents contents = sys::lookAtFile(path);
+    if (!contents.bytes)
+        return {.missing = contents.missing};
     QJsonParseError error;
-    const std::optional<QByteArray> bytes = sys::readFile(path);
-    const QJsonDocument document = bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
-    if (!bytes || error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*contents.bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
     const QJsonObject sections = document.object();
     if (!std::ranges::all_of(sections, [](const QJsonValue& section) { return section.isObject(); }))
-        return std::nullopt;
-    return sections;
+        return {};
+    return {.sections = sections};
 }
 
 // What each file held when this process last read it whole. Mid-session a file that then cannot be read, or is gone
@@ -50,15 +55,14 @@ QHash<QString, QJsonObject>& asLastRead() {
     return files;
 }
 
-// Nothing when the file cannot be read, or is gone after this process read it.
+// Nothing when the file cannot be read, or is gone after this process read it; a missing file holds nothing before.
 std::optional<QJsonObject> loadWhole(const QString& path) {
-    const bool there = QFileInfo::exists(path);
-    if (!there && asLastRead().contains(path))
-        return std::nullopt;
-    std::optional<QJsonObject> sections = readWhole(path);
-    if (sections && there)
-        asLastRead().insert(path, *sections);
-    return sections;
+    const SettingsFile file = readWhole(path);
+    if (file.missing)
+        return asLastRead().contains(path) ? std::nullopt : std::optional(QJsonObject());
+    if (file.sections)
+        asLastRead().insert(path, *file.sections);
+    return file.sections;
 }
 
 // At the start a file that cannot be read gives the defaults; the start has told of such a file and ended.
@@ -160,7 +164,7 @@ QList<UnreadableSettings> setAsideUnreadable() {
     const QDir folder(sys::configFolder());
     QList<UnreadableSettings> found;
     for (const QFileInfo& file : folder.entryInfoList({"*.json"}, QDir::Files)) {
-        if (readWhole(file.filePath()))
+        if (const SettingsFile settings = readWhole(file.filePath()); settings.sections || settings.missing)
             continue;
         const QString kept = file.filePath() + keptMark + sys::now().toString("yyyyMMdd-HHmmss");
         found.append({file.filePath(), QFile::rename(file.filePath(), kept) ? kept : QString()});

@@ -1,21 +1,45 @@
 #include "platform/system/files.h"
 
 #include "platform/system/error.h"
+#include "platform/system/seam.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace sys {
 
+FileContents FileReader::read(const QString& path) const {
+    // One look: a file set aside by another program between a check and a read would pass for an empty one.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return {.missing = errno == ENOENT};
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return {.bytes = std::move(bytes)};
+}
+
+FileContents lookAtFile(const QString& path) {
+    static FileReader real;
+    return Override<FileReader>::valueOr(real).read(path);
+}
+
 std::optional<QByteArray> readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return lookAtFile(path).bytes;
+}
+
+bool syncToDisk(int handle) {
+    return fdatasync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 FileWriter::FileWriter(const QString& path, std::optional<QFileDevice::Permissions> permissions) : m_file(path) {
@@ -48,8 +72,7 @@ void FileWriter::commit() {
 void FileWriter::putOnDisk() {
     if (!m_file.flush())
         fail(m_file.errorString());
-    // A drive that cannot sync at all says so at once; its bytes were taken by the flush.
-    if (fdatasync(m_file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (!syncToDisk(m_file.handle()))
         fail(qt_error_string(errno));
     m_onDisk = m_written;
 }

@@ -9,8 +9,27 @@
 
 namespace sys {
 
+// What one look at a file found: its bytes, or that it is missing; neither when it is there and cannot be read.
+struct FileContents {
+    std::optional<QByteArray> bytes;
+    bool missing = false;
+};
+
+// Reads files for the program. A test puts its own in place to have another program change a file just then.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+    virtual FileContents read(const QString& path) const;
+};
+
+FileContents lookAtFile(const QString& path);
+
 // Nothing when the file is missing or unreadable.
 std::optional<QByteArray> readFile(const QString& path);
+
+// Puts the bytes taken so far on the disk. A drive that cannot sync at all says so at once and counts as written, its
+// bytes taken by the write; false, with errno set, when the sync fails.
+bool syncToDisk(int handle);
 
 // The one way a file is written whole: its bytes go to a draft beside it, which takes its place only once every write,
 // flush and sync has gone well. Any failure throws Error naming the file and drops the draft, so that the old file
