@@ -181,3 +181,20 @@ TEST_F(Settings, AnIniFileIsUpdatedInPlace) {
         "; 메모\r\n[Server]\r\nIP=new\r\nname=본점  [evil]\r\n\r\n[기타]\r\nkeep=\"그대로\"\r\n[added]\r\na=b=c\r\n");
     EXPECT_EQ(settings::IniFile(path).read("added", "a"), "b=c");
 }
+
+// As on a share that answers the look with an error: the layout saved next would stand in place of all it holds.
+TEST_F(Settings, AnIniFileThatCouldNotBeReadIsNotWrittenOver) {
+    const QString path = scratchPath("FormIni.ini");
+    sys::writeFile(path, "[Grid]\r\nwidth=10\r\n");
+    struct Unreadable : sys::FileReader {
+        sys::FileContents read(const QString&) const override { return {}; }
+    } unreadable;
+    std::optional<settings::IniFile> ini;
+    {
+        const sys::Override<sys::FileReader> failing(unreadable);
+        ini.emplace(path);
+    }
+    ini->set("Grid", "height", "3");
+    EXPECT_THROW(ini->save(), Error);
+    EXPECT_EQ(sys::readFile(path), "[Grid]\r\nwidth=10\r\n");
+}

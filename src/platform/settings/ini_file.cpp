@@ -1,5 +1,6 @@
 #include "platform/settings/ini_file.h"
 
+#include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/text/cp949.h"
 
@@ -19,7 +20,9 @@ QByteArray encodeLine(QString line) {
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {
-    QByteArrayList lines = sys::readFile(m_path).value_or(QByteArray()).replace("\r\n", "\n").split('\n');
+    sys::FileContents file = sys::lookAtFile(m_path);
+    m_unreadable = !file.bytes && !file.missing;
+    QByteArrayList lines = file.bytes.value_or(QByteArray()).replace("\r\n", "\n").split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     for (const QByteArray& line : lines)
@@ -66,6 +69,8 @@ void IniFile::removeSection(const QString& section) {
 }
 
 void IniFile::save() const {
+    if (m_unreadable)
+        throw Error::fileAccess(m_path, "파일을 읽을 수 없어 고쳐 쓰지 않았습니다.");
     QByteArray content;
     for (const Line& line : m_lines)
         content += line.bytes + "\r\n";

@@ -23,7 +23,7 @@ public:
     void set(const QString& section, const QString& key, const QString& value);
     void removeSection(const QString& section);
 
-    // Throws Error when the file cannot be written.
+    // Throws Error when the file cannot be written, or is there but could not be read: what it holds is not lost.
     void save() const;
 
 private:
@@ -38,6 +38,7 @@ private:
     qsizetype indexOf(const QString& section, const QString& key) const;
 
     QString m_path;
+    bool m_unreadable = false;
     QList<Line> m_lines;
 };
 
