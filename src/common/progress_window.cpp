@@ -2,6 +2,8 @@
 
 #include "platform/ui/application.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int smallBlock = 100;
@@ -64,4 +66,20 @@ void FrmProgress::countItem() {
     m_blocks->setValue(m_blocks->value() + 1);
     if (m_blocks->value() == m_blocks->maximum() && m_lastBlockSize > 0)
         m_items->setMaximum(m_lastBlockSize);
+}
+
+void StagedProgress::partDone(qint64 done, qint64 whole) {
+    // A file that grows while it is copied may go past the size it had.
+    const qint64 part = whole > 0 ? std::min(done, whole) * partsPerStage / whole : 0;
+    showParts(m_stagesDone * partsPerStage + int(part));
+}
+
+void StagedProgress::stageDone() {
+    showParts(++m_stagesDone * partsPerStage);
+    ui::repaintNow();
+}
+
+void StagedProgress::showParts(int parts) {
+    for (; m_partsShown < parts; ++m_partsShown)
+        m_progress.step();
 }
