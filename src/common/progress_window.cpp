@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,11 +45,12 @@ void FrmProgress::SetFormMode(const QString& title, int maxval) {
     ui::repaintNow();
 }
 
-void FrmProgress::ProgInc() {
+void FrmProgress::ProgIncBy(int items) {
     // A bar paints itself at every change, which would cost more than most loops' work; this way it waits for the
     // next paint.
     setUpdatesEnabled(false);
-    countItem();
+    for (int item = 0; item < items; ++item)
+        countItem();
     setUpdatesEnabled(true);
     ui::keepPainted();
 }
@@ -80,6 +82,6 @@ void StagedProgress::stageDone() {
 }
 
 void StagedProgress::showParts(int parts) {
-    for (; m_partsShown < parts; ++m_partsShown)
-        m_progress.step();
+    if (parts > m_partsShown)
+        m_progress.step(parts - std::exchange(m_partsShown, parts));
 }

@@ -14,7 +14,9 @@ public:
 
     // Shows the window, set for `maxval` items.
     void SetFormMode(const QString& title, int maxval);
-    void ProgInc();
+    void ProgInc() { ProgIncBy(1); }
+    // As many ProgInc, painted once.
+    void ProgIncBy(int items);
 
 private:
     void countItem();
@@ -38,7 +40,7 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Progress)
 
-    void step() { m_window.ProgInc(); }
+    void step(int items = 1) { m_window.ProgIncBy(items); }
 
 private:
     const QPointer<QWidget> m_activeBefore = QApplication::activeWindow();
