@@ -2,6 +2,9 @@
 
 #include "platform/ui/application.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int smallBlock = 100;
@@ -42,11 +45,12 @@ void FrmProgress::SetFormMode(const QString& title, int maxval) {
     ui::repaintNow();
 }
 
-void FrmProgress::ProgInc() {
+void FrmProgress::ProgIncBy(int items) {
     // A bar paints itself at every change, which would cost more than most loops' work; this way it waits for the
     // next paint.
     setUpdatesEnabled(false);
-    countItem();
+    for (int item = 0; item < items; ++item)
+        countItem();
     setUpdatesEnabled(true);
     ui::keepPainted();
 }
@@ -64,4 +68,20 @@ void FrmProgress::countItem() {
     m_blocks->setValue(m_blocks->value() + 1);
     if (m_blocks->value() == m_blocks->maximum() && m_lastBlockSize > 0)
         m_items->setMaximum(m_lastBlockSize);
+}
+
+void StagedProgress::partDone(qint64 done, qint64 whole) {
+    // A file that grows while it is copied may go past the size it had.
+    const qint64 part = whole > 0 ? std::min(done, whole) * partsPerStage / whole : 0;
+    showParts(m_stagesDone * partsPerStage + int(part));
+}
+
+void StagedProgress::stageDone() {
+    showParts(++m_stagesDone * partsPerStage);
+    ui::repaintNow();
+}
+
+void StagedProgress::showParts(int parts) {
+    if (parts > m_partsShown)
+        m_progress.step(parts - std::exchange(m_partsShown, parts));
 }

@@ -14,7 +14,9 @@ public:
 
     // Shows the window, set for `maxval` items.
     void SetFormMode(const QString& title, int maxval);
-    void ProgInc();
+    void ProgInc() { ProgIncBy(1); }
+    // As many ProgInc, painted once.
+    void ProgIncBy(int items);
 
 private:
     void countItem();
@@ -38,9 +40,28 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Progress)
 
-    void step() { m_window.ProgInc(); }
+    void step(int items = 1) { m_window.ProgIncBy(items); }
 
 private:
     const QPointer<QWidget> m_activeBefore = QApplication::activeWindow();
     FrmProgress& m_window;
+};
+
+// The progress window of a job in a few long stages, such as a backup's copies. The bar moves within a stage as far as
+// the stage tells, and is painted at once when a stage is done: what comes next may paint nothing for a while.
+class StagedProgress {
+public:
+    StagedProgress(const QString& title, int stages) : m_progress(title, stages * partsPerStage) {}
+
+    // How much of the running stage's work is done.
+    void partDone(qint64 done, qint64 whole);
+    void stageDone();
+
+private:
+    static constexpr int partsPerStage = 25; // a backup's four fill the one bar
+    void showParts(int parts);
+
+    Progress m_progress;
+    int m_stagesDone = 0;
+    int m_partsShown = 0;
 };

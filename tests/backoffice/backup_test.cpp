@@ -3,15 +3,18 @@
 #include "backoffice/backup/archive.h"
 #include "backoffice/backup/exit_dialog.h"
 #include "backoffice/backup/hand_over.h"
+#include "common/progress_window.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 #include "support/full_disk.h"
 #include "support/web_server.h"
 
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 
@@ -37,6 +40,12 @@ protected:
         prompts.expectYes(backup);
         prompts.expectMessage(outcome);
         return runBackupProgram("UNZIP");
+    }
+
+    // So that each copy takes a few blocks.
+    static void growShop() {
+        db::exec("CREATE TABLE filler (bytes BLOB)");
+        db::exec({"INSERT INTO filler VALUES (zeroblob(?))", 3 << 20});
     }
 
     static int salesIn(const QString& file) {
@@ -234,24 +243,84 @@ TEST_F(BackupProgram, ABackupDriveThatIsFullOnceTheTillsAreLetGoGivesNoBackupAnd
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
 }
 
-// So that the window stays painted while the file is copied, which takes long on a slow drive; but not while the
-// tills wait.
+// So that the window stays painted and its bar moves while the file is copied, which takes long on a slow drive; but
+// not while the tills wait, as they do for a last pass when another PC commits during every pass before.
 TEST_F(BackupProgram, EveryBlockCopiedIsToldButThoseOfTheTillsWait) {
+    growShop();
     int stage = 0;
-    QList<int> blocks; // by the stage they were copied in
-    const auto blockDone = [&] { blocks << stage; };
+    QString events; // b for a block told, u for a pass the tills did not wait for, h for the one they waited for
+    QMap<int, QList<std::pair<qint64, qint64>>> told; // by the stage the blocks were copied in
+    const auto blockDone = [&](qint64 done, qint64 size) {
+        events += 'b';
+        told[stage] << std::pair{done, size};
+    };
+    BackupPasses passes{.passDone = [&](bool tillsWaited) {
+        events += tillsWaited ? 'h' : 'u';
+        if (!tillsWaited)
+            addSale({{cola}});
+    }};
+    const sys::Override<BackupPasses> seam(passes);
     const QString backup = backUpDatabase(
         {g_sDBFile, g_sDBPassword}, folder, [&] { ++stage; }, blockDone);
-    EXPECT_TRUE(blocks.contains(0) && blocks.contains(2));
-    EXPECT_FALSE(blocks.contains(1));
+    EXPECT_TRUE(events.contains("uh")) << events.toStdString();
+    EXPECT_EQ(told.keys(), (QList<int>{0, 1, 2}));
+    for (const auto& [done, size] : told[0] + told[2]) {
+        EXPECT_GT(done, 0);
+        EXPECT_LE(done, size);
+    }
+    // Each copy is told to its end, block by block.
+    for (const int copying : {0, 2}) {
+        EXPECT_GT(told[copying].size(), 1);
+        EXPECT_EQ(told[copying].last().first, told[copying].last().second);
+    }
 
     g_oConn.close();
     stage = 0;
-    blocks.clear();
+    told.clear();
     restoreDatabase(
         {g_sDBFile, g_sDBPassword}, backup, [&] { ++stage; }, blockDone);
-    EXPECT_TRUE(blocks.contains(0));
-    EXPECT_EQ(blocks.count(0), blocks.size());
+    EXPECT_EQ(told.keys(), QList<int>{0});
+    EXPECT_EQ(told[0].last(), std::pair(QFileInfo(backup).size(), QFileInfo(backup).size()));
+}
+
+// Each stage done is shown at once, since the verify after the copies paints nothing; and the bar moves within a copy.
+TEST_F(BackupProgram, TheBarShowsEveryStageDoneAndMovesWithinACopy) {
+    growShop();
+    QList<int> percents; // of the bar, each time the windows were painted
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const auto* window = ui::loaded<FrmProgress>(); window && window->isVisible()) {
+            const auto& bar = control<QProgressBar>(*window, "ProgressBar1_0");
+            percents << 100 * bar.value() / bar.maximum();
+        }
+    });
+    clock.start(0);
+    const auto seenWithin = [&](int from, int to) {
+        return std::ranges::any_of(percents, [&](int percent) { return percent > from && percent < to; });
+    };
+    const auto backUpAndRestore = [&](qint64 paceMs, const std::function<void()>& afterBackup,
+                                      const std::function<void()>& afterRestore) {
+        ui::PaintPace pace{.everyMs = paceMs};
+        const sys::Override<ui::PaintPace> seam(pace);
+        percents.clear();
+        prompts.expectMessage("백업이 완료되었습니다.");
+        ASSERT_TRUE(runBackupProgram(""));
+        afterBackup();
+        percents.clear();
+        g_oConn.close();
+        ASSERT_TRUE(restore(folder + '/' + filesIn(folder).last(), "복구가 완료되었습니다."));
+        afterRestore();
+    };
+
+    backUpAndRestore(
+        3'600'000,
+        [&] {
+            for (const int stageDone : {25, 50, 75, 100})
+                EXPECT_TRUE(percents.contains(stageDone)) << stageDone;
+        },
+        [&] { EXPECT_TRUE(percents.contains(50) && percents.contains(100)); });
+    backUpAndRestore(
+        0, [&] { EXPECT_TRUE(seenWithin(0, 25) && seenWithin(50, 75)); }, [&] { EXPECT_TRUE(seenWithin(0, 50)); });
 }
 
 // Its settings name the shop's folder: with them cut, or set aside already by the main program, a client would back up

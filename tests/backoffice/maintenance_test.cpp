@@ -166,6 +166,26 @@ TEST_F(DataClearing, TheBarMovesWithinATableAndTheWindowsArePaintedMeanwhile) {
     EXPECT_EQ(bar.last(), end);
 }
 
+// The question is gone from the screen and the bar drawn before the work begins, not at its first pause.
+TEST_F(DataClearing, TheWindowsArePaintedAsTheWorkBegins) {
+    ui::PaintPace seldom{.everyMs = 3'600'000};
+    const sys::Override<ui::PaintPace> pace(seldom);
+    const QString before = counts();
+    QStringList seen; // the counts, each time the windows were painted under the hourglass
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const QCursor* cursor = QApplication::overrideCursor(); cursor && cursor->shape() == Qt::WaitCursor)
+            seen << counts();
+    });
+    clock.start(0);
+
+    messages = {{"정말로 삭제할까요?", ui::Answer::Yes}, {"삭제가 완료되었습니다.", ui::Answer::Ok}};
+    expectTries({"it's"});
+    choose("mnuETCRoot_Del");
+    EXPECT_NE(counts(), before);
+    EXPECT_TRUE(seen.contains(before)) << seen.join(", ").toStdString();
+}
+
 TEST_F(Maintenance, ClosingExportsTheSettingsWithoutPasswords) {
     settings::own().write("Config", "passwd", "remembered");
     settings::shared().write("VAN정보", "VAN구분", 4);

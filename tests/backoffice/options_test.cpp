@@ -4,12 +4,14 @@
 #include "platform/db/short_transactions.h"
 #include "platform/settings/store.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 #include "pos/receipt/receipt.h"
 #include "van/config.h"
 #include "van/windows/first_data_download.h"
 #include "van/windows/terminal_opening.h"
 
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -181,6 +183,26 @@ TEST_F(Options, OnlyTheAdministratorChangesTheMileageOfAllProducts) {
     prompts.expectMessage("관리자만 사용가능한 기능입니다.");
     click(field("btnPointEdit"));
     EXPECT_EQ(rowsOf("SELECT DISTINCT mpointper FROM product"), QStringList{"1.5"});
+}
+
+// The questions are gone from the screen before the first product is changed.
+TEST_F(Options, TheWindowsArePaintedAsTheChangeOfAllMileageBegins) {
+    addProduct("콜라");
+    ui::PaintPace seldom{.everyMs = 3'600'000};
+    const sys::Override<ui::PaintPace> pace(seldom);
+    QStringList seen; // the percents, each time the windows were painted under the hourglass
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const QCursor* cursor = QApplication::overrideCursor(); cursor && cursor->shape() == Qt::WaitCursor)
+            seen << rowsOf("SELECT DISTINCT mpointper FROM product");
+    });
+    clock.start(0);
+    fill(field("htField_3"), "1.5");
+    prompts.expectYes("일괄 수정하는 기능입니다.");
+    prompts.expectYes("되돌릴수 없으며");
+    prompts.expectNotice("일괄 수정이 완료되었습니다.");
+    click(field("btnPointEdit"));
+    EXPECT_TRUE(seen.contains("0")) << seen.join(", ").toStdString();
 }
 
 TEST_F(Options, AnInterruptedChangeOfAllMileageIsFinishedByTheNext) {

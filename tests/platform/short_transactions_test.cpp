@@ -81,6 +81,7 @@ TEST_F(ShortTransactions, TimersAndPaintsRunBetweenTheTransactionsOnly) {
     ticks.clear();
     db::Transaction callers;
     markRanges();
+    ui::keepPainted(); // as a job that holds one transaction steps its bar
     EXPECT_EQ(ticks, QList<bool>{});
 }
 

@@ -72,13 +72,13 @@ public:
     // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
     // at a later pass what was changed since.
     void fillFrom(
-        const QString& path, const BlockDone& blockDone = [] {}) {
+        const QString& path, const BlockDone& blockDone = [](qint64, qint64) {}) {
         QFile source(path);
         openToRead(source);
         fillFrom(source, blockDone);
     }
     void fillFrom(
-        const QFile& source, const BlockDone& blockDone = [] {}) {
+        const QFile& source, const BlockDone& blockDone = [](qint64, qint64) {}) {
         copy(source.handle(), source.fileName(), WrittenOut::Later, blockDone);
     }
     // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
@@ -121,8 +121,11 @@ private:
 
     void copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
         QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
+        struct stat status = {}; // a source that cannot be read fails at its first block
+        ::fstat(source, &status);
         qint64 at = 0;
-        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0; at += read, blockDone()) {
+        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0;
+             at += read, blockDone(at, status.st_size)) {
             if (read < 0)
                 throw Error::fileAccess(sourceName, qt_error_string());
             if (::pread(m_file.handle(), held.data(), read, at) == read &&

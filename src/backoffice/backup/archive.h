@@ -16,8 +16,9 @@ struct ShopFile {
 using StageDone = std::function<void()>;
 constexpr int backupStages = 4;
 constexpr int restoreStages = 2;
-// Called after each block of a copy that no till waits for, so that the job's window stays painted.
-using BlockDone = std::function<void()>;
+// Called after each block of a copy that no till waits for, with how far the copy is, so that the job's window stays
+// painted and its bar moves.
+using BlockDone = std::function<void(qint64 bytesDone, qint64 fileSize)>;
 
 // For tests, in place with sys::Override<BackupPasses>: told after each pass over the database while a backup
 // brings the copy beside it up to date, and whether the tills waited for that pass.
@@ -31,13 +32,13 @@ struct BackupPasses {
 // while the copy beside the database is brought up to date, never for the backup folder's drive.
 QString backUpDatabase(
     const ShopFile& shop, const QString& folder, const StageDone& stageDone = [] {},
-    const BlockDone& blockDone = [] {});
+    const BlockDone& blockDone = [](qint64, qint64) {});
 
 // Puts the backup in the database's place, unless some program has that open. Gives the path under which the replaced
 // file is kept; empty when there was none.
 QString restoreDatabase(
     const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {},
-    const BlockDone& blockDone = [] {});
+    const BlockDone& blockDone = [](qint64, qint64) {});
 
 // Removes the copies in the making that a killed backup or restore left in the folder; those of a job under way stay,
 // and so does every other file. Each job does it in its folders, and the start in the database's.

@@ -8,7 +8,6 @@
 #include "core/startup/settings_check.h"
 #include "platform/settings/store.h"
 #include "platform/system/shares.h"
-#include "platform/ui/application.h"
 
 #include <QDir>
 
@@ -49,9 +48,9 @@ bool backUp(BackupKind kind) {
 
     QString copy;
     {
-        Progress progress("데이터를 백업하는 중입니다", backupStages);
-        copy = backUpDatabase(
-            shop, *folder, [&] { progress.step(); }, ui::keepPainted);
+        StagedProgress progress("데이터를 백업하는 중입니다", backupStages);
+        copy = backUpDatabase(shop, *folder, std::bind_front(&StagedProgress::stageDone, &progress),
+                              std::bind_front(&StagedProgress::partDone, &progress));
     }
     const QString advice = kind == BackupKind::Service ? "\r\n\r\n이 파일을 A/S 담당자에게 전달하세요." : "";
     if (kind != BackupKind::DiskQuiet)
@@ -69,9 +68,9 @@ bool restore() {
 
     QString kept;
     {
-        Progress progress("데이터를 복구하는 중입니다", restoreStages);
-        kept = restoreDatabase(
-            shop, *backup, [&] { progress.step(); }, ui::keepPainted);
+        StagedProgress progress("데이터를 복구하는 중입니다", restoreStages);
+        kept = restoreDatabase(shop, *backup, std::bind_front(&StagedProgress::stageDone, &progress),
+                               std::bind_front(&StagedProgress::partDone, &progress));
     }
     MsgInfo("복구가 완료되었습니다. 프로그램을 다시 시작하세요." +
                 (kept.isEmpty() ? QString() : "\r\n\r\n복구 전의 자료는 아래 파일에 남겨 두었습니다.\r\n" + kept),

@@ -15,6 +15,7 @@
 #include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
+#include "platform/ui/application.h"
 #include "pos/receipt/receipt.h"
 #include "van/config.h"
 #include "van/windows/first_data_download.h"
@@ -158,9 +159,11 @@ void frmOptions::choosePrinter() {
 void frmOptions::changeAllMileage() {
     if (!IsAdminUser())
         return MsgInfo("관리자만 사용가능한 기능입니다.");
-    if (askTwice("상품에 지정된 포인트 적용 %를 일괄 수정하는 기능입니다.",
-                 "수정후에는 되돌릴수 없으며 기존 설정된 %는 모두 삭제됩니다.") &&
-        setPointPercentOfAllProducts(m_bulkMileage->value()) > 0)
+    if (!askTwice("상품에 지정된 포인트 적용 %를 일괄 수정하는 기능입니다.",
+                  "수정후에는 되돌릴수 없으며 기존 설정된 %는 모두 삭제됩니다."))
+        return;
+    const ui::WaitCursor hourglass;
+    if (setPointPercentOfAllProducts(m_bulkMileage->value()) > 0)
         ShowFloatingNotice("일괄 수정이 완료되었습니다.");
 }
 

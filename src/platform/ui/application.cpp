@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/db/db.h"
 #include "platform/db/short_transactions.h"
 #include "platform/system/error.h"
 #include "platform/system/memory.h"
@@ -21,6 +22,11 @@ namespace ui {
 namespace {
 
 bool s_jobPaints = false; // the windows paint in the middle of a long job
+
+// A timer's work would be written with the job's, and the tills wait for the job's transaction meanwhile.
+bool mayPaintMidJob() {
+    return !db::inTransaction();
+}
 
 // The control that a click on the widget gives the focus to or presses, if any.
 QWidget* clickTarget(QWidget* widget, const Window* window) {
@@ -161,6 +167,12 @@ bool Application::interceptPress(QWidget* widget) {
     return cancelled;
 }
 
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (mayPaintMidJob())
+        repaintNow();
+}
+
 void repaintNow() {
     const QScopedValueRollback painting(s_jobPaints, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
@@ -169,6 +181,8 @@ void repaintNow() {
 void keepPainted() {
     static PaintPace usual;
     static QElapsedTimer sincePaint;
+    if (!mayPaintMidJob())
+        return;
     if (sincePaint.isValid() && sincePaint.elapsed() < sys::Override<PaintPace>::valueOr(usual).everyMs)
         return;
     repaintNow();

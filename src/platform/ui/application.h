@@ -26,10 +26,11 @@ private:
     bool m_clickCancelled = false;
 };
 
-// Shows the hourglass while it lives.
+// Shows the hourglass while it lives. A long job begins with one, so the windows are painted first, outside a
+// transaction: a question just answered is gone from the screen, and the job's window is drawn as the job begins.
 class WaitCursor {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    WaitCursor();
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     Q_DISABLE_COPY_MOVE(WaitCursor)
 };
@@ -45,6 +46,7 @@ struct PaintPace {
 };
 
 // The same as repaintNow(), once a PaintPace has passed since the last time; a long job calls it as often as it likes.
+// Inside a transaction it does nothing: a job that must hold one paints only by repaintNow().
 void keepPainted();
 
 } // namespace ui
