@@ -59,7 +59,7 @@ bool IsFormLoaded(const QString& name) {
 void UnloadOtherForms(const QString& keptName) {
     for (ui::Window* window : ui::loadedWindows()) {
         if (window->isLoaded() && !isNamed(window, keptName))
-            window->close();
+            window->closeForAnotherAction();
     }
 }
 

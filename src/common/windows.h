@@ -30,11 +30,12 @@ bool IsFormLoaded(const QString& name);
 template <class T>
 T& reloaded() {
     if (T* open = ui::loaded<T>())
-        open->close();
+        open->closeForAnotherAction();
     return ui::window<T>();
 }
 
-// Closes every loaded window, hidden ones too, but the one of that name. Each may refuse.
+// Closes every loaded window, hidden ones too, but the one of that name, as a step of another action. Each may
+// refuse.
 void UnloadOtherForms(const QString& keptName);
 
 // A list window is never made smaller than this.

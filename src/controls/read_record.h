@@ -46,11 +46,14 @@ public:
         bool untouched = false;
     };
 
-    // Reads the record and keeps it as read. When there is none, a save is not checked.
+    // Reads the record and keeps it as read. When there is none, a save is not checked; but one awaited (see
+    // awaitRead) that is not found, or whose read fails, is missing, and a save then writes nothing.
     std::optional<Record> read(Load load) {
         m_load = std::move(load);
+        m_read.reset();
+        if (m_without == Without::Fault)
+            m_without = Without::NotFound;
         m_read = m_load();
-        m_awaited = false;
         return m_read;
     }
 
@@ -58,15 +61,15 @@ public:
     void keep(Record asRead, Load load) {
         m_load = std::move(load);
         m_read = std::move(asRead);
-        m_awaited = false;
+        m_without = Without::Write;
     }
 
     // For a new record, which no other PC can have changed. So it starts.
-    void forget() { forget(false); }
+    void forget() { forget(Without::Write); }
 
     // For a record to edit: until it is read, a save is the window's fault, since it would write over another PC's
     // change unasked.
-    void awaitRead() { forget(true); }
+    void awaitRead() { forget(Without::Fault); }
 
     // The record as read, if one was.
     const std::optional<Record>& asRead() const { return m_read; }
@@ -76,8 +79,10 @@ public:
     // and the stored record becomes the one read: the user writes over it (and is asked again should yet another
     // change have come) or keeps it, which the window then shows. What `write` throws comes out after the rollback.
     Saved save(const Save& steps) {
-        if (m_awaited)
+        if (!m_read && m_without == Without::Fault)
             throw Error(Error::Internal, "수정할 자료를 읽지 않고 저장하려 했습니다.");
+        if (!m_read && m_without == Without::NotFound)
+            return Saved::NotFound;
         for (;;) {
             const std::optional<SinceRead> since = writeOnce(steps);
             if (!since)
@@ -103,10 +108,17 @@ public:
     }
 
 private:
-    void forget(bool awaited) {
+    // What a save does while no record is kept as read.
+    enum class Without {
+        Write,    // a new record, or none was awaited: the write goes unchecked
+        Fault,    // awaited and not yet read
+        NotFound, // awaited, and not found or not readable
+    };
+
+    void forget(Without without) {
         m_load = {};
         m_read.reset();
-        m_awaited = awaited;
+        m_without = without;
     }
 
     enum class SinceRead { Unchanged, Taken, Changed, Deleted };
@@ -139,5 +151,5 @@ private:
     Load m_load;
     std::optional<Record> m_read;
     std::optional<Record> m_stored; // as the last look found it
-    bool m_awaited = false;
+    Without m_without = Without::Write;
 };

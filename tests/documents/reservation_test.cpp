@@ -1,3 +1,4 @@
+#include "common/windows.h"
 #include "core/stock.h"
 #include "documents/documents_test.h"
 #include "documents/reservations/conversion.h"
@@ -116,6 +117,17 @@ TEST_F(Reservations, AHeaderChangedOnAnotherPcIsKeptUnlessTheUserWritesOverIt) {
     fill(again, "htField_4", "저녁\t");
     again.close();
     EXPECT_EQ(stored(), QStringList{});
+}
+
+// The menu opens the window afresh: that is no close asked of it, so it goes on 아니오, writing nothing over.
+TEST_F(Reservations, OpeningTheWindowAfreshClosesOneKeptOnAnotherPcsHeader) {
+    FrmOrd& window = enterThreeLines();
+    onOtherPc("02", [&] { db::exec("UPDATE orders SET bigo = '다른 PC'"); });
+    control<hcDate>(window, "hdField_1").setText("2024-03-14");
+    prompts.expectNo("다른 PC에서 이 자료가 변경되었습니다.");
+    EXPECT_NE(&reloaded<FrmOrd>(), &window);
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(rowsOf("SELECT orddate, bigo FROM orders"), QStringList{"2024-03-15|다른 PC"});
 }
 
 TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {

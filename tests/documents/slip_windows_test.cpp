@@ -196,6 +196,27 @@ TEST_F(SlipWindows, APurchasePaymentLowersTheSuppliersBalance) {
     EXPECT_EQ(GetCustBalance(supplier, Purchase), 1700);
 }
 
+// Without a slip read there is nothing to save: saving says so, writes nothing and keeps the entries.
+TEST_F(SlipWindows, APaymentOfASlipNotFoundOrNotReadSavesNothing) {
+    const QString slip = addPurchase({{milk, 1, 1000}}, {{"ccode", supplier}});
+    for (const bool readFails : {false, true}) {
+        SCOPED_TRACE(readFails ? "not read" : "not found");
+        if (readFails) {
+            failStatements("FROM buy");
+            prompts.expectMessage("in procedure DispRec of Form frmCount");
+        }
+        auto& dialog = open<frmCount>(readFails ? slip : QString("240301019999"));
+        stopFailing();
+        const QStringList before = books();
+        type("2000");
+        prompts.expectMessage("수정된 내용이 없거나, 자료저장을 실패하였습니다.");
+        press(Qt::Key_F2);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(books(), before);
+        dialog.close();
+    }
+}
+
 TEST_F(SlipWindows, ASalesSlipUsesTheSpecialPriceAndIsSettled) {
     db::insert("special_price",
                {{"c_office", 1}, {"c_customer", member}, {"c_product", cola}, {"price", 990}, {"sdate", "2024-01-01"}});

@@ -36,6 +36,10 @@ bool LineEntryWindow::canClose() {
     return true;
 }
 
+bool LineEntryWindow::closesAfter(std::optional<Saved> header) const {
+    return header != Saved::TheirsKept || !closeAskedOfItself();
+}
+
 DocumentLine LineEntryWindow::lineAt(int row) const {
     return {.code = GetLineCode(row),
             .name = spList->text(row, Name),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/find_box.h"
+#include "controls/read_record.h"
 #include "documents/lines/line_edit.h"
 #include "grid/frames/list_window.h"
 
@@ -23,6 +24,9 @@ protected:
     // `columns` are those of LineEdit::Field.
     void setLines(const ui::Item& bars, std::vector<GridColumn> columns);
     bool canClose() override;
+    // Whether the window closes once its header was saved on the way. Kept, another PC's header stays on show when
+    // the user closed this window itself; with another action, such as a new login, it closes with nothing written.
+    bool closesAfter(std::optional<Saved> header) const;
 
     // For a name, this looks the product up. Nothing when the user chose none.
     std::optional<LineEdit> readEdit(const CellEdit& edit);

@@ -109,7 +109,7 @@ void FrmOrd::onLoad() {
 
 bool FrmOrd::canClose() {
     LineEntryWindow::canClose();
-    return storeHeader() != Saved::TheirsKept; // kept, another PC's header stays on show
+    return closesAfter(storeHeader());
 }
 
 void FrmOrd::SetFormMode(TradeKind kind) {

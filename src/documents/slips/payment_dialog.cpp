@@ -44,16 +44,20 @@ void frmCount::SetFormMode(const QString& SCODE) {
 
 void frmCount::DispRec(const QString& code) {
     trap("DispRec of Form frmCount", [&] {
+        // The payment first, so that a slip not found is one that a save does not find either.
+        const auto payment = showStored([code] { return loadPurchasePayment(code); },
+                                        [this](const PurchasePayment& payment) {
+                                            showFields(payment);
+                                            m_paid->setValue(payment.paid());
+                                        });
+        if (!payment)
+            return;
         const std::optional<PurchaseClaim> claim = loadPurchaseClaim(code);
         if (!claim)
             return;
         m_balanceBefore->setValue(claim->balanceBefore);
         m_slipTotal->setValue(claim->slipTotal);
         m_claim->setValue(claim->balanceBefore + claim->slipTotal);
-        showStored([code] { return loadPurchasePayment(code); }, [this](const PurchasePayment& payment) {
-            showFields(payment);
-            m_paid->setValue(payment.paid());
-        });
     });
 }
 

@@ -231,8 +231,7 @@ std::optional<Saved> frmTrade_Detail::SaveMaster() {
 
 bool frmTrade_Detail::canClose() {
     LineEntryWindow::canClose();
-    // Kept, another PC's header stays on show.
-    return m_code->Text().isEmpty() || SaveMaster() != Saved::TheirsKept;
+    return m_code->Text().isEmpty() || closesAfter(SaveMaster());
 }
 
 void frmTrade_Detail::onClose() {

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QWindow>
 
@@ -196,6 +197,11 @@ void Window::forceClose() {
     m_state = State::Closing;
     unload();
     hide();
+}
+
+void Window::closeForAnotherAction() {
+    const QScopedValueRollback forAnother(m_closingForAnother, true);
+    close();
 }
 
 void Window::unload() {

@@ -52,6 +52,9 @@ public:
     void showModal(QWidget* owner = nullptr);
     // Closes it without asking canClose(); for tools and for a program that is ending.
     void forceClose();
+    // Closes it as a step of another action, such as closing every window or a new login. canClose() is asked, but
+    // knows that the user did not ask this of the window.
+    void closeForAnotherAction();
 
     // What moves, resizes and maximises: the MDI frame of a child, otherwise the window itself.
     QWidget* frame();
@@ -86,6 +89,8 @@ protected:
     // Whenever it becomes the program's active window; not on return from a message box or another program.
     virtual void onActivate() {}
     virtual bool canClose() { return true; }
+    // Within canClose(): whether the user asked this of the window itself, by its button, key or title bar.
+    bool closeAskedOfItself() const { return !m_closingForAnother; }
     virtual void onClose() {}
     // Sees each key before the bound keys and the focused control; true swallows it.
     virtual bool previewKey(QKeyEvent&) { return false; }
@@ -148,6 +153,7 @@ private:
     Kind m_kind;
     State m_state = State::Loaded;
     bool m_isPrompt = false;
+    bool m_closingForAnother = false;
     QPointer<QMdiSubWindow> m_mdiFrame;
     std::optional<int> m_savedLeft, m_savedTop; // waiting for the window's own placement
     std::vector<std::pair<QKeyCombination, std::function<void()>>> m_keys;
