@@ -104,7 +104,7 @@ TEST_F(ReadingAlongsideTest, TimersRunWhileTheSlicesAreReadOutsideATransactionOn
     ticks.clear();
     db::Transaction transaction(connection);
     EXPECT_EQ(read().size(), 20);
-    EXPECT_EQ(ticks, QList<bool>{});
+    EXPECT_TRUE(ticks.isEmpty());
 }
 
 } // namespace
