@@ -2,10 +2,13 @@
 #include "platform/db/slices.h"
 #include "platform/system/error.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 #include "support/app_test.h"
+#include "support/slicing.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -59,6 +62,49 @@ TEST_F(ReadingAlongsideTest, TheReadersCloseWhenTheReadEnds) {
         EXPECT_GT(mostOpen, alone) << "the slices were read alongside";
         EXPECT_EQ(timesOpen(file), alone) << failingSlice;
     }
+}
+
+// The clock of the main window goes on while a long report reads, also while every reader waits for one slow slice;
+// inside a transaction no timer runs, for what it did would be written with the work.
+TEST_F(ReadingAlongsideTest, TimersRunWhileTheSlicesAreReadOutsideATransactionOnly) {
+    ui::PaintPace always{.everyMs = 0};
+    const sys::Override<ui::PaintPace> pace(always);
+    // Another PC holds the file from the first slice read alongside, and only the clock lets it go: the read ends only
+    // if the timers run while the readers wait.
+    db::Connection otherPc{file, "비밀"};
+    bool held = false;
+    QList<bool> ticks; // whether the reading connection was in a transaction
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        ticks << connection.inTransaction();
+        if (std::exchange(held, false))
+            otherPc.exec("COMMIT");
+    });
+    clock.start(0);
+    const auto read = [&] {
+        return db::querySliced(connection, bounds, [&](const db::Value& from, const db::Value& to) {
+            if (from == 1 && !connection.inTransaction() && db::Slicing::current().readers > 1) {
+                otherPc.exec("BEGIN EXCLUSIVE");
+                held = true;
+            }
+            return db::Sql("SELECT name FROM item WHERE amount >= ? AND amount < ?", from, to);
+        });
+    };
+
+    EXPECT_EQ(read().size(), 20);
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(ticks.isEmpty());
+    EXPECT_FALSE(ticks.contains(true));
+
+    ticks.clear(); // a PC of one working core reads every slice on the asking connection
+    db::Slicing oneReader{.fixedSteps = 1, .readers = 1};
+    readWith(oneReader, read);
+    EXPECT_EQ(ticks.size(), 19) << "between each two slices";
+
+    ticks.clear();
+    db::Transaction transaction(connection);
+    EXPECT_EQ(read().size(), 20);
+    EXPECT_TRUE(ticks.isEmpty());
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(ShortTransactions, TimersAndPaintsRunBetweenTheTransactionsOnly) {
     db::Transaction callers;
     markRanges();
     ui::keepPainted(); // as a job that holds one transaction steps its bar
-    EXPECT_EQ(ticks, QList<bool>{});
+    EXPECT_TRUE(ticks.isEmpty());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/db/reading_alongside.h"
 
+#include "platform/db/between_statements.h"
+
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -11,6 +14,9 @@
 
 namespace db {
 namespace {
+
+// How long the asking thread waits for a slice before the windows may paint: a slow slice leaves them painted too.
+constexpr std::chrono::milliseconds waitBetweenPaints{10};
 
 // The statements of one read and their rows, between the asking thread and the readers' threads.
 class ReadQueue {
@@ -53,9 +59,11 @@ public:
         m_resultReady.notify_one();
     }
 
-    Result nextResult() {
+    // Nothing if none has come by then.
+    std::optional<Result> nextResult(std::chrono::milliseconds patience) {
         std::unique_lock lock(m_mutex);
-        m_resultReady.wait(lock, [this] { return !m_results.empty(); });
+        if (!m_resultReady.wait_for(lock, patience, [this] { return !m_results.empty(); }))
+            return std::nullopt;
         Result result = std::move(m_results.front());
         m_results.pop_front();
         return result;
@@ -132,7 +140,10 @@ void readAlongside(const Readers& readers, Sql second, const std::function<std::
     std::exception_ptr failure;
     handOut();
     while (running > 0) {
-        ReadQueue::Result result = queue.nextResult();
+        std::optional<ReadQueue::Result> arrived;
+        while (!(arrived = queue.nextResult(waitBetweenPaints)))
+            betweenStatements(); // the asking connection is idle meanwhile
+        ReadQueue::Result result = std::move(*arrived);
         --running;
         if (readers.after)
             readers.after({Timing::Call::Query, statements[result.number], result.error ? -1 : result.rows.size(),

@@ -18,8 +18,9 @@ struct Readers {
 };
 
 // Runs `second` and the statements that `next` gives after it, numbering them from 1, on up to `readers.count`
-// readers at once, and hands each one's rows to `done` on this thread. It returns once every reader has ended; the
-// first failure is thrown on.
+// readers at once, and hands each one's rows to `done` on this thread. While it waits for them, it runs
+// db::betweenStatements() every few milliseconds. It returns once every reader has ended; the first failure is thrown
+// on.
 void readAlongside(const Readers& readers, Sql second, const std::function<std::optional<Sql>()>& next,
                    const std::function<void(int number, Recordset rows, double ms)>& done);
 

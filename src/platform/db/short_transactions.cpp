@@ -1,5 +1,6 @@
 #include "platform/db/short_transactions.h"
 
+#include "platform/db/between_statements.h"
 #include "platform/db/db.h"
 #include "platform/system/seam.h"
 
@@ -17,16 +18,7 @@ const TransactionSize& size() {
     return sys::Override<TransactionSize>::valueOr(usual);
 }
 
-std::function<void()>& betweenTransactions() {
-    static std::function<void()> work;
-    return work;
-}
-
 } // namespace
-
-void setBetweenTransactions(std::function<void()> work) {
-    betweenTransactions() = std::move(work);
-}
 
 int perStep(int wanted) {
     return std::min(wanted, size().perStep);
@@ -47,9 +39,7 @@ void inShortTransactions(const std::function<Step()>& step, const std::function<
         if (afterCommit)
             afterCommit();
         if (last == Step::More) {
-            // Inside a caller's transaction, what the windows did meanwhile would be written with the work.
-            if (betweenTransactions() && !inTransaction())
-                betweenTransactions()();
+            betweenStatements(); // not inside a caller's transaction
             QThread::msleep(size().pauseMs);
         }
     }

@@ -30,14 +30,10 @@ struct TransactionSize {
 // The codes or rows that a step takes where its caller would take `wanted`.
 int perStep(int wanted);
 
-// What this thread does in the pause between two of those transactions, outside any. The application object lets the
-// windows paint there, so that every long job keeps its window drawn and its bar moving.
-void setBetweenTransactions(std::function<void()> work);
-
 // Calls `step` until it answers Done. Its calls share a transaction until it has lasted a few milliseconds; then that
-// is committed and the next begun. `afterCommit` runs between two of them, outside any, as after the last; the work
-// set above follows it, but not after the last. What a step throws rolls back the steps of its transaction and goes on
-// to the caller.
+// is committed and the next begun. `afterCommit` runs between two of them, outside any, as after the last;
+// db::betweenStatements() follows it, but not after the last. What a step throws rolls back the steps of its
+// transaction and goes on to the caller.
 void inShortTransactions(const std::function<Step()>& step, const std::function<void()>& afterCommit = {});
 
 // The codes after one and up to another, both taken in; an end that is not given is open.

@@ -1,5 +1,6 @@
 #include "platform/db/slices.h"
 
+#include "platform/db/between_statements.h"
 #include "platform/db/db.h"
 #include "platform/system/parts.h"
 #include "platform/system/seam.h"
@@ -29,7 +30,7 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
     // Slices may end out of order; each is appended once those before it are.
     Recordset rows;
     std::map<int, Recordset> early;
-    int appended = 0;
+    int appended = 0, taken = 0;
     std::vector<int> widths;
     int steps = std::max(1, slicing.fixedSteps > 0 ? slicing.fixedSteps : slicing.firstSteps);
     const int readers = slicing.betweenSlices ? 1 : slicing.readers;
@@ -55,6 +56,7 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
         return sql;
     };
     const auto done = [&](int number, Recordset slice, double ms) {
+        ++taken;
         if (slicing.fixedSteps <= 0) {
             const double scale = std::min(growthAtMost, slicing.aimMs / std::max(ms, 0.01));
             steps = std::max(1, int(std::floor(widths[number] * scale)));
@@ -65,6 +67,9 @@ Recordset querySliced(Connection& connection, const QList<Value>& bounds, const 
             rows.append(first->second);
         if (slicing.betweenSlices && from < last)
             slicing.betweenSlices();
+        // Slices held in one transaction hold the file, and a timer's statement would wait for them.
+        if ((from < last || taken < int(widths.size())) && !connection.inTransaction())
+            betweenStatements();
     };
     connection.queryAlongside(readers, next, done);
     return rows;

@@ -42,7 +42,8 @@ using SliceStatement = std::function<Sql(const Value& from, const Value& to)>;
 // The rows of the statement for each slice of `bounds`, one after the other, as one recordset. `bounds` are values of
 // the key in ascending order; each slice runs from one of them to a later one, the first from the first and the last
 // to the last, and takes as many steps as the slices before it show will run in about Slicing::aimMs. Every slice must
-// give the same columns. Inside a transaction the slices run one after the other and hold the file throughout.
+// give the same columns. Between two slices, and while slices are read alongside, db::betweenStatements() runs. Inside
+// a transaction the slices run one after the other and hold the file throughout, and nothing runs between them.
 Recordset querySliced(const QList<Value>& bounds, const SliceStatement& statement);
 Recordset querySliced(Connection& connection, const QList<Value>& bounds, const SliceStatement& statement);
 

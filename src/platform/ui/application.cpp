@@ -1,7 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/db/between_statements.h"
 #include "platform/db/db.h"
-#include "platform/db/short_transactions.h"
 #include "platform/system/error.h"
 #include "platform/system/memory.h"
 #include "platform/system/program.h"
@@ -69,7 +69,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false); // between the login and the main window there is none
     applyTheme();
     setWindowIcon(picture("program"));
-    db::setBetweenTransactions(keepPainted);
+    db::setBetweenStatements(keepPainted);
 
     // Korean for Qt's own dialogs and menus.
     auto* translator = new QTranslator(this);
