@@ -249,9 +249,10 @@ void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& t
         const bool passesLeft = pass <= passesWhileTheTillsWork;
         // With the log, what was written is seen without holding the tills.
         if (logged && passesLeft) {
+            // Noted first, so that a write that the log does not name is seen by the next look.
+            const FileMoment now = momentOf(source, file);
             db::PageLogMark next = *logged;
             const std::optional<QList<quint32>> written = log.blocksSince(next);
-            const FileMoment now = momentOf(source, file);
             if (written && !written->isEmpty()) {
                 logged = next;
                 before = now;
