@@ -9,9 +9,9 @@
 
 namespace {
 
-class PageLogTest : public AppTest {
+class PageLogVfs : public AppTest {
 protected:
-    PageLogTest() {
+    PageLogVfs() {
         connection.exec("CREATE TABLE item (data BLOB)");
         connection.exec("PRAGMA cache_size = 10"); // so that a large transaction writes into the file before its end
     }
@@ -48,7 +48,7 @@ protected:
 
 // Every block that a commit or an undone transaction changed is named, whether the engine wrote it at the end or
 // before, when its cache ran full.
-TEST_F(PageLogTest, NamesEveryBlockThatACommitOrARollbackChanged) {
+TEST_F(PageLogVfs, NamesEveryBlockThatACommitOrARollbackChanged) {
     add(1);
     for (const bool commits : {true, false}) {
         SCOPED_TRACE(commits);
@@ -70,7 +70,7 @@ TEST_F(PageLogTest, NamesEveryBlockThatACommitOrARollbackChanged) {
 }
 
 // A PC that stopped half way through a commit leaves its journal, which the next connection plays back.
-TEST_F(PageLogTest, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
+TEST_F(PageLogVfs, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
     add(1);
     const QString crashed = scratchPath("crashed.mdb");
     {
@@ -92,7 +92,7 @@ TEST_F(PageLogTest, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
 
 // A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was
 // written meanwhile, however long the new log grows.
-TEST_F(PageLogTest, AReaderFindsALogThatWasStartedAnew) {
+TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
     add(1);
     const db::PageLog log(file);
     db::PageLogMark mark = log.end().value();
