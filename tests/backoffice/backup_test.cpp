@@ -4,12 +4,14 @@
 #include "backoffice/backup/exit_dialog.h"
 #include "backoffice/backup/hand_over.h"
 #include "common/progress_window.h"
+#include "platform/db/page_log.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/seam.h"
 #include "platform/ui/application.h"
 #include "support/full_disk.h"
+#include "support/other_pc_work.h"
 #include "support/web_server.h"
 
 #include <QProcess>
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -86,6 +89,7 @@ TEST_F(BackupProgram, RestoresTheShopAsItWasAndKeepsTheReplacedFile) {
     sys::writeFile(g_sDBFile + "-journal", "");
     ASSERT_TRUE(restore(backup, kept));
     EXPECT_TRUE(QFile::exists(kept + "-journal"));
+    EXPECT_TRUE(QFile::exists(db::pageLogOf(kept))) << "the log of the blocks written into it goes with it too";
     EXPECT_EQ(salesIn(g_sDBFile), 1);
     EXPECT_EQ(salesIn(kept), 2);
 
@@ -167,30 +171,94 @@ TEST_F(BackupProgram, TheTillsWaitOnlyWhileACopyBesideTheFileIsBroughtUpToDate) 
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles) << "the copy beside it is gone";
 }
 
-// The tills wait for no pass over the file, however large, unless they commit all the time. What another PC commits
-// before the write lock is in the backup, and the file is read again for it while the tills work.
+// A writer that keeps no log of the blocks it writes, as an older program or a tool.
+void commitWithoutTheLog(const char* statements) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(g_sDBFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
+    sqlite3_exec(handle, ("PRAGMA key = " + db::literal(g_sDBPassword)).utf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+// What another PC commits before the tills wait is in the backup, which is the file as it was then. The log of the
+// blocks written lets every pass after the first, and the tills' wait, read only those; without it, or with a writer
+// that keeps none, each pass compares the whole file, and so does the wait when the tills commit all the time.
 TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
+    growShop();
+    enum class Writer { Logging, KeepingNoLog, WithoutALogFile };
     const struct {
+        Writer writer;
         int committingPasses; // from the first
-        int wholePasses;      // the passes over the file that the tills did not wait for
-        bool lastPassHeld;    // one more pass, while the tills waited
-    } cases[] = {{0, 1, false}, {1, 2, false}, {3, 4, false}, {99, 4, true}};
+        int passes;           // while the tills work
+        bool wholeLastPass;   // while the tills wait
+    } cases[] = {
+        {Writer::Logging, 0, 1, false},         {Writer::Logging, 1, 2, false},
+        {Writer::Logging, 3, 4, false},         {Writer::Logging, 99, 4, false},
+        {Writer::KeepingNoLog, 0, 1, false},    {Writer::KeepingNoLog, 1, 2, false},
+        {Writer::KeepingNoLog, 3, 4, false},    {Writer::KeepingNoLog, 99, 4, true},
+        {Writer::WithoutALogFile, 1, 2, false}, {Writer::WithoutALogFile, 99, 4, true},
+    };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.committingPasses);
-        QList<bool> held;
-        BackupPasses passes{.passDone = [&](bool tillsWaited) {
-            held << tillsWaited;
-            if (!tillsWaited && held.size() <= each.committingPasses)
-                addSale({{cola}});
+        SCOPED_TRACE(testing::Message() << int(each.writer) << ' ' << each.committingPasses);
+        if (each.writer == Writer::WithoutALogFile)
+            QFile::remove(db::pageLogOf(g_sDBFile));
+        QList<BackupPasses::Pass> passes;
+        QByteArray asOfTheWait;
+        int committed = 0;
+        BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+            passes << pass;
+            if (pass.tillsWaited)
+                asOfTheWait = *sys::readFile(g_sDBFile);
+            else if (committed++ < each.committingPasses)
+                each.writer == Writer::KeepingNoLog
+                    ? commitWithoutTheLog("CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)")
+                    : void(addSale({{cola}}));
         }};
-        const sys::Override<BackupPasses> seam(passes);
-        const int salesBefore = salesIn(g_sDBFile);
+        const sys::Override<BackupPasses> override(seam);
+        const qint64 whole = QFileInfo(g_sDBFile).size();
         const QString backup = backUp();
-        EXPECT_EQ(held.count(false), each.wholePasses);
-        EXPECT_EQ(held.count(true), each.lastPassHeld ? 1 : 0);
-        EXPECT_EQ(salesIn(backup), salesIn(g_sDBFile));
-        EXPECT_EQ(salesIn(backup), salesBefore + std::min(each.committingPasses, each.wholePasses));
+
+        EXPECT_EQ(*sys::readFile(backup), asOfTheWait);
+        ASSERT_EQ(passes.size(), each.passes + 1);
+        EXPECT_TRUE(passes.last().tillsWaited);
+        EXPECT_EQ(std::count_if(passes.begin(), passes.end(), [](const auto& pass) { return pass.tillsWaited; }), 1);
+        EXPECT_GE(passes.first().bytesRead, whole);
+        for (const BackupPasses::Pass& pass : passes.mid(1, each.passes - 1))
+            EXPECT_TRUE(each.writer == Writer::Logging ? pass.bytesRead < whole / 8 : pass.bytesRead >= whole);
+        const qint64 waitedFor = passes.last().bytesRead;
+        if (each.wholeLastPass)
+            EXPECT_GE(waitedFor, whole);
+        else if (each.committingPasses > each.passes)
+            EXPECT_TRUE(waitedFor > 0 && waitedFor < whole / 8) << "the blocks of the last commit";
+        else
+            EXPECT_EQ(waitedFor, 0);
     }
+}
+
+// However often another PC commits, the tills wait only while the few blocks written during the last pass are copied.
+TEST_F(BackupProgram, ATillThatNeverPausesIsHeldOnlyForTheBlocksItWroteDuringTheLastPass) {
+    growShop();
+    shop::OtherPc till("09", [&](shop::Progress& progress) {
+        for (;;)
+            progress.step([&] { addSale({{cola}}); });
+    });
+    ASSERT_TRUE(till.waitForNextStep());
+    QList<BackupPasses::Pass> passes;
+    QByteArray asOfTheWait;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        passes << pass;
+        if (pass.tillsWaited)
+            asOfTheWait = *sys::readFile(g_sDBFile);
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    const QString backup = backUp();
+    EXPECT_TRUE(till.waitForNextStep());
+
+    EXPECT_EQ(*sys::readFile(backup), asOfTheWait);
+    EXPECT_GT(salesIn(backup), 1);
+    ASSERT_TRUE(passes.last().tillsWaited);
+    EXPECT_LT(passes.last().bytesRead, QFileInfo(g_sDBFile).size() / 8);
 }
 
 // A till that crashed half way through its commit leaves pages that the next connection to read puts back; a pass that
@@ -201,7 +269,9 @@ TEST_F(BackupProgram, APassThatReadAWriteUndoneSinceIsDoneAgain) {
     const qint64 page = 4096;
     QByteArray original;
     int passes = 0;
-    BackupPasses watch{.passDone = [&](bool) {
+    BackupPasses watch{.passDone = [&](const BackupPasses::Pass& pass) {
+        if (pass.tillsWaited)
+            return;
         if (++passes == 1) {
             addSale({{cola}}); // so that the file is read again, with the half commit in it
             original = shop.read(2 * page).mid(page);
@@ -254,9 +324,9 @@ TEST_F(BackupProgram, EveryBlockCopiedIsToldButThoseOfTheTillsWait) {
         events += 'b';
         told[stage] << std::pair{done, size};
     };
-    BackupPasses passes{.passDone = [&](bool tillsWaited) {
-        events += tillsWaited ? 'h' : 'u';
-        if (!tillsWaited)
+    BackupPasses passes{.passDone = [&](const BackupPasses::Pass& pass) {
+        events += pass.tillsWaited ? 'h' : 'u';
+        if (!pass.tillsWaited)
             addSale({{cola}});
     }};
     const sys::Override<BackupPasses> seam(passes);

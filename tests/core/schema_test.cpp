@@ -2,6 +2,7 @@
 #include "core/schema/patch.h"
 #include "core/schema/tables.h"
 #include "platform/db/errors.h"
+#include "platform/system/files.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST_F(SchemaTest, TheEmptyShopIsCurrentAndSeeded) {
             "SELECT o.code, s.id, s.auth, s.passwd, c.code, p.code, g.name FROM office o, staff s, customer c, product p, gproduct g"),
         (QStringList{"0|CHIEF|2||000000|000000|기본대분류", "1|CHIEF|2||000000|000000|기본대분류"}));
     EXPECT_THROW(createEmptyShop(g_sDBFile, "other"), Error);
+    const QString folder = scratchPath("made");
+    sys::makeFolder(folder);
+    createEmptyShop(folder + "/dbMain.mdb", "x'" + QString(64, 'b') + "'");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"dbMain.mdb"}) << "nothing of the draft";
     failStatements("BEGIN");
     EXPECT_TRUE(ChkDBpatch());
 }

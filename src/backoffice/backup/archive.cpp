@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/page_log.h"
 #include "platform/db/use_lock.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include <fcntl.h>
@@ -77,9 +79,38 @@ public:
         openToRead(source);
         fillFrom(source, blockDone);
     }
-    void fillFrom(
+    // Gives the bytes read of the file.
+    qint64 fillFrom(
         const QFile& source, const BlockDone& blockDone = [](qint64, qint64) {}) {
-        copy(source.handle(), source.fileName(), WrittenOut::Later, blockDone);
+        return copy(source.handle(), source.fileName(), WrittenOut::Later, blockDone);
+    }
+    // Brings the draft up to date with the file by the blocks that were written into it, and gives it the file's
+    // size. Gives the bytes read of the file.
+    qint64 fillBlocks(
+        const QFile& source, QList<quint32> blocks, qint64 size, const BlockDone& blockDone = [](qint64, qint64) {}) {
+        std::sort(blocks.begin(), blocks.end());
+        blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+        const qint64 toRead = blocks.size() * db::loggedBlockSize;
+        QByteArray run(blockSize, Qt::Uninitialized);
+        qint64 readSoFar = 0;
+        // Neighbouring blocks in one read, so that a share is asked as seldom as it can be.
+        for (qsizetype first = 0, next; first < blocks.size(); first = next) {
+            const qint64 at = blocks[first] * db::loggedBlockSize;
+            for (next = first + 1; next < blocks.size() && blocks[next] == blocks[next - 1] + 1 &&
+                                   (next - first + 1) * db::loggedBlockSize <= blockSize;
+                 ++next) {
+            }
+            const qint64 read = ::pread(source.handle(), run.data(), (next - first) * db::loggedBlockSize, at);
+            if (read < 0)
+                throw Error::fileAccess(source.fileName(), qt_error_string());
+            if (read > 0 && ::pwrite(m_file.handle(), run.constData(), read, at) != read)
+                throw cannotWrite(qt_error_string());
+            readSoFar += read;
+            blockDone(next * db::loggedBlockSize, toRead);
+        }
+        if (::ftruncate(m_file.handle(), size) != 0)
+            throw cannotWrite(qt_error_string());
+        return readSoFar;
     }
     // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
     // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
@@ -119,7 +150,7 @@ private:
 
     enum class WrittenOut { Later, AsItGoes };
 
-    void copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
+    qint64 copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
         QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
         struct stat status = {}; // a source that cannot be read fails at its first block
         ::fstat(source, &status);
@@ -138,6 +169,7 @@ private:
         }
         if (::ftruncate(m_file.handle(), at) != 0)
             throw cannotWrite(qt_error_string());
+        return at;
     }
 
     // Starts writing the block out and waits for the one before, so that one block at a time is on its way. Only a
@@ -160,13 +192,14 @@ QString unusedDatedPath(const QString& stem) {
     return path;
 }
 
-// The journal of an interrupted save belongs to its database: left behind, it would be played into the next one.
+// The journal of an interrupted save belongs to its database: left behind, it would be played into the next one. So
+// does the log of the blocks written into it.
 void moveWithJournal(const QString& from, const QString& to) {
-    const QString journal = "-journal";
     if (QFile::exists(from))
         move(from, to);
-    if (QFile::exists(from + journal))
-        move(from + journal, to + journal);
+    for (const auto& beside : {+[](const QString& file) { return file + "-journal"; }, &db::pageLogOf})
+        if (QFile::exists(beside(from)))
+            move(beside(from), beside(to));
 }
 
 // What the file is at a moment: the engine's count of other connections' commits, and the file's size and time, which
@@ -190,9 +223,11 @@ FileMoment momentOf(db::Connection& connection, const QFile& file) {
     return {commits, status.st_size, status.st_mtim};
 }
 
-// Passes over the file while the tills work, until one saw nothing written to it: the write lock then only confirms
-// that, however large the file or slow its drive. Tills that never pause for as long as a pass takes get a last pass
-// while they wait.
+// Passes over the file while the tills work, until one saw nothing written to it or passes run out. The first reads
+// the whole file; each later one only the blocks that the log beside it names as written since the one before began,
+// which take little time, so that the write lock at last has only the few blocks written during the last pass to copy,
+// however large the file or slow its drive, or none. Without the log, or with writes it does not name, such as a
+// program's that keeps none, each pass and the last, while the tills wait, compares the whole file.
 constexpr int passesWhileTheTillsWork = 4;
 
 // Only the passes while the tills work tell of their blocks, so that their wait does not grow by what that costs.
@@ -201,20 +236,59 @@ void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& t
     // Open until the tills are let go: closing any handle of the file frees the engine's locks on it in this process.
     QFile file(path);
     openToRead(file);
-    for (int pass = 1;; ++pass) {
-        const FileMoment before = momentOf(source, file);
-        taken.fillFrom(file, blockDone);
-        BackupPasses::current().passDone(false);
-        if (pass == 1)
-            stageDone();
-        const db::Transaction writersWait(source);
-        if (momentOf(source, file) == before)
-            return;
-        if (pass == passesWhileTheTillsWork) {
-            taken.fillFrom(file);
-            BackupPasses::current().passDone(true);
-            return;
+    const db::PageLog log(path);
+    const auto told = [](bool tillsWaited, qint64 bytesRead) {
+        BackupPasses::current().passDone({.tillsWaited = tillsWaited, .bytesRead = bytesRead});
+    };
+    // Where the pass under way began.
+    std::optional<db::PageLogMark> logged = log.end();
+    FileMoment before = momentOf(source, file);
+    told(false, taken.fillFrom(file, blockDone));
+    stageDone();
+    for (int pass = 2;; ++pass) {
+        const bool passesLeft = pass <= passesWhileTheTillsWork;
+        // With the log, what was written is seen without holding the tills.
+        if (logged && passesLeft) {
+            // Noted first, so that a write that the log does not name is seen by the next look.
+            const FileMoment now = momentOf(source, file);
+            db::PageLogMark next = *logged;
+            const std::optional<QList<quint32>> written = log.blocksSince(next);
+            if (written && !written->isEmpty()) {
+                logged = next;
+                before = now;
+                told(false, taken.fillBlocks(file, *written, now.size, blockDone));
+                continue;
+            }
+            if (!written || now != before) { // started anew, or a write that it does not name
+                logged.reset();
+                before = now;
+                told(false, taken.fillFrom(file, blockDone));
+                continue;
+            }
         }
+        {
+            const db::Transaction writersWait(source);
+            const FileMoment now = momentOf(source, file);
+            if (logged) {
+                db::PageLogMark next = *logged;
+                const std::optional<QList<quint32>> written = log.blocksSince(next);
+                if (written && !written->isEmpty()) {
+                    told(true, taken.fillBlocks(file, *written, now.size));
+                    return;
+                }
+            }
+            if (now == before) {
+                told(true, 0);
+                return;
+            }
+            if (!passesLeft) {
+                told(true, taken.fillFrom(file));
+                return;
+            }
+        }
+        logged.reset();
+        before = momentOf(source, file);
+        told(false, taken.fillFrom(file, blockDone));
     }
 }
 

@@ -21,9 +21,13 @@ constexpr int restoreStages = 2;
 using BlockDone = std::function<void(qint64 bytesDone, qint64 fileSize)>;
 
 // For tests, in place with sys::Override<BackupPasses>: told after each pass over the database while a backup
-// brings the copy beside it up to date, and whether the tills waited for that pass.
+// brings the copy beside it up to date, and after the look while the tills wait, which ends it.
 struct BackupPasses {
-    std::function<void(bool tillsWaited)> passDone = [](bool) {};
+    struct Pass {
+        bool tillsWaited;
+        qint64 bytesRead; // of the database
+    };
+    std::function<void(const Pass&)> passDone = [](const Pass&) {};
 
     static const BackupPasses& current();
 };

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/trades.h"
 #include "platform/db/errors.h"
+#include "platform/db/page_log.h"
 #include "platform/settings/store.h"
 
 #include <QFile>
@@ -208,8 +209,12 @@ bool ChkDBpatch_SUB(int storedVersion) {
 void createEmptyShop(const QString& file, const QString& password) {
     // Made under another name, so that a crash never leaves half a database where a shop is expected.
     const QString draft = file + ".new";
-    QFile::remove(draft);
-    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    const auto removeDraft = [&] {
+        QFile::remove(draft);
+        QFile::remove(db::pageLogOf(draft)); // it is only the draft's
+    };
+    removeDraft();
+    const auto removeDraftLater = qScopeGuard(removeDraft);
     {
         db::Connection previous = std::exchange(g_oConn, db::Connection(draft, password, db::Access::Create));
         const auto restore = qScopeGuard([&] { g_oConn = std::move(previous); });

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/page_log.h"
 #include "platform/db/reading_alongside.h"
 #include "platform/db/use_lock.h"
 
@@ -211,7 +212,10 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     // a sliced read would queue for.
     static const bool configured = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return sqlite3_initialize() == SQLITE_OK;
+        if (sqlite3_initialize() != SQLITE_OK)
+            return false;
+        logWrittenPages(); // so that a backup beside the tills copies only what they wrote
+        return true;
     }();
     Q_UNUSED(configured);
     if (access == Access::InUse)

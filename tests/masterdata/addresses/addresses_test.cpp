@@ -213,7 +213,8 @@ TEST_F(AddressDownload, AProvinceIsFetchedSearchedByRoadAndTakenIntoTheDialog) {
     EXPECT_EQ(box(dialog, 9)->Text(), "01002");
     EXPECT_EQ(box(dialog, 10)->Text(), "서울특별시 가람구 새싹로 45 (새싹동, 푸른아파트)");
     EXPECT_EQ(focusedName(), "htField_10");
-    EXPECT_EQ(folderContent().keys(), (QStringList{"dbMain.mdb", "dbMain.mdb.lock", "dbPost_Seoul.mdb"}));
+    EXPECT_EQ(folderContent().keys(),
+              (QStringList{"dbMain.mdb", "dbMain.mdb-pages", "dbMain.mdb.lock", "dbPost_Seoul.mdb"}));
 }
 
 TEST_F(AddressDownload, ABadArchiveChangesNoFile) {

@@ -1,0 +1,316 @@
+#include "platform/db/page_log.h"
+
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace db {
+namespace {
+
+using Record = quint32; // little-endian, so that a position rounded down to a multiple of 4 starts one
+constexpr qint64 recordSize = sizeof(Record);
+// A log that reaches this is started anew: read only from a mark, it need not hold more than a backup's passes.
+constexpr qint64 longestLog = 4 << 20;
+
+Record generationAfter(const std::optional<Record>& last) {
+    if (last)
+        return *last + 1;
+    return QRandomGenerator::system()->generate();
+}
+
+// A share's client may hold writes back from a reader on the server until they are synced; a disk of this PC is one
+// cache for all its programs.
+bool onAShare(int handle) {
+    struct statfs system = {};
+    if (::fstatfs(handle, &system) != 0)
+        return true;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2
+    case SMB_SUPER_MAGIC:
+    case NFS_SUPER_MAGIC:
+    case 0x65735546: // FUSE
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool writeWhole(int handle, const void* data, qint64 size, qint64 at) {
+    return ::pwrite(handle, data, size_t(size), at) == size;
+}
+
+// A main database file, with the blocks written into it since they were last logged. The engine writes into it only
+// while it holds the file's exclusive lock, which it keeps until those are logged, so writers never interleave.
+struct LoggedFile : sqlite3_file {
+    sqlite3_file* below = nullptr; // the default system's own, in the memory that follows
+    bool isMainDatabase = false;
+    std::string logPath;
+    mode_t mode = 0644;
+    int log = -1;
+    bool syncsLog = false;
+    std::vector<Record> written;
+
+    ~LoggedFile() {
+        if (log >= 0)
+            ::close(log);
+    }
+
+    void noteWritten(sqlite3_int64 at, int size) {
+        for (sqlite3_int64 block = at / loggedBlockSize; block * loggedBlockSize < at + size; ++block)
+            written.push_back(Record(block));
+    }
+
+    // The engine goes on without the log when it cannot be kept, as long as it is cut: a backup then finds it shorter
+    // than its mark and compares the whole file.
+    int logWritten() {
+        if (written.empty())
+            return SQLITE_OK;
+        std::sort(written.begin(), written.end());
+        written.erase(std::unique(written.begin(), written.end()), written.end());
+        const bool logged = appendWritten();
+        written.clear();
+        if (logged || (log >= 0 && ::ftruncate(log, 0) == 0))
+            return SQLITE_OK;
+        return SQLITE_IOERR_WRITE;
+    }
+
+    bool appendWritten() {
+        if (log < 0) {
+            // With the database's own permissions, as the engine gives its journal, so that every user can write it.
+            log = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+            if (log < 0)
+                return false;
+            syncsLog = onAShare(log);
+        }
+        struct stat status = {};
+        if (::fstat(log, &status) != 0)
+            return false;
+        if (status.st_size == 0 && (status.st_mode & 0777) != mode)
+            ::fchmod(log, mode);
+        qint64 end = status.st_size / recordSize * recordSize;
+        const auto records = qint64(written.size()) * recordSize;
+        if (end < recordSize || end + records > longestLog) {
+            std::optional<Record> last;
+            if (Record first = 0; end >= recordSize && ::pread(log, &first, recordSize, 0) == recordSize)
+                last = qFromLittleEndian(first);
+            const Record generation = qToLittleEndian(generationAfter(last));
+            if (::ftruncate(log, 0) != 0 || !writeWhole(log, &generation, recordSize, 0))
+                return false;
+            end = recordSize;
+        }
+        for (Record& block : written)
+            block = qToLittleEndian(block);
+        return writeWhole(log, written.data(), records, end) && (!syncsLog || ::fdatasync(log) == 0);
+    }
+};
+
+sqlite3_vfs* below(sqlite3_vfs* vfs) {
+    return static_cast<sqlite3_vfs*>(vfs->pAppData);
+}
+
+LoggedFile& logged(sqlite3_file* file) {
+    return *static_cast<LoggedFile*>(file);
+}
+
+sqlite3_file* below(sqlite3_file* file) {
+    return logged(file).below;
+}
+
+const sqlite3_io_methods& methodsBelow(sqlite3_file* file) {
+    return *below(file)->pMethods;
+}
+
+constexpr int belowOffset = (sizeof(LoggedFile) + 7) / 8 * 8;
+
+const sqlite3_io_methods loggedMethods = {
+    .iVersion = 3,
+    .xClose =
+        [](sqlite3_file* file) {
+            logged(file).logWritten(); // the engine unlocks first, so there is nothing left
+            const int status = methodsBelow(file).xClose(below(file));
+            logged(file).~LoggedFile();
+            return status;
+        },
+    .xRead = [](sqlite3_file* file, void* into, int size,
+                sqlite3_int64 at) { return methodsBelow(file).xRead(below(file), into, size, at); },
+    .xWrite =
+        [](sqlite3_file* file, const void* from, int size, sqlite3_int64 at) {
+            // Noted before the write, which may be half done when it fails.
+            if (logged(file).isMainDatabase)
+                logged(file).noteWritten(at, size);
+            return methodsBelow(file).xWrite(below(file), from, size, at);
+        },
+    .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) { return methodsBelow(file).xTruncate(below(file), size); },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            const int status = methodsBelow(file).xSync(below(file), flags);
+            const int logStatus = logged(file).logWritten();
+            return status != SQLITE_OK ? status : logStatus;
+        },
+    .xFileSize = [](sqlite3_file* file,
+                    sqlite3_int64* size) { return methodsBelow(file).xFileSize(below(file), size); },
+    .xLock = [](sqlite3_file* file, int level) { return methodsBelow(file).xLock(below(file), level); },
+    .xUnlock =
+        [](sqlite3_file* file, int level) {
+            // While the exclusive lock is still held, without which nothing was written.
+            const int logStatus = logged(file).logWritten();
+            const int status = methodsBelow(file).xUnlock(below(file), level);
+            return status != SQLITE_OK ? status : logStatus;
+        },
+    .xCheckReservedLock = [](sqlite3_file* file,
+                             int* held) { return methodsBelow(file).xCheckReservedLock(below(file), held); },
+    .xFileControl = [](sqlite3_file* file, int operation,
+                       void* argument) { return methodsBelow(file).xFileControl(below(file), operation, argument); },
+    .xSectorSize = [](sqlite3_file* file) { return methodsBelow(file).xSectorSize(below(file)); },
+    .xDeviceCharacteristics = [](sqlite3_file* file) { return methodsBelow(file).xDeviceCharacteristics(below(file)); },
+    .xShmMap =
+        [](sqlite3_file* file, int page, int pageSize, int extend, void volatile** at) {
+            return methodsBelow(file).iVersion < 2
+                       ? SQLITE_IOERR
+                       : methodsBelow(file).xShmMap(below(file), page, pageSize, extend, at);
+        },
+    .xShmLock =
+        [](sqlite3_file* file, int offset, int count, int flags) {
+            return methodsBelow(file).iVersion < 2 ? SQLITE_IOERR
+                                                   : methodsBelow(file).xShmLock(below(file), offset, count, flags);
+        },
+    .xShmBarrier =
+        [](sqlite3_file* file) {
+            if (methodsBelow(file).iVersion >= 2)
+                methodsBelow(file).xShmBarrier(below(file));
+        },
+    .xShmUnmap =
+        [](sqlite3_file* file, int remove) {
+            return methodsBelow(file).iVersion < 2 ? SQLITE_OK : methodsBelow(file).xShmUnmap(below(file), remove);
+        },
+    .xFetch =
+        [](sqlite3_file* file, sqlite3_int64 at, int size, void** into) {
+            if (methodsBelow(file).iVersion < 3) {
+                *into = nullptr;
+                return SQLITE_OK;
+            }
+            return methodsBelow(file).xFetch(below(file), at, size, into);
+        },
+    .xUnfetch =
+        [](sqlite3_file* file, sqlite3_int64 at, void* from) {
+            return methodsBelow(file).iVersion < 3 ? SQLITE_OK : methodsBelow(file).xUnfetch(below(file), at, from);
+        },
+};
+
+int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags, int* outFlags) {
+    auto* file = new (into) LoggedFile;
+    file->pMethods = nullptr;
+    file->below = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(into) + belowOffset);
+    file->isMainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr;
+    if (file->isMainDatabase) {
+        file->logPath = pageLogOf(QString::fromUtf8(name)).toStdString();
+        if (struct stat status = {}; ::stat(name, &status) == 0)
+            file->mode = status.st_mode & 0777;
+    }
+    const int status = below(vfs)->xOpen(below(vfs), name, file->below, flags, outFlags);
+    if (status != SQLITE_OK || file->below->pMethods == nullptr) {
+        if (file->below->pMethods)
+            file->below->pMethods->xClose(file->below);
+        file->~LoggedFile();
+        into->pMethods = nullptr;
+        return status != SQLITE_OK ? status : SQLITE_CANTOPEN;
+    }
+    file->pMethods = &loggedMethods;
+    return SQLITE_OK;
+}
+
+} // namespace
+
+QString pageLogOf(const QString& databaseFile) {
+    return databaseFile + "-pages";
+}
+
+void logWrittenPages() {
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs made = {
+            .iVersion = std::min(system->iVersion, 3),
+            .szOsFile = belowOffset + system->szOsFile,
+            .mxPathname = system->mxPathname,
+            .zName = "logged",
+            .pAppData = system,
+            .xOpen = openLogged,
+            .xDelete = [](sqlite3_vfs* vfs, const char* name,
+                          int syncFolder) { return below(vfs)->xDelete(below(vfs), name, syncFolder); },
+            .xAccess = [](sqlite3_vfs* vfs, const char* name, int flags,
+                          int* result) { return below(vfs)->xAccess(below(vfs), name, flags, result); },
+            .xFullPathname = [](sqlite3_vfs* vfs, const char* name, int size,
+                                char* into) { return below(vfs)->xFullPathname(below(vfs), name, size, into); },
+            .xDlOpen = [](sqlite3_vfs* vfs, const char* name) { return below(vfs)->xDlOpen(below(vfs), name); },
+            .xDlError = [](sqlite3_vfs* vfs, int size,
+                           char* into) { return below(vfs)->xDlError(below(vfs), size, into); },
+            .xDlSym = [](sqlite3_vfs* vfs, void* library,
+                         const char* symbol) { return below(vfs)->xDlSym(below(vfs), library, symbol); },
+            .xDlClose = [](sqlite3_vfs* vfs, void* library) { return below(vfs)->xDlClose(below(vfs), library); },
+            .xRandomness = [](sqlite3_vfs* vfs, int size,
+                              char* into) { return below(vfs)->xRandomness(below(vfs), size, into); },
+            .xSleep = [](sqlite3_vfs* vfs, int microseconds) { return below(vfs)->xSleep(below(vfs), microseconds); },
+            .xCurrentTime = [](sqlite3_vfs* vfs, double* now) { return below(vfs)->xCurrentTime(below(vfs), now); },
+            .xGetLastError = [](sqlite3_vfs* vfs, int size,
+                                char* into) { return below(vfs)->xGetLastError(below(vfs), size, into); },
+            .xCurrentTimeInt64 = [](sqlite3_vfs* vfs,
+                                    sqlite3_int64* now) { return below(vfs)->xCurrentTimeInt64(below(vfs), now); },
+            .xSetSystemCall =
+                [](sqlite3_vfs* vfs, const char* name, sqlite3_syscall_ptr call) {
+                    return below(vfs)->xSetSystemCall(below(vfs), name, call);
+                },
+            .xGetSystemCall = [](sqlite3_vfs* vfs,
+                                 const char* name) { return below(vfs)->xGetSystemCall(below(vfs), name); },
+            .xNextSystemCall = [](sqlite3_vfs* vfs,
+                                  const char* name) { return below(vfs)->xNextSystemCall(below(vfs), name); },
+        };
+        return made;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+    Q_UNUSED(registered);
+}
+
+PageLog::PageLog(const QString& databaseFile) : m_file(pageLogOf(databaseFile)) {
+    m_file.open(QIODevice::ReadOnly); // none, and it is not followed
+}
+
+std::optional<PageLogMark> PageLog::end() const {
+    if (!m_file.isOpen())
+        return std::nullopt;
+    struct stat status = {};
+    Record first = 0;
+    if (::fstat(m_file.handle(), &status) != 0 || ::pread(m_file.handle(), &first, recordSize, 0) != recordSize)
+        return std::nullopt;
+    return PageLogMark{qFromLittleEndian(first), status.st_size / recordSize * recordSize};
+}
+
+std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
+    const std::optional<PageLogMark> now = end();
+    if (!now || now->generation != mark.generation || now->end < mark.end)
+        return std::nullopt;
+    std::vector<Record> records(size_t((now->end - mark.end) / recordSize));
+    const auto size = qint64(records.size()) * recordSize;
+    if (size > 0 && ::pread(m_file.handle(), records.data(), size_t(size), mark.end) != size)
+        return std::nullopt;
+    mark.end = now->end;
+    QList<quint32> blocks;
+    blocks.reserve(qsizetype(records.size()));
+    for (const Record record : records)
+        blocks << qFromLittleEndian(record);
+    return blocks;
+}
+
+} // namespace db

@@ -1,0 +1,107 @@
+#include "platform/db/connection.h"
+#include "platform/db/page_log.h"
+#include "platform/system/files.h"
+#include "support/app_test.h"
+
+#include <QFile>
+
+#include <set>
+
+namespace {
+
+class PageLogVfs : public AppTest {
+protected:
+    PageLogVfs() {
+        connection.exec("CREATE TABLE item (data BLOB)");
+        connection.exec("PRAGMA cache_size = 10"); // so that a large transaction writes into the file before its end
+    }
+
+    void add(int rows) {
+        connection.exec({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                         "INSERT INTO item SELECT randomblob(3000) FROM n",
+                         rows});
+    }
+
+    // The blocks of the file as it is now that differ from what they were. What lies past its end is cut off by a
+    // copy that takes its size.
+    std::set<quint32> changedSince(const QByteArray& before, const QString& path) const {
+        const QByteArray now = *sys::readFile(path);
+        std::set<quint32> changed;
+        for (qint64 at = 0; at < now.size(); at += db::loggedBlockSize)
+            if (now.mid(at, db::loggedBlockSize) != before.mid(at, db::loggedBlockSize))
+                changed.insert(quint32(at / db::loggedBlockSize));
+        return changed;
+    }
+
+    static std::set<quint32> loggedSince(const QString& path, db::PageLogMark& mark) {
+        const std::optional<QList<quint32>> blocks = db::PageLog(path).blocksSince(mark);
+        EXPECT_TRUE(blocks.has_value());
+        return blocks ? std::set<quint32>(blocks->begin(), blocks->end()) : std::set<quint32>();
+    }
+
+    const QString file = scratchPath("test.mdb");
+    const QString password = "비밀";
+    db::Connection connection{file, password, db::Access::Create};
+};
+
+} // namespace
+
+// Every block that a commit or an undone transaction changed is named, whether the engine wrote it at the end or
+// before, when its cache ran full.
+TEST_F(PageLogVfs, NamesEveryBlockThatACommitOrARollbackChanged) {
+    add(1);
+    for (const bool commits : {true, false}) {
+        SCOPED_TRACE(commits);
+        const QByteArray before = *sys::readFile(file);
+        db::PageLogMark mark = db::PageLog(file).end().value();
+        {
+            db::Transaction adding(connection);
+            add(200);
+            EXPECT_NE(changedSince(before, file), std::set<quint32>()) << "written before the commit";
+            if (commits)
+                adding.commit();
+        }
+        const std::set<quint32> changed = changedSince(before, file);
+        const std::set<quint32> logged = loggedSince(file, mark);
+        EXPECT_NE(changed, std::set<quint32>());
+        EXPECT_TRUE(std::includes(logged.begin(), logged.end(), changed.begin(), changed.end()));
+        EXPECT_EQ(connection.value("SELECT count(*) FROM item"), 201) << "the first kept, the second undone";
+    }
+}
+
+// A PC that stopped half way through a commit leaves its journal, which the next connection plays back.
+TEST_F(PageLogVfs, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
+    add(1);
+    const QString crashed = scratchPath("crashed.mdb");
+    {
+        db::Transaction adding(connection);
+        add(200);
+        sys::writeFile(crashed, *sys::readFile(file));
+        sys::writeFile(crashed + "-journal", *sys::readFile(file + "-journal"));
+    }
+    const QByteArray halfDone = *sys::readFile(crashed);
+    sys::writeFile(db::pageLogOf(crashed), *sys::readFile(db::pageLogOf(file)));
+    db::PageLogMark mark = db::PageLog(crashed).end().value();
+
+    EXPECT_EQ(db::Connection(crashed, password).value("SELECT count(*) FROM item"), 1);
+    const std::set<quint32> changed = changedSince(halfDone, crashed);
+    const std::set<quint32> logged = loggedSince(crashed, mark);
+    EXPECT_NE(changed, std::set<quint32>());
+    EXPECT_TRUE(std::includes(logged.begin(), logged.end(), changed.begin(), changed.end()));
+}
+
+// A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was
+// written meanwhile, however long the new log grows.
+TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
+    add(1);
+    const db::PageLog log(file);
+    db::PageLogMark mark = log.end().value();
+    QFile(db::pageLogOf(file)).resize(0);
+    for (int commit = 0; log.end().value_or(db::PageLogMark{}).end <= mark.end; ++commit) {
+        ASSERT_LT(commit, 1000);
+        add(1);
+    }
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt);
+
+    EXPECT_EQ(db::PageLog(scratchPath("none.mdb")).end(), std::nullopt);
+}
