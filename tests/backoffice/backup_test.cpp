@@ -186,7 +186,7 @@ void commitWithoutTheLog(const char* statements) {
 // that keeps none, each pass compares the whole file, and so does the wait when the tills commit all the time.
 TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
     growShop();
-    enum class Writer { Logging, KeepingNoLog, WithoutALogFile };
+    enum class Writer { Logging, KeepingNoLog, BothInTurn, WithoutALogFile };
     const struct {
         Writer writer;
         int committingPasses; // from the first
@@ -197,12 +197,15 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
         {Writer::Logging, 3, 4, false},         {Writer::Logging, 99, 4, false},
         {Writer::KeepingNoLog, 0, 1, false},    {Writer::KeepingNoLog, 1, 2, false},
         {Writer::KeepingNoLog, 3, 4, false},    {Writer::KeepingNoLog, 99, 4, true},
+        {Writer::BothInTurn, 1, 2, false},      {Writer::BothInTurn, 99, 4, true},
         {Writer::WithoutALogFile, 1, 2, false}, {Writer::WithoutALogFile, 99, 4, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << int(each.writer) << ' ' << each.committingPasses);
         if (each.writer == Writer::WithoutALogFile)
             QFile::remove(db::pageLogOf(g_sDBFile));
+        if (each.writer == Writer::BothInTurn)
+            addSale({{cola}}); // so that the log names the last commit before the backup
         QList<BackupPasses::Pass> passes;
         QByteArray asOfTheWait;
         int committed = 0;
@@ -210,10 +213,13 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
             passes << pass;
             if (pass.tillsWaited)
                 asOfTheWait = *sys::readFile(g_sDBFile);
-            else if (committed++ < each.committingPasses)
-                each.writer == Writer::KeepingNoLog
-                    ? commitWithoutTheLog("CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)")
-                    : void(addSale({{cola}}));
+            else if (committed++ < each.committingPasses) {
+                // A logged commit first, whose blocks the log names beside the other program's after it.
+                if (each.writer != Writer::KeepingNoLog)
+                    addSale({{cola}});
+                if (each.writer == Writer::KeepingNoLog || each.writer == Writer::BothInTurn)
+                    commitWithoutTheLog("CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)");
+            }
         }};
         const sys::Override<BackupPasses> override(seam);
         const qint64 whole = QFileInfo(g_sDBFile).size();

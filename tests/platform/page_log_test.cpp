@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <set>
 
 namespace {
@@ -69,8 +71,9 @@ TEST_F(PageLogVfs, NamesEveryBlockThatACommitOrARollbackChanged) {
     }
 }
 
-// A PC that stopped half way through a commit leaves its journal, which the next connection plays back.
-TEST_F(PageLogVfs, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
+// A PC that stopped half way through a commit leaves its journal, which the next connection plays back. What the
+// stopped commit wrote the log never named, so the playback starts the log anew, and a reader from before knows it.
+TEST_F(PageLogVfs, AnInterruptedCommitStartsTheLogAnew) {
     add(1);
     const QString crashed = scratchPath("crashed.mdb");
     {
@@ -84,10 +87,38 @@ TEST_F(PageLogVfs, NamesTheBlocksThatAnInterruptedCommitsJournalPutsBack) {
     db::PageLogMark mark = db::PageLog(crashed).end().value();
 
     EXPECT_EQ(db::Connection(crashed, password).value("SELECT count(*) FROM item"), 1);
-    const std::set<quint32> changed = changedSince(halfDone, crashed);
-    const std::set<quint32> logged = loggedSince(crashed, mark);
-    EXPECT_NE(changed, std::set<quint32>());
-    EXPECT_TRUE(std::includes(logged.begin(), logged.end(), changed.begin(), changed.end()));
+    EXPECT_NE(changedSince(halfDone, crashed), std::set<quint32>());
+    EXPECT_EQ(db::PageLog(crashed).blocksSince(mark), std::nullopt);
+}
+
+// A program that keeps no log, as an older one on another PC, commits before or after one that does: the log tells
+// that it does not name every commit, or starts anew, so that a backup compares the whole file.
+TEST_F(PageLogVfs, ACommitThatTheLogDoesNotNameIsTold) {
+    add(1);
+    const auto commitUnlogged = [&] {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
+        sqlite3_exec(handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+        EXPECT_EQ(sqlite3_exec(handle, "INSERT INTO item VALUES (x'00')", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    };
+    const db::PageLog log(file);
+    QFile database(file);
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.namesEveryCommitOf(database));
+
+    commitUnlogged();
+    EXPECT_FALSE(log.namesEveryCommitOf(database)) << "the last commit is not named";
+
+    db::PageLogMark mark = log.end().value();
+    add(1);
+    EXPECT_TRUE(log.namesEveryCommitOf(database));
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt) << "started anew by the next commit that it names";
+
+    mark = log.end().value();
+    add(1);
+    EXPECT_NE(log.blocksSince(mark), std::nullopt) << "and goes on";
 }
 
 // A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was

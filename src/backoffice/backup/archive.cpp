@@ -252,7 +252,9 @@ void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& t
             // Noted first, so that a write that the log does not name is seen by the next look.
             const FileMoment now = momentOf(source, file);
             db::PageLogMark next = *logged;
-            const std::optional<QList<quint32>> written = log.blocksSince(next);
+            std::optional<QList<quint32>> written = log.blocksSince(next);
+            if (!log.namesEveryCommitOf(file))
+                written.reset();
             if (written && !written->isEmpty()) {
                 logged = next;
                 before = now;
@@ -272,7 +274,7 @@ void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& t
             if (logged) {
                 db::PageLogMark next = *logged;
                 const std::optional<QList<quint32>> written = log.blocksSince(next);
-                if (written && !written->isEmpty()) {
+                if (written && !written->isEmpty() && log.namesEveryCommitOf(file)) {
                     told(true, taken.fillBlocks(file, *written, now.size));
                     return;
                 }

@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -23,6 +25,30 @@ using Record = quint32; // little-endian, so that a position rounded down to a m
 constexpr qint64 recordSize = sizeof(Record);
 // A log that reaches this is started anew: read only from a mark, it need not hold more than a backup's passes.
 constexpr qint64 longestLog = 4 << 20;
+
+// Each commit's blocks end with the mark and the file's stamp as that commit left it: the bytes of the engine's change
+// counter and what follows it, which every commit of every program changes, the cipher or not. A writer that finds
+// another stamp before it writes, left by a program that keeps no log or by a commit cut short, starts the log anew.
+constexpr Record stampMark = 0xFFFFFFFF;
+constexpr qint64 stampAt = 24;
+constexpr qint64 stampSize = sizeof(PageLogStamp);
+constexpr qint64 stampRecords = 1 + stampSize / recordSize;
+
+// The stamp at the log's end, which the last commit that it names left; none when the log ends otherwise.
+std::optional<PageLogStamp> lastStampOf(int log) {
+    struct stat status = {};
+    if (::fstat(log, &status) != 0)
+        return std::nullopt;
+    const qint64 end = status.st_size / recordSize * recordSize;
+    std::array<Record, stampRecords> tail = {};
+    if (end < recordSize * (1 + stampRecords) ||
+        ::pread(log, tail.data(), sizeof(tail), end - qint64(sizeof(tail))) != qint64(sizeof(tail)) ||
+        qFromLittleEndian(tail[0]) != stampMark)
+        return std::nullopt;
+    PageLogStamp stamp;
+    std::memcpy(stamp.data(), &tail[1], stampSize);
+    return stamp;
+}
 
 Record generationAfter(const std::optional<Record>& last) {
     if (last)
@@ -62,10 +88,28 @@ struct LoggedFile : sqlite3_file {
     int log = -1;
     bool syncsLog = false;
     std::vector<Record> written;
+    // Looked at before the first write under each exclusive lock.
+    bool stampLooked = false;
+    bool unloggedBefore = false;
 
     ~LoggedFile() {
         if (log >= 0)
             ::close(log);
+    }
+
+    PageLogStamp stampOfFile() {
+        PageLogStamp stamp = {}; // a new file's is all zero, as the engine reads what lies past the end
+        below->pMethods->xRead(below, stamp.data(), int(stampSize), stampAt);
+        return stamp;
+    }
+
+    // Before the first write of this lock: a stamp that the log does not end with is another program's commit, or
+    // one cut short, whose blocks the log does not name.
+    void lookAtStamp() {
+        if (stampLooked)
+            return;
+        stampLooked = true;
+        unloggedBefore = !openLog() || lastStampOf(log) != stampOfFile();
     }
 
     void noteWritten(sqlite3_int64 at, int size) {
@@ -76,6 +120,7 @@ struct LoggedFile : sqlite3_file {
     // The engine goes on without the log when it cannot be kept, as long as it is cut: a backup then finds it shorter
     // than its mark and compares the whole file.
     int logWritten() {
+        stampLooked = false;
         if (written.empty())
             return SQLITE_OK;
         std::sort(written.begin(), written.end());
@@ -87,7 +132,14 @@ struct LoggedFile : sqlite3_file {
         return SQLITE_IOERR_WRITE;
     }
 
-    bool appendWritten() {
+    bool openLog() {
+        // One removed or moved away is not written on unseen: the backups would never find it.
+        if (struct stat open = {}, named = {};
+            log >= 0 && (::fstat(log, &open) != 0 || ::stat(logPath.c_str(), &named) != 0 ||
+                         open.st_ino != named.st_ino || open.st_dev != named.st_dev)) {
+            ::close(log);
+            log = -1;
+        }
         if (log < 0) {
             // With the database's own permissions, as the engine gives its journal, so that every user can write it.
             log = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
@@ -95,14 +147,27 @@ struct LoggedFile : sqlite3_file {
                 return false;
             syncsLog = onAShare(log);
         }
+        return true;
+    }
+
+    bool appendWritten() {
+        if (!openLog())
+            return false;
         struct stat status = {};
         if (::fstat(log, &status) != 0)
             return false;
         if (status.st_size == 0 && (status.st_mode & 0777) != mode)
             ::fchmod(log, mode);
         qint64 end = status.st_size / recordSize * recordSize;
+        for (Record& block : written)
+            block = qToLittleEndian(block);
+        written.push_back(qToLittleEndian(stampMark));
+        const PageLogStamp stamp = stampOfFile();
+        written.resize(written.size() + stampRecords - 1);
+        std::memcpy(&written[written.size() - stampRecords + 1], stamp.data(), stampSize);
         const auto records = qint64(written.size()) * recordSize;
-        if (end < recordSize || end + records > longestLog) {
+        const bool unlogged = std::exchange(unloggedBefore, false);
+        if (unlogged || end < recordSize || end + records > longestLog) {
             std::optional<Record> last;
             if (Record first = 0; end >= recordSize && ::pread(log, &first, recordSize, 0) == recordSize)
                 last = qFromLittleEndian(first);
@@ -111,8 +176,6 @@ struct LoggedFile : sqlite3_file {
                 return false;
             end = recordSize;
         }
-        for (Record& block : written)
-            block = qToLittleEndian(block);
         return writeWhole(log, written.data(), records, end) && (!syncsLog || ::fdatasync(log) == 0);
     }
 };
@@ -149,8 +212,10 @@ const sqlite3_io_methods loggedMethods = {
     .xWrite =
         [](sqlite3_file* file, const void* from, int size, sqlite3_int64 at) {
             // Noted before the write, which may be half done when it fails.
-            if (logged(file).isMainDatabase)
+            if (logged(file).isMainDatabase) {
+                logged(file).lookAtStamp();
                 logged(file).noteWritten(at, size);
+            }
             return methodsBelow(file).xWrite(below(file), from, size, at);
         },
     .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) { return methodsBelow(file).xTruncate(below(file), size); },
@@ -308,9 +373,19 @@ std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
     mark.end = now->end;
     QList<quint32> blocks;
     blocks.reserve(qsizetype(records.size()));
-    for (const Record record : records)
-        blocks << qFromLittleEndian(record);
+    for (size_t at = 0; at < records.size(); ++at) {
+        if (const Record record = qFromLittleEndian(records[at]); record != stampMark)
+            blocks << record;
+        else
+            at += stampRecords - 1;
+    }
     return blocks;
+}
+
+bool PageLog::namesEveryCommitOf(const QFile& database) const {
+    PageLogStamp stamp = {};
+    return m_file.isOpen() && ::pread(database.handle(), stamp.data(), stampSize, stampAt) == stampSize &&
+           lastStampOf(m_file.handle()) == stamp;
 }
 
 } // namespace db

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 namespace db {
@@ -18,6 +20,9 @@ QString pageLogOf(const QString& databaseFile);
 
 // Makes every connection of this process log what it writes into a main database file. Before the first one opens.
 void logWrittenPages();
+
+// What a commit leaves in the file's header, by which the log tells that the last commit is one that it names.
+using PageLogStamp = std::array<char, 16>;
 
 // Where a reader of the log had come to.
 struct PageLogMark {
@@ -35,6 +40,10 @@ public:
     // The blocks logged from the mark to where the log ends now, which becomes the mark. None when the log was
     // started anew or cut since, and so may have lost some.
     std::optional<QList<quint32>> blocksSince(PageLogMark& mark) const;
+    // Whether the last commit of the file, open beside, is one that the log names: otherwise a program that keeps no
+    // log, or a commit cut short, wrote what the log does not name. With the log not started anew since a mark, every
+    // commit since it is then named.
+    bool namesEveryCommitOf(const QFile& database) const;
 
 private:
     QFile m_file;
