@@ -3,6 +3,7 @@
 #include "platform/system/files.h"
 #include "support/app_test.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -135,4 +136,18 @@ TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
     EXPECT_EQ(log.blocksSince(mark), std::nullopt);
 
     EXPECT_EQ(db::PageLog(scratchPath("none.mdb")).end(), std::nullopt);
+}
+
+// A log that this user cannot open, as one made by another user of the shop's folder, never fails a commit: the
+// backups then compare the whole file.
+TEST_F(PageLogVfs, ACommitGoesOnWhereTheLogCannotBeKept) {
+    const QString other = scratchPath("other.mdb");
+    QDir().mkpath(db::pageLogOf(other)); // where no file can be opened
+    db::Connection connection(other, password, db::Access::Create);
+    connection.exec("CREATE TABLE item (n)");
+    connection.exec("INSERT INTO item VALUES (1)");
+    EXPECT_EQ(connection.value("SELECT count(*) FROM item"), 1);
+    QFile database(other);
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(db::PageLog(other).namesEveryCommitOf(database));
 }

@@ -240,57 +240,46 @@ void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& t
     const auto told = [](bool tillsWaited, qint64 bytesRead) {
         BackupPasses::current().passDone({.tillsWaited = tillsWaited, .bytesRead = bytesRead});
     };
-    // Where the pass under way began.
-    std::optional<db::PageLogMark> logged = log.end();
-    FileMoment before = momentOf(source, file);
+    // Each look holds the tills for a moment, so that no commit is half done in the file or in its log meanwhile.
+    // What the file was at the last look, and where the log then ended, when it named every commit.
+    FileMoment before{};
+    std::optional<db::PageLogMark> logged;
+    const auto lookAfresh = [&] {
+        before = momentOf(source, file);
+        logged = log.namesEveryCommitOf(file) ? log.end() : std::nullopt;
+    };
+    {
+        const db::Transaction tillsWait(source);
+        lookAfresh();
+    }
     told(false, taken.fillFrom(file, blockDone));
     stageDone();
     for (int pass = 2;; ++pass) {
-        const bool passesLeft = pass <= passesWhileTheTillsWork;
-        // With the log, what was written is seen without holding the tills.
-        if (logged && passesLeft) {
-            // Noted first, so that a write that the log does not name is seen by the next look.
-            const FileMoment now = momentOf(source, file);
-            db::PageLogMark next = *logged;
-            std::optional<QList<quint32>> written = log.blocksSince(next);
-            if (!log.namesEveryCommitOf(file))
-                written.reset();
-            if (written && !written->isEmpty()) {
-                logged = next;
-                before = now;
-                told(false, taken.fillBlocks(file, *written, now.size, blockDone));
-                continue;
-            }
-            if (!written || now != before) { // started anew, or a write that it does not name
-                logged.reset();
-                before = now;
-                told(false, taken.fillFrom(file, blockDone));
-                continue;
-            }
-        }
+        std::optional<QList<quint32>> written; // since the last look, when the log names them all
+        qint64 size = 0;
         {
-            const db::Transaction writersWait(source);
+            const db::Transaction tillsWait(source);
             const FileMoment now = momentOf(source, file);
-            if (logged) {
-                db::PageLogMark next = *logged;
-                const std::optional<QList<quint32>> written = log.blocksSince(next);
-                if (written && !written->isEmpty() && log.namesEveryCommitOf(file)) {
-                    told(true, taken.fillBlocks(file, *written, now.size));
-                    return;
-                }
-            }
-            if (now == before) {
+            if (logged && log.namesEveryCommitOf(file))
+                written = log.blocksSince(*logged);
+            if (written && written->isEmpty() && now != before)
+                written.reset(); // a write that the log does not name
+            if ((written && written->isEmpty()) || (!written && now == before)) {
                 told(true, 0);
                 return;
             }
-            if (!passesLeft) {
-                told(true, taken.fillFrom(file));
+            // By the engine: a share's client may tell the file's size as it was a moment ago.
+            size = source.value("PRAGMA page_count").integer() * db::loggedBlockSize;
+            if (pass > passesWhileTheTillsWork) {
+                told(true, written ? taken.fillBlocks(file, *written, size) : taken.fillFrom(file));
                 return;
             }
+            if (written)
+                before = now;
+            else
+                lookAfresh(); // for the whole pass that follows
         }
-        logged.reset();
-        before = momentOf(source, file);
-        told(false, taken.fillFrom(file, blockDone));
+        told(false, written ? taken.fillBlocks(file, *written, size, blockDone) : taken.fillFrom(file, blockDone));
     }
 }
 

@@ -85,6 +85,7 @@ struct LoggedFile : sqlite3_file {
     bool isMainDatabase = false;
     std::string logPath;
     mode_t mode = 0644;
+    long long group = -1; // the database's
     int log = -1;
     bool syncsLog = false;
     std::vector<Record> written;
@@ -117,19 +118,17 @@ struct LoggedFile : sqlite3_file {
             written.push_back(Record(block));
     }
 
-    // The engine goes on without the log when it cannot be kept, as long as it is cut: a backup then finds it shorter
-    // than its mark and compares the whole file.
-    int logWritten() {
+    // A commit never fails for its log: one that the log does not end with leaves a stamp that the log does not end
+    // with either, so a backup compares the whole file and the next writer starts the log anew.
+    void logWritten() {
         stampLooked = false;
         if (written.empty())
-            return SQLITE_OK;
+            return;
         std::sort(written.begin(), written.end());
         written.erase(std::unique(written.begin(), written.end()), written.end());
-        const bool logged = appendWritten();
+        if (!appendWritten() && log >= 0)
+            ::ftruncate(log, 0);
         written.clear();
-        if (logged || (log >= 0 && ::ftruncate(log, 0) == 0))
-            return SQLITE_OK;
-        return SQLITE_IOERR_WRITE;
     }
 
     bool openLog() {
@@ -145,13 +144,15 @@ struct LoggedFile : sqlite3_file {
             log = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
             if (log < 0)
                 return false;
+            if (struct stat status = {}; group >= 0 && ::fstat(log, &status) == 0 && status.st_gid != gid_t(group))
+                Q_UNUSED(::fchown(log, uid_t(-1), gid_t(group))); // as the database's, so that its users share it
             syncsLog = onAShare(log);
         }
         return true;
     }
 
     bool appendWritten() {
-        if (!openLog())
+        if (log < 0 && !openLog()) // looked at by the first write under this lock
             return false;
         struct stat status = {};
         if (::fstat(log, &status) != 0)
@@ -222,8 +223,8 @@ const sqlite3_io_methods loggedMethods = {
     .xSync =
         [](sqlite3_file* file, int flags) {
             const int status = methodsBelow(file).xSync(below(file), flags);
-            const int logStatus = logged(file).logWritten();
-            return status != SQLITE_OK ? status : logStatus;
+            logged(file).logWritten();
+            return status;
         },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return methodsBelow(file).xFileSize(below(file), size); },
@@ -231,9 +232,8 @@ const sqlite3_io_methods loggedMethods = {
     .xUnlock =
         [](sqlite3_file* file, int level) {
             // While the exclusive lock is still held, without which nothing was written.
-            const int logStatus = logged(file).logWritten();
-            const int status = methodsBelow(file).xUnlock(below(file), level);
-            return status != SQLITE_OK ? status : logStatus;
+            logged(file).logWritten();
+            return methodsBelow(file).xUnlock(below(file), level);
         },
     .xCheckReservedLock = [](sqlite3_file* file,
                              int* held) { return methodsBelow(file).xCheckReservedLock(below(file), held); },
@@ -282,8 +282,10 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
     file->isMainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr;
     if (file->isMainDatabase) {
         file->logPath = pageLogOf(QString::fromUtf8(name)).toStdString();
-        if (struct stat status = {}; ::stat(name, &status) == 0)
+        if (struct stat status = {}; ::stat(name, &status) == 0) {
             file->mode = status.st_mode & 0777;
+            file->group = status.st_gid;
+        }
     }
     const int status = below(vfs)->xOpen(below(vfs), name, file->below, flags, outFlags);
     if (status != SQLITE_OK || file->below->pMethods == nullptr) {
