@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "support/full_disk.h"
 #include "support/other_pc_work.h"
+#include "support/unlogged_commit.h"
 #include "support/web_server.h"
 
 #include <QProcess>
@@ -19,7 +20,6 @@
 #include <QTimer>
 
 #include <fcntl.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -171,16 +171,6 @@ TEST_F(BackupProgram, TheTillsWaitOnlyWhileACopyBesideTheFileIsBroughtUpToDate) 
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles) << "the copy beside it is gone";
 }
 
-// A writer that keeps no log of the blocks it writes, as an older program or a tool.
-void commitWithoutTheLog(const char* statements) {
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(g_sDBFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
-    sqlite3_exec(handle, ("PRAGMA key = " + db::literal(g_sDBPassword)).utf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
-    EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
-    sqlite3_close(handle);
-}
-
 // What another PC commits before the tills wait is in the backup, which is the file as it was then. The log of the
 // blocks written lets every pass after the first, and the tills' wait, read only those; without it, or with a writer
 // that keeps none, each pass compares the whole file, and so does the wait when the tills commit all the time.
@@ -218,7 +208,8 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
                 if (each.writer != Writer::KeepingNoLog)
                     addSale({{cola}});
                 if (each.writer == Writer::KeepingNoLog || each.writer == Writer::BothInTurn)
-                    commitWithoutTheLog("CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)");
+                    commitWithoutTheLog(g_sDBFile, g_sDBPassword,
+                                        "CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)");
             }
         }};
         const sys::Override<BackupPasses> override(seam);

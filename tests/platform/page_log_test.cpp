@@ -2,11 +2,10 @@
 #include "platform/db/page_log.h"
 #include "platform/system/files.h"
 #include "support/app_test.h"
+#include "support/unlogged_commit.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 #include <set>
 
@@ -96,20 +95,12 @@ TEST_F(PageLogVfs, AnInterruptedCommitStartsTheLogAnew) {
 // that it does not name every commit, or starts anew, so that a backup compares the whole file.
 TEST_F(PageLogVfs, ACommitThatTheLogDoesNotNameIsTold) {
     add(1);
-    const auto commitUnlogged = [&] {
-        sqlite3* handle = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
-        sqlite3_exec(handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
-        EXPECT_EQ(sqlite3_exec(handle, "INSERT INTO item VALUES (x'00')", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(handle);
-    };
     const db::PageLog log(file);
     QFile database(file);
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.namesEveryCommitOf(database));
 
-    commitUnlogged();
+    commitWithoutTheLog(file, password, "INSERT INTO item VALUES (x'00')");
     EXPECT_FALSE(log.namesEveryCommitOf(database)) << "the last commit is not named";
 
     db::PageLogMark mark = log.end().value();
