@@ -1,6 +1,7 @@
 // The base fixture: an empty program folder and settings, a clock that stands still, and nobody at the screen.
 #pragma once
 
+#include "common/file_trouble.h"
 #include "platform/system/clock.h"
 #include "platform/system/seam.h"
 #include "support/drivers.h"
@@ -36,6 +37,8 @@ private:
     sys::FixedClock m_clock{{}};
     sys::Override<sys::Clock> m_clockOverride{m_clock};
     sys::Override<ui::Prompts> m_promptsOverride{prompts};
+    FileTroubles m_fileTroubles; // each test a session of its own
+    sys::Override<FileTroubles> m_fileTroublesOverride{m_fileTroubles};
     sys::Override<sys::Launcher> m_launcherOverride{launcher};
     sys::Override<PrintSystem> m_printersOverride{printers};
 };

@@ -1,0 +1,33 @@
+// Trouble with a file that the work can do without: a log, a remembered choice, a file that is not what it should be.
+#pragma once
+
+#include "platform/system/error.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// Tells the trouble once in a session for each file, naming the file and the reason, and returns: the work goes on.
+// The box waits until no transaction, long job or other box is under way, so it never holds the tills nor cuts into
+// what the user is answering.
+void tellFileTrouble(const QString& path, const QString& reason);
+// The reason is the error's description, which may name the file itself.
+void tellFileTrouble(const QString& path, const Error& error);
+
+// What this session has told and has still to tell. Tests put their own in place with sys::Override, so that each
+// starts a session of its own.
+class FileTroubles {
+public:
+    void tell(const QString& path, const QString& reason);
+
+private:
+    struct Trouble {
+        QString path;
+        QString reason;
+    };
+
+    static void tellWaiting();
+
+    QSet<QString> m_told; // told, or waiting to be
+    QList<Trouble> m_waiting;
+};
