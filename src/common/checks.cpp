@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <array>
 
@@ -36,20 +37,6 @@ QDate completedDate(const QString& typed) {
     default:
         return {};
     }
-}
-
-// The text made up to hours and minutes, which need not be a time of day; nothing for a length that no time has.
-std::optional<QString> completedTime(const QString& text) {
-    if (text.size() == 1 || text.size() == 2)
-        return (text::isDigits(text) ? text.rightJustified(2, '0') : text) + ":00";
-    if (text.size() == 4 || text.size() == 5)
-        return text.first(2) + ':' + text.last(2);
-    return std::nullopt;
-}
-
-bool isTimeOfDay(const QString& time) {
-    static const QRegularExpression timeOfDay("^([01][0-9]|2[0-3]):[0-5][0-9]$");
-    return timeOfDay.match(time).hasMatch();
 }
 
 } // namespace
@@ -83,24 +70,33 @@ bool CheckDateText(QString& text) {
     return false;
 }
 
-bool CheckTimeText(QString& text) {
-    const auto time = completeTime(text, {});
-    text = time.value_or(text);
+std::optional<QString> typedTime(const QString& typed) {
+    const QString text = typed.trimmed();
+    // Digits alone end with the minutes when there are more than two of them.
+    static const QRegularExpression separator("[:.]");
+    const QStringList parts = !text::isDigits(text) ? text.split(separator)
+                              : text.size() <= 2    ? QStringList{text, "00"}
+                                                    : QStringList{text.chopped(2), text.last(2)};
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    for (const QString& part : parts) {
+        if (part.size() > 2 || !text::isDigits(part))
+            return std::nullopt;
+    }
+    const QTime time(parts[0].toInt(), parts[1].toInt(), parts.value(2, "0").toInt());
+    if (!time.isValid())
+        return std::nullopt;
+    return time.toString(parts.size() == 3 ? u"HH:mm:ss" : u"HH:mm");
+}
+
+bool CheckTimeText(QString& text, const QString& remark) {
+    const std::optional<QString> time = typedTime(text);
+    if (time)
+        text = *time;
+    else if (!text.isEmpty())
+        MsgInfo('[' + text + "]는 시간형식이 아닙니다." + remark +
+                "\r\n시:분 방식으로 입력하세요.\r\n예) 14:25 또는 1425\r\n     01:05 또는 0105");
     return time.has_value();
-}
-
-std::optional<QString> typedTime(const QString& text) {
-    const std::optional<QString> time = completedTime(text);
-    return time && isTimeOfDay(*time) ? time : std::nullopt;
-}
-
-std::optional<QString> completeTime(const QString& text, const QString& remark) {
-    const std::optional<QString> time = completedTime(text);
-    if (!time || isTimeOfDay(*time))
-        return time;
-    MsgInfo('[' + *time + "]는 시간형식이 아닙니다." + remark +
-            "\r\n시:분 방식으로 입력하세요.\r\n예) 14:25 또는 1425\r\n     01:05 또는 0105");
-    return std::nullopt;
 }
 
 QString AddTelNoDashes(const QString& text) {

@@ -18,12 +18,13 @@ QDate recognizeDate(const QString& text);
 // left as it is.
 bool CheckDateText(QString& text);
 
-// "9" and "0900" become "09:00". Likewise, except that a text of a length no time has is refused in silence.
-bool CheckTimeText(QString& text);
-// The same, with a remark after the first line of the explanation.
-std::optional<QString> completeTime(const QString& text, const QString& remark);
-// What every time box makes of a typed time ("HH:MM"), without a word; nothing for a text that is no time.
+// What every time box reads a typed time of day as, "HH:MM", or "HH:MM:SS" when seconds were typed: "9" and "12" are
+// 09:00 and 12:00, "930", "0930", "9:30", "9.30" and "09:30" are 09:30, and "9:30:15" keeps its seconds. Nothing for
+// a text that is no time of day, such as "24", "1260" or "12345".
 std::optional<QString> typedTime(const QString& text);
+// The time that `text` reads as, written back into it. A text that is no time is explained to the user, quoted as
+// typed and with `remark` after the first line, and left as it is; an empty one is refused without a word.
+bool CheckTimeText(QString& text, const QString& remark = {});
 
 // "0212345678" becomes "02-1234-5678"; "*" counts as a digit.
 QString AddTelNoDashes(const QString& text);

@@ -92,7 +92,8 @@ QString FormatTelNo(const QString& text) {
 }
 
 QString FormatTime(const QString& text) {
-    return completeTime(text, "(00:00~23:59)").value_or(QString());
+    QString time = text;
+    return CheckTimeText(time, "(00:00~23:59)") ? time : QString();
 }
 
 QString finishedText(const QString& text, InputType type) {

@@ -68,7 +68,8 @@ void formatTypedAmount(QString& text, int& caret, int decimals);
 // "0212345678" becomes "02-1234-5678". Digits too few for their area code are reported and given back bare.
 QString FormatTelNo(const QString& text);
 
-// "1425" becomes "14:25". A text that is no time gives the empty text, mostly after a message.
+// "1425" becomes "14:25", as every time box reads it. A text that is no time gives the empty text, after a message
+// unless it was empty.
 QString FormatTime(const QString& text);
 
 // What a field of that type holds once it has been left.

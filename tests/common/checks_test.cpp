@@ -28,18 +28,38 @@ TEST_F(Checks, ShortDatesAreCompletedFromToday) {
     EXPECT_EQ(GetWeekName({2024, 3, 18}, WeekName::Short), "월");
 }
 
-TEST_F(Checks, TimesAreCompletedOrExplained) {
-    for (auto [text, time] : Cases{{"9", "09:00"}, {"1425", "14:25"}, {"14.25", "14:25"}, {"00:00", "00:00"}}) {
-        EXPECT_TRUE(CheckTimeText(text));
-        EXPECT_EQ(text, time);
-    }
-    for (auto [text, quoted] : Cases{{"24", "[24:00]"}, {"9:00", "[9::00]"}, {"1260", "[12:60]"}, {"930", ""}}) {
-        if (!quoted.isEmpty())
-            prompts.expectMessage(quoted);
-        const QString typed = text;
+TEST_F(Checks, EveryTypedTimeIsReadOneWay) {
+    for (auto [typed, time] : Cases{{"9", "09:00"},
+                                    {"12", "12:00"},
+                                    {"930", "09:30"},
+                                    {"123", "01:23"},
+                                    {"0930", "09:30"},
+                                    {"1425", "14:25"},
+                                    {"1:02", "01:02"},
+                                    {"9:5", "09:05"},
+                                    {"14.25", "14:25"},
+                                    {" 930 ", "09:30"},
+                                    {"00:00", "00:00"},
+                                    {"23:59:30", "23:59:30"},
+                                    {"12:0:1", "12:00:01"}})
+        EXPECT_EQ(typedTime(typed), time) << typed;
+    for (const char* typed : {"24", "1260", "2400", "12345", "060", "25:00", "12:60", "1:02:60", "9::00", "123:45",
+                              "12:", "1-02", "ab", ""})
+        EXPECT_EQ(typedTime(typed), std::nullopt) << typed;
+}
+
+TEST_F(Checks, ATimeIsWrittenBackOrExplainedAsTyped) {
+    QString text = "930";
+    EXPECT_TRUE(CheckTimeText(text));
+    EXPECT_EQ(text, "09:30");
+    for (const QString typed : {"24", "12345", "9::00"}) {
+        text = typed;
+        prompts.expectMessage('[' + typed + "]는 시간형식이 아닙니다.\r\n");
         EXPECT_FALSE(CheckTimeText(text));
         EXPECT_EQ(text, typed);
     }
+    text.clear();
+    EXPECT_FALSE(CheckTimeText(text)); // without a word
 }
 
 TEST_F(Checks, TelephoneNumbersGetTheirDashes) {

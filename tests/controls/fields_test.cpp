@@ -87,7 +87,7 @@ TEST_F(Fields, LeavingFinishesTheText) {
     EXPECT_EQ(finishedText("12-345 ", InputType::MaskedDigits), "000-001-2345");
 
     auto& editor = openWindow<Editor>();
-    prompts.expectMessage("[25:00]는 시간형식이 아닙니다.(00:00~23:59)");
+    prompts.expectMessage("[2500]는 시간형식이 아닙니다.(00:00~23:59)");
     fill(*editor.time, "2500");
     press(Qt::Key_Up);
     EXPECT_EQ(editor.time->Text(), "");

@@ -109,7 +109,8 @@ TEST_F(ManagementReports, EveryGroupingOfTheListCountsSalesOfWhatIsNotOnFile) {
     EXPECT_THAT(rowsShowing(ListGrouping::Staff, 0, "미지정"), StartsWith("미지정|1|1|1,000|100|1,100|1,100|"));
     EXPECT_THAT(rowsShowing(ListGrouping::Office, 0, ""), StartsWith("|1|1|1,000|100|1,100|1,100|"));
     EXPECT_THAT(rowsShowing(ListGrouping::Product, 0, "껌"), StartsWith("껌|1|2|1,818|182|2,000"));
-    EXPECT_THAT(rowsShowing(ListGrouping::Customer, 0, "일반고객"), testing::HasSubstr("일반고객|1|1|1,000|100|1,100|"));
+    EXPECT_THAT(rowsShowing(ListGrouping::Customer, 0, "일반고객"),
+                testing::HasSubstr("일반고객|1|1|1,000|100|1,100|"));
     EXPECT_THAT(rowsShowing(ListGrouping::Document, 4, "미지정"), testing::HasSubstr("|일반고객|콜라|1|1|1,000|"));
 }
 
@@ -134,7 +135,7 @@ TEST_F(ManagementReports, TheListIsNarrowedByItsFiltersAndClearsItsStrip) {
     EXPECT_EQ(rowsWith(openReport<frmRPT_List>(), "cmbBranch", 6).join('\n').left(7), "분점|1|1|");
 }
 
-TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinutesEnd) {
+TEST_F(ManagementReports, TheListTakesSecondsAndEndsATimeWithoutThemAtItsMinutesEnd) {
     auto& byDate = openReport<FrmRPT_sale_date>();
     control<HCTerm>(byDate, "hmDate").setPeriod({{2024, 3, 15}, {2024, 3, 15}});
     press(Qt::Key_F5);
@@ -163,7 +164,7 @@ TEST_F(ManagementReports, TheListTakesAnyTimeAndEndsOneWithoutSecondsAtItsMinute
     EXPECT_EQ(soldWith("0000", "1200"), 5500);
     EXPECT_EQ(soldWith("1201", "2359"), 2000);
     EXPECT_EQ(soldWith("9:5", "12"), 5500);
-    EXPECT_EQ(soldWith("", "25:00"), 7500); // compared as typed
+    EXPECT_EQ(soldWith("", ""), 7500); // empty boxes bound nothing
 }
 
 // The caption that stands between the two time boxes.

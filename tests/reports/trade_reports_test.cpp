@@ -190,9 +190,7 @@ TEST_F(TradeReports, EachFilterNarrowsTheResult) {
     prompts.expectMessage("시간형식이 아닙니다.");
     press(Qt::Key_F5);
     fill(report, "txtTime_1", "");
-    prompts.expectNotice("해당되는 검색결과가 없습니다.");
-    press(Qt::Key_F5);
-    EXPECT_EQ(report.spList->rowCount(), 0);
+    EXPECT_EQ(sold(), 5300); // an empty box bounds nothing
 }
 
 TEST_F(TradeReports, SlipsAreListedWithoutTheirMarkerLines) {

@@ -1,12 +1,13 @@
 #include "reports/frame/report_filter.h"
 
+#include "common/checks.h"
 #include "core/codes.h"
 #include "core/query_builders.h"
 #include "platform/db/db.h"
 #include "platform/db/slices.h"
+#include "platform/system/error.h"
 
 #include <QDate>
-#include <QTime>
 
 #include <utility>
 
@@ -35,9 +36,13 @@ std::pair<QDate, QDate> storedSpan(const ReportFilter& filter) {
     return {first.isValid() ? first : last, last.isValid() ? last : first}; // a text such as '2026-02-30' is no day
 }
 
-// The last moment that an end time names: a time without seconds takes its whole minute.
-QString lastMomentOf(const QString& time) {
-    return QTime::fromString(time, u"HH:mm").isValid() ? time + ":59" : time;
+// The time of day that a bound of the period names, as a time box reads it; none for an empty text.
+std::optional<QString> timeBound(const QString& typed) {
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    if (const std::optional<QString> time = typedTime(typed))
+        return time;
+    throw Error(Error::InvalidArgument, '[' + typed + "]는 시간형식이 아닙니다.");
 }
 
 } // namespace
@@ -46,15 +51,18 @@ db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix) {
     const db::Sql date = prefix + "dealdate";
     const db::Sql time = prefix + "dealtime";
     const bool endsBefore = !filter.beforeDate.isEmpty();
+    const std::optional<QString> from = timeBound(filter.fromTime);
+    const std::optional<QString> to = endsBefore ? std::nullopt : timeBound(filter.toTime);
     // As a range of dates, the index also hands the documents over day by day, which spares most reports a sort.
     return db::allOf({
         endsBefore ? date + db::Sql(" >= ? AND ", filter.fromDate) + date + db::Sql(" < ?", filter.beforeDate)
                    : date + db::Sql(" BETWEEN ? AND ?", filter.fromDate, filter.toDate),
-        date + db::Sql(" > ? OR ", filter.fromDate) + time +
-            db::Sql(" >= ?", filter.fromTime == "00:00" ? "" : filter.fromTime),
-        endsBefore || filter.toTime == endOfDay
-            ? db::Sql()
-            : date + db::Sql(" < ? OR ", filter.toDate) + time + db::Sql(" <= ?", lastMomentOf(filter.toTime)),
+        // Midnight bounds nothing, so that a time stored in another shape is not left out of a whole day.
+        from && *from != "00:00" ? date + db::Sql(" > ? OR ", filter.fromDate) + time + db::Sql(" >= ?", *from)
+                                 : db::Sql(),
+        // Stored times have seconds, so an end without them takes its whole minute.
+        to ? date + db::Sql(" < ? OR ", filter.toDate) + time + db::Sql(" <= ?", to->size() == 5 ? *to + ":59" : *to)
+           : db::Sql(),
     });
 }
 
@@ -62,13 +70,13 @@ ReportFilter daysOf(const ReportFilter& filter, const QString& from, const QStri
     ReportFilter days = filter;
     if (from > filter.fromDate) {
         days.fromDate = from;
-        days.fromTime = "00:00";
+        days.fromTime.clear();
     }
     // As every read by days ends its slices (core/codes.h); a period that ends before a day ends its last one there.
     const QDate end = QDate::fromString(to, Qt::ISODate);
     if (filter.beforeDate.isEmpty() ? endsBeforeLastDay(to, filter.toDate) : end.isValid() && to < filter.beforeDate) {
         days.toDate = end.addDays(-1).toString(Qt::ISODate);
-        days.toTime = endOfDay;
+        days.toTime.clear();
         days.beforeDate = to;
     }
     return days;

@@ -11,9 +11,9 @@
 #include <functional>
 
 struct ReportFilter {
-    // The times bound the whole period, not each of its days. An end time of hours and minutes ('HH:MM') includes its
-    // whole minute; one with seconds, or any other text, is compared as it stands; an empty one leaves the last day
-    // out, and endOfDay bounds nothing.
+    // The times bound the whole period, not each of its days, each read as a time box reads it (typedTime,
+    // common/checks.h). An end time without seconds includes its whole minute, and an empty time bounds nothing at
+    // its end. A text that is no time is a slip of the caller's, since the boxes refuse it: the conditions throw.
     QString fromDate;
     QString toDate;
     QString fromTime = "00:00";
@@ -29,8 +29,6 @@ struct ReportFilter {
     int office = 0;
     QString pos;
 };
-
-inline const QString endOfDay = "24:00";
 
 // For any table with dealdate and dealtime; `prefix` is its alias with the dot.
 db::Sql periodCondition(const ReportFilter& filter, const db::Sql& prefix = "p.");

@@ -55,20 +55,17 @@ Item ReportWindow::periodFilter(const Item& caption) {
     return Row{caption, hmDate}.spacing(4);
 }
 
-Item ReportWindow::timeFilter(TimeCheck check) {
+Item ReportWindow::timeFilter() {
     const ReportFilter wholeDay;
-    m_times = {makeTimeField("txtTime_0", wholeDay.fromTime, check),
-               makeTimeField("txtTime_1", wholeDay.toTime, check)};
+    m_times = {makeTimeField("txtTime_0", wholeDay.fromTime), makeTimeField("txtTime_1", wholeDay.toTime)};
     return Row{"시간:", m_times[0], "-", m_times[1]}.spacing(3);
 }
 
-HCText* ReportWindow::makeTimeField(const QString& name, const QString& time, TimeCheck check) {
+HCText* ReportWindow::makeTimeField(const QString& name, const QString& time) {
     auto* entry = sized(make<HCText>(name, field::latin()), 48);
     entry->setAlignment(Qt::AlignCenter);
     entry->setText(time);
-    if (check == TimeCheck::None)
-        return entry;
-    onValidate(entry, [entry] {
+    onValidate(entry, [entry] { // an empty box bounds nothing at its end
         QString text = entry->Text();
         const bool valid = text.isEmpty() || CheckTimeText(text);
         entry->setText(text);

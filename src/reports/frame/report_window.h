@@ -35,8 +35,7 @@ protected:
 
     // Each makes a filter with its caption. F3 goes to the period, or else to the first finder.
     ui::Item periodFilter(const ui::Item& caption = "기간:");
-    enum class TimeCheck { OnLeaving, None }; // without a check the boxes take any text, as the report reads it
-    ui::Item timeFilter(TimeCheck check = TimeCheck::OnLeaving);
+    ui::Item timeFilter();
     ui::Item officeFilter();
     ui::Item officeFilter(int width); // for a row that has room to spare
     ui::Item customerFilter(const QString& caption = "고  객:");
@@ -93,7 +92,7 @@ protected:
 
 private:
     ucFindBox* makeFinder(const QString& name, FindKind kind);
-    HCText* makeTimeField(const QString& name, const QString& time, TimeCheck check);
+    HCText* makeTimeField(const QString& name, const QString& time);
     std::function<void(int index)> choiceHandler(const QString& settingKey, std::function<void()> arrange);
     int shownLabelColumn(int wanted) const;
     QString printHeader() const;

@@ -3,6 +3,7 @@
 #include "common/field_values.h"
 #include "platform/db/db.h"
 #include "platform/system/parts.h"
+#include "reports/frame/staff_names.h"
 #include "reports/graphs/graph_columns.h"
 
 #include <vector>
@@ -88,7 +89,8 @@ ReportRows tradeGraphRows(const ReportFilter& filter, TradeKind kind, GraphKey k
     case GraphKey::Customer:
         return groups({{"c.tname", "ccode"}, "ccode", "c.tname", " CROSS JOIN customer AS c ON c.code = ccode"});
     case GraphKey::Staff:
-        return groups({{"s.name", "scode"}, "scode", "s.name", " CROSS JOIN staff AS s ON s.code = scode"});
+        return groups(
+            {{"s.name", "scode"}, "scode", "s.name", " CROSS JOIN " + namedStaff() + " AS s ON s.code = scode"});
     case GraphKey::Product:
         break;
     }

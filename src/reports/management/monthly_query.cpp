@@ -4,6 +4,7 @@
 #include "platform/text/date.h"
 #include "reports/frame/field_names.h"
 #include "reports/frame/group_sums.h"
+#include "reports/frame/staff_names.h"
 #include "reports/management/monthly_columns.h"
 
 #include <optional>
@@ -37,7 +38,7 @@ db::Sql recordsQuery(const ReportFilter& filter, TradeKind kind, const Choices& 
     switch (choices.grouping) {
     case Choices::Staff:
         return groups("nullif(p.scode, 0)",
-                      "CASE WHEN d.code IS NULL THEN '미지정' ELSE (SELECT name FROM staff WHERE code = d.code) END");
+                      staffName("ifnull(d.code, 0)", "(SELECT name FROM staff WHERE code = d.code)"));
     case Choices::Customer:
         return groups("p.ccode", "(SELECT tname FROM customer WHERE code = d.code)");
     case Choices::Pos:

@@ -24,8 +24,7 @@ void FrmRPT_profit::onLoad() {
 
 void FrmRPT_profit::captionGroupColumn() {
     static const QStringList captions{"일    자", "구    분", "고 객 명", "POS 번호", "담 당 자"};
-    if (isVisible())
-        spList->setCaption(profitColumns().columnOf(ProfitField::Group), captions[cmbSumType->ListIndex()]);
+    spList->setCaption(profitColumns().columnOf(ProfitField::Group), captions[cmbSumType->ListIndex()]);
 }
 
 void FrmRPT_profit::RefreshList() {

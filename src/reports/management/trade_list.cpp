@@ -1,12 +1,10 @@
 #include "reports/management/trade_list.h"
 
-#include "common/checks.h"
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/grid_menu.h"
 #include "grid/totals.h"
 #include "platform/settings/store.h"
-#include "platform/text/date.h"
 #include "platform/text/number.h"
 #include "platform/ui/input.h"
 #include "reports/management/trade_list_columns.h"
@@ -25,18 +23,6 @@ SideTexts textsOf(TradeKind kind) {
     return {"매입보고서", "매입별"};
 }
 
-// A time of day as the database writes it, to the minute when typed so, and a short form such as "1202" as every
-// time box reads it; any other text as it was typed. This box alone also takes seconds, and one digit between colons,
-// since it checks nothing.
-QString storedTime(const QString& typed) {
-    const QString text = typed.trimmed();
-    if (const QTime time = QTime::fromString(text, u"H:m:s"); time.isValid())
-        return text::timeText(time);
-    if (const QTime time = QTime::fromString(text, u"H:m"); time.isValid())
-        return time.toString(u"HH:mm");
-    return typedTime(text).value_or(typed);
-}
-
 } // namespace
 
 frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
@@ -46,12 +32,11 @@ frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
     bindKey(Qt::Key_F3, [] {});
     spList->setColumnWidth(0, 6.5); // the strip has its label there
 
-    setFilterRows(
-        {Row{"구분:", cmbBranch}.spacing(4), periodFilter(chkDate), timeFilter(TimeCheck::None), officeFilter()},
-        {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(), makeSearchButton(fbUser, "btnCharge_1"),
-         productFilter(), makeSearchButton(fbProd, "btnCharge_2"), customerFilter("고객:"),
-         makeSearchButton(fbCust, "btnCharge_3")},
-        {}, Column{grow(spList), spSum}.spacing(2));
+    setFilterRows({Row{"구분:", cmbBranch}.spacing(4), periodFilter(chkDate), timeFilter(), officeFilter()},
+                  {Row{"포스번호:", sized(m_pos, 40)}.spacing(4), staffFilter(),
+                   makeSearchButton(fbUser, "btnCharge_1"), productFilter(), makeSearchButton(fbProd, "btnCharge_2"),
+                   customerFilter("고객:"), makeSearchButton(fbCust, "btnCharge_3")},
+                  {}, Column{grow(spList), spSum}.spacing(2));
     fbProd->FilterVal = 1; // the name alone
 
     on(spList, &Sheet::columnResized, [this](int column) {
@@ -75,8 +60,6 @@ void frmRPT_List::SetFormMode(TradeKind eMode) {
 
 ReportFilter frmRPT_List::listFilter() const {
     ReportFilter chosen = filter();
-    chosen.fromTime = storedTime(chosen.fromTime);
-    chosen.toTime = storedTime(chosen.toTime);
     chosen.pos = m_pos->Text();
     if (!chkDate->isChecked()) {
         chosen.fromDate = "0000-01-01";

@@ -46,16 +46,13 @@ const struct Figure {
      "tprice + tax - marker * paid", nullptr},
 };
 
-// A document without a staff member, code 0 as imports leave it, shows as the report by staff shows it.
-constexpr char staffName[] = "CASE d.scode WHEN 0 THEN '미지정' ELSE s.name END";
-
 // What names a group, and what the query reads for it: a customer's code, which the query names.
 const struct GroupName {
     ListGrouping grouping;
     const char *caption, *reader;
 } groupNames[] = {
     {ListGrouping::Product, "상품명", "t.pname"}, {ListGrouping::Customer, "고객명", "d.ccode"},
-    {ListGrouping::Pos, "포스번호", "d.posno"},   {ListGrouping::Staff, "담당자", staffName},
+    {ListGrouping::Pos, "포스번호", "d.posno"},   {ListGrouping::Staff, "담당자", "s.name"},
     {ListGrouping::Office, "사업장", "o.tname"},
 };
 
@@ -67,7 +64,7 @@ std::vector<Column> groupColumns(ListGrouping grouping, TradeKind kind) {
             {Date, {"일자", 10}, repeated, "d.dealdate"},
             {Time, {"시간", 7.75}, asRead, "d.dealtime"},
             {Office, {"사업장", 8.75}, repeated, "o.tname"},
-            {Staff, {"담당자", 6}, repeated, staffName},
+            {Staff, {"담당자", 6}, repeated, "s.name"},
             {Pos, {"포스번호", 7}, asRead, "d.posno"},
             {Customer, {"고객명", 7.5}, customerName, "d.ccode"},
             {Product, {"상품명", 12, K::Text, {}, Stretched}, asRead, "pname"},

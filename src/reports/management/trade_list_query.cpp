@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "platform/db/db.h"
+#include "reports/frame/staff_names.h"
 #include "reports/management/trade_list_columns.h"
 
 #include <optional>
@@ -9,7 +10,8 @@
 namespace {
 
 // The customer is looked up here: by the engine, that took longer for a year's documents than their lines. A
-// document whose office or staff member is not on file counts all the same.
+// document whose office or staff member is not on file counts all the same, and one without a staff member is named
+// as every report names it.
 db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, bool withName) {
     const db::Sql fields = "p.code AS code, p.dealdate AS dealdate, p.dealtime AS dealtime, p.posno AS posno,"
                            " p.ccode AS ccode, p.scode AS scode, p.ocode AS ocode, p.cash_price AS cash,"
@@ -18,8 +20,8 @@ db::Sql fromDocuments(const ReportFilter& filter, TradeKind kind, bool withName)
                            db::Sql(withName ? " max(t.pname) AS pname," : "") +
                            " sum(t.qty) AS qty, sum(t.tprice) AS tprice, sum(t.tax) AS tax, count(*) AS lines, sum(" +
                            db::Sql("t.code = ?", markerLineCode) + ") AS marker";
-    return fromDocumentSums(fields, filter, kind) +
-           " LEFT JOIN office AS o ON o.code = d.ocode LEFT JOIN staff AS s ON s.code = d.scode";
+    return fromDocumentSums(fields, filter, kind) + " LEFT JOIN office AS o ON o.code = d.ocode LEFT JOIN " +
+           namedStaff() + " AS s ON s.code = d.scode";
 }
 
 // One row for each document, its cells made as its columns say. Not ReportColumns::rowOf(): a cell is read from the

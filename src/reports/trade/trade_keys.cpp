@@ -1,6 +1,7 @@
 #include "reports/trade/trade_keys.h"
 
 #include "reports/frame/report_filter.h"
+#include "reports/frame/staff_names.h"
 #include "reports/trade/trade_line_fields.h"
 
 namespace {
@@ -40,12 +41,10 @@ KeySql sqlOf(TradeKey key) {
     case TradeKey::Pos:
         return asRead(keySql("p.posno", {}, {{"posno", "t.posno"}}, "t.posno"));
     case TradeKey::Staff:
-        return keySql(
-            "p.scode", joinStaff,
-            {{"scode", "nullif(t.scode, 0)"}, {"staffname", "CASE t.scode WHEN 0 THEN '미지정' ELSE s.name END"}},
-            "t.scode");
+        return keySql("p.scode", joinStaff, {{"scode", "nullif(t.scode, 0)"}, {"staffname", staffName("t.scode")}},
+                      "t.scode");
     case TradeKey::StaffName:
-        return keySql("p.scode", joinStaff, {{"staffname", "s.name"}}, "s.name");
+        return keySql("p.scode", joinStaff, {{"staffname", staffName("t.scode")}}, staffName("t.scode"));
     case TradeKey::Customer:
         return keySql("p.ccode", joinCustomer, {{"ccode", "t.ccode"}, {"tname", customerName}}, "t.ccode");
     case TradeKey::CustomerAsStored:

@@ -1,6 +1,7 @@
 #include "reports/trade/trade_queries.h"
 
 #include "core/query_builders.h"
+#include "reports/frame/staff_names.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ db::Sql costFields(TradeKind kind) {
 }
 
 db::Sql linesQuery(const ReportFilter& filter, TradeKind kind, const db::Sql& condition, const db::Sql& order) {
-    return "SELECT p.dealdate AS sdate, t.gcode, t.code, p.posno, s.name AS staffname, p.ccode, " + customerName +
+    return "SELECT p.dealdate AS sdate, t.gcode, t.code, p.posno, " + staffName("p.scode") +
+           " AS staffname, p.ccode, " + customerName +
            " AS tname, g.name AS gname, t.pname, t.pnorm, t.pdany, t.qty AS sqty, t.price AS mprice,"
            " t.tprice AS stprice, t.tax AS stax, t.sale AS ssale, t.total AS stotal, " +
            costFields(kind) + BuildReportFrom(kind) +
