@@ -18,8 +18,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int highestPosNumber = 99;
-
 using enum PosFunction;
 constexpr std::array<PosFunction, posFunctionCount> boxOrder{
     Price, Quantity, AddMember, AddProduct, CancelAll, Pay, CashIn,     CashOut,    EarlierSales,
@@ -58,14 +56,15 @@ Item fPOption::makeKeyBoxes() {
 
 Item fPOption::makePosNumber() {
     on(txtPosNo, &HCText::Change, [this] {
-        if (txtPosNo->value() >= 1)
+        if (option::posNumber.valueOf(txtPosNo->Text()))
             return;
-        txtPosNo->setText("1");
+        txtPosNo->setText(option::posNumber.defaultText());
         txtPosNo->selectAll();
     });
     const auto stepButton = [this](const QString& name, const QString& sign, int step) {
         const auto move = [this, step] {
-            txtPosNo->setValue(std::clamp(qRound(txtPosNo->value()) + step, 1, highestPosNumber));
+            txtPosNo->setValue(std::clamp(qRound(txtPosNo->value()) + step, int(option::posNumber.least),
+                                          int(option::posNumber.greatest)));
         };
         return sized(makeButton(name, sign, move, PosButton::Blue), 60);
     };
@@ -114,7 +113,7 @@ HCText* fPOption::makePort(const QString& name, const char* setting, int default
 
 void fPOption::onLoad() {
     LoadShortcutKeys();
-    txtPosNo->setText(text::formatNumber(settings::own().readInt(tillSection, "POSNO", 1), u"00"));
+    txtPosNo->setText(text::formatNumber(numberOption(option::posNumber), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
         port.box->setValue(settings::own().readInt(tillSection, port.setting, port.defaultPort));
     for (const Switch& choice : std::as_const(m_switches)) {
@@ -154,7 +153,7 @@ void fPOption::SaveShortcutKeys() const {
 void fPOption::save() {
     const settings::Store store = settings::own();
     SaveShortcutKeys();
-    store.write(tillSection, "POSNO", text::formatNumber(txtPosNo->value(), u"00"));
+    store.write(tillSection, option::posNumber.code, text::formatNumber(txtPosNo->value(), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
         store.write(tillSection, port.setting,
                     port.box->Text().isEmpty() ? port.defaultPort : qRound(port.box->value()));
