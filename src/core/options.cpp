@@ -22,8 +22,9 @@ db::Fields optionKey(const QString& code, OptionScope scope) {
 
 // Read where they are used, and looked at here too, so that a login tells of them.
 const NumberOption* const readWhereUsed[] = {
-    &option::receiptCopies,  &option::cardCopies, &option::cashReceiptCopies, &option::cardCancelCopies,
-    &option::quantityDigits, &option::pointRule,  &option::fixedMileage,
+    &option::receiptCopies,    &option::cardCopies,     &option::cashReceiptCopies,
+    &option::cardCancelCopies, &option::quantityDigits, &option::pointRule,
+    &option::fixedMileage,     &option::scannerPort,    &option::displayPort,
 };
 
 struct UnusableOption {
@@ -67,7 +68,10 @@ void readPcOptions(OptionReading& read) {
     const auto config = [](const char* key, const char* defaultValue) {
         return settings::own().read("Config", key, defaultValue);
     };
-    g_sPosNo = text::formatNumber(read(option::posNumber), u"00");
+    const QString posNo =
+        storedOption(option::posNumber.store, option::posNumber.code, option::posNumber.defaultText());
+    const std::optional<double> posNumber = text::parseNumber(posNo);
+    g_sPosNo = posNumber ? text::formatNumber(*posNumber, u"00") : posNo;
     g_bTradeBarcode = config("TRADE_BARCODE", "0") == "1";
     g_nDispCharLen = read(option::displayWidth);
     g_nDispLine = read(option::displayLines);

@@ -59,7 +59,8 @@ struct NumberOption {
 double optionValue(const NumberOption& option, const std::function<void(const QString& stored)>& unusable = {});
 int numberOption(const NumberOption& option, const std::function<void(const QString& stored)>& unusable = {});
 
-// The number options of the shop and of this PC; ReadOptions looks at each, so that a login tells of those unusable.
+// The number options of the shop and of this PC. ReadOptions looks at each that a default may stand in for, so that
+// a login tells of those unusable.
 namespace option {
 inline const NumberOption quantityDecimals{"수량소수점수", OptionStore::Office, 0, 0, 4};
 inline const NumberOption priceDecimals{"단가소수점수", OptionStore::Office, 0, 0, 4};
@@ -74,9 +75,15 @@ inline const NumberOption cardCancelCopies{"카드취소매수", OptionStore::Of
 inline const NumberOption quantityDigits{"수량자리수", OptionStore::Office, 3, 0, 9};
 inline const NumberOption pointRule{"pointstock", OptionStore::Common, 0, 0, 2};
 inline const NumberOption fixedMileage{"마일리지", OptionStore::Common, 0, 0, 100, NumberReading::Leading, true};
+// No default stands in for this one: a till that took another's number would mix its sales with that till's.
+// The session keeps what is stored, a number as two digits.
 inline const NumberOption posNumber{"POSNO", OptionStore::Till, 1, 1, 99, NumberReading::Whole};
 inline const NumberOption displayWidth{"DISPLAY_CHAR_LEN", OptionStore::Pc, 32, 1, 80};
 inline const NumberOption displayLines{"DISPLAY_LINE", OptionStore::Pc, 2, 1, 2};
+inline const NumberOption scannerPort{"SCANPORT", OptionStore::Till, 0, 0, 9}; // COM1 to COM9; 0 for none
+inline const NumberOption displayPort{"DISPORT", OptionStore::Till, 0, 0, 9};
+// Nor for this one: the drawer refuses a port that it may not hold, so that no other port opens.
+inline const NumberOption drawerPort{"DRAWPORT", OptionStore::Till, 1, 0, 9, NumberReading::Whole};
 // Of the imports, which read them in the part of the table that their job keeps them.
 inline const NumberOption productNameBytes{"상품명길이", OptionStore::Office, 40, 1};
 inline const NumberOption specificationBytes{"규격길이", OptionStore::Office, 40, 1};

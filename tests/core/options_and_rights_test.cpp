@@ -75,22 +75,22 @@ TEST_F(OptionsTest, ReadOptionsReadsEveryOptionAndNamesTheUnusableOnesInOneMessa
     for (const auto& [code, value] : stored)
         SaveOption(code, value);
     SaveOption("수량소수점수", "2");
-    settings::own().write("환경설정", "POSNO", "123");
     settings::own().write("Config", "DISPLAY_CHAR_LEN", "20");
+    settings::own().write("환경설정", "SCANPORT", "COM3");
     prompts.expectMessage("다음 설정값은 사용할 수 없어 기본값으로 대신합니다.");
     EXPECT_TRUE(ReadOptions());
     const QString told = prompts.lastMessage().text;
     for (const char* line :
          {"- 금액소수점수: [-1] → 0 (0 ~ 4)", "- 부가세소수처리: [7] → 0 (0 ~ 3)", "- 부가세: [abc] → 1 (0 ~ 2)",
           "- 부가세율: [ten] → 10 (0 ~ 100)", "- 영수증매수: [x] → 1 (0 ~ 9)", "- 수량자리수: [abc] → 3 (0 ~ 9)",
-          "- POSNO: [123] → 1 (1 ~ 99)"})
+          "- SCANPORT: [COM3] → 0 (0 ~ 9)"})
         EXPECT_TRUE(told.contains(line)) << line << "\n" << told.toStdString();
     EXPECT_EQ(g_nQtyDec, 2);
     EXPECT_EQ(g_nAmtDec, 0);
     EXPECT_EQ(g_nVatRound, VatRounding::Down);
     EXPECT_EQ(g_nVatMode, VatMode::Included);
     EXPECT_EQ(g_nVatRate, 10);
-    EXPECT_EQ(g_sPosNo, "01");
+    EXPECT_EQ(g_sPosNo, "03") << "read after the unusable ones";
     EXPECT_EQ(g_nDispCharLen, 20) << "read after the unusable ones";
 }
 

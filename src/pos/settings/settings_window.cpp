@@ -85,12 +85,12 @@ Item fPOption::makeOtherSettings() {
         {"계산시 금전함 자동 열기", makeSwitch("optKum", {"사용함", "사용안함"}, {"금전함사용", 1, Switch::Truth})},
         {"회원 전화번호 선택", makeSwitch("optTel", {"전화번호", "폰 번호"}, {"CUSTEL", 0, Switch::Truth})},
         {"시리얼스캐너 comport 설정",
-         Row{makePort("txtScanPort", "SCANPORT", 0),
+         Row{makePort("txtScanPort", option::scannerPort),
              grow(details("cmdScanOptions", [this] { ui::window<fPOption_Serial>().showModal(this); }))}},
         {"디스플레이 com port 설정",
-         Row{makePort("txtDisPort", "DISPORT", 0),
+         Row{makePort("txtDisPort", option::displayPort),
              grow(details("cmdDisOptions", [this] { ui::window<fPOption_Dis>().showModal(this); }))}},
-        {"금전함 LPT 포트 설정", Row{makePort("txtDrawPort", "DRAWPORT", 1), Stretch{}}},
+        {"금전함 LPT 포트 설정", Row{makePort("txtDrawPort", option::drawerPort), Stretch{}}},
     };
 }
 
@@ -104,10 +104,10 @@ Item fPOption::makeSwitch(const QString& name, const QStringList& captions, Swit
     return panel(row.add(Stretch{})); // a panel of its own makes them a group
 }
 
-HCText* fPOption::makePort(const QString& name, const char* setting, int defaultPort) {
+HCText* fPOption::makePort(const QString& name, const NumberOption& port) {
     auto* box = sized(make<HCText>(name, field::number(1)), touchSize);
     offerKeyPad(box);
-    m_ports.append({setting, defaultPort, box});
+    m_ports.append({&port, box});
     return box;
 }
 
@@ -115,7 +115,7 @@ void fPOption::onLoad() {
     LoadShortcutKeys();
     txtPosNo->setText(text::formatNumber(numberOption(option::posNumber), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
-        port.box->setValue(settings::own().readInt(tillSection, port.setting, port.defaultPort));
+        port.box->setValue(numberOption(*port.option));
     for (const Switch& choice : std::as_const(m_switches)) {
         const int position = choice.storage == Switch::Position
                                  ? settings::own().readInt(tillSection, choice.setting, choice.defaultPosition)
@@ -155,8 +155,9 @@ void fPOption::save() {
     SaveShortcutKeys();
     store.write(tillSection, option::posNumber.code, text::formatNumber(txtPosNo->value(), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
-        store.write(tillSection, port.setting,
-                    port.box->Text().isEmpty() ? port.defaultPort : qRound(port.box->value()));
+        store.write(tillSection, port.option->code,
+                    port.box->Text().isEmpty() ? port.option->defaultText()
+                                               : QString::number(qRound(port.box->value())));
     for (const Switch& choice : std::as_const(m_switches)) {
         const int position = GetSelOptionIdx(choice.buttons);
         if (choice.storage == Switch::Position)
