@@ -1,5 +1,6 @@
 #include "core/cash_drawer.h"
 
+#include "core/options.h"
 #include "platform/devices/port.h"
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
@@ -10,10 +11,12 @@ namespace {
 constexpr char pulse[] = "\x1B\x70\x30\x5A\x5A"; // ESC p: first connector, 180 ms on, 180 ms off
 
 int drawerPortNumber() {
-    const QString number = settings::own().read("환경설정", "DRAWPORT", "1");
-    if (!text::isDigits(number))
+    const NumberOption& port = option::drawerPort;
+    const QString number = storedOption(port.store, port.code, port.defaultText());
+    const std::optional<double> value = port.valueOf(number);
+    if (!value)
         throw Error(Error::InvalidArgument, "금전함 포트 번호가 올바르지 않습니다: " + number);
-    return text::leadingInt(number);
+    return int(*value);
 }
 
 } // namespace

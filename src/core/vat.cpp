@@ -21,6 +21,7 @@ double roundAddedVat(double vat) {
     case VatRounding::AsDisplayed:
         return text::leadingNumber(moneyText(vat).remove(','));
     }
+    // No stored option comes here: its reader holds it to the four ways above.
     if (db::inTransaction())
         throw Error(Error::InvalidArgument, "fixme");
     MsgPlain("fixme");

@@ -73,14 +73,48 @@ TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
     const std::pair<QString, QString> odd[] = {{"부가세소수처리", "3"}, {"금액소수점수", "6"}, {"영문영수증", "2"}};
     for (const auto& [key, value] : odd)
         SaveOption(key, value);
+    prompts.expectMessage("- 금액소수점수: [6] → 0"); // the session's reading tells of it
     save();
     for (const auto& [key, value] : odd)
         EXPECT_EQ(GetOption(key), value);
     EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "11");
 
     click(field("opCardCom_0"));
+    prompts.expectMessage("- 금액소수점수: [6] → 0");
     save();
     EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "0");
+}
+
+// What the session's reading would not use is refused where it was typed.
+TEST_F(Options, ANumberOutsideItsOptionsRangeIsRefused) {
+    struct Case {
+        const char* control;
+        const char* typed;
+        const char* message;
+        const char* allowed;
+        QString code;
+    };
+    const Case cases[] = {{"htField_5", "-10", "부가세율 설정값은 0 ~ 100의 숫자여야", "8", "부가세율"},
+                          {"htPaperqnt_0", "", "영수증매수 설정값은 0 ~ 9의", "2", "영수증매수"},
+                          {"htField_4", "", "수량자리수 설정값은 0 ~ 9의", "4", "수량자리수"},
+                          {"htField_0", "150", "마일리지 설정값은 0 ~ 100의", "1.5", "마일리지"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.control);
+        QWidget& typedIn = field(test.control);
+        fill(typedIn, test.typed);
+        auto& tabs = control<QTabWidget>(openWindow<frmOptions>(), "tabOptions");
+        tabs.setCurrentIndex(tabs.currentIndex() == 0 ? 1 : 0);
+        prompts.expectMessage(test.message);
+        click(control(openWindow<frmOptions>(), "btnOK"));
+        ASSERT_TRUE(ui::loaded<frmOptions>());
+        EXPECT_TRUE(typedIn.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &typedIn);
+        const OptionScope scope = test.code == "마일리지" ? OptionScope::Common : OptionScope::Office;
+        EXPECT_EQ(GetOption(test.code, "none", scope), "none");
+        fill(typedIn, test.allowed);
+        save();
+        EXPECT_EQ(GetOption(test.code, "none", scope), QString(test.allowed));
+    }
 }
 
 TEST_F(Options, AFailedSaveStoresNothingAndKeepsTheWindow) {

@@ -509,6 +509,10 @@ TEST_F(CashDesk, TheDeviceWindowsSaveByThemselves) {
         });
         click(window, "cmdScanOptions");
         prompts.expectWindow<fPOption_Dis>([&](fPOption_Dis& display) {
+            control<QComboBox>(display, "cmbDisplay0").setCurrentText("이십");
+            prompts.expectMessage("DISPLAY_CHAR_LEN 설정값은 1 ~ 80의 숫자여야 합니다.");
+            press(Qt::Key_F2);
+            EXPECT_EQ(settings::own().read("Config", "DISPLAY_CHAR_LEN", "none"), "none");
             control<QComboBox>(display, "cmbDisplay0").setCurrentText("20");
             prompts.expectNotice("자료가 저장되었습니다.");
             press(Qt::Key_F2);

@@ -1,5 +1,6 @@
 #include "backoffice/options/option_bindings.h"
 
+#include "common/focus.h"
 #include "common/messages.h"
 #include "controls/read_record.h"
 #include "controls/text_box.h"
@@ -22,12 +23,12 @@ OptionScope scopeOf(const OptionBinding& option) {
 std::pair<settings::Store, QString> sectionOf(const OptionBinding& option) {
     if (option.store == OptionStore::Van)
         return {settings::shared(), van::settingsSection};
-    return {settings::own(), "Config"};
+    return {settings::own(), option.store == OptionStore::Till ? "환경설정" : "Config"};
 }
 
 QString storedValue(const OptionBinding& option) {
-    if (isInDatabase(option))
-        return GetOption(option.key, option.whenMissing, scopeOf(option));
+    if (option.store != OptionStore::Van)
+        return storedOption(option.store, option.key, option.whenMissing);
     const auto [store, section] = sectionOf(option);
     return store.read(section, option.key, option.whenMissing);
 }
@@ -38,15 +39,18 @@ OptionControl::OptionControl(QLineEdit* field) {
     auto* typed = qobject_cast<HCText*>(field);
     show = [=](const QString& value) { typed ? typed->setText(value) : field->setText(value); };
     read = [=] { return typed ? typed->Text() : field->text(); };
+    widget = field;
 }
 
 OptionControl::OptionControl(QCheckBox* box)
     : show([box](const QString& value) { box->setChecked(text::leadingInt(value) != 0); }),
-      read([box] { return QString::number(box->isChecked()); }) {}
+      read([box] { return QString::number(box->isChecked()); }),
+      widget(box) {}
 
 OptionControl::OptionControl(QComboBox* list)
     : show([list](const QString& value) { list->setCurrentIndex(text::leadingInt(value)); }),
-      read([list] { return QString::number(list->currentIndex()); }) {}
+      read([list] { return QString::number(list->currentIndex()); }),
+      widget(list) {}
 
 OptionControl::OptionControl(QButtonGroup* buttons)
     : show([buttons](const QString& value) {
@@ -59,6 +63,15 @@ OptionControl OptionControl::number(QLineEdit* field) {
     OptionControl control(field);
     control.read = [typed = control.read] { return text::numberText(text::leadingNumber(typed())); };
     return control;
+}
+
+OptionBinding::OptionBinding(OptionStore store, QString key, OptionControl control, QString whenMissing)
+    : store(store), key(std::move(key)), control(std::move(control)), whenMissing(std::move(whenMissing)) {}
+
+OptionBinding::OptionBinding(const NumberOption& number, OptionControl control,
+                             const std::optional<QString>& whenMissing)
+    : OptionBinding(number.store, number.code, std::move(control), whenMissing.value_or(number.defaultText())) {
+    this->number = &number;
 }
 
 void OptionBindings::Loaded::show(const QString& storedValue) {
@@ -89,7 +102,17 @@ void OptionBindings::reloadChanged(const QString& key) {
     }
 }
 
-bool OptionBindings::save() {
+bool OptionBindings::save(const std::function<void(QWidget*)>& reveal) {
+    for (const Loaded& option : m_loaded) {
+        const NumberOption* number = option.binding.number;
+        if (!number || !option.changed() || number->valueOf(option.value()))
+            continue;
+        MsgInfo(number->refusal());
+        if (reveal)
+            reveal(option.binding.control.widget);
+        SafeSetFocus(option.binding.control.widget);
+        return false;
+    }
     std::vector<Loaded*> changed;
     for (Loaded& option : m_loaded) {
         if (isInDatabase(option.binding) && option.changed())

@@ -6,16 +6,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/options.h"
+
 #include <functional>
 #include <vector>
-
-// Where a value is kept.
-enum class OptionStore {
-    Office, // table options, for the user's office
-    Common, // table options, for all offices
-    Pc,     // this PC's settings, section Config
-    Van,    // this PC's shared settings, section VAN정보
-};
 
 // A control whose state reads as a stored text: a tick as "1", a choice as its position.
 struct OptionControl {
@@ -28,13 +22,19 @@ struct OptionControl {
 
     std::function<void(const QString&)> show;
     std::function<QString()> read;
+    QWidget* widget = nullptr; // where a value that is refused is typed
 };
 
 struct OptionBinding {
+    OptionBinding(OptionStore store, QString key, OptionControl control, QString whenMissing);
+    // One that holds a number, shown as its default when missing unless `whenMissing` says otherwise.
+    OptionBinding(const NumberOption& number, OptionControl control, const std::optional<QString>& whenMissing = {});
+
     OptionStore store;
     QString key;
     OptionControl control;
     QString whenMissing;
+    const NumberOption* number = nullptr; // a value that its reader would not use is refused
 };
 
 class OptionBindings {
@@ -46,8 +46,9 @@ public:
     // Of the database's options only those changed here are written, together, so that another PC's change to the
     // rest stays; where one of them was changed there too since it was read, the user is asked as the edit dialogs
     // ask. This PC's options are stored only after them, and a control that the user left alone keeps the stored
-    // value, even one it cannot show. False after a message, or when the user keeps another PC's change.
-    bool save();
+    // value, even one it cannot show. A number that the option may not hold is refused, and its control is handed to
+    // `reveal` before it takes the focus. False after a message, or when the user keeps another PC's change.
+    bool save(const std::function<void(QWidget*)>& reveal = {});
 
 private:
     struct Loaded {

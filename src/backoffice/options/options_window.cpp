@@ -21,6 +21,8 @@
 #include "van/windows/first_data_download.h"
 #include "van/windows/terminal_opening.h"
 
+#include <QTabWidget>
+
 namespace {
 
 constexpr int longestLogoPath = 250;
@@ -45,15 +47,15 @@ bool isStarPosOpened() {
 std::vector<OptionBinding> frmOptions::bindings() {
     using enum OptionStore;
     return {
-        {Office, "수량소수점수", cmbDecNum[0], QString::number(g_nQtyDec)},
-        {Office, "단가소수점수", cmbDecNum[1], QString::number(g_nPriceDec)},
-        {Office, "금액소수점수", cmbDecNum[2], QString::number(g_nAmtDec)},
+        {option::quantityDecimals, cmbDecNum[0], QString::number(g_nQtyDec)},
+        {option::priceDecimals, cmbDecNum[1], QString::number(g_nPriceDec)},
+        {option::amountDecimals, cmbDecNum[2], QString::number(g_nAmtDec)},
         {Office, "디스플레이설정", chkDisplay, "0"},
         {Office, "단말기번호", m_terminalNumber, ""},
-        {Office, "영수증매수", htPaperqnt[0], "1"},
-        {Office, "신용카드매수", htPaperqnt[1], "2"},
-        {Office, "현금영수증매수", htPaperqnt[2], "2"},
-        {Office, "카드취소매수", htPaperqnt[3], "1"},
+        {option::receiptCopies, htPaperqnt[0]},
+        {option::cardCopies, htPaperqnt[1]},
+        {option::cashReceiptCopies, htPaperqnt[2]},
+        {option::cardCancelCopies, htPaperqnt[3]},
         {Office, "영수증인사말0", txtMessage[0], standardGreetings[0]},
         {Office, "영수증인사말1", txtMessage[1], standardGreetings[1]},
         {Office, "영수증인사말2", txtMessage[2], standardGreetings[2]},
@@ -61,7 +63,7 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "영수증인사말4", txtMessage[4], standardGreetings[4]},
         {Office, "상품단가변경", chkPriceChg, "0"},
         {Office, "판매화면현재고보임", chkStockView, "1"},
-        {Office, "수량자리수", m_quantityDigits, "3"},
+        {option::quantityDigits, m_quantityDigits},
         {Office, "영수증2줄", chkTwinPrint, "0"},
         {Office, "영수증간소화", chkMinPrint, "0"},
         {Office, "면세알림숨김", chkAlarm, "0"},
@@ -69,11 +71,11 @@ std::vector<OptionBinding> frmOptions::bindings() {
         {Office, "판매품목그룹", chkGroup, "1"},
         {Office, "판매키패드", chkKeypadShow, "1"},
         {Office, "단가변경구분", chkPriceChange, "0"},
-        {Office, "부가세소수처리", optTaxCalcType, "0"},
-        {Office, "부가세", optVat, "1"},
-        {Office, "부가세율", OptionControl::number(m_vatRate), "10"},
-        {Common, "pointstock", opStockKind, "0"},
-        {Common, "마일리지", m_fixedMileage, "0"},
+        {option::vatRounding, optTaxCalcType},
+        {option::vatMode, optVat},
+        {option::vatRate, OptionControl::number(m_vatRate)},
+        {option::pointRule, opStockKind},
+        {option::fixedMileage, m_fixedMileage},
         {Van, van::codeKey, opCardCom, "0"},
         {Van, van::signPadPortKey, OptionControl::number(txtSignPort), "1"},
         {Pc, "EBALANCE_CODE", m_scalePrefix, ""},
@@ -168,7 +170,13 @@ void frmOptions::changeAllMileage() {
 }
 
 void frmOptions::save() {
-    const bool saved = m_options.save();
+    const bool saved = m_options.save([this](QWidget* control) {
+        auto* tabs = findChild<QTabWidget*>("tabOptions");
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(control))
+                tabs->setCurrentIndex(page);
+        }
+    });
     ReadOptions();
     if (!saved)
         return;

@@ -86,8 +86,6 @@ void copyRows(Sheet& grid, const std::vector<workbook::Row>& rows) {
     }
 }
 
-constexpr int defaultBytes = 40;
-
 } // namespace
 
 ImportWindow::ImportWindow(const QString& name, const QString& title, OptionScope limits)
@@ -274,17 +272,15 @@ bool ImportWindow::passesCheck(const Job& job) {
 
 // Read at each run, so that the log can say when one is of no use. A length below 1 would leave no name at all.
 void ImportWindow::readLimits() {
-    const auto limit = [this](const QString& option) {
+    const auto limit = [this](const NumberOption& option) {
         const auto useDefault = [&](const QString& stored) {
-            AddLog(QString("%1 설정값이 1 이상의 숫자가 아니어서 기본값 %2을 사용합니다.(%3)")
-                       .arg(option)
-                       .arg(defaultBytes)
-                       .arg(stored));
+            AddLog(QString("%1 설정값이 %2의 숫자가 아니어서 기본값 %3을 사용합니다.(%4)")
+                       .arg(option.code, option.rangeText(), option.defaultText(), stored));
         };
-        return numberOption(option, defaultBytes, m_limitScope, useDefault, 1);
+        return numberOption(option.in(m_limitScope), useDefault);
     };
-    m_nNameLen = limit("상품명길이");
-    m_nSpecLen = limit("규격길이");
+    m_nNameLen = limit(option::productNameBytes);
+    m_nSpecLen = limit(option::specificationBytes);
 }
 
 ImportPass ImportWindow::startPass(const RowFields& fields) {

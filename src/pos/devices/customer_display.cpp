@@ -57,7 +57,7 @@ QByteArray outputOf(const DisplayLine& first, const DisplayLine& second) {
 } // namespace
 
 DisplaySetup storedDisplaySetup() {
-    return {.port = settings::own().readInt(tillSection, "DisPort"),
+    return {.port = numberOption(option::displayPort),
             .width = g_nDispCharLen,
             .lines = g_nDispLine,
             .countsBytes = g_nDispHanByte != 0,

@@ -1,6 +1,7 @@
 #include "pos/devices/scanner.h"
 
 #include "controls/pos/message_box.h"
+#include "core/options.h"
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
 #include "platform/text/cp949.h"
@@ -87,7 +88,7 @@ SerialScanner::SerialScanner() {
 
 void SerialScanner::open() {
     close();
-    const int number = settings::own().readInt(tillSection, "SCANPORT");
+    const int number = numberOption(option::scannerPort);
     if (number <= 0)
         return;
     m_retry.start();

@@ -106,10 +106,10 @@ void Slip::labelled(const QString& label, int column, const QString& value) {
 }
 
 int usualCopies(SlipKind kind) {
-    return kind == SlipKind::CardSlip         ? numberOption("신용카드매수", 2)
-           : kind == SlipKind::CardCancelSlip ? numberOption("카드취소매수", 1)
-           : kind == SlipKind::CashReceipt    ? numberOption("현금영수증매수", 2)
-                                              : numberOption("영수증매수", 1);
+    return numberOption(kind == SlipKind::CardSlip         ? option::cardCopies
+                        : kind == SlipKind::CardCancelSlip ? option::cardCancelCopies
+                        : kind == SlipKind::CashReceipt    ? option::cashReceiptCopies
+                                                           : option::receiptCopies);
 }
 
 int copyAgain(SlipKind kind) {

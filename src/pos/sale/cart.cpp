@@ -32,13 +32,13 @@ double listPrice(const QString& customerCode, const QString& productCode) {
 }
 
 double earnedPoints(const SaleLine& line, double amount) {
-    switch (static_cast<PointRule>(numberOption("pointstock", 0, OptionScope::Common))) {
+    switch (static_cast<PointRule>(numberOption(option::pointRule))) {
     case PointRule::ProductPercent:
         return amount * productField("mpointper", line.productCode).number() / 100;
     case PointRule::ProductPoints:
         return line.quantity * productField("mpoint", line.productCode).number();
     case PointRule::ShopPercent:
-        return amount * text::leadingNumber(GetOption("마일리지", "0", OptionScope::Common)) / 100;
+        return amount * optionValue(option::fixedMileage) / 100;
     }
     return 0;
 }

@@ -25,7 +25,7 @@ EntryMode startingEntryMode() {
 }
 
 std::optional<double> shortQuantity(const QString& text) {
-    if (text.size() > numberOption("수량자리수", 3))
+    if (text.size() > numberOption(option::quantityDigits))
         return std::nullopt;
     return text::parseNumber(text);
 }

@@ -1,7 +1,9 @@
 #include "pos/settings/device_windows.h"
 
+#include "common/focus.h"
 #include "common/messages.h"
 #include "common/phrases.h"
+#include "controls/pos/message_box.h"
 #include "core/options.h"
 #include "platform/settings/store.h"
 #include "platform/system/error.h"
@@ -55,8 +57,8 @@ fPOption_Dis::fPOption_Dis() : PosWindow("fPOption_Dis", "♣Display 설정♣")
     QPushButton* btnSave =
         makeButton("btnSave", "저장 F2", [this] { trap("RecSave of Form fPOption_Dis", [this] { RecSave(); }); });
     bindKey(Qt::Key_F2, btnSave);
-    setBody(Column{Form{{"가로 글자수", makeNumberBox("DISPLAY_CHAR_LEN", {"16", "32"})},
-                        {"라 인 수", makeNumberBox("DISPLAY_LINE", {"1", "2"})},
+    setBody(Column{Form{{"가로 글자수", makeNumberBox(option::displayWidth.code, {"16", "32"}, &option::displayWidth)},
+                        {"라 인 수", makeNumberBox(option::displayLines.code, {"1", "2"}, &option::displayLines)},
                         {"한글 Byte", makeNumberBox("DISPLAY_HAN_BYTE", {"1", "2"})},
                         {"Display 종류", m_kind}},
                    Row{sized(btnSave, buttonWidth), sized(makeCloseButton("btnCancel", "취소(&C)"), buttonWidth)}}
@@ -64,17 +66,25 @@ fPOption_Dis::fPOption_Dis() : PosWindow("fPOption_Dis", "♣Display 설정♣")
 }
 
 // Any other number may be typed, as for a display of 20 characters. The last of the usual ones is the default.
-QComboBox* fPOption_Dis::makeNumberBox(const char* setting, const QStringList& usual) {
+QComboBox* fPOption_Dis::makeNumberBox(const QString& setting, const QStringList& usual, const NumberOption* option) {
     auto* box = make<QComboBox>(QString("cmbDisplay%1").arg(m_numbers.size()));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(usual);
     box->setCurrentText(settings::own().read(displaySection, setting, usual.last()));
     m_numbers.insert(setting, box);
+    if (option)
+        m_limits.insert(setting, option);
     return box;
 }
 
 void fPOption_Dis::RecSave() {
+    for (const auto [setting, option] : m_limits.asKeyValueRange()) {
+        if (QComboBox* box = m_numbers[setting]; !option->valueOf(box->currentText())) {
+            PosMsgInfo(option->refusal());
+            return SafeSetFocus(box);
+        }
+    }
     for (const auto [setting, box] : m_numbers.asKeyValueRange())
         settings::own().write(displaySection, setting, text::leadingInt(box->currentText()));
     settings::own().write(displaySection, kindSetting, m_kind->currentIndex());

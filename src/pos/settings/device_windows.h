@@ -3,6 +3,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/pos/pos_window.h"
+#include "core/options.h"
 
 // Its choices hold from the next start of the sale screen.
 class fPOption_Serial : public PosWindow {
@@ -21,9 +22,11 @@ public:
     fPOption_Dis();
 
 private:
-    QComboBox* makeNumberBox(const char* setting, const QStringList& usual);
+    // `option` says what may be typed, for a number that the session reads.
+    QComboBox* makeNumberBox(const QString& setting, const QStringList& usual, const NumberOption* option = nullptr);
     void RecSave();
 
     QMap<QString, QComboBox*> m_numbers; // by their settings
+    QMap<QString, const NumberOption*> m_limits;
     QComboBox* m_kind = make<QComboBox>("cmbDisplay3");
 };

@@ -18,8 +18,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int highestPosNumber = 99;
-
 using enum PosFunction;
 constexpr std::array<PosFunction, posFunctionCount> boxOrder{
     Price, Quantity, AddMember, AddProduct, CancelAll, Pay, CashIn,     CashOut,    EarlierSales,
@@ -58,14 +56,15 @@ Item fPOption::makeKeyBoxes() {
 
 Item fPOption::makePosNumber() {
     on(txtPosNo, &HCText::Change, [this] {
-        if (txtPosNo->value() >= 1)
+        if (option::posNumber.valueOf(txtPosNo->Text()))
             return;
-        txtPosNo->setText("1");
+        txtPosNo->setText(option::posNumber.defaultText());
         txtPosNo->selectAll();
     });
     const auto stepButton = [this](const QString& name, const QString& sign, int step) {
         const auto move = [this, step] {
-            txtPosNo->setValue(std::clamp(qRound(txtPosNo->value()) + step, 1, highestPosNumber));
+            txtPosNo->setValue(std::clamp(qRound(txtPosNo->value()) + step, int(option::posNumber.least),
+                                          int(option::posNumber.greatest)));
         };
         return sized(makeButton(name, sign, move, PosButton::Blue), 60);
     };
@@ -86,12 +85,12 @@ Item fPOption::makeOtherSettings() {
         {"계산시 금전함 자동 열기", makeSwitch("optKum", {"사용함", "사용안함"}, {"금전함사용", 1, Switch::Truth})},
         {"회원 전화번호 선택", makeSwitch("optTel", {"전화번호", "폰 번호"}, {"CUSTEL", 0, Switch::Truth})},
         {"시리얼스캐너 comport 설정",
-         Row{makePort("txtScanPort", "SCANPORT", 0),
+         Row{makePort("txtScanPort", option::scannerPort),
              grow(details("cmdScanOptions", [this] { ui::window<fPOption_Serial>().showModal(this); }))}},
         {"디스플레이 com port 설정",
-         Row{makePort("txtDisPort", "DISPORT", 0),
+         Row{makePort("txtDisPort", option::displayPort),
              grow(details("cmdDisOptions", [this] { ui::window<fPOption_Dis>().showModal(this); }))}},
-        {"금전함 LPT 포트 설정", Row{makePort("txtDrawPort", "DRAWPORT", 1), Stretch{}}},
+        {"금전함 LPT 포트 설정", Row{makePort("txtDrawPort", option::drawerPort), Stretch{}}},
     };
 }
 
@@ -105,18 +104,18 @@ Item fPOption::makeSwitch(const QString& name, const QStringList& captions, Swit
     return panel(row.add(Stretch{})); // a panel of its own makes them a group
 }
 
-HCText* fPOption::makePort(const QString& name, const char* setting, int defaultPort) {
+HCText* fPOption::makePort(const QString& name, const NumberOption& port) {
     auto* box = sized(make<HCText>(name, field::number(1)), touchSize);
     offerKeyPad(box);
-    m_ports.append({setting, defaultPort, box});
+    m_ports.append({&port, box});
     return box;
 }
 
 void fPOption::onLoad() {
     LoadShortcutKeys();
-    txtPosNo->setText(text::formatNumber(settings::own().readInt(tillSection, "POSNO", 1), u"00"));
+    txtPosNo->setText(text::formatNumber(numberOption(option::posNumber), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
-        port.box->setValue(settings::own().readInt(tillSection, port.setting, port.defaultPort));
+        port.box->setValue(numberOption(*port.option));
     for (const Switch& choice : std::as_const(m_switches)) {
         const int position = choice.storage == Switch::Position
                                  ? settings::own().readInt(tillSection, choice.setting, choice.defaultPosition)
@@ -154,10 +153,11 @@ void fPOption::SaveShortcutKeys() const {
 void fPOption::save() {
     const settings::Store store = settings::own();
     SaveShortcutKeys();
-    store.write(tillSection, "POSNO", text::formatNumber(txtPosNo->value(), u"00"));
+    store.write(tillSection, option::posNumber.code, text::formatNumber(txtPosNo->value(), u"00"));
     for (const PortBox& port : std::as_const(m_ports))
-        store.write(tillSection, port.setting,
-                    port.box->Text().isEmpty() ? port.defaultPort : qRound(port.box->value()));
+        store.write(tillSection, port.option->code,
+                    port.box->Text().isEmpty() ? port.option->defaultText()
+                                               : QString::number(qRound(port.box->value())));
     for (const Switch& choice : std::as_const(m_switches)) {
         const int position = GetSelOptionIdx(choice.buttons);
         if (choice.storage == Switch::Position)

@@ -3,6 +3,7 @@
 
 #include "controls/pos/pos_window.h"
 #include "controls/text_box.h"
+#include "core/options.h"
 #include "pos/sale/function_keys.h"
 
 #include <QMap>
@@ -24,8 +25,7 @@ private:
     };
 
     struct PortBox {
-        const char* setting;
-        int defaultPort;
+        const NumberOption* option;
         HCText* box;
     };
 
@@ -36,7 +36,7 @@ private:
     ui::Item makePosNumber();
     ui::Item makeOtherSettings();
     ui::Item makeSwitch(const QString& name, const QStringList& captions, Switch choice);
-    HCText* makePort(const QString& name, const char* setting, int defaultPort);
+    HCText* makePort(const QString& name, const NumberOption& port);
 
     void showKey(PosFunction function, PosKey key);
     void LoadShortcutKeys();
