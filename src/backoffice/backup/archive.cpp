@@ -87,6 +87,8 @@ bool writeWhole(int handle, const char* bytes, qint64 size, qint64 at) {
 // Whether a write goes out to the drive as it is made, so that no till's commit to the same disk or link waits behind
 // hundreds of MB; or later, with the verify's sync, when the tills wait and not for the drive.
 enum class WrittenOut { AsItGoes, Later };
+// Blocks that the log names have changed, and reading them back first would only cross a link once more.
+enum class Compared { First, Not };
 
 // A copy in the making. It has no database's name, and disappears, unless it is kept; what a killed job left behind
 // is removed by the next job in that folder, and in the database's folder by the next start.
@@ -99,13 +101,15 @@ public:
         lockDraft(m_file.handle()); // not every drive has locks, and then a leftover stays
     }
 
-    // Puts the bytes in place, unless the draft holds them already: a later pass over the whole file writes only the
-    // blocks in which the two differ.
-    void put(const char* bytes, qint64 size, qint64 at, WrittenOut writtenOut = WrittenOut::AsItGoes) {
-        m_held.resize(size);
-        if (::pread(m_file.handle(), m_held.data(), size_t(size), at) == size &&
-            std::memcmp(bytes, m_held.constData(), size_t(size)) == 0)
-            return;
+    // Puts the bytes in place. Compared first, they are not written where the draft holds them already, so that a
+    // later pass over the whole file writes only the blocks in which the two differ.
+    void put(const char* bytes, qint64 size, qint64 at, WrittenOut writtenOut, Compared compared = Compared::First) {
+        if (compared == Compared::First) {
+            m_held.resize(size);
+            if (::pread(m_file.handle(), m_held.data(), size_t(size), at) == size &&
+                std::memcmp(bytes, m_held.constData(), size_t(size)) == 0)
+                return;
+        }
         if (!writeWhole(m_file.handle(), bytes, size, at))
             throw cannotWrite();
         if (writtenOut == WrittenOut::AsItGoes)
@@ -177,7 +181,7 @@ void copyInto(Draft& draft, const QString& path, const JobProgress& progress) {
     for (qint64 read; (read = ::pread(source.handle(), run.data(), runSize, at)) != 0; at += read) {
         if (read < 0)
             throw Error::fileAccess(path, qt_error_string(errno));
-        draft.put(run.constData(), read, at);
+        draft.put(run.constData(), read, at, WrittenOut::AsItGoes);
         progress.partDone(at + read, size);
     }
     draft.cut(at);
@@ -255,7 +259,7 @@ public:
     void run() {
         Moment base = [&] {
             const db::CommittedLook look(m_source, Kind::Shared);
-            return lookTaken(look);
+            return momentAt(look);
         }();
         told(false, wholePass([&](qint64 done, qint64 whole) { m_progress.partDone(done, whole); }));
         m_progress.stageDone();
@@ -267,7 +271,7 @@ public:
             std::optional<QList<ReadRun>> readWhileTheTillsWaited; // written to the drive once they are let go
             {
                 const db::CommittedLook tillsWait(m_source, Kind::Held);
-                const Moment now = lookTaken(tillsWait);
+                const Moment now = momentAt(tillsWait);
                 written = changedBetween(base, now);
                 if (written && written->isEmpty()) {
                     told(true, 0);
@@ -325,10 +329,14 @@ private:
         ui::keepPainted();
     }
 
-    Moment lookTaken(const db::CommittedLook& look) {
+    void lookTaken() {
         m_waitingSince.invalidate();
         if (std::exchange(m_toldWaiting, false))
             m_progress.noted(Note::None);
+    }
+
+    Moment momentAt(const db::CommittedLook& look) {
+        lookTaken();
         const db::PageLogStamp stamp = look.stamp();
         struct stat status = {};
         ::stat(QFile::encodeName(m_path).constData(), &status);
@@ -364,7 +372,7 @@ private:
                 std::optional<db::CommittedLook> own;
                 const db::CommittedLook& look = held ? *held : own.emplace(m_source, Kind::Shared);
                 if (!held)
-                    lookTaken(look);
+                    lookTaken();
                 size = look.size();
                 read = std::clamp(size - at, qint64(0), rangeSize);
                 look.read(range.data(), read, at);
@@ -388,7 +396,7 @@ private:
             QList<ReadRun> read;
             {
                 const db::CommittedLook look(m_source, Kind::Shared);
-                lookTaken(look);
+                lookTaken();
                 size = look.size();
                 qint64 inRange = 0;
                 for (next = first; next < runs.size() && inRange < rangeSize; inRange += runs[next++].size) {
@@ -417,7 +425,7 @@ private:
 
     void putRuns(const QList<ReadRun>& runs, qint64 size, WrittenOut writtenOut) {
         for (const ReadRun& run : runs)
-            m_draft.put(run.bytes.constData(), run.bytes.size(), run.at, writtenOut);
+            m_draft.put(run.bytes.constData(), run.bytes.size(), run.at, writtenOut, Compared::Not);
         m_draft.cut(size);
     }
 
