@@ -492,6 +492,44 @@ TEST_F(BackupProgram, TheBarShowsEveryStageDoneAndMovesWithinACopy) {
         0, [&] { EXPECT_TRUE(seenWithin(0, 33)); }, [&] { EXPECT_TRUE(seenWithin(0, 50)); });
 }
 
+// Another program that holds the file's lock for a while, as an older one's long save: the window says that the
+// backup waits for it, stays painted meanwhile, and says so no more once it goes on.
+TEST_F(BackupProgram, TheWindowSaysWhenItWaitsForAnotherProgram) {
+    QStringList titles; // as the window was painted, each change once
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const auto* window = ui::loaded<FrmProgress>();
+            window && window->isVisible() && (titles.isEmpty() || titles.last() != window->windowTitle()))
+            titles << window->windowTitle();
+    });
+    clock.start(0);
+    std::promise<void> locked;
+    std::jthread other;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        if (pass.tillsWaited || other.joinable())
+            return;
+        other = std::jthread([&] {
+            sqlite3* handle = nullptr;
+            sqlite3_open_v2(g_sDBFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
+            sqlite3_exec(handle, ("PRAGMA key = " + db::literal(g_sDBPassword)).utf8().constData(), nullptr, nullptr,
+                         nullptr);
+            sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+            EXPECT_EQ(sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(handle);
+        });
+        locked.get_future().wait();
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    prompts.expectMessage("백업이 완료되었습니다.");
+    ASSERT_TRUE(runBackupProgram(""));
+    EXPECT_EQ(titles, (QStringList{"데이터를 백업하는 중입니다",
+                                   "다른 프로그램이 자료를 저장하고 있어 끝나기를 기다리는 중입니다",
+                                   "데이터를 백업하는 중입니다"}));
+}
+
 // Its settings name the shop's folder: with them cut, or set aside already by the main program, a client would back up
 // or restore a shop of its own. Both are refused with the file named, as the main program's start does.
 TEST_F(BackupProgram, SettingsThatCannotBeReadGiveNoBackupAndNoRestore) {
