@@ -19,6 +19,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <future>
+#include <thread>
+
 #include <fcntl.h>
 
 namespace {
@@ -27,6 +30,16 @@ const settings::Store backupSettings("Backup");
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A draft has no name until it is kept, where the system allows that.
+int draftsOpenIn(const QString& folder) {
+    int drafts = 0;
+    for (const QFileInfo& handle : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files)) {
+        const QString target = handle.symLinkTarget();
+        drafts += target.startsWith(folder + '/') && (target.endsWith(".part") || target.endsWith(" (deleted)"));
+    }
+    return drafts;
 }
 
 class BackupProgram : public ShopTest {
@@ -111,9 +124,12 @@ TEST_F(BackupProgram, ADamagedBackupOrAFullDiskHarmsNothing) {
         EXPECT_FALSE(restore(scratchPath("bad.mdb"), "손상되었거나"));
     }
     {
+        // The reason told is the write's own, though its first part went through and so set none.
+        const QString reason = " (" + qt_error_string(EFBIG) + ')';
         const FullDisk full;
-        EXPECT_FALSE(restore(backup, "남은 공간"));
-        prompts.expectMessage("백업하지 못했습니다.\r\n파일을 쓸 수 없습니다.");
+        EXPECT_FALSE(restore(backup, "남은 공간을 확인하세요: " + g_sDBPath + reason));
+        prompts.expectMessage(
+            "백업하지 못했습니다.\r\n파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요: " + folder + reason);
         EXPECT_FALSE(runBackupProgram(""));
     }
     EXPECT_EQ(sys::readFile(g_sDBFile), good);
@@ -155,20 +171,24 @@ TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
     EXPECT_EQ(salesIn(folder + '/' + filesIn(folder).first()), 3);
 }
 
-// A slow backup drive, such as a USB stick or a share, would hold them for as long as it takes to write the file.
-TEST_F(BackupProgram, TheTillsWaitOnlyWhileACopyBesideTheFileIsBroughtUpToDate) {
+// The copy is made where the backup ends, so that the file crosses a link once and nothing the size of the shop is
+// left for the database's disk to write; the tills are let go before it is verified.
+TEST_F(BackupProgram, TheCopyIsMadeInTheBackupFolderAndTheTillsGoBeforeItIsVerified) {
     const QStringList shopFiles = filesIn(g_sDBPath);
     int stage = 0;
-    const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder, [&] {
-        if (++stage == 2) {
-            db::exec("PRAGMA busy_timeout = 0"); // the till may not wait at all
-            addSale({{cola}});
-        }
-    });
+    const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder, {.stageDone = [&] {
+                                              EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
+                                              EXPECT_EQ(draftsOpenIn(g_sDBPath), 0) << "no copy beside the file";
+                                              EXPECT_EQ(draftsOpenIn(folder), 1);
+                                              if (++stage == 2) {
+                                                  db::exec("PRAGMA busy_timeout = 0"); // the till may not wait at all
+                                                  addSale({{cola}});
+                                              }
+                                          }});
     EXPECT_EQ(stage, backupStages);
     EXPECT_EQ(salesIn(backup), 1) << "the file as it was when the tills were let go";
     EXPECT_EQ(salesIn(g_sDBFile), 2);
-    EXPECT_EQ(filesIn(g_sDBPath), shopFiles) << "the copy beside it is gone";
+    EXPECT_EQ(filesIn(folder), QStringList{QFileInfo(backup).fileName()});
 }
 
 // What another PC commits before the tills wait is in the backup, which is the file as it was then. The log of the
@@ -233,6 +253,30 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
     }
 }
 
+// A log started anew by the last commit before the tills would wait, as one is each time it grows past its limit:
+// the tills go while the file is compared, and then wait only for what the log names since.
+TEST_F(BackupProgram, ALogStartedAnewInTheLastPassIsComparedWhileTheTillsWork) {
+    growShop();
+    QList<BackupPasses::Pass> passes;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        passes << pass;
+        if (pass.tillsWaited || passes.size() > 4)
+            return;
+        if (passes.size() == 4)
+            QFile(db::pageLogOf(g_sDBFile)).resize(0); // as a writer that could not append leaves it
+        addSale({{cola}});
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    const QString backup = backUp();
+
+    ASSERT_EQ(passes.size(), 6);
+    EXPECT_FALSE(passes[4].tillsWaited);
+    EXPECT_GE(passes[4].bytesRead, QFileInfo(g_sDBFile).size());
+    EXPECT_TRUE(passes[5].tillsWaited);
+    EXPECT_EQ(passes[5].bytesRead, 0);
+    EXPECT_EQ(salesIn(backup), 5);
+}
+
 // However often another PC commits, the tills wait only while the few blocks written during the last pass are copied.
 TEST_F(BackupProgram, ATillThatNeverPausesIsHeldOnlyForTheBlocksItWroteDuringTheLastPass) {
     growShop();
@@ -288,66 +332,124 @@ TEST_F(BackupProgram, APassThatReadAWriteUndoneSinceIsDoneAgain) {
     EXPECT_EQ(salesIn(backup), 2);
 }
 
-// The backup drive is written only once the tills are let go. When it is full then, as when it is the database's own
-// disk with room for only the copy beside the file, the backup is told as failed, with the folder, and nothing stays.
-TEST_F(BackupProgram, ABackupDriveThatIsFullOnceTheTillsAreLetGoGivesNoBackupAndLeavesNothing) {
+// A program that keeps no log of its blocks, as an older one on another PC, runs a transaction that the engine
+// writes into the file while a pass reads it, and undoes it without touching the file's first block; a till commits
+// in the same pass. The pass waits for the undo, and says so, rather than read what was never committed.
+TEST_F(BackupProgram, NoPassReadsAWriteThatIsNotCommitted) {
+    growShop(); // so that the pass has read a range before the other program begins
+    db::exec("CREATE TABLE spread (n INTEGER, pad TEXT)");
+    db::exec("WITH RECURSIVE i(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM i WHERE k < 5000) "
+             "INSERT INTO spread SELECT k, hex(randomblob(200)) FROM i");
+    const auto contentOf = [](const QString& file) {
+        db::Connection shop(file, g_sDBPassword);
+        return std::pair{shop.value("SELECT sum(n) FROM spread").integer64(),
+                         shop.value("SELECT count(*) FROM sale").integer()};
+    };
+    std::promise<void> spilled;
+    std::jthread other;
+    bool otherStarted = false;
+    QList<JobProgress::Note> notes;
+    QByteArray asOfTheWait;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        if (pass.tillsWaited)
+            asOfTheWait = *sys::readFile(g_sDBFile);
+        else if (other.joinable()) {
+            other.join();
+            addSale({{cola}});
+        }
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    const auto spillAndUndo = [&] {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(g_sDBFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
+        for (const QByteArray& statement :
+             {"PRAGMA key = " + db::literal(g_sDBPassword).utf8(), QByteArray("PRAGMA cipher_page_size = 4096"),
+              QByteArray("PRAGMA cache_size = 10"), QByteArray("BEGIN"), QByteArray("UPDATE spread SET n = -n")})
+            EXPECT_EQ(sqlite3_exec(handle, statement.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(handle);
+        spilled.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+    };
+    const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder,
+                                          {.partDone =
+                                               [&](qint64, qint64) {
+                                                   if (std::exchange(otherStarted, true))
+                                                       return;
+                                                   other = std::jthread(spillAndUndo);
+                                                   spilled.get_future().wait();
+                                               },
+                                           .noted = [&](JobProgress::Note note) { notes << note; }});
+
+    EXPECT_EQ(contentOf(backup), contentOf(g_sDBFile));
+    EXPECT_EQ(contentOf(backup).second, 2);
+    EXPECT_TRUE(*sys::readFile(backup) == asOfTheWait);
+    EXPECT_EQ(notes, (QList{JobProgress::Note::WaitingForAnotherProgram, JobProgress::Note::None}));
+}
+
+// A drive that is full gives no backup: it is told as failed, with the folder and the reason, and nothing stays.
+TEST_F(BackupProgram, ABackupDriveThatIsFullGivesNoBackupAndLeavesNothing) {
     const QStringList shopFiles = filesIn(g_sDBPath);
-    std::optional<FullDisk> full;
-    int stage = 0;
     try {
-        backUpDatabase({g_sDBFile, g_sDBPassword}, folder, [&] {
-            if (++stage == 2)
-                full.emplace();
-        });
+        const FullDisk full;
+        backUpDatabase({g_sDBFile, g_sDBPassword}, folder);
         ADD_FAILURE() << "a backup reported as done";
     } catch (const Error& error) {
         EXPECT_EQ(error.number(), Error::DiskFull);
-        EXPECT_TRUE(error.description().contains(folder)) << error.description().toStdString();
+        EXPECT_TRUE(error.description().contains(folder + " (" + qt_error_string(EFBIG) + ')'))
+            << error.description().toStdString();
     }
-    full.reset();
-    EXPECT_EQ(stage, 2);
     EXPECT_EQ(filesIn(folder), QStringList{});
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
 }
 
-// So that the window stays painted and its bar moves while the file is copied, which takes long on a slow drive; but
-// not while the tills wait, as they do for a last pass when another PC commits during every pass before.
-TEST_F(BackupProgram, EveryBlockCopiedIsToldButThoseOfTheTillsWait) {
+// So that the window stays painted and its bar moves in every pass, however many there are; and, when a program that
+// keeps no log commits at every look, in the last, which the tills wait for, as the window then says.
+TEST_F(BackupProgram, TheBarMovesDuringEveryPass) {
     growShop();
-    int stage = 0;
-    QString events; // b for a block told, u for a pass the tills did not wait for, h for the one they waited for
-    QMap<int, QList<std::pair<qint64, qint64>>> told; // by the stage the blocks were copied in
-    const auto blockDone = [&](qint64 done, qint64 size) {
-        events += 'b';
-        told[stage] << std::pair{done, size};
-    };
-    BackupPasses passes{.passDone = [&](const BackupPasses::Pass& pass) {
-        events += pass.tillsWaited ? 'h' : 'u';
-        if (!pass.tillsWaited)
-            addSale({{cola}});
-    }};
-    const sys::Override<BackupPasses> seam(passes);
-    const QString backup = backUpDatabase(
-        {g_sDBFile, g_sDBPassword}, folder, [&] { ++stage; }, blockDone);
-    EXPECT_TRUE(events.contains("uh")) << events.toStdString();
-    EXPECT_EQ(told.keys(), (QList<int>{0, 1, 2}));
-    for (const auto& [done, size] : told[0] + told[2]) {
-        EXPECT_GT(done, 0);
-        EXPECT_LE(done, size);
+    for (const bool keepsNoLog : {false, true}) {
+        SCOPED_TRACE(keepsNoLog);
+        int stage = 0;
+        double done = 0;             // of the running stage
+        QList<double> atEachPassEnd; // after the first, while the tills work
+        int toldSinceTheLastPass = 0;
+        QList<JobProgress::Note> notes;
+        BackupPasses passes{.passDone = [&](const BackupPasses::Pass& pass) {
+            if (pass.tillsWaited)
+                return;
+            if (stage == 1)
+                atEachPassEnd << done;
+            toldSinceTheLastPass = 0;
+            if (keepsNoLog)
+                commitWithoutTheLog(g_sDBFile, g_sDBPassword,
+                                    "CREATE TABLE IF NOT EXISTS unlogged (n); INSERT INTO unlogged VALUES (1)");
+            else
+                addSale({{cola}});
+        }};
+        const sys::Override<BackupPasses> seam(passes);
+        backUpDatabase({g_sDBFile, g_sDBPassword}, folder,
+                       {.stageDone =
+                            [&] {
+                                if (++stage == 2) {
+                                    EXPECT_EQ(toldSinceTheLastPass > 0, keepsNoLog) << "while the tills waited";
+                                }
+                                done = 0;
+                            },
+                        .partDone =
+                            [&](qint64 part, qint64 whole) {
+                                EXPECT_GE(double(part) / double(whole), done) << "never back";
+                                EXPECT_LE(part, whole);
+                                done = double(part) / double(whole);
+                                ++toldSinceTheLastPass;
+                            },
+                        .noted = [&](JobProgress::Note note) { notes << note; }});
+        EXPECT_EQ(atEachPassEnd.size(), 3);
+        for (qsizetype pass = 1; pass < atEachPassEnd.size(); ++pass)
+            EXPECT_GT(atEachPassEnd[pass], atEachPassEnd[pass - 1]);
+        const QList<JobProgress::Note> said{JobProgress::Note::TillsWaitForAWholeCompare, JobProgress::Note::None};
+        EXPECT_EQ(notes, keepsNoLog ? said : QList<JobProgress::Note>{});
     }
-    // Each copy is told to its end, block by block.
-    for (const int copying : {0, 2}) {
-        EXPECT_GT(told[copying].size(), 1);
-        EXPECT_EQ(told[copying].last().first, told[copying].last().second);
-    }
-
-    g_oConn.close();
-    stage = 0;
-    told.clear();
-    restoreDatabase(
-        {g_sDBFile, g_sDBPassword}, backup, [&] { ++stage; }, blockDone);
-    EXPECT_EQ(told.keys(), QList<int>{0});
-    EXPECT_EQ(told[0].last(), std::pair(QFileInfo(backup).size(), QFileInfo(backup).size()));
 }
 
 // Each stage done is shown at once, since the verify after the copies paints nothing; and the bar moves within a copy.
@@ -382,12 +484,50 @@ TEST_F(BackupProgram, TheBarShowsEveryStageDoneAndMovesWithinACopy) {
     backUpAndRestore(
         3'600'000,
         [&] {
-            for (const int stageDone : {25, 50, 75, 100})
+            for (const int stageDone : {33, 66, 100})
                 EXPECT_TRUE(percents.contains(stageDone)) << stageDone;
         },
         [&] { EXPECT_TRUE(percents.contains(50) && percents.contains(100)); });
     backUpAndRestore(
-        0, [&] { EXPECT_TRUE(seenWithin(0, 25) && seenWithin(50, 75)); }, [&] { EXPECT_TRUE(seenWithin(0, 50)); });
+        0, [&] { EXPECT_TRUE(seenWithin(0, 33)); }, [&] { EXPECT_TRUE(seenWithin(0, 50)); });
+}
+
+// Another program that holds the file's lock for a while, as an older one's long save: the window says that the
+// backup waits for it, stays painted meanwhile, and says so no more once it goes on.
+TEST_F(BackupProgram, TheWindowSaysWhenItWaitsForAnotherProgram) {
+    QStringList titles; // as the window was painted, each change once
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        if (const auto* window = ui::loaded<FrmProgress>();
+            window && window->isVisible() && (titles.isEmpty() || titles.last() != window->windowTitle()))
+            titles << window->windowTitle();
+    });
+    clock.start(0);
+    std::promise<void> locked;
+    std::jthread other;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        if (pass.tillsWaited || other.joinable())
+            return;
+        other = std::jthread([&] {
+            sqlite3* handle = nullptr;
+            sqlite3_open_v2(g_sDBFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, "unix");
+            sqlite3_exec(handle, ("PRAGMA key = " + db::literal(g_sDBPassword)).utf8().constData(), nullptr, nullptr,
+                         nullptr);
+            sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+            EXPECT_EQ(sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(handle);
+        });
+        locked.get_future().wait();
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    prompts.expectMessage("백업이 완료되었습니다.");
+    ASSERT_TRUE(runBackupProgram(""));
+    EXPECT_EQ(titles, (QStringList{"데이터를 백업하는 중입니다",
+                                   "다른 프로그램이 자료를 저장하고 있어 끝나기를 기다리는 중입니다",
+                                   "데이터를 백업하는 중입니다"}));
 }
 
 // Its settings name the shop's folder: with them cut, or set aside already by the main program, a client would back up

@@ -35,6 +35,14 @@ protected:
         return changed;
     }
 
+    // What the last commit left in the file, by which the log tells whether it names that commit.
+    static db::PageLogStamp stampOf(const QString& path) {
+        const QByteArray bytes = sys::readFile(path)->mid(db::pageLogStampAt, sizeof(db::PageLogStamp));
+        db::PageLogStamp stamp = {};
+        std::copy(bytes.begin(), bytes.end(), stamp.begin());
+        return stamp;
+    }
+
     static std::set<quint32> loggedSince(const QString& path, db::PageLogMark& mark) {
         const std::optional<QList<quint32>> blocks = db::PageLog(path).blocksSince(mark);
         EXPECT_TRUE(blocks.has_value());
@@ -96,16 +104,14 @@ TEST_F(PageLogVfs, AnInterruptedCommitStartsTheLogAnew) {
 TEST_F(PageLogVfs, ACommitThatTheLogDoesNotNameIsTold) {
     add(1);
     const db::PageLog log(file);
-    QFile database(file);
-    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.namesEveryCommitOf(database));
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
 
     commitWithoutTheLog(file, password, "INSERT INTO item VALUES (x'00')");
-    EXPECT_FALSE(log.namesEveryCommitOf(database)) << "the last commit is not named";
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "the last commit is not named";
 
     db::PageLogMark mark = log.end().value();
     add(1);
-    EXPECT_TRUE(log.namesEveryCommitOf(database));
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
     EXPECT_EQ(log.blocksSince(mark), std::nullopt) << "started anew by the next commit that it names";
 
     mark = log.end().value();
@@ -129,6 +135,28 @@ TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
     EXPECT_EQ(db::PageLog(scratchPath("none.mdb")).end(), std::nullopt);
 }
 
+// An older copy of the file and its log, put back by hand over both, has the same generation and grows past a
+// reader's mark again: the reader tells it from the log that it read, since each commit's stamp chains the log.
+TEST_F(PageLogVfs, ALogPutBackFromAnOlderCopyIsToldFromTheOneItGrewFrom) {
+    add(1);
+    const QByteArray olderFile = *sys::readFile(file), olderLog = *sys::readFile(db::pageLogOf(file));
+    add(1);
+    add(1);
+    const db::PageLog log(file);
+    db::PageLogMark mark = log.end().value();
+    for (const auto& [path, bytes] : {std::pair{file, olderFile}, {db::pageLogOf(file), olderLog}}) {
+        QFile over(path); // in place, as a copy over a file writes it
+        ASSERT_TRUE(over.open(QIODevice::WriteOnly));
+        over.write(bytes);
+    }
+    for (int commit = 0; log.end().value().end <= mark.end; ++commit) {
+        ASSERT_LT(commit, 1000);
+        add(1);
+    }
+    EXPECT_EQ(log.end()->generation, mark.generation);
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt);
+}
+
 // A log that this user cannot open, as one made by another user of the shop's folder, never fails a commit: the
 // backups then compare the whole file.
 TEST_F(PageLogVfs, ACommitGoesOnWhereTheLogCannotBeKept) {
@@ -138,7 +166,5 @@ TEST_F(PageLogVfs, ACommitGoesOnWhereTheLogCannotBeKept) {
     connection.exec("CREATE TABLE item (n)");
     connection.exec("INSERT INTO item VALUES (1)");
     EXPECT_EQ(connection.value("SELECT count(*) FROM item"), 1);
-    QFile database(other);
-    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(db::PageLog(other).namesEveryCommitOf(database));
+    EXPECT_FALSE(db::PageLog(other).namesLastCommit(stampOf(other)));
 }

@@ -1,5 +1,6 @@
 #include "backoffice/backup/archive.h"
 
+#include "platform/db/committed_look.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/page_log.h"
@@ -7,15 +8,19 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/seam.h"
+#include "platform/ui/application.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <numeric>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +28,7 @@
 
 namespace {
 
-constexpr qint64 blockSize = 1 << 20;
+constexpr qint64 runSize = 1 << 20; // one read or write of a copy
 
 void openToRead(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
@@ -60,6 +65,31 @@ void removeAbandonedDrafts(const QString& folder) {
 
 namespace {
 
+// A short write sets no errno: the rest is written, which tells the reason, and a drive that takes nothing more is
+// full.
+bool writeWhole(int handle, const char* bytes, qint64 size, qint64 at) {
+    while (size > 0) {
+        const ssize_t written = ::pwrite(handle, bytes, size_t(size), at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes += written;
+        size -= written;
+        at += written;
+    }
+    return true;
+}
+
+// Whether a write goes out to the drive as it is made, so that no till's commit to the same disk or link waits behind
+// hundreds of MB; or later, with the verify's sync, when the tills wait and not for the drive.
+enum class WrittenOut { AsItGoes, Later };
+// Blocks that the log names have changed, and reading them back first would only cross a link once more.
+enum class Compared { First, Not };
+
 // A copy in the making. It has no database's name, and disappears, unless it is kept; what a killed job left behind
 // is removed by the next job in that folder, and in the database's folder by the next start.
 class Draft {
@@ -71,58 +101,29 @@ public:
         lockDraft(m_file.handle()); // not every drive has locks, and then a leftover stays
     }
 
-    // Makes the draft a copy of the file, writing only the blocks in which the two differ: every block at first, and
-    // at a later pass what was changed since.
-    void fillFrom(
-        const QString& path, const BlockDone& blockDone = [](qint64, qint64) {}) {
-        QFile source(path);
-        openToRead(source);
-        fillFrom(source, blockDone);
-    }
-    // Gives the bytes read of the file.
-    qint64 fillFrom(
-        const QFile& source, const BlockDone& blockDone = [](qint64, qint64) {}) {
-        return copy(source.handle(), source.fileName(), WrittenOut::Later, blockDone);
-    }
-    // Brings the draft up to date with the file by the blocks that were written into it, and gives it the file's
-    // size. Gives the bytes read of the file.
-    qint64 fillBlocks(
-        const QFile& source, QList<quint32> blocks, qint64 size, const BlockDone& blockDone = [](qint64, qint64) {}) {
-        std::sort(blocks.begin(), blocks.end());
-        blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
-        const qint64 toRead = blocks.size() * db::loggedBlockSize;
-        QByteArray run(blockSize, Qt::Uninitialized);
-        qint64 readSoFar = 0;
-        // Neighbouring blocks in one read, so that a share is asked as seldom as it can be.
-        for (qsizetype first = 0, next; first < blocks.size(); first = next) {
-            const qint64 at = blocks[first] * db::loggedBlockSize;
-            for (next = first + 1; next < blocks.size() && blocks[next] == blocks[next - 1] + 1 &&
-                                   (next - first + 1) * db::loggedBlockSize <= blockSize;
-                 ++next) {
-            }
-            const qint64 read = ::pread(source.handle(), run.data(), (next - first) * db::loggedBlockSize, at);
-            if (read < 0)
-                throw Error::fileAccess(source.fileName(), qt_error_string());
-            if (read > 0 && ::pwrite(m_file.handle(), run.constData(), read, at) != read)
-                throw cannotWrite(qt_error_string());
-            readSoFar += read;
-            blockDone(next * db::loggedBlockSize, toRead);
+    // Puts the bytes in place. Compared first, they are not written where the draft holds them already, so that a
+    // later pass over the whole file writes only the blocks in which the two differ.
+    void put(const char* bytes, qint64 size, qint64 at, WrittenOut writtenOut, Compared compared = Compared::First) {
+        if (compared == Compared::First) {
+            m_held.resize(size);
+            if (::pread(m_file.handle(), m_held.data(), size_t(size), at) == size &&
+                std::memcmp(bytes, m_held.constData(), size_t(size)) == 0)
+                return;
         }
-        if (::ftruncate(m_file.handle(), size) != 0)
-            throw cannotWrite(qt_error_string());
-        return readSoFar;
+        if (!writeWhole(m_file.handle(), bytes, size, at))
+            throw cannotWrite();
+        if (writtenOut == WrittenOut::AsItGoes)
+            writeOut(size);
     }
-    // By its handle: until it is verified, a draft has no name where the system allows that, so that it is gone
-    // however the job ends. Written out to the disk as it goes: flushed at once, a whole file would hold up the
-    // flushes of the tills' saves on the same disk for as long as that takes.
-    void fillFrom(const Draft& other, const BlockDone& blockDone) {
-        copy(other.m_file.handle(), other.m_folder, WrittenOut::AsItGoes, blockDone);
+    void cut(qint64 size) {
+        if (::ftruncate(m_file.handle(), size) != 0)
+            throw cannotWrite();
     }
 
     // Every page is read back, which the cipher also checks against its signature.
     void verify(const QString& password) {
         if (!sys::syncToDisk(m_file.handle()))
-            throw cannotWrite(qt_error_string());
+            throw cannotWrite();
         try {
             db::Connection copy(m_file.fileName(), password, db::Access::ReadOnly);
             if (const QString verdict = copy.value("PRAGMA quick_check(1)").text(); verdict != "ok")
@@ -142,47 +143,49 @@ public:
     }
 
 private:
-    // Named by its folder, since a backup takes room beside the database as well as in the backup folder.
-    Error cannotWrite(const QString& reason) const {
-        return {Error::DiskFull,
-                QString("파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요: %1 (%2)").arg(m_folder, reason)};
+    // Named by its folder, since a restore takes room beside the database and a backup in the backup folder. The
+    // reason is the last call's, which set errno.
+    Error cannotWrite() const {
+        return {Error::DiskFull, QString("파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요: %1 (%2)")
+                                     .arg(m_folder, qt_error_string(errno))};
     }
 
-    enum class WrittenOut { Later, AsItGoes };
-
-    qint64 copy(int source, const QString& sourceName, WrittenOut writtenOut, const BlockDone& blockDone) {
-        QByteArray block(blockSize, Qt::Uninitialized), held(blockSize, Qt::Uninitialized);
-        struct stat status = {}; // a source that cannot be read fails at its first block
-        ::fstat(source, &status);
-        qint64 at = 0;
-        for (qint64 read; (read = ::pread(source, block.data(), blockSize, at)) != 0;
-             at += read, blockDone(at, status.st_size)) {
-            if (read < 0)
-                throw Error::fileAccess(sourceName, qt_error_string());
-            if (::pread(m_file.handle(), held.data(), read, at) == read &&
-                std::memcmp(block.constData(), held.constData(), read) == 0)
-                continue;
-            if (::pwrite(m_file.handle(), block.constData(), read, at) != read)
-                throw cannotWrite(qt_error_string());
-            if (writtenOut == WrittenOut::AsItGoes)
-                writeOut(at, read);
-        }
-        if (::ftruncate(m_file.handle(), at) != 0)
-            throw cannotWrite(qt_error_string());
-        return at;
-    }
-
-    // Starts writing the block out and waits for the one before, so that one block at a time is on its way. Only a
-    // pace: a drive that cannot do it is written out whole by the verify's fsync, which also reports a failed write.
-    void writeOut(qint64 at, qint64 size) {
+    // Starts writing out what was written, and once a few MB are on their way waits for them, so that no more than
+    // that is ever waiting to be written. Only a pace: a drive that cannot do it is written out whole by the verify's
+    // sync, which also reports a failed write.
+    void writeOut(qint64 size) {
+        constexpr qint64 onItsWay = 4 << 20;
         constexpr unsigned waitForIt = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-        if (::sync_file_range(m_file.handle(), at, size, SYNC_FILE_RANGE_WRITE) == 0 && at > 0)
-            ::sync_file_range(m_file.handle(), at - blockSize, blockSize, waitForIt);
+        m_notWaitedFor += size;
+        if (m_notWaitedFor < onItsWay) {
+            ::sync_file_range(m_file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            return;
+        }
+        ::sync_file_range(m_file.handle(), 0, 0, waitForIt);
+        m_notWaitedFor = 0;
     }
 
     QString m_folder;
     QTemporaryFile m_file;
+    QByteArray m_held;
+    qint64 m_notWaitedFor = 0;
 };
+
+// Copies a file that nobody writes, such as a backup to be restored.
+void copyInto(Draft& draft, const QString& path, const JobProgress& progress) {
+    QFile source(path);
+    openToRead(source);
+    const qint64 size = source.size();
+    QByteArray run(runSize, Qt::Uninitialized);
+    qint64 at = 0;
+    for (qint64 read; (read = ::pread(source.handle(), run.data(), runSize, at)) != 0; at += read) {
+        if (read < 0)
+            throw Error::fileAccess(path, qt_error_string(errno));
+        draft.put(run.constData(), read, at, WrittenOut::AsItGoes);
+        progress.partDone(at + read, size);
+    }
+    draft.cut(at);
+}
 
 QString unusedDatedPath(const QString& stem) {
     const QString dated = stem + sys::now().toString("_yyyyMMdd_HHmmss");
@@ -202,86 +205,238 @@ void moveWithJournal(const QString& from, const QString& to) {
             move(beside(from), beside(to));
 }
 
-// What the file is at a moment: the engine's count of other connections' commits, and the file's size and time, which
-// also move for a write that was undone since, such as a crashed till's half commit.
-struct FileMoment {
-    qint64 commits;
+// Neighbouring blocks are read in one, so that a share is asked as seldom as it can be.
+struct Run {
+    qint64 at;
     qint64 size;
-    timespec written;
-
-    bool operator==(const FileMoment& other) const {
-        return commits == other.commits && size == other.size && written.tv_sec == other.written.tv_sec &&
-               written.tv_nsec == other.written.tv_nsec;
-    }
 };
 
-FileMoment momentOf(db::Connection& connection, const QFile& file) {
-    const qint64 commits = connection.value("PRAGMA data_version").integer();
-    struct stat status = {};
-    if (::fstat(file.handle(), &status) != 0)
-        throw Error::fileAccess(file.fileName(), qt_error_string());
-    return {commits, status.st_size, status.st_mtim};
+QList<Run> runsOf(QList<quint32> blocks) {
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    QList<Run> runs;
+    for (const quint32 block : blocks) {
+        const qint64 at = block * db::loggedBlockSize;
+        if (!runs.isEmpty() && runs.last().at + runs.last().size == at && runs.last().size < runSize)
+            runs.last().size += db::loggedBlockSize;
+        else
+            runs << Run{at, db::loggedBlockSize};
+    }
+    return runs;
 }
 
-// Passes over the file while the tills work, until one saw nothing written to it or passes run out. The first reads
-// the whole file; each later one only the blocks that the log beside it names as written since the one before began,
-// which take little time, so that the write lock at last has only the few blocks written during the last pass to copy,
-// however large the file or slow its drive, or none. Without the log, or with writes it does not name, such as a
-// program's that keeps none, each pass and the last, while the tills wait, compares the whole file.
-constexpr int passesWhileTheTillsWork = 4;
+struct ReadRun {
+    qint64 at;
+    QByteArray bytes;
+};
 
-// Only the passes while the tills work tell of their blocks, so that their wait does not grow by what that costs.
-void copyWhileTheTillsWork(db::Connection& source, const QString& path, Draft& taken, const StageDone& stageDone,
-                           const BlockDone& blockDone) {
-    // Open until the tills are let go: closing any handle of the file frees the engine's locks on it in this process.
-    QFile file(path);
-    openToRead(file);
-    const db::PageLog log(path);
-    const auto told = [](bool tillsWaited, qint64 bytesRead) {
-        BackupPasses::current().passDone({.tillsWaited = tillsWaited, .bytesRead = bytesRead});
-    };
-    // Each look holds the tills for a moment, so that no commit is half done in the file or in its log meanwhile.
-    // What the file was at the last look, and where the log then ended, when it named every commit.
-    FileMoment before{};
-    std::optional<db::PageLogMark> logged;
-    const auto lookAfresh = [&] {
-        before = momentOf(source, file);
-        logged = log.namesEveryCommitOf(file) ? log.end() : std::nullopt;
-    };
-    {
-        const db::Transaction tillsWait(source);
-        lookAfresh();
+// What the file is at a look. A commit of any program moves the stamp; the log names the blocks of this program's.
+struct Moment {
+    db::PageLogStamp stamp;
+    std::optional<db::PageLogMark> logged; // where the log ended, when it named the last commit
+    qint64 size;
+    timespec written; // which also moves for a write undone since, such as a stopped writer's played back
+};
+
+// The passes over the file while the tills work, until a look that holds them finds nothing changed or passes run
+// out. The first reads the whole file; each later one only the blocks that the log beside it names as written since
+// the look before, so that the last look has only the few blocks written during the last pass to read, however large
+// the file or slow its link, or none. Without the log to go by, such as after a program's commit that keeps none, a
+// pass compares the whole file; so does the last look only when such a program commits at every look.
+//
+// Every block is read in a look of the engine (db::CommittedLook), a range of blocks at a time while the tills work,
+// so that no pass reads a block that is not committed; and every block that changes between two looks is in the log
+// or changes the stamp, so that what a look finds unchanged the copy already holds.
+class Passes {
+public:
+    Passes(db::Connection& source, const QString& path, Draft& draft, const JobProgress& progress)
+        : m_source(source), m_path(path), m_log(path), m_draft(draft), m_progress(progress) {
+        source.whileWaiting([this] { waiting(); });
     }
-    told(false, taken.fillFrom(file, blockDone));
-    stageDone();
-    for (int pass = 2;; ++pass) {
-        std::optional<QList<quint32>> written; // since the last look, when the log names them all
-        qint64 size = 0;
-        {
-            const db::Transaction tillsWait(source);
-            const FileMoment now = momentOf(source, file);
-            if (logged && log.namesEveryCommitOf(file))
-                written = log.blocksSince(*logged);
-            if (written && written->isEmpty() && now != before)
-                written.reset(); // a write that the log does not name
-            if ((written && written->isEmpty()) || (!written && now == before)) {
-                told(true, 0);
-                return;
+    ~Passes() { m_source.whileWaiting({}); }
+    Q_DISABLE_COPY_MOVE(Passes)
+
+    void run() {
+        Moment base = [&] {
+            const db::CommittedLook look(m_source, Kind::Shared);
+            return momentAt(look);
+        }();
+        told(false, wholePass([&](qint64 done, qint64 whole) { m_progress.partDone(done, whole); }));
+        m_progress.stageDone();
+        for (int pass = 2, restarts = 0;; ++pass) {
+            const auto partDone = [&, slot = std::min(pass, lastPass) - 2](qint64 done, qint64 whole) {
+                m_progress.partDone(slot * whole + std::min(done, whole), (lastPass - 1) * whole);
+            };
+            std::optional<QList<quint32>> written;
+            std::optional<QList<ReadRun>> readWhileTheTillsWaited; // written to the drive once they are let go
+            {
+                const db::CommittedLook tillsWait(m_source, Kind::Held);
+                const Moment now = momentAt(tillsWait);
+                written = changedBetween(base, now);
+                if (written && written->isEmpty()) {
+                    told(true, 0);
+                    return;
+                }
+                base = now;
+                if (pass >= lastPass) {
+                    if (written) {
+                        readWhileTheTillsWaited = readRuns(tillsWait, runsOf(*written));
+                        told(true, bytesIn(*readWhileTheTillsWaited));
+                    } else if (!now.logged || restarts++ >= passesAfterARestart) {
+                        m_progress.noted(Note::TillsWaitForAWholeCompare);
+                        told(true, wholePass(partDone, &tillsWait));
+                        m_progress.noted(Note::None);
+                        return;
+                    }
+                    // Otherwise the log was started anew: the tills go while the file is compared, and the next look
+                    // has the log to go by.
+                }
             }
-            // By the engine: a share's client may tell the file's size as it was a moment ago.
-            size = source.value("PRAGMA page_count").integer() * db::loggedBlockSize;
-            if (pass > passesWhileTheTillsWork) {
-                told(true, written ? taken.fillBlocks(file, *written, size) : taken.fillFrom(file));
-                return;
-            }
-            if (written)
-                before = now;
-            else
-                lookAfresh(); // for the whole pass that follows
+            if (readWhileTheTillsWaited)
+                return putRuns(*readWhileTheTillsWaited, base.size, WrittenOut::AsItGoes);
+            told(false, written ? blocksPass(runsOf(*written), partDone) : wholePass(partDone));
         }
-        told(false, written ? taken.fillBlocks(file, *written, size, blockDone) : taken.fillFrom(file, blockDone));
     }
-}
+
+private:
+    using Kind = db::CommittedLook::Kind;
+    using Note = JobProgress::Note;
+    using PartDone = std::function<void(qint64 done, qint64 whole)>;
+
+    // Read in one look while the tills work: a till that commits meanwhile waits for one range at most.
+    static constexpr qint64 rangeSize = 2 << 20;
+    // The first pass, those after while the tills work, and the last look, which holds them.
+    static constexpr int lastPass = 5;
+    static constexpr int passesAfterARestart = 4;
+
+    static void told(bool tillsWaited, qint64 bytesRead) {
+        BackupPasses::current().passDone({.tillsWaited = tillsWaited, .bytesRead = bytesRead});
+    }
+
+    static qint64 bytesIn(const QList<ReadRun>& runs) {
+        return std::accumulate(runs.begin(), runs.end(), qint64(0),
+                               [](qint64 sum, const ReadRun& run) { return sum + run.bytes.size(); });
+    }
+
+    // Told by the engine each time it pauses for another program's lock.
+    void waiting() {
+        if (!m_waitingSince.isValid())
+            m_waitingSince.start();
+        else if (m_waitingSince.elapsed() > 500 && !m_toldWaiting) {
+            m_toldWaiting = true;
+            m_progress.noted(Note::WaitingForAnotherProgram);
+        }
+        ui::keepPainted();
+    }
+
+    void lookTaken() {
+        m_waitingSince.invalidate();
+        if (std::exchange(m_toldWaiting, false))
+            m_progress.noted(Note::None);
+    }
+
+    Moment momentAt(const db::CommittedLook& look) {
+        lookTaken();
+        const db::PageLogStamp stamp = look.stamp();
+        struct stat status = {};
+        ::stat(QFile::encodeName(m_path).constData(), &status);
+        return {stamp, m_log.namesLastCommit(stamp) ? m_log.end() : std::nullopt, look.size(), status.st_mtim};
+    }
+
+    // The blocks that changed between two looks; none when that cannot be told without comparing the whole file.
+    std::optional<QList<quint32>> changedBetween(const Moment& before, const Moment& now) const {
+        if (before.logged && now.logged) {
+            db::PageLogMark mark = *before.logged;
+            std::optional<QList<quint32>> written = m_log.blocksSince(mark);
+            if (written && (!written->isEmpty() || sameWritten(before, now)))
+                return written;
+            return std::nullopt;
+        }
+        if (!before.logged && now.stamp == before.stamp && now.size == before.size && sameWritten(before, now))
+            return QList<quint32>();
+        return std::nullopt;
+    }
+
+    static bool sameWritten(const Moment& before, const Moment& now) {
+        return before.written.tv_sec == now.written.tv_sec && before.written.tv_nsec == now.written.tv_nsec;
+    }
+
+    // Compares the whole file, in ranges that each take a look of their own, or in the one given, which the tills wait
+    // for, and so is not written out until the verify. Gives the bytes read.
+    qint64 wholePass(const PartDone& partDone, const db::CommittedLook* held = nullptr) {
+        QByteArray range(rangeSize, Qt::Uninitialized);
+        qint64 at = 0, size = 0;
+        for (;;) {
+            qint64 read = 0;
+            {
+                std::optional<db::CommittedLook> own;
+                const db::CommittedLook& look = held ? *held : own.emplace(m_source, Kind::Shared);
+                if (!held)
+                    lookTaken();
+                size = look.size();
+                read = std::clamp(size - at, qint64(0), rangeSize);
+                look.read(range.data(), read, at);
+            }
+            if (read == 0)
+                break;
+            m_draft.put(range.constData(), read, at, held ? WrittenOut::Later : WrittenOut::AsItGoes);
+            at += read;
+            partDone(at, size);
+        }
+        m_draft.cut(size);
+        return at;
+    }
+
+    // Reads the runs in looks of their own, a range at a time. Gives the bytes read.
+    qint64 blocksPass(const QList<Run>& runs, const PartDone& partDone) {
+        const qint64 whole = std::accumulate(runs.begin(), runs.end(), qint64(0),
+                                             [](qint64 sum, const Run& run) { return sum + run.size; });
+        qint64 done = 0, size = 0;
+        for (qsizetype first = 0, next = 0; first < runs.size(); first = next) {
+            QList<ReadRun> read;
+            {
+                const db::CommittedLook look(m_source, Kind::Shared);
+                lookTaken();
+                size = look.size();
+                qint64 inRange = 0;
+                for (next = first; next < runs.size() && inRange < rangeSize; inRange += runs[next++].size) {
+                }
+                read = readRuns(look, runs.mid(first, next - first));
+            }
+            putRuns(read, size, WrittenOut::AsItGoes);
+            for (qsizetype run = first; run < next; ++run)
+                done += runs[run].size;
+            partDone(done, whole);
+        }
+        return done;
+    }
+
+    static QList<ReadRun> readRuns(const db::CommittedLook& look, const QList<Run>& runs) {
+        QList<ReadRun> read;
+        for (const Run& run : runs) {
+            const qint64 size = std::clamp(look.size() - run.at, qint64(0), run.size);
+            if (size == 0)
+                continue;
+            read << ReadRun{run.at, QByteArray(size, Qt::Uninitialized)};
+            look.read(read.last().bytes.data(), size, run.at);
+        }
+        return read;
+    }
+
+    void putRuns(const QList<ReadRun>& runs, qint64 size, WrittenOut writtenOut) {
+        for (const ReadRun& run : runs)
+            m_draft.put(run.bytes.constData(), run.bytes.size(), run.at, writtenOut, Compared::Not);
+        m_draft.cut(size);
+    }
+
+    db::Connection& m_source;
+    const QString m_path;
+    const db::PageLog m_log;
+    Draft& m_draft;
+    const JobProgress& m_progress;
+    QElapsedTimer m_waitingSince;
+    bool m_toldWaiting = false;
+};
 
 } // namespace
 
@@ -290,35 +445,29 @@ const BackupPasses& BackupPasses::current() {
     return sys::Override<BackupPasses>::valueOr(none);
 }
 
-QString backUpDatabase(const ShopFile& shop, const QString& folder, const StageDone& stageDone,
-                       const BlockDone& blockDone) {
+QString backUpDatabase(const ShopFile& shop, const QString& folder, const JobProgress& progress) {
     db::Connection source(shop.path, shop.password, db::Access::InUse);
     sys::makeFolder(folder);
-    // The tills wait only while a copy beside the file is seen to be whole, so that a slow backup drive never holds
-    // them up.
-    Draft taken(QFileInfo(shop.path).absolutePath());
-    copyWhileTheTillsWork(source, shop.path, taken, stageDone, blockDone);
-    stageDone();
+    // In the folder where the backup ends, so that the file crosses a link once.
     Draft copy(folder);
-    copy.fillFrom(taken, blockDone);
-    stageDone();
+    Passes(source, shop.path, copy, progress).run();
+    progress.stageDone();
     copy.verify(shop.password);
-    stageDone();
+    progress.stageDone();
 
     const QString path = unusedDatedPath(folder + "/dbMain");
     copy.keepAs(path, QFile::permissions(shop.path));
     return path;
 }
 
-QString restoreDatabase(const ShopFile& shop, const QString& backup, const StageDone& stageDone,
-                        const BlockDone& blockDone) {
+QString restoreDatabase(const ShopFile& shop, const QString& backup, const JobProgress& progress) {
     const db::UseLock nobodyElse(shop.path, db::UseLock::Kind::Exclusive);
     const QString folder = QFileInfo(shop.path).absolutePath();
     Draft copy(folder);
-    copy.fillFrom(backup, blockDone);
-    stageDone();
+    copyInto(copy, backup, progress);
+    progress.stageDone();
     copy.verify(shop.password);
-    stageDone();
+    progress.stageDone();
 
     const bool replaces = QFile::exists(shop.path);
     const QFile::Permissions permissions = QFile::permissions(replaces ? shop.path : backup) | QFile::WriteOwner;

@@ -10,18 +10,27 @@ struct ShopFile {
     QString password;
 };
 
-// Called after each stage of a job. A backup copies the database beside it, brings that copy up to date while the
-// tills wait, writes it into the backup folder and verifies it there; a restore copies the backup beside the database
-// and verifies it.
-using StageDone = std::function<void()>;
-constexpr int backupStages = 4;
+// What a job tells its window as it goes. A backup brings a copy in the backup folder up to date with the database in
+// passes and verifies it there; a restore copies the backup beside the database and verifies it.
+struct JobProgress {
+    enum class Note {
+        None,
+        WaitingForAnotherProgram,  // which is writing into the file and holds its lock
+        TillsWaitForAWholeCompare, // a program that keeps no log of its blocks commits all the time
+    };
+
+    std::function<void()> stageDone = [] {};
+    // How far the stage is, so that the job's window stays painted and its bar moves: it only grows within a stage.
+    std::function<void(qint64 done, qint64 whole)> partDone = [](qint64, qint64) {};
+    // What the job's window says beside the bar, until another note.
+    std::function<void(Note)> noted = [](Note) {};
+};
+constexpr int backupStages = 3;
 constexpr int restoreStages = 2;
-// Called after each block of a copy that no till waits for, with how far the copy is, so that the job's window stays
-// painted and its bar moves.
-using BlockDone = std::function<void(qint64 bytesDone, qint64 fileSize)>;
 
 // For tests, in place with sys::Override<BackupPasses>: told after each pass over the database while a backup
-// brings the copy beside it up to date, and after the look while the tills wait, which ends it.
+// brings its copy up to date, and during the look while the tills wait, which ends it: the copy is then the file as it
+// stands.
 struct BackupPasses {
     struct Pass {
         bool tillsWaited;
@@ -33,16 +42,12 @@ struct BackupPasses {
 };
 
 // Puts a dated, still encrypted copy into the folder and gives its path. Other tills may go on working: they wait only
-// while the copy beside the database is brought up to date, never for the backup folder's drive.
-QString backUpDatabase(
-    const ShopFile& shop, const QString& folder, const StageDone& stageDone = [] {},
-    const BlockDone& blockDone = [](qint64, qint64) {});
+// while the last few blocks written are read, never for the backup folder's drive.
+QString backUpDatabase(const ShopFile& shop, const QString& folder, const JobProgress& progress = {});
 
 // Puts the backup in the database's place, unless some program has that open. Gives the path under which the replaced
 // file is kept; empty when there was none.
-QString restoreDatabase(
-    const ShopFile& shop, const QString& backup, const StageDone& stageDone = [] {},
-    const BlockDone& blockDone = [](qint64, qint64) {});
+QString restoreDatabase(const ShopFile& shop, const QString& backup, const JobProgress& progress = {});
 
 // Removes the copies in the making that a killed backup or restore left in the folder; those of a job under way stay,
 // and so does every other file. Each job does it in its folders, and the start in the database's.

@@ -8,13 +8,30 @@
 #include "core/startup/settings_check.h"
 #include "platform/settings/store.h"
 #include "platform/system/shares.h"
+#include "platform/ui/application.h"
 
 #include <QDir>
+#include <QMap>
 
 namespace {
 
 constexpr char backupTitle[] = "데이터 백업";
 constexpr char restoreTitle[] = "데이터 복구";
+
+constexpr char backingUp[] = "데이터를 백업하는 중입니다";
+
+// In the progress window's title, its only text, so that a backup that seems to stand still says why.
+void showNote(JobProgress::Note note) {
+    static const QMap<JobProgress::Note, QString> titles{
+        {JobProgress::Note::None, backingUp},
+        {JobProgress::Note::WaitingForAnotherProgram,
+         "다른 프로그램이 자료를 저장하고 있어 끝나기를 기다리는 중입니다"},
+        {JobProgress::Note::TillsWaitForAWholeCompare,
+         "이전 버전의 프로그램이 계속 저장하고 있어 계산대를 잠시 멈추고 자료 전체를 비교하는 중입니다"},
+    };
+    ui::window<FrmProgress>().setWindowTitle(titles[note]);
+    ui::repaintNow();
+}
 
 settings::Store backupSettings() {
     return settings::Store("Backup");
@@ -48,9 +65,11 @@ bool backUp(BackupKind kind) {
 
     QString copy;
     {
-        StagedProgress progress("데이터를 백업하는 중입니다", backupStages);
-        copy = backUpDatabase(shop, *folder, std::bind_front(&StagedProgress::stageDone, &progress),
-                              std::bind_front(&StagedProgress::partDone, &progress));
+        StagedProgress progress(backingUp, backupStages);
+        copy = backUpDatabase(shop, *folder,
+                              {.stageDone = std::bind_front(&StagedProgress::stageDone, &progress),
+                               .partDone = std::bind_front(&StagedProgress::partDone, &progress),
+                               .noted = showNote});
     }
     const QString advice = kind == BackupKind::Service ? "\r\n\r\n이 파일을 A/S 담당자에게 전달하세요." : "";
     if (kind != BackupKind::DiskQuiet)
@@ -69,8 +88,9 @@ bool restore() {
     QString kept;
     {
         StagedProgress progress("데이터를 복구하는 중입니다", restoreStages);
-        kept = restoreDatabase(shop, *backup, std::bind_front(&StagedProgress::stageDone, &progress),
-                               std::bind_front(&StagedProgress::partDone, &progress));
+        kept = restoreDatabase(shop, *backup,
+                               {.stageDone = std::bind_front(&StagedProgress::stageDone, &progress),
+                                .partDone = std::bind_front(&StagedProgress::partDone, &progress)});
     }
     MsgInfo("복구가 완료되었습니다. 프로그램을 다시 시작하세요." +
                 (kept.isEmpty() ? QString() : "\r\n\r\n복구 전의 자료는 아래 파일에 남겨 두었습니다.\r\n" + kept),

@@ -65,7 +65,9 @@ void requireExisting(const QString& file) {
 
 // The engine's own handler pauses ever longer, up to 100 ms, so the till that has waited longest tries least often and
 // the others pass it for seconds. The pause varies, so that it cannot keep in step with another till's work.
-int waitWhileBusy(void*, int earlierTries) {
+int waitWhileBusy(void* hook, int earlierTries) {
+    if (const auto& waiting = *static_cast<const std::function<void()>*>(hook))
+        waiting();
     QThread::usleep(QRandomGenerator::system()->bounded(500, 1'500));
     return earlierTries < busyTries;
 }
@@ -192,6 +194,7 @@ struct Connection::State {
     std::chrono::steady_clock::time_point lastWriteEnded;
     std::function<void(const Sql&)> before;
     std::function<void(const Timing&)> after;
+    std::function<void()> waiting;
 };
 
 Connection::Connection() = default;
@@ -225,7 +228,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     const QByteArray path = m_state->file.toUtf8();
     m_state->check(
         sqlite3_open_v2(path.constData(), &m_state->handle, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
-    sqlite3_busy_handler(m_state->handle, waitWhileBusy, nullptr);
+    sqlite3_busy_handler(m_state->handle, waitWhileBusy, &m_state->waiting);
     if (!key.statement.isEmpty()) {
         // Not through run(): no statement cache or hook is to keep it.
         m_state->check(sqlite3_exec(m_state->handle, key.statement.constData(), nullptr, nullptr, nullptr));
@@ -316,6 +319,16 @@ void Connection::beforeEachStatement(std::function<void(const Sql&)> hook) {
 
 void Connection::afterEachStatement(std::function<void(const Timing&)> hook) {
     state().after = std::move(hook);
+}
+
+void Connection::whileWaiting(std::function<void()> hook) {
+    state().waiting = std::move(hook);
+}
+
+sqlite3_file* Connection::engineFile() const {
+    sqlite3_file* file = nullptr;
+    state().check(sqlite3_file_control(state().handle, "main", SQLITE_FCNTL_FILE_POINTER, &file));
+    return file;
 }
 
 Connection::State& Connection::state() const {

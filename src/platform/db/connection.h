@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3_file;
+
 namespace db {
 
 enum class Access {
@@ -64,6 +66,12 @@ public:
     // Both last until the connection is closed. What they throw reaches the caller of the statement.
     void beforeEachStatement(std::function<void(const Sql&)> hook);
     void afterEachStatement(std::function<void(const Timing&)> hook);
+    // Told each time a statement pauses for another connection's lock, so that a long job can say that it waits and
+    // keep its window painted. It must not throw.
+    void whileWaiting(std::function<void()> hook);
+
+    // The engine's own open database file, through which a backup reads its blocks (committed_look.h).
+    sqlite3_file* engineFile() const;
 
 private:
     friend class Transaction;

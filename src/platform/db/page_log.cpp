@@ -30,16 +30,12 @@ constexpr qint64 longestLog = 4 << 20;
 // counter and what follows it, which every commit of every program changes, the cipher or not. A writer that finds
 // another stamp before it writes, left by a program that keeps no log or by a commit cut short, starts the log anew.
 constexpr Record stampMark = 0xFFFFFFFF;
-constexpr qint64 stampAt = 24;
+constexpr qint64 stampAt = pageLogStampAt;
 constexpr qint64 stampSize = sizeof(PageLogStamp);
 constexpr qint64 stampRecords = 1 + stampSize / recordSize;
 
-// The stamp at the log's end, which the last commit that it names left; none when the log ends otherwise.
-std::optional<PageLogStamp> lastStampOf(int log) {
-    struct stat status = {};
-    if (::fstat(log, &status) != 0)
-        return std::nullopt;
-    const qint64 end = status.st_size / recordSize * recordSize;
+// The stamp that ends the log's records before `end`; none when they end otherwise.
+std::optional<PageLogStamp> stampEndingAt(int log, qint64 end) {
     std::array<Record, stampRecords> tail = {};
     if (end < recordSize * (1 + stampRecords) ||
         ::pread(log, tail.data(), sizeof(tail), end - qint64(sizeof(tail))) != qint64(sizeof(tail)) ||
@@ -48,6 +44,14 @@ std::optional<PageLogStamp> lastStampOf(int log) {
     PageLogStamp stamp;
     std::memcpy(stamp.data(), &tail[1], stampSize);
     return stamp;
+}
+
+// The stamp at the log's end, which the last commit that it names left; none when the log ends otherwise.
+std::optional<PageLogStamp> lastStampOf(int log) {
+    struct stat status = {};
+    if (::fstat(log, &status) != 0)
+        return std::nullopt;
+    return stampEndingAt(log, status.st_size / recordSize * recordSize);
 }
 
 Record generationAfter(const std::optional<Record>& last) {
@@ -361,18 +365,20 @@ std::optional<PageLogMark> PageLog::end() const {
     Record first = 0;
     if (::fstat(m_file.handle(), &status) != 0 || ::pread(m_file.handle(), &first, recordSize, 0) != recordSize)
         return std::nullopt;
-    return PageLogMark{qFromLittleEndian(first), status.st_size / recordSize * recordSize};
+    const qint64 end = status.st_size / recordSize * recordSize;
+    return PageLogMark{qFromLittleEndian(first), end, stampEndingAt(m_file.handle(), end)};
 }
 
 std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
     const std::optional<PageLogMark> now = end();
-    if (!now || now->generation != mark.generation || now->end < mark.end)
+    if (!now || !mark.stamp || now->generation != mark.generation || now->end < mark.end ||
+        stampEndingAt(m_file.handle(), mark.end) != mark.stamp)
         return std::nullopt;
     std::vector<Record> records(size_t((now->end - mark.end) / recordSize));
     const auto size = qint64(records.size()) * recordSize;
     if (size > 0 && ::pread(m_file.handle(), records.data(), size_t(size), mark.end) != size)
         return std::nullopt;
-    mark.end = now->end;
+    mark = *now;
     QList<quint32> blocks;
     blocks.reserve(qsizetype(records.size()));
     for (size_t at = 0; at < records.size(); ++at) {
@@ -384,10 +390,8 @@ std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
     return blocks;
 }
 
-bool PageLog::namesEveryCommitOf(const QFile& database) const {
-    PageLogStamp stamp = {};
-    return m_file.isOpen() && ::pread(database.handle(), stamp.data(), stampSize, stampAt) == stampSize &&
-           lastStampOf(m_file.handle()) == stamp;
+bool PageLog::namesLastCommit(const PageLogStamp& fileStamp) const {
+    return m_file.isOpen() && lastStampOf(m_file.handle()) == fileStamp;
 }
 
 } // namespace db

@@ -21,13 +21,20 @@ QString pageLogOf(const QString& databaseFile);
 // Makes every connection of this process log what it writes into a main database file. Before the first one opens.
 void logWrittenPages();
 
-// What a commit leaves in the file's header, by which the log tells that the last commit is one that it names.
+// What a commit leaves in the file's header, by which the log tells that the last commit is one that it names: the
+// bytes of the engine's change counter and what follows it, which every commit of every program changes, the cipher or
+// not.
 using PageLogStamp = std::array<char, 16>;
+constexpr qint64 pageLogStampAt = 24;
 
 // Where a reader of the log had come to.
 struct PageLogMark {
     quint32 generation; // the log's first record, a new one each time a writer starts it anew
     qint64 end;
+    // What the log held just before the end: the stamp of the commit named last there. Each commit's stamp chains its
+    // records to those before, so that a log put back from an older copy, or started anew, is not taken for the same
+    // once it has grown past the mark again.
+    std::optional<PageLogStamp> stamp;
 };
 
 // Reads the log of one database file, as it was when this was made: a log made later is not followed.
@@ -37,13 +44,14 @@ public:
 
     // Where the log ends now; none without a log.
     std::optional<PageLogMark> end() const;
-    // The blocks logged from the mark to where the log ends now, which becomes the mark. None when the log was
-    // started anew or cut since, and so may have lost some.
+    // The blocks logged from the mark to where the log ends now, which becomes the mark. None when the log no longer
+    // holds the mark's stamp just before the mark, as when it was started anew, cut or put back since, and so may have
+    // lost some.
     std::optional<QList<quint32>> blocksSince(PageLogMark& mark) const;
-    // Whether the last commit of the file, open beside, is one that the log names: otherwise a program that keeps no
-    // log, or a commit cut short, wrote what the log does not name. With the log not started anew since a mark, every
-    // commit since it is then named.
-    bool namesEveryCommitOf(const QFile& database) const;
+    // Whether the last commit of the file, which left this stamp, is one that the log names: otherwise a program that
+    // keeps no log, or a commit cut short, wrote what the log does not name. With the log still holding a mark's stamp,
+    // every commit since that mark is then named.
+    bool namesLastCommit(const PageLogStamp& fileStamp) const;
 
 private:
     QFile m_file;
