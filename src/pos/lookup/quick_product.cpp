@@ -56,8 +56,7 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
     setMode(mode);
     m_search = search;
     if (mode == EditMode::Add)
-        return m_read.forget();
-    m_read.awaitRead();
+        return;
     const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
         PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
@@ -80,7 +79,6 @@ Product fPProd_Save::typedProduct() const {
     for (const auto& [index, member] : bindings)
         product.*member = textOf(index);
     product.salePrice = htField(Price)->value();
-    product.stockManaged = true;
     if (m_class->ListIndex() >= 0)
         product.classCode = m_class->Text2();
     return product;

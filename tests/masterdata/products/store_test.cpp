@@ -115,6 +115,11 @@ TEST_F(ProductStore, AClassAndItsProductsBelongToOneOffice) {
     EXPECT_EQ(deleteProductClass(ownClass), ClassDeletion::HasProducts);
     EXPECT_EQ(deleteProductClass(code), ClassDeletion::Deleted);
     EXPECT_EQ(SaveProductClass(code, "없어진 분류"), ClassSave::Missing);
+
+    QString headOffices = "0001"; // whichever window asks
+    EXPECT_EQ(SaveProductClass(headOffices, "지점이 지은 이름"), ClassSave::NotOurs);
+    EXPECT_EQ(deleteProductClass(headOffices), ClassDeletion::NotOurs);
+    EXPECT_THAT(rowsOf("SELECT name FROM gproduct WHERE code = '0001'"), ElementsAre("기본대분류"));
 }
 
 } // namespace
