@@ -161,6 +161,41 @@ TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     EXPECT_EQ(rowsOf("SELECT code FROM orders UNION SELECT code FROM orders_detail"), QStringList{});
 }
 
+// Only this PC's own deletion of the last line lets the next line store the header anew; after another PC's
+// deletion every write of a line is refused, and the window shows what is stored: nothing.
+TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow) {
+    const auto refused = [this] { prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다."); };
+    const std::pair<const char*, std::function<void(FrmOrd&)>> writes[]{
+        {"a new line",
+         [&](FrmOrd& window) {
+             refused();
+             enter(window, 4, Name, "우유");
+         }},
+        {"row 1's quantity",
+         [&](FrmOrd& window) {
+             refused();
+             enter(window, 1, Quantity, "5");
+         }},
+        {"row 1 deleted",
+         [&](FrmOrd& window) {
+             clickCell(*window.spList, 1, Spec);
+             prompts.expectYes("삭제하시겠습니까");
+             refused();
+             press(Qt::Key_F4);
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        FrmOrd& window = enterThreeLines();
+        onOtherPc("02", [&] { ASSERT_TRUE(deleteReservation(code)); });
+        write(window);
+        EXPECT_EQ(rowsOf("SELECT code FROM orders UNION ALL SELECT gcode || code FROM orders_detail"), QStringList{});
+        EXPECT_EQ(window.spList->rowCount(), 0);
+        EXPECT_EQ(control<QLabel>(window, "lblCode").text(), "");
+        window.forceClose();
+    }
+}
+
 TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
     const int branch = addOffice("지점");
     logInAs(addStaff("kim", {{"ocode", branch}}));

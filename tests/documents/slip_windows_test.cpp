@@ -155,6 +155,27 @@ TEST_F(SlipWindows, ClosingASlipThatAnotherPcDeletedSaysSoAndStoresNothing) {
     EXPECT_EQ(rowsOf("SELECT code FROM buy"), QStringList{});
 }
 
+// The first refusal names the deletion; the editor then shows what is stored, nothing, and closes without a word.
+TEST_F(SlipWindows, ALineOfASlipThatAnotherPcDeletedIsRefusedAndTheSlipLeavesTheEditor) {
+    const std::pair<const char*, std::function<void(frmTrade_Detail&)>> writes[]{
+        {"row 1's quantity", [](frmTrade_Detail& editor) { enter(editor, 1, Quantity, "5"); }},
+        {"a new line", [](frmTrade_Detail& editor) { enter(editor, 2, Name, "우유"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+        auto& editor = edit(Purchase, slip);
+        onOtherPc("02", [&] { ASSERT_TRUE(DeleteTradeAndRestock(Purchase, slip)); });
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+        write(editor);
+        EXPECT_EQ(rowsOf("SELECT code FROM buy UNION ALL SELECT gcode || code FROM buy_detail"), QStringList{});
+        EXPECT_EQ(editor.spList->lastFilledRow(), 0);
+        EXPECT_EQ(control<HCText>(editor, "htField_0").Text(), "");
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+    }
+}
+
 TEST_F(SlipWindows, AFailedWriteLeavesTheBooksAndTheGridAsStored) {
     auto& editor = open<frmTrade_Detail>(EditMode::Add, Sale);
     expectNothingStored({{"INSERT INTO sale ", "Master|실패"},

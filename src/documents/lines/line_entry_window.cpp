@@ -20,6 +20,7 @@ LineEntryWindow::LineEntryWindow(const QString& name, const QString& title, QSiz
         const bool asksForProduct = edit.column == Name && edit.byEnter && spList->text(edit.row, Name).isEmpty();
         if (edit.changed || asksForProduct)
             spList_EditMode(edit);
+        showStoredIfGone();
     });
 }
 
@@ -105,13 +106,26 @@ bool LineEntryWindow::deleteActiveLine(const QString& title, const std::function
     const QString failure = "삭제도중 오류가 발생했습니다.";
     const auto removeOrFail = [&] {
         if (!remove(code))
-            throw WriteFailure(failure);
+            throw GoneMeanwhile(failure);
     };
-    if (!confirmed || !tryWriting(failure, removeOrFail))
+    if (!confirmed)
         return false;
+    if (!writeLines(failure, removeOrFail)) {
+        showStoredIfGone();
+        return false;
+    }
     DeleteSpreadRow(*spList);
     AddEmptyRow();
     return true;
+}
+
+bool LineEntryWindow::writeLines(const QString& text, const std::function<void()>& write) {
+    return tryWriting(text, write, [this] { m_gone = true; });
+}
+
+void LineEntryWindow::showStoredIfGone() {
+    if (std::exchange(m_gone, false))
+        Refresh_Sheet();
 }
 
 GridReport LineEntryWindow::documentReport(const QString& dates) const {

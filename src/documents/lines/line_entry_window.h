@@ -42,8 +42,13 @@ protected:
     // Empty for the entry row.
     QString GetLineCode(int row) const { return spList->text(row, LineCode); }
 
-    // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted.
+    // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted; a line
+    // that `remove` did not find is gone.
     bool deleteActiveLine(const QString& title, const std::function<bool(const QString& lineCode)>& remove);
+
+    // tryWriting for the lines. After GoneMeanwhile the window shows what is stored (Refresh_Sheet), once the edit
+    // that wrote is over, so that no row stands for a line that the window did not read.
+    bool writeLines(const QString& text, const std::function<void()>& write);
 
     // With the dates and the customer's name in brackets under the title.
     GridReport documentReport(const QString& dates) const;
@@ -53,4 +58,7 @@ protected:
 
 private:
     DocumentLine lineAt(int row) const;
+    void showStoredIfGone();
+
+    bool m_gone = false;
 };

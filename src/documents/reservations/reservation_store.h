@@ -34,7 +34,8 @@ std::vector<DocumentLine> loadReservationLines(const QString& code, LineState st
 // Always at 10 %, whatever rate the shop's options name, and not rounded.
 VatSplit CalcLineTax(double amount, const QString& productCode, const QString& customerCode);
 
-// Stores the line of a chosen product, after the header unless that is stored. A reservation without a code gets one.
+// Stores the line of a chosen product; a reservation without a code is stored first, under a new one. These and the
+// deletion of a line throw GoneMeanwhile for a reservation whose code is no longer stored (requireDocument).
 DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit);
 // Gives the line as it is now; nothing when it is gone.
 std::optional<DocumentLine> UpdateDetail(const Reservation& reservation, const LineEdit& edit);
@@ -43,7 +44,8 @@ void UpdateMaster(const Reservation& reservation);
 // Notes the time and the user of a change.
 void StampMaster(const QString& code);
 
-// These give whether they found the row. The header goes with the last line; slips made from the lines stay.
+// These give whether they found the row. The header goes with the last line, and with it the code, which a window then
+// lets go of; slips made from the lines stay.
 bool deleteReservationLine(const QString& code, const QString& lineCode);
 bool deleteReservation(const QString& code);
 

@@ -25,7 +25,7 @@ DocumentLine storeSlipEdit(TradeKind kind, QString& slipCode, const SlipHeader& 
     if (!edit.typed.code.isEmpty()) {
         const std::optional<DocumentLine> line = updateSlipLine(kind, slipCode, edit.typed.code, apply);
         if (!line)
-            throw WriteFailure(slipLineNotStoredText);
+            throw GoneMeanwhile(slipLineNotStoredText);
         return *line;
     }
 
