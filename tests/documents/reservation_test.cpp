@@ -196,6 +196,33 @@ TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow
     }
 }
 
+// Another PC deleted the last line and stored another product under its code: row 3 is not that line, and neither a
+// change nor a deletion of row 3 touches it. The window then shows what is stored.
+TEST_F(Reservations, ARowStandsOnlyForTheLineItRead) {
+    FrmOrd& window = enterThreeLines();
+    const auto putUnder3 = [&](const QString& product, const char* name) {
+        onOtherPc("02", [&] {
+            db::exec({"UPDATE orders_detail SET pcode = ?, pname = ? WHERE code = '0003'", product, name});
+        });
+    };
+    const auto stored = [] { return rowsOf("SELECT code, pname, qty FROM orders_detail"); };
+    const QStringList others{"0001|콜라|3", "0002|우유|2"};
+
+    putUnder3(milk, "우유");
+    prompts.expectMessage("자료를 수정하는 중 오류가 발생했습니다.");
+    enter(window, 3, Quantity, "5");
+    EXPECT_EQ(stored(), others + QStringList{"0003|우유|1"});
+    EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|우유|");
+
+    putUnder3(cola, "콜라");
+    clickCell(*window.spList, 3, Spec);
+    prompts.expectYes("삭제하시겠습니까");
+    prompts.expectMessage("삭제도중 오류가 발생했습니다.");
+    press(Qt::Key_F4);
+    EXPECT_EQ(stored(), others + QStringList{"0003|콜라|1"});
+    EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|콜라|");
+}
+
 TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
     const int branch = addOffice("지점");
     logInAs(addStaff("kim", {{"ocode", branch}}));

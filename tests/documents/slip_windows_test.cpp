@@ -176,6 +176,20 @@ TEST_F(SlipWindows, ALineOfASlipThatAnotherPcDeletedIsRefusedAndTheSlipLeavesThe
     }
 }
 
+TEST_F(SlipWindows, ARowStandsOnlyForTheLineItRead) {
+    const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+    auto& editor = edit(Purchase, slip);
+    onOtherPc("02", [&] {
+        ASSERT_TRUE(deleteSlipLine(Purchase, slip, "0001"));
+        insertSlipLine(Purchase, slip, {.product = milk, .name = "우유", .quantity = 2});
+    });
+    prompts.expectMessage("자료 저장중 오류가 발생했습니다.");
+    enter(editor, 1, Quantity, "5");
+    EXPECT_EQ(rowsOf("SELECT code, pname, qty FROM buy_detail WHERE code <> '0000'"), QStringList{"0001|우유|2"});
+    EXPECT_EQ(columnText(*editor.spList, Name), "우유|");
+    EXPECT_EQ(stock(), "0|2");
+}
+
 TEST_F(SlipWindows, AFailedWriteLeavesTheBooksAndTheGridAsStored) {
     auto& editor = open<frmTrade_Detail>(EditMode::Add, Sale);
     expectNothingStored({{"INSERT INTO sale ", "Master|실패"},

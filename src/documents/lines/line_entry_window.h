@@ -13,7 +13,7 @@
 class LineEntryWindow : public ListWindow {
 public:
     using enum LineEdit::Field;
-    enum HiddenColumn { LineCode = Total + 1, Converted };
+    enum HiddenColumn { LineCode = Total + 1, Converted, Product };
 
 protected:
     LineEntryWindow(const QString& name, const QString& title, QSize size, Kind kind, const QString& totalsName);
@@ -44,7 +44,8 @@ protected:
 
     // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted; a line
     // that `remove` did not find is gone.
-    bool deleteActiveLine(const QString& title, const std::function<bool(const QString& lineCode)>& remove);
+    bool deleteActiveLine(const QString& title,
+                          const std::function<bool(const QString& lineCode, const QString& product)>& remove);
 
     // tryWriting for the lines. After GoneMeanwhile the window shows what is stored (Refresh_Sheet), once the edit
     // that wrote is over, so that no row stands for a line that the window did not read.

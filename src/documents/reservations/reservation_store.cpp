@@ -96,7 +96,7 @@ std::optional<DocumentLine> UpdateDetail(const Reservation& reservation, const L
     db::Transaction transaction;
     requireDocument("orders", reservation.code);
     const std::vector<DocumentLine> found = linesWhere(reservation.code, {"od.code = ?", edit.typed.code});
-    if (found.empty())
+    if (found.empty() || found.front().product != edit.shownProduct)
         return std::nullopt;
     DocumentLine line = found.front();
     applyEdit(line, edit, reservation.kind);
@@ -121,10 +121,11 @@ void StampMaster(const QString& code) {
     db::update("orders", {{"ordtime", sys::now().time()}, {"scode", g_nStaffCode}}, {"code = ?", code});
 }
 
-bool deleteReservationLine(const QString& code, const QString& lineCode) {
+bool deleteReservationLine(const QString& code, const QString& lineCode, const std::optional<QString>& product) {
     db::Transaction transaction;
     requireDocument("orders", code);
-    if (db::exec("DELETE FROM orders_detail" + db::where({isLine(code, lineCode)})) == 0)
+    const db::Sql ofProduct = product ? db::Sql("pcode = ?", *product) : db::Sql();
+    if (db::exec("DELETE FROM orders_detail" + db::where({isLine(code, lineCode), ofProduct})) == 0)
         return false;
     if (ExistsWhere("orders_detail", "gcode", code))
         linesHaveChanged(code);

@@ -37,7 +37,7 @@ VatSplit CalcLineTax(double amount, const QString& productCode, const QString& c
 // Stores the line of a chosen product; a reservation without a code is stored first, under a new one. These and the
 // deletion of a line throw GoneMeanwhile for a reservation whose code is no longer stored (requireDocument).
 DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit);
-// Gives the line as it is now; nothing when it is gone.
+// Gives the line as it is now; nothing when it is gone, or holds another product than the row showed.
 std::optional<DocumentLine> UpdateDetail(const Reservation& reservation, const LineEdit& edit);
 // Rewrites both dates and the memo.
 void UpdateMaster(const Reservation& reservation);
@@ -46,7 +46,8 @@ void StampMaster(const QString& code);
 
 // These give whether they found the row. The header goes with the last line, and with it the code, which a window then
 // lets go of; slips made from the lines stay.
-bool deleteReservationLine(const QString& code, const QString& lineCode);
+// A line that holds another product than `product` is not found.
+bool deleteReservationLine(const QString& code, const QString& lineCode, const std::optional<QString>& product = {});
 bool deleteReservation(const QString& code);
 
 struct ReservationFilter {

@@ -341,7 +341,9 @@ void FrmOrd::steerCursor(CellMove& move) {
 }
 
 void FrmOrd::deleteLine() {
-    const auto remove = [this](const QString& lineCode) { return deleteReservationLine(m_stored.code, lineCode); };
+    const auto remove = [this](const QString& lineCode, const QString& product) {
+        return deleteReservationLine(m_stored.code, lineCode, product);
+    };
     if (!deleteActiveLine("견적내역 삭제", remove))
         return;
     if (!writtenHeader(m_gu, m_stored.code)) { // the last line took the header along; the next line stores it anew

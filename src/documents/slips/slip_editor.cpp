@@ -208,7 +208,9 @@ bool frmTrade_Detail::RecSave(const LineEdit& edit, int row) {
 }
 
 void frmTrade_Detail::DeleteLine() {
-    const auto remove = [this](const QString& lineCode) { return deleteSlipLine(m_eMode, m_code->Text(), lineCode); };
+    const auto remove = [this](const QString& lineCode, const QString& product) {
+        return deleteSlipLine(m_eMode, m_code->Text(), lineCode, product);
+    };
     if (deleteActiveLine(m_sKindName + "내역 삭제", remove))
         report(EditMode::Edit);
 }

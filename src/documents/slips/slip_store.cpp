@@ -102,11 +102,12 @@ std::optional<DocumentLine> updateSlipLine(TradeKind kind, const QString& slipCo
     return line;
 }
 
-bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode) {
+bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
+                    const std::optional<QString>& product) {
     db::Transaction transaction;
     requireDocument(headerTable(kind), slipCode);
     const std::optional<DocumentLine> stored = loadLine(kind, slipCode, lineCode);
-    if (!stored)
+    if (!stored || (product && stored->product != *product))
         return false;
     db::exec("DELETE FROM " + lineTable(kind) + db::where({isLine(slipCode, lineCode)}));
     moveStock(kind, *stored, {});

@@ -41,8 +41,9 @@ QString insertSlipLine(TradeKind kind, const QString& slipCode, DocumentLine lin
 // Lets `change` work on the line as it is stored now, and gives the result. Nothing when the line is gone.
 std::optional<DocumentLine> updateSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
                                            const std::function<void(DocumentLine&)>& change);
-// False when the line is gone already. The header stays, even without lines.
-bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode);
+// False when the line is gone already, or holds another product than `product`. The header stays, even without lines.
+bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
+                    const std::optional<QString>& product = {});
 
 bool isSlipStored(TradeKind kind, const QString& slipCode);
 // A slip whose customer no longer exists is not found, nor is a line whose product does not.
