@@ -374,6 +374,7 @@ TEST_F(SlipWindows, AMoneySlipStoredMeanwhileOnAnotherPcCountsInTheBalanceAfterT
     EXPECT_EQ(control<QLabel>(dialog, "pnlCurBaln").text(), "21,700");
 
     onOtherPc("02", [&] { SaveSlip({.customer = member, .amount = 10000}); });
+    prompts.expectMessage("그사이 다른 PC에서 저장한 거래가 있어 현미수는 11,700(으)로 저장되었습니다.");
     prompts.expectNotice("저장되었습니다");
     press(Qt::Key_F2);
     EXPECT_EQ(rowsOf("SELECT code, tprice, total FROM inout_price ORDER BY code"),
