@@ -90,8 +90,9 @@ bool fPCust_Save::save() {
         customer = typedCustomer(); // over the stored customer, should the user choose to write over it
         if (mode() == EditMode::Add)
             customer.code = insertCustomer(customer);
-        else if (!updateCustomer(customer))
-            throw Refusal("회원 자료를 찾을 수 없습니다.");
+        else if (const PartnerSave outcome = updateCustomer(customer); outcome != PartnerSave::Saved)
+            throw Refusal(outcome == PartnerSave::Missing ? "회원 자료를 찾을 수 없습니다."
+                                                          : "다른 지점의 회원은 수정할 수 없습니다.");
         return true;
     };
     const auto show = [this](const Customer& stored) { showCustomer(stored); };

@@ -115,6 +115,10 @@ void fPProd_Save::store(Product& product) {
     if (mode() == EditMode::Add)
         product.code = nextProductCode();
     const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
+    if (outcome == ProductSave::Missing)
+        throw Refusal("상품 자료를 찾을 수 없습니다.");
+    if (outcome == ProductSave::NotOurs)
+        throw Refusal("다른 지점의 상품은 수정할 수 없습니다.");
     if (outcome != ProductSave::Saved)
-        throw Refusal(outcome == ProductSave::Missing ? "상품 자료를 찾을 수 없습니다." : "이미 등록된 바코드입니다.");
+        throw Refusal("이미 등록된 바코드입니다.");
 }

@@ -120,6 +120,11 @@ TEST_F(ProductStore, AClassAndItsProductsBelongToOneOffice) {
     EXPECT_EQ(SaveProductClass(headOffices, "지점이 지은 이름"), ClassSave::NotOurs);
     EXPECT_EQ(deleteProductClass(headOffices), ClassDeletion::NotOurs);
     EXPECT_THAT(rowsOf("SELECT name FROM gproduct WHERE code = '0001'"), ElementsAre("기본대분류"));
+    Product renamed = *loadProduct(common);
+    renamed.name = "지점이 지은 이름";
+    EXPECT_EQ(updateProduct(renamed), ProductSave::NotOurs);
+    EXPECT_FALSE(DeleteProduct(common));
+    EXPECT_THAT(rowsOf({"SELECT pname FROM product WHERE code = ?", common}), ElementsAre("공통"));
 }
 
 } // namespace
