@@ -183,6 +183,13 @@ TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow
              refused();
              press(Qt::Key_F4);
          }},
+        {"row 1 converted",
+         [&](FrmOrd& window) {
+             clickCell(*window.spList, 1, Tick);
+             confirmConversion();
+             refused();
+             click(window, "btnInput_0");
+         }},
     };
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
@@ -190,6 +197,7 @@ TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow
         onOtherPc("02", [&] { ASSERT_TRUE(deleteReservation(code)); });
         write(window);
         EXPECT_EQ(rowsOf("SELECT code FROM orders UNION ALL SELECT gcode || code FROM orders_detail"), QStringList{});
+        EXPECT_EQ(rowsOf("SELECT code FROM sale"), QStringList{});
         EXPECT_EQ(window.spList->rowCount(), 0);
         EXPECT_EQ(control<QLabel>(window, "lblCode").text(), "");
         window.forceClose();

@@ -50,6 +50,8 @@ protected:
     // tryWriting for the lines. After GoneMeanwhile the window shows what is stored (Refresh_Sheet), once the edit
     // that wrote is over, so that no row stands for a line that the window did not read.
     bool writeLines(const QString& text, const std::function<void()>& write);
+    // For a write outside an edit of the grid.
+    void showStoredIfGone();
 
     // With the dates and the customer's name in brackets under the title.
     GridReport documentReport(const QString& dates) const;
@@ -59,7 +61,6 @@ protected:
 
 private:
     DocumentLine lineAt(int row) const;
-    void showStoredIfGone();
 
     bool m_gone = false;
 };

@@ -381,6 +381,9 @@ void FrmOrd::convert() {
     const double shown = m_balance->value();
     const std::optional<double> typed = shown != m_balanceRead ? std::optional(shown) : std::nullopt;
     const auto write = [&] { convertReservation(m_gu, m_stored.code, ticked, typed); };
-    if (!ticked.isEmpty() && tryWriting(notConvertedText, write))
+    if (ticked.isEmpty())
+        return;
+    if (writeLines(notConvertedText, write))
         DispDetail();
+    showStoredIfGone();
 }
