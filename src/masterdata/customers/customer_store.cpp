@@ -85,7 +85,8 @@ PartnerSave updateCustomer(const Customer& customer) {
 
 bool deleteCustomer(const QString& code) {
     return deleteUnlessInUse(customerUsages, "ccode", code, [&] {
-        return !belongsToAnotherOffice(code) && db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
+        return code != walkInCustomerCode && !belongsToAnotherOffice(code) &&
+               db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
     });
 }
 

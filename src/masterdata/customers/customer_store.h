@@ -68,7 +68,8 @@ inline const MenuRight customerRight{"mnuCustomer", "고      객      관리(&C
 inline const std::vector<Usage> customerUsages{
     {"buy", "매입"}, {"sale", "매출"}, {"orders", "주문"}, {"inout_price", "입출금관리"}};
 
-// Its opening figures and special prices go with it. False when it is in use, or gone already.
+// Its opening figures and special prices go with it. False when it is in use, gone already, the walk-in customer, or
+// another office's.
 bool deleteCustomer(const QString& code);
 
 // The partners of that kind that the user's office sees, as "c", never the walk-in customer.

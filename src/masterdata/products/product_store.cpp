@@ -154,7 +154,8 @@ bool mayChangeProduct(const QString& code) {
 
 bool DeleteProduct(const QString& code) {
     return deleteUnlessInUse(productUsages, "pcode", code, [&] {
-        return mayChangeProduct(code) && db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
+        return code != blankProductCode && mayChangeProduct(code) &&
+               db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
     });
 }
 

@@ -56,8 +56,8 @@ inline const MenuRight productRight{"mnuProduct", "상      품      관리(&P)"
 inline const std::vector<Usage> productUsages{
     {"buy_detail", "매입등록"}, {"sale_detail", "매출등록"}, {"orders_detail", "주문등록"}, {"jego", "재고수정"}};
 
-// Its opening stock and special prices go with it. False when it is in use, gone already, or not the office's to
-// delete (mayChangeProduct).
+// Its opening stock and special prices go with it. False when it is in use, gone already, the blank product, or not
+// the office's to delete (mayChangeProduct).
 bool DeleteProduct(const QString& code);
 
 // What the product lists show: the products p that the user's office sees, with their classes g.

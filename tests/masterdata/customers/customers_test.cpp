@@ -191,6 +191,7 @@ TEST_F(Customers, OneWithASaleCannotBeDeleted) {
     const QString regular = addCustomer("단골");
     sellOnCredit(regular);
     EXPECT_FALSE(deleteCustomer(regular)) << "the sale may come while the list is asking";
+    EXPECT_FALSE(deleteCustomer(walkInCustomerCode)) << "whichever window asks";
     SaveCustBase(addCustomer("뜨내기"), 100, 0);
     const Sheet& list = *openList().spList;
     prompts.expectMessage("「매출」에서 사용중이기 때문에");

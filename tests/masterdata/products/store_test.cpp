@@ -99,6 +99,8 @@ TEST_F(ProductStore, AClassAndItsProductsBelongToOneOffice) {
     EXPECT_TRUE(mayChangeProduct(common));
     EXPECT_FALSE(mayChangeProduct(own));
     EXPECT_EQ(rowsOf(classListQuery()).size(), 3);
+    EXPECT_FALSE(DeleteProduct(blankProductCode)) << "whichever window asks";
+    EXPECT_EQ(rowsOf({"SELECT count(*) FROM product WHERE code = ?", blankProductCode}), QStringList{"1"});
 
     logInAs(addStaff("BRANCH", {{"ocode", branch}}));
     EXPECT_FALSE(mayChangeProduct(common));
