@@ -27,6 +27,11 @@ void EditFrame::setFields(const Item& fields, const Item& ownButton) {
                                      ownButton, makeCloseButton("btnClose", "닫기 &C")}});
 }
 
+void EditFrame::setMode(EditMode mode) {
+    m_mode = mode;
+    startRecord(mode);
+}
+
 void EditFrame::onLoad() {
     InitFormStyle(this);
     NewRec();

@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-enum class EditMode { Add = 1, Edit = 2 };
-
 // The part of EditDialog that does not depend on the kind of record.
 class EditFrame : public ui::Window {
 public:
@@ -31,7 +29,8 @@ protected:
 
     // Lays the fields out above the buttons. `ownButton` stands between saving and closing.
     void setFields(const ui::Item& fields, const ui::Item& ownButton = {});
-    void setMode(EditMode mode) { m_mode = mode; }
+    // In edit mode a save then fails until the record to edit has been read (showStored).
+    void setMode(EditMode mode);
 
     // Runs `write`, which gives whether it found its row, in the save of the record as read (read_record.h). False
     // after the failure has been shown, or when the user keeps another PC's change, which the dialog then shows.
@@ -55,6 +54,7 @@ private:
     void save();
 
     virtual Saved saveAsRead(const std::function<bool()>& write) = 0;
+    virtual void startRecord(EditMode mode) = 0;
 
     EditMode m_mode = EditMode::Add;
 };
@@ -74,14 +74,10 @@ protected:
     // Checks the fields and stores the record. Nothing when the user has been told why not.
     virtual std::optional<Record> SaveRec() = 0;
 
-    // For SetFormMode. In edit mode the dialog must then read its record with showStored, or its save fails.
+    // For SetFormMode: the mode, and how the opener hears of a save.
     void begin(EditMode mode, Sync sync) {
         setMode(mode);
         m_sync = std::move(sync);
-        if (mode == EditMode::Add)
-            m_read.forget();
-        else
-            m_read.awaitRead();
     }
 
     // Reads the record to edit and shows it; `show` shows the stored one again when the user keeps another PC's
@@ -136,6 +132,7 @@ private:
     }
 
     Saved saveAsRead(const std::function<bool()>& write) final { return m_read.save({.write = write, .show = m_show}); }
+    void startRecord(EditMode mode) final { m_read.startFor(mode); }
 
     std::vector<Binding> m_bindings;
     ReadRecord<Record> m_read;

@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 
+// Whether a window adds a record or edits one that it reads.
+enum class EditMode { Add = 1, Edit = 2 };
+
 // What a save that checks its record came to.
 enum class Saved {
     Written,    // the entry stands as stored; for one left as read, the other PC's change was taken and shown
@@ -70,6 +73,9 @@ public:
     // For a record to edit: until it is read, a save is the window's fault, since it would write over another PC's
     // change unasked.
     void awaitRead() { forget(Without::Fault); }
+
+    // What a window in that mode starts from, so that no way of opening it to edit skips the check.
+    void startFor(EditMode mode) { mode == EditMode::Add ? forget() : awaitRead(); }
 
     // The record as read, if one was.
     const std::optional<Record>& asRead() const { return m_read; }

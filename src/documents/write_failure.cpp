@@ -1,9 +1,16 @@
 #include "documents/write_failure.h"
 
 #include "common/messages.h"
+#include "common/phrases.h"
+#include "core/codes.h"
 #include "core/connection.h"
 
-bool tryWriting(const QString& text, const std::function<void()>& write) {
+void requireDocument(const db::Sql& table, const QString& code) {
+    if (!ExistsWhere(table, "code", code))
+        throw GoneMeanwhile(phrase::deletedMeanwhile);
+}
+
+bool tryWriting(const QString& text, const std::function<void()>& write, const std::function<void()>& gone) {
     try {
         failingWith(text, write);
         return true;
@@ -12,6 +19,8 @@ bool tryWriting(const QString& text, const std::function<void()>& write) {
         if (failure.cause())
             showExecFailure(*failure.cause());
         MsgWarn(failure.description());
+        if (gone && dynamic_cast<const GoneMeanwhile*>(&failure))
+            gone();
         return false;
     }
 }

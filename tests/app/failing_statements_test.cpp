@@ -54,12 +54,13 @@ protected:
         }
     }
 
-    static LineEdit choice(const QString& product, const QString& lineCode = {}) {
-        return {LineEdit::Name, {.code = lineCode, .product = product, .name = "상품"}};
+    // `shown` is the product of the line that the edit was typed over.
+    static LineEdit choice(const QString& product, const QString& lineCode = {}, const QString& shown = {}) {
+        return {LineEdit::Name, {.code = lineCode, .product = product, .name = "상품"}, shown};
     }
 
-    static LineEdit quantity(const QString& lineCode, double quantity) {
-        return {LineEdit::Quantity, {.code = lineCode, .quantity = quantity}};
+    static LineEdit quantity(const QString& lineCode, double quantity, const QString& shown) {
+        return {LineEdit::Quantity, {.code = lineCode, .quantity = quantity}, shown};
     }
 
     QString partner(TradeKind kind) const { return kind == TradeKind::Sale ? member : supplier; }
@@ -147,8 +148,8 @@ TEST_F(FailingStatements, OfASlip) {
         sweep("first line", [&] { storeSlipEdit(kind, code, header, choice(cola)); });
         sweep("second line", [&] { storeSlipEdit(kind, code, header, choice(cola)); });
         sweep("third line", [&] { storeSlipEdit(kind, code, header, choice(milk)); });
-        sweep("other product", [&] { storeSlipEdit(kind, code, header, choice(milk, "0002")); });
-        sweep("quantity", [&] { storeSlipEdit(kind, code, header, quantity("0001", 5)); });
+        sweep("other product", [&] { storeSlipEdit(kind, code, header, choice(milk, "0002", cola)); });
+        sweep("quantity", [&] { storeSlipEdit(kind, code, header, quantity("0001", 5, cola)); });
         sweep("line deleted", [&] { deleteSlipLine(kind, code, "0003"); });
         sweep("header", [&] { updateSlipHeader(kind, code, {.date = "2024-03-14", .customer = header.customer}); });
         if (kind == TradeKind::Purchase)
@@ -165,7 +166,7 @@ TEST_F(FailingStatements, OfAReservationAndItsConversion) {
         Reservation order{.kind = kind, .orderDate = today, .plannedDate = today, .customer = partner(kind)};
         for (const QString& product : {cola, milk, cola, milk})
             sweep("line", [&] { InsertDetail(order, choice(product)); });
-        sweep("quantity", [&] { UpdateDetail(order, quantity("0001", 4)); });
+        sweep("quantity", [&] { UpdateDetail(order, quantity("0001", 4, cola)); });
         sweep("line deleted", [&] { deleteReservationLine(order.code, "0004"); });
         sweep("part converted", [&] { convertReservation(kind, order.code, {"0001", "0002"}); });
         sweep("rest converted", [&] { convertReservation(kind, order.code, {"0001", "0003"}); });

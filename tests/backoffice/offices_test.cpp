@@ -108,6 +108,8 @@ TEST_F(Offices, AreDeletedOnlyWhenNothingRefersToThem) {
     press(Qt::Key_F4);
     EXPECT_EQ(list.rowCount(), 1);
     EXPECT_EQ(count(), "1");
+    EXPECT_FALSE(deleteOffice(headOfficeCode)) << "whichever window asks";
+    EXPECT_EQ(count(), "1");
 }
 
 TEST_F(Offices, OneThatComesIntoUseDuringTheQuestionStays) {

@@ -235,6 +235,15 @@ TEST_F(StaffWindows, OnlyTheAdministratorChangesTheAdministrator) {
     });
     dialog.showModal();
     EXPECT_TRUE(isPasswordOf(adminStaffCode, ""));
+
+    Staff administrator = *loadStaff(adminStaffCode); // nor by any other window
+    EXPECT_FALSE(updateStaff(administrator, sys::hashPassword("taken")));
+    EXPECT_FALSE(deleteStaff(adminStaffCode));
+    logInAs(adminStaffCode);
+    administrator.id = "BOSS2";
+    EXPECT_FALSE(updateStaff(administrator, std::nullopt));
+    EXPECT_TRUE(isPasswordOf(adminStaffCode, ""));
+    EXPECT_EQ(rowsOf({"SELECT id FROM staff WHERE code = ?", adminStaffCode}), QStringList{"CHIEF"});
 }
 
 TEST_F(StaffWindows, TheLookupTakesOneMatchAtOnceAndAsksAmongSeveral) {

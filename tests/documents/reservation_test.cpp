@@ -161,6 +161,76 @@ TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     EXPECT_EQ(rowsOf("SELECT code FROM orders UNION SELECT code FROM orders_detail"), QStringList{});
 }
 
+// Only this PC's own deletion of the last line lets the next line store the header anew; after another PC's
+// deletion every write of a line is refused, and the window shows what is stored: nothing.
+TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow) {
+    const auto refused = [this] { prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다."); };
+    const std::pair<const char*, std::function<void(FrmOrd&)>> writes[]{
+        {"a new line",
+         [&](FrmOrd& window) {
+             refused();
+             enter(window, 4, Name, "우유");
+         }},
+        {"row 1's quantity",
+         [&](FrmOrd& window) {
+             refused();
+             enter(window, 1, Quantity, "5");
+         }},
+        {"row 1 deleted",
+         [&](FrmOrd& window) {
+             clickCell(*window.spList, 1, Spec);
+             prompts.expectYes("삭제하시겠습니까");
+             refused();
+             press(Qt::Key_F4);
+         }},
+        {"row 1 converted",
+         [&](FrmOrd& window) {
+             clickCell(*window.spList, 1, Tick);
+             confirmConversion();
+             refused();
+             click(window, "btnInput_0");
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        FrmOrd& window = enterThreeLines();
+        onOtherPc("02", [&] { ASSERT_TRUE(deleteReservation(code)); });
+        write(window);
+        EXPECT_EQ(rowsOf("SELECT code FROM orders UNION ALL SELECT gcode || code FROM orders_detail"), QStringList{});
+        EXPECT_EQ(rowsOf("SELECT code FROM sale"), QStringList{});
+        EXPECT_EQ(window.spList->rowCount(), 0);
+        EXPECT_EQ(control<QLabel>(window, "lblCode").text(), "");
+        window.forceClose();
+    }
+}
+
+// Another PC deleted the last line and stored another product under its code: row 3 is not that line, and neither a
+// change nor a deletion of row 3 touches it. The window then shows what is stored.
+TEST_F(Reservations, ARowStandsOnlyForTheLineItRead) {
+    FrmOrd& window = enterThreeLines();
+    const auto putUnder3 = [&](const QString& product, const char* name) {
+        onOtherPc("02", [&] {
+            db::exec({"UPDATE orders_detail SET pcode = ?, pname = ? WHERE code = '0003'", product, name});
+        });
+    };
+    const auto stored = [] { return rowsOf("SELECT code, pname, qty FROM orders_detail"); };
+    const QStringList others{"0001|콜라|3", "0002|우유|2"};
+
+    putUnder3(milk, "우유");
+    prompts.expectMessage("자료를 수정하는 중 오류가 발생했습니다.");
+    enter(window, 3, Quantity, "5");
+    EXPECT_EQ(stored(), others + QStringList{"0003|우유|1"});
+    EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|우유|");
+
+    putUnder3(cola, "콜라");
+    clickCell(*window.spList, 3, Spec);
+    prompts.expectYes("삭제하시겠습니까");
+    prompts.expectMessage("삭제도중 오류가 발생했습니다.");
+    press(Qt::Key_F4);
+    EXPECT_EQ(stored(), others + QStringList{"0003|콜라|1"});
+    EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|콜라|");
+}
+
 TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
     const int branch = addOffice("지점");
     logInAs(addStaff("kim", {{"ocode", branch}}));

@@ -155,6 +155,41 @@ TEST_F(SlipWindows, ClosingASlipThatAnotherPcDeletedSaysSoAndStoresNothing) {
     EXPECT_EQ(rowsOf("SELECT code FROM buy"), QStringList{});
 }
 
+// The first refusal names the deletion; the editor then shows what is stored, nothing, and closes without a word.
+TEST_F(SlipWindows, ALineOfASlipThatAnotherPcDeletedIsRefusedAndTheSlipLeavesTheEditor) {
+    const std::pair<const char*, std::function<void(frmTrade_Detail&)>> writes[]{
+        {"row 1's quantity", [](frmTrade_Detail& editor) { enter(editor, 1, Quantity, "5"); }},
+        {"a new line", [](frmTrade_Detail& editor) { enter(editor, 2, Name, "우유"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+        auto& editor = edit(Purchase, slip);
+        onOtherPc("02", [&] { ASSERT_TRUE(DeleteTradeAndRestock(Purchase, slip)); });
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어 저장할 수 없습니다.");
+        write(editor);
+        EXPECT_EQ(rowsOf("SELECT code FROM buy UNION ALL SELECT gcode || code FROM buy_detail"), QStringList{});
+        EXPECT_EQ(editor.spList->lastFilledRow(), 0);
+        EXPECT_EQ(control<HCText>(editor, "htField_0").Text(), "");
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+    }
+}
+
+TEST_F(SlipWindows, ARowStandsOnlyForTheLineItRead) {
+    const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+    auto& editor = edit(Purchase, slip);
+    onOtherPc("02", [&] {
+        ASSERT_TRUE(deleteSlipLine(Purchase, slip, "0001"));
+        insertSlipLine(Purchase, slip, {.product = milk, .name = "우유", .quantity = 2});
+    });
+    prompts.expectMessage("자료 저장중 오류가 발생했습니다.");
+    enter(editor, 1, Quantity, "5");
+    EXPECT_EQ(rowsOf("SELECT code, pname, qty FROM buy_detail WHERE code <> '0000'"), QStringList{"0001|우유|2"});
+    EXPECT_EQ(columnText(*editor.spList, Name), "우유|");
+    EXPECT_EQ(stock(), "0|2");
+}
+
 TEST_F(SlipWindows, AFailedWriteLeavesTheBooksAndTheGridAsStored) {
     auto& editor = open<frmTrade_Detail>(EditMode::Add, Sale);
     expectNothingStored({{"INSERT INTO sale ", "Master|실패"},
@@ -339,6 +374,7 @@ TEST_F(SlipWindows, AMoneySlipStoredMeanwhileOnAnotherPcCountsInTheBalanceAfterT
     EXPECT_EQ(control<QLabel>(dialog, "pnlCurBaln").text(), "21,700");
 
     onOtherPc("02", [&] { SaveSlip({.customer = member, .amount = 10000}); });
+    prompts.expectMessage("그사이 다른 PC에서 저장한 거래가 있어 현미수는 11,700(으)로 저장되었습니다.");
     prompts.expectNotice("저장되었습니다");
     press(Qt::Key_F2);
     EXPECT_EQ(rowsOf("SELECT code, tprice, total FROM inout_price ORDER BY code"),

@@ -477,6 +477,22 @@ TEST_F(SaleScreen, ProductsAreAddedAndChangedOnlyWithTheRightOfTheProductList) {
     EXPECT_EQ(shownLines(), QStringList{"1|콜라||1,100|1|1,100"});
 }
 
+// The same for the member form, with the right of the back office's customer list.
+TEST_F(SaleScreen, MembersAreAddedAndChangedOnlyWithTheRightOfTheCustomerList) {
+    logInAs(addStaff("KIM", {{"auth", Authority::Seller}}));
+    fPMain1024& till = screen();
+    type("\t\t77\n");
+    expectEveryWayInAsks<fPCust_Save>(prompts, customerRight,
+                                      {
+                                          straightIn("회원수정", [&] { click(till, "cmdEditMember"); }),
+                                          straightIn("회원등록", [&] { click(till, "cmdAddMember"); }),
+                                          afterYes(prompts, "등록되지 않은 회원", "등록된 고객(이)가 아닙니다.",
+                                                   [] { FindInListOrAdd(LookupKind::Customer, "1234560"); }),
+                                      });
+    EXPECT_EQ(rowsOf("SELECT menuid FROM menu"), QStringList{"MNUCUSTOMER"});
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM customer"), QStringList{"2"}); // the walk-in customer and 김민준
+}
+
 // The back office changes the product while the cashier corrects its price. The till's box gives 예 the focus, so
 // Space, the cashier's answer, keeps the back office's change; 아니오 writes over it, and what the form does not
 // show stays as stored.
@@ -507,6 +523,19 @@ TEST_F(SaleScreen, AProductCorrectedOverAnotherPcsChangeAsksFirst) {
     });
     press(Qt::ALT | Qt::Key_S);
     EXPECT_EQ(stored(), QStringList{"1200|800|백오피스"});
+}
+
+// A price fix keeps what the form does not show, such as 비재고; a product added at the till is stock-managed.
+TEST_F(SaleScreen, APriceFixAtTheTillKeepsWhatItsFormDoesNotShow) {
+    db::exec({"UPDATE product SET hidden = 0 WHERE code = ?", cola});
+    screen();
+    type(colaBarcode + "\n");
+    prompts.expectWindow<fPProd_Save>([&](fPProd_Save& editor) {
+        fill(editor, "htField3", "1200");
+        press(Qt::Key_F2);
+    });
+    press(Qt::ALT | Qt::Key_S);
+    EXPECT_EQ(rowsOf({"SELECT sprice, hidden FROM product WHERE code = ?", cola}), QStringList{"1200|0"});
 }
 
 TEST_F(SaleScreen, KeepingAnotherPcsChangeToAMemberOrItsDeletionWritesNothing) {

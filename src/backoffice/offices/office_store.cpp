@@ -54,5 +54,5 @@ bool updateOffice(const Office& office) {
 }
 
 bool deleteOffice(int code) {
-    return db::exec({"DELETE FROM office WHERE code = ?", code}) > 0;
+    return code != headOfficeCode && db::exec({"DELETE FROM office WHERE code = ?", code}) > 0;
 }

@@ -57,4 +57,5 @@ inline const std::vector<Usage> officeUsages{
 // Each gives whether it changed a row.
 bool insertOffice(const Office& office);
 bool updateOffice(const Office& office);
+// Never the head office, whichever window asks.
 bool deleteOffice(int code);

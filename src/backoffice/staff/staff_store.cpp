@@ -1,6 +1,7 @@
 #include "backoffice/staff/staff_store.h"
 
 #include "core/query_builders.h"
+#include "core/session.h"
 #include "platform/db/record_map.h"
 
 namespace {
@@ -65,10 +66,14 @@ bool insertStaff(const Staff& staff, const QString& passwordHash) {
 }
 
 bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash) {
+    if (staff.code == adminStaffCode && (!IsAdminUser() || staff.id.trimmed().toUpper() != "CHIEF"))
+        return false;
     return db::update("staff", fieldsOf(staff, passwordHash), {"code = ?", staff.code}) > 0;
 }
 
 bool deleteStaff(int code) {
+    if (code == adminStaffCode)
+        return false;
     db::Transaction transaction;
     const bool found = db::exec({"DELETE FROM staff WHERE code = ?", code}) > 0;
     db::exec({"DELETE FROM priv_menu WHERE scode = ?", code});

@@ -50,6 +50,8 @@ inline const std::vector<Usage> staffUsages{
 };
 
 // Each gives whether it changed a row. The password comes as its hash; without one, the stored password stays.
+// The administrator's record is changed only by the administrator and keeps its ID, CHIEF, and it is never deleted,
+// whichever window asks.
 bool insertStaff(const Staff& staff, const QString& passwordHash);
 bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash);
 bool deleteStaff(int code);

@@ -9,6 +9,9 @@ struct LineEdit {
 
     Field field = Name;
     DocumentLine typed; // the row after the edit; with Name, the product that was chosen
+    // The product of the stored line that the row showed; empty for the entry row. A line found under the row's code
+    // with another product is another PC's, come after the row's line went.
+    QString shownProduct;
 
     bool changesAmounts() const { return field == Name || field == Boxes || field == Quantity || field == Price; }
 };

@@ -20,12 +20,14 @@ LineEntryWindow::LineEntryWindow(const QString& name, const QString& title, QSiz
         const bool asksForProduct = edit.column == Name && edit.byEnter && spList->text(edit.row, Name).isEmpty();
         if (edit.changed || asksForProduct)
             spList_EditMode(edit);
+        showStoredIfGone();
     });
 }
 
 void LineEntryWindow::setLines(const Item& bars, std::vector<GridColumn> columns) {
     columns.push_back({"순번", 5, ColumnKind::Code, "code", Hidden});
     columns.push_back({"전환유무", 5, ColumnKind::Check, "chg", Hidden});
+    columns.push_back({"상품코드", 5, ColumnKind::Code, "pcode", Hidden});
     setColumns(*spList, columns);
     InitSumSpread(*m_totals, *spList, Name);
     setList(bars, Column{grow(spList), m_totals}.spacing(2));
@@ -54,7 +56,7 @@ DocumentLine LineEntryWindow::lineAt(int row) const {
 }
 
 std::optional<LineEdit> LineEntryWindow::readEdit(const CellEdit& edit) {
-    LineEdit result{static_cast<LineEdit::Field>(edit.column), lineAt(edit.row)};
+    LineEdit result{static_cast<LineEdit::Field>(edit.column), lineAt(edit.row), spList->text(edit.row, Product)};
     if (result.field != Name)
         return result;
 
@@ -69,7 +71,7 @@ std::optional<LineEdit> LineEntryWindow::readEdit(const CellEdit& edit) {
 
 void LineEntryWindow::showLine(int row, const DocumentLine& line) {
     spList->setRow(row, {spList->value(row, Tick), line.name, line.spec, line.boxes, line.quantity, line.unit,
-                         line.price, line.supply, line.vat, line.total, line.code, line.converted});
+                         line.price, line.supply, line.vat, line.total, line.code, line.converted, line.product});
 }
 
 void LineEntryWindow::showLines(const std::vector<DocumentLine>& lines) {
@@ -92,7 +94,8 @@ void LineEntryWindow::AddEntryRow() {
     spList->setActiveCell(spList->rowCount(), Name);
 }
 
-bool LineEntryWindow::deleteActiveLine(const QString& title, const std::function<bool(const QString&)>& remove) {
+bool LineEntryWindow::deleteActiveLine(const QString& title,
+                                       const std::function<bool(const QString&, const QString&)>& remove) {
     spList->commitEdit();
     const QString code = spList->activeRow() > 0 ? GetLineCode(spList->activeRow()) : QString();
     if (code.isEmpty()) {
@@ -104,14 +107,27 @@ bool LineEntryWindow::deleteActiveLine(const QString& title, const std::function
 
     const QString failure = "삭제도중 오류가 발생했습니다.";
     const auto removeOrFail = [&] {
-        if (!remove(code))
-            throw WriteFailure(failure);
+        if (!remove(code, spList->text(spList->activeRow(), Product)))
+            throw GoneMeanwhile(failure);
     };
-    if (!confirmed || !tryWriting(failure, removeOrFail))
+    if (!confirmed)
         return false;
+    if (!writeLines(failure, removeOrFail)) {
+        showStoredIfGone();
+        return false;
+    }
     DeleteSpreadRow(*spList);
     AddEmptyRow();
     return true;
+}
+
+bool LineEntryWindow::writeLines(const QString& text, const std::function<void()>& write) {
+    return tryWriting(text, write, [this] { m_gone = true; });
+}
+
+void LineEntryWindow::showStoredIfGone() {
+    if (std::exchange(m_gone, false))
+        Refresh_Sheet();
 }
 
 GridReport LineEntryWindow::documentReport(const QString& dates) const {

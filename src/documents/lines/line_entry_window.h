@@ -13,7 +13,7 @@
 class LineEntryWindow : public ListWindow {
 public:
     using enum LineEdit::Field;
-    enum HiddenColumn { LineCode = Total + 1, Converted };
+    enum HiddenColumn { LineCode = Total + 1, Converted, Product };
 
 protected:
     LineEntryWindow(const QString& name, const QString& title, QSize size, Kind kind, const QString& totalsName);
@@ -42,8 +42,16 @@ protected:
     // Empty for the entry row.
     QString GetLineCode(int row) const { return spList->text(row, LineCode); }
 
-    // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted.
-    bool deleteActiveLine(const QString& title, const std::function<bool(const QString& lineCode)>& remove);
+    // Asks about the active line, has `remove` delete it and takes its row out. False when nothing was deleted; a line
+    // that `remove` did not find is gone.
+    bool deleteActiveLine(const QString& title,
+                          const std::function<bool(const QString& lineCode, const QString& product)>& remove);
+
+    // tryWriting for the lines. After GoneMeanwhile the window shows what is stored (Refresh_Sheet), once the edit
+    // that wrote is over, so that no row stands for a line that the window did not read.
+    bool writeLines(const QString& text, const std::function<void()>& write);
+    // For a write outside an edit of the grid.
+    void showStoredIfGone();
 
     // With the dates and the customer's name in brackets under the title.
     GridReport documentReport(const QString& dates) const;
@@ -53,4 +61,6 @@ protected:
 
 private:
     DocumentLine lineAt(int row) const;
+
+    bool m_gone = false;
 };

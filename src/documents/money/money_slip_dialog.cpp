@@ -1,6 +1,7 @@
 #include "documents/money/money_slip_dialog.h"
 
 #include "common/focus.h"
+#include "common/messages.h"
 #include "core/money.h"
 #include "platform/ui/theme.h"
 
@@ -89,11 +90,15 @@ MoneySlip FrmSlip_recv::slip() const {
 std::optional<MoneySlip> FrmSlip_recv::SaveRec() {
     if (CheckRequired(m_customer, "거래처"))
         return std::nullopt;
+    const double shownAfter = slip().balanceAfter;
     std::optional<MoneySlip> saved;
     if (!store([&] { return (saved = SaveSlip(slip())).has_value(); }))
         return std::nullopt;
-    // Another PC's slip may have moved the balance since it was shown.
+    // Another PC's slip may have moved the balance since it was shown: the user hears the balance as stored.
     m_balanceBefore = saved->balanceAfter + saved->amount + saved->discount;
     showBalances();
+    if (saved->balanceAfter != shownAfter)
+        MsgInfo("그사이 다른 PC에서 저장한 거래가 있어 " + m_afterCaption->text().remove(' ') + "는 " +
+                moneyText(saved->balanceAfter) + "(으)로 저장되었습니다.");
     return saved;
 }

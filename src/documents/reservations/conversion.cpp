@@ -34,6 +34,7 @@ std::optional<QString> convertReservation(TradeKind kind, const QString& code, c
                                           std::optional<double> typedBalance) {
     // The lines are read under the write lock: another PC may have converted some since they were shown.
     db::Transaction transaction;
+    requireDocument("orders", code);
     const std::optional<Reservation> reservation = loadReservation(kind, code);
     std::vector<DocumentLine> lines = loadReservationLines(code, LineState::Open);
     const size_t leftOpen =

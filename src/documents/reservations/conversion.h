@@ -9,7 +9,8 @@
 
 // Makes one slip of those of the lines that are still open, moves their stock, marks them converted and adds the
 // slip's total to the customer's nowprice as stored then, or to `typedBalance`, one that the user typed in its place:
-// all of that or, with a throw, nothing. Gives the slip's code; nothing when none of the lines was open.
+// all of that or, with a throw, nothing. Gives the slip's code; nothing when none of the lines was open. A reservation
+// that is no longer stored throws GoneMeanwhile.
 std::optional<QString> convertReservation(TradeKind kind, const QString& code, const QStringList& lineCodes,
                                           std::optional<double> typedBalance = std::nullopt);
 

@@ -40,11 +40,13 @@ void linesHaveChanged(const QString& code) {
     StampMaster(code);
 }
 
+// A code is stored: the window lets go of it when its own deletion of the last line took the header.
 Reservation storedHeader(Reservation reservation) {
-    if (const std::optional<Reservation> stored = loadReservation(reservation.kind, reservation.code))
-        return *stored;
-    if (reservation.code.isEmpty())
-        reservation.code = nextDocumentCode("orders", sys::today(), g_sPosNo);
+    if (!reservation.code.isEmpty()) {
+        requireDocument("orders", reservation.code);
+        return *loadReservation(reservation.kind, reservation.code);
+    }
+    reservation.code = nextDocumentCode("orders", sys::today(), g_sPosNo);
     db::insert("orders", columns.fields(reservation));
     return reservation;
 }
@@ -92,8 +94,9 @@ DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit) {
 
 std::optional<DocumentLine> UpdateDetail(const Reservation& reservation, const LineEdit& edit) {
     db::Transaction transaction;
+    requireDocument("orders", reservation.code);
     const std::vector<DocumentLine> found = linesWhere(reservation.code, {"od.code = ?", edit.typed.code});
-    if (found.empty())
+    if (found.empty() || found.front().product != edit.shownProduct)
         return std::nullopt;
     DocumentLine line = found.front();
     applyEdit(line, edit, reservation.kind);
@@ -118,9 +121,11 @@ void StampMaster(const QString& code) {
     db::update("orders", {{"ordtime", sys::now().time()}, {"scode", g_nStaffCode}}, {"code = ?", code});
 }
 
-bool deleteReservationLine(const QString& code, const QString& lineCode) {
+bool deleteReservationLine(const QString& code, const QString& lineCode, const std::optional<QString>& product) {
     db::Transaction transaction;
-    if (db::exec("DELETE FROM orders_detail" + db::where({isLine(code, lineCode)})) == 0)
+    requireDocument("orders", code);
+    const db::Sql ofProduct = product ? db::Sql("pcode = ?", *product) : db::Sql();
+    if (db::exec("DELETE FROM orders_detail" + db::where({isLine(code, lineCode), ofProduct})) == 0)
         return false;
     if (ExistsWhere("orders_detail", "gcode", code))
         linesHaveChanged(code);

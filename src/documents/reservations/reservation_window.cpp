@@ -204,6 +204,12 @@ void FrmOrd::showHeader(const Reservation& stored) {
     m_stored = stored;
 }
 
+void FrmOrd::Refresh_Sheet() {
+    if (!m_stored.code.isEmpty() && !writtenHeader(m_gu, m_stored.code))
+        return ClearMaster(false); // deleted on another PC, which the user was told
+    DispDetail();
+}
+
 void FrmOrd::DispDetail() {
     if (m_stored.code.isEmpty())
         return;
@@ -289,7 +295,7 @@ bool FrmOrd::addLine(const CellEdit& edit) {
     const std::optional<LineEdit> chosen = readEdit(edit);
     Reservation reservation = entered();
     const auto insert = [&] { showLine(edit.row, InsertDetail(reservation, *chosen)); };
-    if (!chosen || !tryWriting("자료 저장중 Detail에서 오류가 발생했습니다.", insert))
+    if (!chosen || !writeLines("자료 저장중 Detail에서 오류가 발생했습니다.", insert))
         return false;
     // A new reservation is read as stored. Of one on show the read stays, so that another PC's change to its header
     // is still found when this PC writes the header.
@@ -311,10 +317,10 @@ bool FrmOrd::changeLine(const CellEdit& edit) {
         return isOpen;
     }
     const std::optional<LineEdit> change = readEdit(edit);
-    return change && tryWriting(notUpdatedText, [&] {
+    return change && writeLines(notUpdatedText, [&] {
                const std::optional<DocumentLine> line = UpdateDetail(m_stored, *change);
                if (!line)
-                   throw WriteFailure(notUpdatedText);
+                   throw GoneMeanwhile(notUpdatedText);
                showLine(edit.row, *line);
            });
 }
@@ -335,11 +341,15 @@ void FrmOrd::steerCursor(CellMove& move) {
 }
 
 void FrmOrd::deleteLine() {
-    const auto remove = [this](const QString& lineCode) { return deleteReservationLine(m_stored.code, lineCode); };
+    const auto remove = [this](const QString& lineCode, const QString& product) {
+        return deleteReservationLine(m_stored.code, lineCode, product);
+    };
     if (!deleteActiveLine("견적내역 삭제", remove))
         return;
-    if (!writtenHeader(m_gu, m_stored.code))
-        m_read.forget(); // the last line took the header along, and the next line writes it again
+    if (!writtenHeader(m_gu, m_stored.code)) { // the last line took the header along; the next line stores it anew
+        m_stored.code.clear();
+        m_read.forget();
+    }
     AddEntryRow();
     showCodeAndTotals();
 }
@@ -371,6 +381,9 @@ void FrmOrd::convert() {
     const double shown = m_balance->value();
     const std::optional<double> typed = shown != m_balanceRead ? std::optional(shown) : std::nullopt;
     const auto write = [&] { convertReservation(m_gu, m_stored.code, ticked, typed); };
-    if (!ticked.isEmpty() && tryWriting(notConvertedText, write))
+    if (ticked.isEmpty())
+        return;
+    if (writeLines(notConvertedText, write))
         DispDetail();
+    showStoredIfGone();
 }

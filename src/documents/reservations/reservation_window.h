@@ -14,7 +14,8 @@ public:
     // Shows the latest reservation of that side.
     void SetFormMode(TradeKind kind);
     void DispRecord(const QString& code);
-    void Refresh_Sheet() override { DispDetail(); }
+    // Empty once the reservation is gone.
+    void Refresh_Sheet() override;
 
 private:
     ui::Item makeBars();

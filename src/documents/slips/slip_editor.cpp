@@ -146,6 +146,12 @@ void frmTrade_Detail::showHeader(const SlipHeader& stored) {
     m_time->setTime(QTime::fromString(stored.time, Qt::ISODate));
 }
 
+void frmTrade_Detail::Refresh_Sheet() {
+    if (!m_code->Text().isEmpty() && !isSlipStored(m_eMode, m_code->Text()))
+        ClearForm(); // deleted on another PC, which the user was told
+    DispDetail();
+}
+
 void frmTrade_Detail::DispDetail() {
     spList->clearRows();
     if (m_code->Text().isEmpty())
@@ -184,7 +190,7 @@ bool frmTrade_Detail::RecSave(const LineEdit& edit, int row) {
     QString code = m_code->Text();
     const bool isNewSlip = code.isEmpty();
     DocumentLine line;
-    if (!tryWriting(slipLineNotStoredText, [&] { line = storeSlipEdit(m_eMode, code, header(), edit); })) {
+    if (!writeLines(slipLineNotStoredText, [&] { line = storeSlipEdit(m_eMode, code, header(), edit); })) {
         if (isNewSlip)
             MsgInfo("데이터를 저장하는데 실패하였습니다.");
         return false;
@@ -202,7 +208,9 @@ bool frmTrade_Detail::RecSave(const LineEdit& edit, int row) {
 }
 
 void frmTrade_Detail::DeleteLine() {
-    const auto remove = [this](const QString& lineCode) { return deleteSlipLine(m_eMode, m_code->Text(), lineCode); };
+    const auto remove = [this](const QString& lineCode, const QString& product) {
+        return deleteSlipLine(m_eMode, m_code->Text(), lineCode, product);
+    };
     if (deleteActiveLine(m_sKindName + "내역 삭제", remove))
         report(EditMode::Edit);
 }

@@ -16,7 +16,8 @@ public:
     frmTrade_Detail();
 
     void SetFormMode(EditMode eSaveMode, TradeKind eMode, const QString& sSCode = {}, Sync sync = {});
-    void Refresh_Sheet() override { DispDetail(); }
+    // Empty once the slip is gone.
+    void Refresh_Sheet() override;
     // Stores the edit of that row, with the slip itself before its first line. False after saying why not.
     bool RecSave(const LineEdit& edit, int row);
 

@@ -23,9 +23,14 @@ void applySlipEdit(DocumentLine& line, const LineEdit& edit, TradeKind kind, con
 DocumentLine storeSlipEdit(TradeKind kind, QString& slipCode, const SlipHeader& header, const LineEdit& edit) {
     const auto apply = [&](DocumentLine& line) { applySlipEdit(line, edit, kind, header.customer); };
     if (!edit.typed.code.isEmpty()) {
-        const std::optional<DocumentLine> line = updateSlipLine(kind, slipCode, edit.typed.code, apply);
+        const auto applyToShown = [&](DocumentLine& line) {
+            if (line.product != edit.shownProduct)
+                throw GoneMeanwhile(slipLineNotStoredText);
+            apply(line);
+        };
+        const std::optional<DocumentLine> line = updateSlipLine(kind, slipCode, edit.typed.code, applyToShown);
         if (!line)
-            throw WriteFailure(slipLineNotStoredText);
+            throw GoneMeanwhile(slipLineNotStoredText);
         return *line;
     }
 

@@ -6,7 +6,6 @@
 #include "core/stock.h"
 #include "core/trades.h"
 #include "documents/write_failure.h"
-#include "platform/db/errors.h"
 #include "platform/db/record_map.h"
 #include "platform/system/clock.h"
 
@@ -80,8 +79,7 @@ bool updateSlipHeader(TradeKind kind, const QString& slipCode, const SlipHeader&
 
 QString insertSlipLine(TradeKind kind, const QString& slipCode, DocumentLine line) {
     db::Transaction transaction;
-    if (!ExistsWhere(headerTable(kind), "code", slipCode))
-        throw Error(db::errors::noSuchRow, "자료를 찾을 수 없습니다.(코드:" + slipCode + ")");
+    requireDocument(headerTable(kind), slipCode);
     line.code = nextLineCode(lineTable(kind), slipCode);
     db::insert(lineTable(kind), db::Fields{{"gcode", slipCode}} + slipLineFields(kind, line));
     moveStock(kind, {}, line);
@@ -92,6 +90,7 @@ QString insertSlipLine(TradeKind kind, const QString& slipCode, DocumentLine lin
 std::optional<DocumentLine> updateSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
                                            const std::function<void(DocumentLine&)>& change) {
     db::Transaction transaction;
+    requireDocument(headerTable(kind), slipCode);
     const std::optional<DocumentLine> stored = loadLine(kind, slipCode, lineCode);
     if (!stored)
         return std::nullopt;
@@ -103,15 +102,21 @@ std::optional<DocumentLine> updateSlipLine(TradeKind kind, const QString& slipCo
     return line;
 }
 
-bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode) {
+bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
+                    const std::optional<QString>& product) {
     db::Transaction transaction;
+    requireDocument(headerTable(kind), slipCode);
     const std::optional<DocumentLine> stored = loadLine(kind, slipCode, lineCode);
-    if (!stored)
+    if (!stored || (product && stored->product != *product))
         return false;
     db::exec("DELETE FROM " + lineTable(kind) + db::where({isLine(slipCode, lineCode)}));
     moveStock(kind, *stored, {});
     transaction.commit();
     return true;
+}
+
+bool isSlipStored(TradeKind kind, const QString& slipCode) {
+    return ExistsWhere(headerTable(kind), "code", slipCode);
 }
 
 std::optional<SlipHeader> loadSlipHeader(TradeKind kind, const QString& slipCode) {

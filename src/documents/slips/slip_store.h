@@ -35,14 +35,17 @@ QString insertSlip(TradeKind kind, const SlipHeader& header);
 // Rewrites the date, the time and the customer. False when the slip is gone.
 bool updateSlipHeader(TradeKind kind, const QString& slipCode, const SlipHeader& header);
 
+// The writes of lines throw GoneMeanwhile for a slip that is no longer stored (requireDocument).
 // Gives the line's code.
 QString insertSlipLine(TradeKind kind, const QString& slipCode, DocumentLine line);
 // Lets `change` work on the line as it is stored now, and gives the result. Nothing when the line is gone.
 std::optional<DocumentLine> updateSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
                                            const std::function<void(DocumentLine&)>& change);
-// False when the line is gone already. The header stays, even without lines.
-bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode);
+// False when the line is gone already, or holds another product than `product`. The header stays, even without lines.
+bool deleteSlipLine(TradeKind kind, const QString& slipCode, const QString& lineCode,
+                    const std::optional<QString>& product = {});
 
+bool isSlipStored(TradeKind kind, const QString& slipCode);
 // A slip whose customer no longer exists is not found, nor is a line whose product does not.
 std::optional<SlipHeader> loadSlipHeader(TradeKind kind, const QString& slipCode);
 std::vector<DocumentLine> loadSlipLines(TradeKind kind, const QString& slipCode);

@@ -23,12 +23,13 @@ std::vector<db::Row> readOpeningStock(int office, const QString& classCode, cons
     return db::orderedByFields(products, {"pname", "pnorm", "code"});
 }
 
-void addToOpeningStock(int office, const QString& productCode, double difference) {
+double addToOpeningStock(int office, const QString& productCode, double difference) {
     const db::Fields key{{"c_office", office}, {"c_product", productCode}};
     db::Transaction transaction;
-    const double stored = db::value("SELECT qnt FROM invn_base WHERE " + db::matching(key)).number();
-    db::upsert("invn_base", key, {{"qnt", stored + difference}, {"update_chk", changeStamp()}});
+    const double stored = db::value("SELECT qnt FROM invn_base WHERE " + db::matching(key)).number() + difference;
+    db::upsert("invn_base", key, {{"qnt", stored}, {"update_chk", changeStamp()}});
     transaction.commit();
+    return stored;
 }
 
 bool saveBuyPrice(const QString& productCode, double price) {

@@ -12,9 +12,9 @@
 // empty code.
 std::vector<db::Row> readOpeningStock(int office, const QString& classCode, const db::Sql& search);
 
-// Adds rather than stores, so that a change made meanwhile at another PC is not lost. The product's own bstock and
-// nstock stay as they are.
-void addToOpeningStock(int office, const QString& productCode, double difference);
+// Adds rather than stores, so that a change made meanwhile at another PC is not lost, and gives the opening stock as
+// stored then. The product's own bstock and nstock stay as they are.
+double addToOpeningStock(int office, const QString& productCode, double difference);
 
 // For every office. False when the product is gone.
 bool saveBuyPrice(const QString& productCode, double price);

@@ -94,17 +94,32 @@ bool FrmInvnBase_spr::storeEdit(const CellEdit& edit) {
     if (edit.column == OpeningStock)
         return difference != 0 && storeOpeningStock(edit.row, difference);
     if (edit.column == CurrentStock)
-        return InsertJego(product, g_nStaffCode, sys::today(), difference, "현재고수정");
+        return storeCurrentStock(edit.row, difference);
 
     bool found = false;
     return execTogether([&] { found = saveBuyPrice(product, typed); }) && found;
 }
 
+// Both add the difference to what is stored, and show the sum, which may hold another PC's change too.
 bool FrmInvnBase_spr::storeOpeningStock(int row, double difference) {
     const int office = cmbOffice->ItemData();
-    if (!execTogether([&] { addToOpeningStock(office, spList->text(row, Code), difference); }))
+    double stored = 0;
+    if (!execTogether([&] { stored = addToOpeningStock(office, spList->text(row, Code), difference); }))
         return false;
+    spList->setValue(row, OpeningStock, stored);
     if (office == g_nOfficeCode) // the current stock is always that of the user's own office
-        spList->setValue(row, CurrentStock, spList->number(row, CurrentStock) + difference);
+        showCurrentStockOf(row);
     return true;
+}
+
+bool FrmInvnBase_spr::storeCurrentStock(int row, double difference) {
+    if (!InsertJego(spList->text(row, Code), g_nStaffCode, sys::today(), difference, "현재고수정"))
+        return false;
+    showCurrentStockOf(row);
+    return true;
+}
+
+void FrmInvnBase_spr::showCurrentStockOf(int row) {
+    trap("showCurrentStockOf of Form FrmInvnBase_spr",
+         [&] { spList->setValue(row, CurrentStock, GetProdStock(spList->text(row, Code))); });
 }

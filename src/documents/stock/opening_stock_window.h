@@ -18,6 +18,9 @@ private:
     void finishEdit(const CellEdit& edit);
     bool storeEdit(const CellEdit& edit);
     bool storeOpeningStock(int row, double difference);
+    bool storeCurrentStock(int row, double difference);
+    // What is stored now, another PC's changes with this one's.
+    void showCurrentStockOf(int row);
 
     HCCombo* cmbOffice = make<HCCombo>("cmbOffice");
     HCCombo* hcmbPCls = make<HCCombo>("hcmbPCls");

@@ -1,6 +1,8 @@
 #include "masterdata/customers/customer_dialog.h"
 
 #include "common/focus.h"
+#include "common/messages.h"
+#include "common/phrases.h"
 #include "common/stored_tick.h"
 #include "core/codes.h"
 #include "core/combo_fillers.h"
@@ -126,14 +128,19 @@ bool FrmCust_save::accepts(const Customer& customer) {
 
 std::optional<Customer> FrmCust_save::SaveRec() {
     Customer customer = typedRecord();
+    PartnerSave outcome = PartnerSave::Saved;
     const auto write = [&] {
         if (mode() == EditMode::Edit)
-            return updateCustomer(customer);
+            return (outcome = updateCustomer(customer)) != PartnerSave::Missing;
         customer.code = insertCustomer(customer);
         return true;
     };
     if (!accepts(customer) || !store(write))
         return std::nullopt;
+    if (outcome == PartnerSave::NotOurs) {
+        MsgInfo(phrase::mayNotEdit);
+        return std::nullopt;
+    }
     return customer;
 }
 

@@ -72,18 +72,21 @@ QString insertCustomer(Customer customer) {
     return customer.code;
 }
 
-bool updateCustomer(const Customer& customer) {
+PartnerSave updateCustomer(const Customer& customer) {
     db::Transaction transaction;
+    if (belongsToAnotherOffice(customer.code))
+        return PartnerSave::NotOurs;
     if (db::update("customer", rowOf(customer), {"code = ?", customer.code}) == 0)
-        return false;
+        return PartnerSave::Missing;
     SaveCustBase(customer.code, customer.openingBalance, customer.openingPoints);
     transaction.commit();
-    return true;
+    return PartnerSave::Saved;
 }
 
 bool deleteCustomer(const QString& code) {
     return deleteUnlessInUse(customerUsages, "ccode", code, [&] {
-        return db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
+        return code != walkInCustomerCode && !belongsToAnotherOffice(code) &&
+               db::exec({"DELETE FROM customer WHERE code = ?", code}) > 0;
     });
 }
 

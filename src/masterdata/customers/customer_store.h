@@ -57,8 +57,9 @@ bool belongsToAnotherOffice(const QString& code);
 // Both store the partner for the user's office, together with its opening figures.
 // Gives the partner's code, which is the next free one unless it had its own.
 QString insertCustomer(Customer customer);
-// Gives whether it found the row.
-bool updateCustomer(const Customer& customer);
+enum class PartnerSave { Saved, Missing, NotOurs };
+// A partner of another office (belongsToAnotherOffice) is NotOurs, whichever window asks.
+PartnerSave updateCustomer(const Customer& customer);
 
 // Adding and changing partners is the right of the back office's customer list, wherever the editor is opened from.
 inline const MenuRight customerRight{"mnuCustomer", "고      객      관리(&C)"};
@@ -67,7 +68,8 @@ inline const MenuRight customerRight{"mnuCustomer", "고      객      관리(&C
 inline const std::vector<Usage> customerUsages{
     {"buy", "매입"}, {"sale", "매출"}, {"orders", "주문"}, {"inout_price", "입출금관리"}};
 
-// Its opening figures and special prices go with it. False when it is in use, or gone already.
+// Its opening figures and special prices go with it. False when it is in use, gone already, the walk-in customer, or
+// another office's.
 bool deleteCustomer(const QString& code);
 
 // The partners of that kind that the user's office sees, as "c", never the walk-in customer.

@@ -110,6 +110,9 @@ bool ClassList::saveRow(int row) {
         case ClassSave::Missing:
             MsgWarn(notSavedText);
             break;
+        case ClassSave::NotOurs:
+            MsgInfo(phrase::mayNotEdit);
+            break;
         }
     } catch (const Error& error) {
         MsgError(notSavedText, error);
@@ -137,5 +140,7 @@ void ClassList::deleteActiveClass() {
         return refuseFilledClass();
     case ClassDeletion::Missing:
         return MsgInfo(ListWindow::notDeletedText);
+    case ClassDeletion::NotOurs:
+        return MsgInfo(phrase::mayNotDelete);
     }
 }

@@ -26,6 +26,8 @@ ClassSave SaveProductClass(QString& code, const QString& name) {
     if (name.isEmpty())
         return ClassSave::NameEmpty;
     db::Transaction transaction;
+    if (!code.isEmpty() && !mayChangeClass(code))
+        return ClassSave::NotOurs;
     if (ExistsWhere("gproduct", "name", name, {"code <> ?", code}))
         return ClassSave::NameTaken;
 
@@ -45,6 +47,8 @@ bool classHasProducts(const QString& code) {
 
 ClassDeletion deleteProductClass(const QString& code) {
     db::Transaction transaction;
+    if (!mayChangeClass(code))
+        return ClassDeletion::NotOurs;
     if (classHasProducts(code))
         return ClassDeletion::HasProducts;
     if (db::exec({"DELETE FROM gproduct WHERE code = ?", code}) == 0)

@@ -15,13 +15,13 @@ bool mayChangeClass(const QString& code);
 QString productClassName(const QString& code); // "" when it is missing
 QString nextClassCode();
 
-enum class ClassSave { Saved, NameEmpty, NameTaken, Missing };
+enum class ClassSave { Saved, NameEmpty, NameTaken, Missing, NotOurs };
 
 // Renames the class or, when `code` is empty, adds one for the user's office and gives its code there.
-// Names are unique over all offices.
+// Names are unique over all offices. A class of another office is NotOurs (mayChangeClass), whoever asks.
 ClassSave SaveProductClass(QString& code, const QString& name);
 
 bool classHasProducts(const QString& code);
 
-enum class ClassDeletion { Deleted, HasProducts, Missing };
+enum class ClassDeletion { Deleted, HasProducts, Missing, NotOurs };
 ClassDeletion deleteProductClass(const QString& code);

@@ -2,6 +2,7 @@
 
 #include "common/focus.h"
 #include "common/messages.h"
+#include "common/phrases.h"
 #include "core/combo_fillers.h"
 #include "masterdata/products/class_list.h"
 #include "platform/ui/input.h"
@@ -150,6 +151,8 @@ bool FrmProd_save::SaveProduct(const Product& product) {
     if (!store(write))
         return false;
 
+    if (outcome == ProductSave::NotOurs)
+        MsgInfo(phrase::mayNotEdit);
     if (outcome == ProductSave::BarcodeTaken)
         showTakenBarcode(product.barcode);
     if (outcome == ProductSave::CodeTaken) {

@@ -117,6 +117,8 @@ ProductSave updateProduct(const Product& product) {
     db::Transaction transaction;
     if (!isProductCodeTaken(product.code))
         return ProductSave::Missing;
+    if (!mayChangeProduct(product.code))
+        return ProductSave::NotOurs;
     replaceOpeningStock(product.code, product.openingStock);
     db::update("product", editedFields(product), {"code = ?", product.code});
     transaction.commit();
@@ -152,7 +154,8 @@ bool mayChangeProduct(const QString& code) {
 
 bool DeleteProduct(const QString& code) {
     return deleteUnlessInUse(productUsages, "pcode", code, [&] {
-        return db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
+        return code != blankProductCode && mayChangeProduct(code) &&
+               db::exec({"DELETE FROM product WHERE code = ?", code}) > 0;
     });
 }
 

@@ -29,10 +29,11 @@ bool isBarcodeTaken(const QString& typed);
 // would rather not save.
 bool confirmLookalikes(const Product& product);
 
-enum class ProductSave { Saved, CodeTaken, BarcodeTaken, Missing };
+enum class ProductSave { Saved, CodeTaken, BarcodeTaken, Missing, NotOurs };
 
 // Both also store the opening stock of the user's office and keep the running stock in step with it.
-// The product brings its code; take that with nextProductCode().
+// The product brings its code; take that with nextProductCode(). A product that the user's office may not change
+// (mayChangeProduct) is NotOurs, whichever window asks.
 ProductSave insertProduct(const Product& product);
 ProductSave updateProduct(const Product& product);
 
@@ -55,7 +56,8 @@ inline const MenuRight productRight{"mnuProduct", "상      품      관리(&P)"
 inline const std::vector<Usage> productUsages{
     {"buy_detail", "매입등록"}, {"sale_detail", "매출등록"}, {"orders_detail", "주문등록"}, {"jego", "재고수정"}};
 
-// Its opening stock and special prices go with it. False when it is in use, or gone already.
+// Its opening stock and special prices go with it. False when it is in use, gone already, the blank product, or not
+// the office's to delete (mayChangeProduct).
 bool DeleteProduct(const QString& code);
 
 // What the product lists show: the products p that the user's office sees, with their classes g.

@@ -36,11 +36,17 @@ fPCust_Save::fPCust_Save() : QuickEditWindow("fPCust_Save", "거래처") {
     });
 }
 
+void fPCust_Save::onLoad() {
+    if (!PassAuthority(customerRight))
+        close();
+}
+
 void fPCust_Save::SetFormMode(EditMode mode, const QString& code) {
+    if (!isLoaded())
+        return; // refused as it loaded
     setMode(mode);
     if (mode == EditMode::Add)
-        return m_read.forget();
-    m_read.awaitRead();
+        return;
     const std::optional<Customer> stored = m_read.read([code] { return loadCustomer(code); });
     if (!stored || belongsToAnotherOffice(code)) {
         PosMsgInfo(stored ? "다른 지점의 회원은 수정할 수 없습니다." : "회원 자료를 찾을 수 없습니다.");
@@ -84,8 +90,9 @@ bool fPCust_Save::save() {
         customer = typedCustomer(); // over the stored customer, should the user choose to write over it
         if (mode() == EditMode::Add)
             customer.code = insertCustomer(customer);
-        else if (!updateCustomer(customer))
-            throw Refusal("회원 자료를 찾을 수 없습니다.");
+        else if (const PartnerSave outcome = updateCustomer(customer); outcome != PartnerSave::Saved)
+            throw Refusal(outcome == PartnerSave::Missing ? "회원 자료를 찾을 수 없습니다."
+                                                          : "다른 지점의 회원은 수정할 수 없습니다.");
         return true;
     };
     const auto show = [this](const Customer& stored) { showCustomer(stored); };

@@ -11,15 +11,18 @@ public:
 
     fPCust_Save();
 
-    // `code` is that of the customer to edit. The window closes when that is not possible.
+    // `code` is that of the customer to edit. The window closes when that is not possible. Without the right of the
+    // back office's customer list it closes as it loads.
     void SetFormMode(EditMode mode, const QString& code = {});
 
 private:
+    void onLoad() override;
     void showCustomer(const Customer& customer);
     // The customer as read, or a new one.
     const Customer& asRead() const { return m_read.asRead() ? *m_read.asRead() : m_newCustomer; }
     Customer typedCustomer() const;
     bool save() override;
+    void startRecord(EditMode mode) override { m_read.startFor(mode); }
     bool confirmDuplicates(const Customer& customer) const;
 
     const Customer m_newCustomer = newCustomer(TradeKind::Sale);

@@ -56,8 +56,7 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
     setMode(mode);
     m_search = search;
     if (mode == EditMode::Add)
-        return m_read.forget();
-    m_read.awaitRead();
+        return;
     const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
         PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
@@ -80,7 +79,6 @@ Product fPProd_Save::typedProduct() const {
     for (const auto& [index, member] : bindings)
         product.*member = textOf(index);
     product.salePrice = htField(Price)->value();
-    product.stockManaged = true;
     if (m_class->ListIndex() >= 0)
         product.classCode = m_class->Text2();
     return product;
@@ -117,6 +115,10 @@ void fPProd_Save::store(Product& product) {
     if (mode() == EditMode::Add)
         product.code = nextProductCode();
     const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
+    if (outcome == ProductSave::Missing)
+        throw Refusal("상품 자료를 찾을 수 없습니다.");
+    if (outcome == ProductSave::NotOurs)
+        throw Refusal("다른 지점의 상품은 수정할 수 없습니다.");
     if (outcome != ProductSave::Saved)
-        throw Refusal(outcome == ProductSave::Missing ? "상품 자료를 찾을 수 없습니다." : "이미 등록된 바코드입니다.");
+        throw Refusal("이미 등록된 바코드입니다.");
 }

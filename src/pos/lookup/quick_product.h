@@ -29,6 +29,7 @@ private:
     const Product& asRead() const { return m_read.asRead() ? *m_read.asRead() : m_newProduct; }
     Product typedProduct() const;
     bool save() override;
+    void startRecord(EditMode mode) override { m_read.startFor(mode); }
     // Inside the save's transaction.
     void store(Product& product);
 

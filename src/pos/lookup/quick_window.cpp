@@ -27,7 +27,7 @@ const ChangeBoxes tillBoxes{&askToWriteOver, &tellDeleted};
 
 QuickEditWindow::QuickEditWindow(const QString& name, const QString& subject)
     : PosWindow(name, {}), m_subject(subject) {
-    setMode(EditMode::Add);
+    showMode();
 }
 
 HCText* QuickEditWindow::makeField(int index, const TextFormat& format) {
@@ -51,5 +51,10 @@ void QuickEditWindow::layOut(const Item& form) {
 
 void QuickEditWindow::setMode(EditMode mode) {
     m_mode = mode;
-    setWindowTitle(m_subject + (mode == EditMode::Add ? " - 『추가』" : " - 『수정』"));
+    showMode();
+    startRecord(mode);
+}
+
+void QuickEditWindow::showMode() {
+    setWindowTitle(m_subject + (m_mode == EditMode::Add ? " - 『추가』" : " - 『수정』"));
 }

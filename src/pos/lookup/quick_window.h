@@ -26,12 +26,17 @@ protected:
     // The form above the save and close buttons.
     void layOut(const ui::Item& form);
 
+    // In edit mode a save then fails until the form has read the record to edit.
     void setMode(EditMode mode);
 
     // True closes the window. What it throws is shown, and the window stays as it is.
     virtual bool save() = 0;
 
 private:
+    // Starts the form's read record for the mode (ReadRecord::startFor).
+    virtual void startRecord(EditMode mode) = 0;
+    void showMode();
+
     QString m_subject;
     EditMode m_mode = EditMode::Add;
     QMap<int, HCText*> m_fields;

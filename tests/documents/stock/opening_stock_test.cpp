@@ -1,6 +1,10 @@
 #include "documents/stock/opening_stock_window.h"
 
+#include "core/session.h"
 #include "core/stock.h"
+#include "documents/stock/opening_stock.h"
+#include "platform/system/clock.h"
+#include "support/other_pc_work.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 
@@ -45,6 +49,25 @@ TEST_F(OpeningStockTest, EditsMatchHandSums) {
 
     window.close();
     EXPECT_EQ(rowText(*openWindow<FrmInvnBase_spr>().spList, 1), cola + "||콜라|||15|750|30");
+}
+
+// Each edit adds to what is stored, so another PC's change counts, and the row shows the sum that was stored.
+TEST_F(OpeningStockTest, AnEditShowsWhatItStoredBesideAnotherPcsChange) {
+    auto& window = openWindow<FrmInvnBase_spr>();
+    Sheet& list = *window.spList;
+    click(window, "chkViewCurJego");
+    enter(list, Opening, "80");
+    const int office = g_nOfficeCode;
+    onOtherPc("02", [&] { addToOpeningStock(office, cola, 10); });
+    enter(list, Opening, "85");
+    EXPECT_EQ(rowsOf("SELECT qnt FROM invn_base"), QStringList{"95"});
+    EXPECT_EQ(list.number(1, Opening), 95);
+    EXPECT_EQ(list.number(1, Current), 17 + 95);
+
+    onOtherPc("02", [&] { InsertJego(cola, 1, sys::today(), -2, "다른 PC"); });
+    enter(list, Current, "100");
+    EXPECT_EQ(GetProdStock(cola), 98);
+    EXPECT_EQ(list.number(1, Current), 98);
 }
 
 TEST_F(OpeningStockTest, AnotherOfficeHasItsOwnOpeningStockAndClasses) {

@@ -148,7 +148,7 @@ TEST_F(Customers, ASaveAfterAnotherPcChangedOrDeletedThePartnerIsToldAndWritesNo
 
 TEST_F(Customers, TheListFiltersByKindOfficeAndWordAndGuardsOtherOffices) {
     const int branch = addOffice("2호점");
-    addCustomer("본점 손님", {{"hno", "010-1234-5678"}, {"hidden", 1}});
+    const QString headOffices = addCustomer("본점 손님", {{"hno", "010-1234-5678"}, {"hidden", 1}});
     addCustomer("지점 손님", {{"ocode", branch}});
     addCustomer("남의 손님", {{"ocode", addOffice("3호점")}});
     addSupplier("도매상");
@@ -161,6 +161,11 @@ TEST_F(Customers, TheListFiltersByKindOfficeAndWordAndGuardsOtherOffices) {
     press(Qt::Key_Return);
     prompts.expectMessage("내역을 삭제할 권한이 없습니다.");
     press(Qt::Key_F4);
+    Customer renamed = *loadCustomer(headOffices);
+    renamed.tradeName = "지점이 지은 이름";
+    EXPECT_EQ(updateCustomer(renamed), PartnerSave::NotOurs) << "whichever window asks";
+    EXPECT_FALSE(deleteCustomer(headOffices));
+    EXPECT_EQ(rowsOf({"SELECT tname, ocode FROM customer WHERE code = ?", headOffices}), QStringList{"본점 손님|1"});
 
     auto& office = control<HCCombo>(window, "cmbOffice");
     EXPECT_EQ(office.ListCount(), 3);
@@ -186,6 +191,7 @@ TEST_F(Customers, OneWithASaleCannotBeDeleted) {
     const QString regular = addCustomer("단골");
     sellOnCredit(regular);
     EXPECT_FALSE(deleteCustomer(regular)) << "the sale may come while the list is asking";
+    EXPECT_FALSE(deleteCustomer(walkInCustomerCode)) << "whichever window asks";
     SaveCustBase(addCustomer("뜨내기"), 100, 0);
     const Sheet& list = *openList().spList;
     prompts.expectMessage("「매출」에서 사용중이기 때문에");

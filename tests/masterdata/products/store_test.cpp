@@ -99,6 +99,8 @@ TEST_F(ProductStore, AClassAndItsProductsBelongToOneOffice) {
     EXPECT_TRUE(mayChangeProduct(common));
     EXPECT_FALSE(mayChangeProduct(own));
     EXPECT_EQ(rowsOf(classListQuery()).size(), 3);
+    EXPECT_FALSE(DeleteProduct(blankProductCode)) << "whichever window asks";
+    EXPECT_EQ(rowsOf({"SELECT count(*) FROM product WHERE code = ?", blankProductCode}), QStringList{"1"});
 
     logInAs(addStaff("BRANCH", {{"ocode", branch}}));
     EXPECT_FALSE(mayChangeProduct(common));
@@ -115,6 +117,16 @@ TEST_F(ProductStore, AClassAndItsProductsBelongToOneOffice) {
     EXPECT_EQ(deleteProductClass(ownClass), ClassDeletion::HasProducts);
     EXPECT_EQ(deleteProductClass(code), ClassDeletion::Deleted);
     EXPECT_EQ(SaveProductClass(code, "없어진 분류"), ClassSave::Missing);
+
+    QString headOffices = "0001"; // whichever window asks
+    EXPECT_EQ(SaveProductClass(headOffices, "지점이 지은 이름"), ClassSave::NotOurs);
+    EXPECT_EQ(deleteProductClass(headOffices), ClassDeletion::NotOurs);
+    EXPECT_THAT(rowsOf("SELECT name FROM gproduct WHERE code = '0001'"), ElementsAre("기본대분류"));
+    Product renamed = *loadProduct(common);
+    renamed.name = "지점이 지은 이름";
+    EXPECT_EQ(updateProduct(renamed), ProductSave::NotOurs);
+    EXPECT_FALSE(DeleteProduct(common));
+    EXPECT_THAT(rowsOf({"SELECT pname FROM product WHERE code = ?", common}), ElementsAre("공통"));
 }
 
 } // namespace
