@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "platform/db/db.h"
+#include "platform/settings/store.h"
 #include "platform/system/seam.h"
 
 #include <QApplication>
@@ -65,4 +66,16 @@ void tellFileTrouble(const QString& path, const QString& reason) {
 
 void tellFileTrouble(const QString& path, const Error& error) {
     tellFileTrouble(path, error.description());
+}
+
+void rememberSetting(const settings::Store& store, const QString& section, const QString& key, const QString& value) {
+    try {
+        store.write(section, key, value);
+    } catch (const Error& error) {
+        tellFileTrouble(store.path(), error);
+    }
+}
+
+void rememberSetting(const settings::Store& store, const QString& section, const QString& key, int value) {
+    rememberSetting(store, section, key, QString::number(value));
 }
