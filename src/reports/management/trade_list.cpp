@@ -1,6 +1,7 @@
 #include "reports/management/trade_list.h"
 
 #include "common/checks.h"
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/grid_menu.h"
@@ -55,7 +56,7 @@ frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
     fbProd->FilterVal = 1; // the name alone
 
     on(spList, &Sheet::columnResized, [this](int column) {
-        settings::own().write("Config", widthKey(column), text::numberText(spList->columnWidth(column)));
+        rememberSetting(settings::own(), "Config", widthKey(column), text::numberText(spList->columnWidth(column)));
     });
 }
 
