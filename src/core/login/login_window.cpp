@@ -178,7 +178,7 @@ void FrmLogin::rememberPassword() {
     try {
         sealed = wanted ? sys::sealSecret(password()) : "";
     } catch (const Error& error) {
-        tellFileTrouble(sys::configFolder() + "/secret.key", error);
+        tellFileTrouble(sys::secretKeyPath(), error);
         return; // kept as it was
     }
     rememberSetting(settings::own(), "Config", "passwd", sealed);
