@@ -56,6 +56,10 @@ void FileTroubles::tellWaiting() {
 }
 
 void tellFileTrouble(const QString& path, const QString& reason) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) { // a tool with no windows
+        qWarning("%s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        return;
+    }
     if (QThread::currentThread() != qApp->thread()) {
         QMetaObject::invokeMethod(
             qApp, [=] { tellFileTrouble(path, reason); }, Qt::QueuedConnection);
