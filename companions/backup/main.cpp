@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     const ui::Application application(argc, argv);
-    const bool done = runBackupProgram(QApplication::arguments().value(1));
+    const bool done = runBackupProgram(QApplication::arguments().mid(1));
     ui::closeAllWindows();
     return done ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "backoffice/backup/archive.h"
 #include "common/environment.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/number_format.h"
 #include "common/text_files.h"
@@ -31,14 +32,17 @@
 namespace {
 
 constexpr char programNumber[] = "17"; // by which the maker's tools know this program
-constexpr char inMain[] = "Main of Module modMain";
 constexpr char inInitApp[] = "InitApp of Module modMain";
 
 // Only other programs read what this writes, so a failure does not stop the start.
 void informOtherPrograms() {
     UpdateServerAddressFile();
     LoadServerAddresses();
-    trap(inMain, writeConfigIni);
+    try {
+        writeConfigIni();
+    } catch (const Error& error) {
+        tellFileTrouble(sys::programPath("config.ini"), error);
+    }
     WriteHelpdeskKeys({.program = g_sAppName,
                        .settingsApplication = g_sAppName,
                        .setupFile = "zshopx.exe",
@@ -109,7 +113,7 @@ bool Main(const sys::InstanceLock& lock) {
     }
     if (!settingsAreReadable())
         return false;
-    trap(inMain, [] { settings::Store("SetupKeeper").write("Config", "AppID", programNumber); });
+    rememberSetting(settings::Store("SetupKeeper"), "Config", "AppID", programNumber);
 
     g_bInIDE = IsInIDE();
     informOtherPrograms();

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "platform/db/db.h"
+#include "platform/settings/store.h"
 #include "platform/system/seam.h"
 
 #include <QApplication>
@@ -55,6 +56,10 @@ void FileTroubles::tellWaiting() {
 }
 
 void tellFileTrouble(const QString& path, const QString& reason) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) { // a tool with no windows
+        qWarning("%s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        return;
+    }
     if (QThread::currentThread() != qApp->thread()) {
         QMetaObject::invokeMethod(
             qApp, [=] { tellFileTrouble(path, reason); }, Qt::QueuedConnection);
@@ -65,4 +70,16 @@ void tellFileTrouble(const QString& path, const QString& reason) {
 
 void tellFileTrouble(const QString& path, const Error& error) {
     tellFileTrouble(path, error.description());
+}
+
+void rememberSetting(const settings::Store& store, const QString& section, const QString& key, const QString& value) {
+    try {
+        store.write(section, key, value);
+    } catch (const Error& error) {
+        tellFileTrouble(store.path(), error);
+    }
+}
+
+void rememberSetting(const settings::Store& store, const QString& section, const QString& key, int value) {
+    rememberSetting(store, section, key, QString::number(value));
 }

@@ -1,9 +1,13 @@
 #include "common/http_file.h"
 
+#include "platform/system/error.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -69,8 +73,10 @@ bool cHTTPFile::Download(bool overwrite, const QString& url, const QString& loca
 
     chooseTarget(localPathName.trimmed(), localFileName);
     QFile file(m_local.folder + m_local.name);
+    m_writeFailure.clear();
+    errno = 0;
     if (const Result result = openTarget(file, overwrite); result != Result::Success)
-        return fail(result);
+        return result == Result::CannotWrite || result == Result::FolderGone ? failToWrite(file, result) : fail(result);
     emit DownloadStart(m_local.name, m_size);
     return receive(file);
 }
@@ -139,8 +145,9 @@ bool cHTTPFile::receive(QFile& file) {
             break;
         if (file.size() + chunk.size() > m_limits.maxSize) // a server that gave no length, or a wrong one
             return fail(Result::TooLarge);
+        errno = 0;
         if (file.write(chunk) != chunk.size())
-            return fail(Result::CannotWrite);
+            return failToWrite(file, Result::CannotWrite);
         QCoreApplication::processEvents();
         emit DownloadDataAvailable(chunk, file.size());
     }
@@ -162,4 +169,11 @@ bool cHTTPFile::fail(Result error) {
     emit DownloadFailed(error);
     Disconnect();
     return false;
+}
+
+// A write cut short by a full disk leaves the file no error of its own: the system's word is the reason.
+bool cHTTPFile::failToWrite(const QFile& file, Result error) {
+    const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
+    m_writeFailure = Error::fileAccess(file.fileName(), reason).description();
+    return fail(error);
 }

@@ -51,6 +51,8 @@ public:
     int StatusCode() const { return m_statusCode; }
 
     bool StillReceiving() const { return m_stillReceiving; }
+    // Why the local file could not be written, after CannotWrite or FolderGone: the file and the system's reason.
+    QString WriteFailure() const { return m_writeFailure; }
     LocalPath GetLocalPath() const { return m_local; }
 
     Result Connect(const QString& url);
@@ -79,6 +81,7 @@ private:
     Result resumeAt(qint64 length);
     bool receive(QFile& file);
     bool fail(Result error);
+    bool failToWrite(const QFile& file, Result error);
     std::shared_ptr<http::Stream> openStream(const QUrl& url, qint64 firstByte = 0) const;
 
     QUrl m_url;
@@ -86,6 +89,7 @@ private:
     qint64 m_size = 0;
     int m_statusCode = 0;
     LocalPath m_local;
+    QString m_writeFailure;
     Limits m_limits;
     QDeadlineTimer m_deadline;
     std::shared_ptr<http::Stream> m_request; // shared with a read under way, during which a timer may disconnect

@@ -1,7 +1,7 @@
 #include "common/stored_tick.h"
 
+#include "common/file_trouble.h"
 #include "platform/settings/store.h"
-#include "platform/system/error.h"
 
 #include <QCheckBox>
 
@@ -10,11 +10,10 @@ bool StoredTick::read() const {
 }
 
 void StoredTick::write(bool ticked) const {
-    settings::own().write(section, key, ticked);
+    rememberSetting(settings::own(), section, key, ticked);
 }
 
 void StoredTick::keepIn(QCheckBox* box) const {
     box->setChecked(read());
-    QObject::connect(box, &QCheckBox::clicked, box,
-                     [box, tick = *this](bool ticked) { trap(box->objectName(), [&] { tick.write(ticked); }); });
+    QObject::connect(box, &QCheckBox::clicked, box, [tick = *this](bool ticked) { tick.write(ticked); });
 }

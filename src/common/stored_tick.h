@@ -5,7 +5,8 @@
 
 class QCheckBox;
 
-// The key holds "1" or "0".
+// The key holds "1" or "0". A tick only remembers the user's choice, so one that cannot be written is told once as its
+// file's trouble.
 struct StoredTick {
     QString key;
     bool byDefault = false;

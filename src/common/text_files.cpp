@@ -19,9 +19,13 @@ QString ReadTextFile(const QString& path) {
     return {};
 }
 
+void writeTextFile(const QString& path, const QString& text) {
+    sys::writeFile(path, "\xEF\xBB\xBF" + text.toUtf8());
+}
+
 bool WriteTextFile(const QString& path, const QString& text) {
     try {
-        sys::writeFile(path, "\xEF\xBB\xBF" + text.toUtf8());
+        writeTextFile(path, text);
         return true;
     } catch (const Error& error) {
         MsgPlain("파일 저장 중 오류 발생: " + error.description());

@@ -9,5 +9,6 @@ bool FileExists(const QString& path);
 // Empty after a failure.
 QString ReadTextFile(const QString& path);
 
-// Replaces the file, which starts with a byte-order mark.
+// Replaces the file, which starts with a byte-order mark. This one shows its failure; writeTextFile() throws it.
 bool WriteTextFile(const QString& path, const QString& text);
+void writeTextFile(const QString& path, const QString& text);

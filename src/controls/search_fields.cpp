@@ -1,6 +1,7 @@
 #include "controls/search_fields.h"
 
 #include "common/checks.h"
+#include "common/file_trouble.h"
 #include "platform/settings/store.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ int SearchFields::SelCount() const {
 
 void SearchFields::setTicked(int position, bool ticked) {
     m_fields[position].ticked = ticked;
-    settings::own().write(section, keyOf(position), ticked ? 1 : 0);
+    rememberSetting(settings::own(), section, keyOf(position), ticked ? 1 : 0);
 }
 
 db::Sql SearchFields::GetSQL(const QString& word) const {

@@ -39,19 +39,8 @@ QString loggedResult(const db::Timing& timing) {
 }
 
 void logIfSlow(const db::Timing& timing) {
-    if (timing.seconds < g_fSQLSlowTime)
-        return;
-    try {
+    if (timing.seconds >= g_fSQLSlowTime)
         WriteSQLLog(timing.sql, loggedResult(timing), timing.seconds);
-    } catch (const Error& error) {
-        // A log that cannot be written must not undo a save, nor hide the statement's own failure.
-        if (timing.failed || db::inTransaction())
-            return;
-        if (timing.call == db::Timing::Call::Value)
-            throw;
-        if (timing.call == db::Timing::Call::Exec)
-            showExecFailure(error);
-    }
 }
 
 db::Sql withoutTruncate(const db::Sql& sql) {

@@ -1,6 +1,7 @@
 #include "core/sql_log.h"
 
 #include "common/codecs.h"
+#include "common/file_trouble.h"
 #include "platform/settings/store.h"
 #include "platform/system/clock.h"
 #include "platform/system/error.h"
@@ -10,19 +11,32 @@
 
 #include <QFile>
 
+namespace {
+
+// The day's file is cleared once, on the day's first start: the date of that start is remembered in the settings.
+void startTheDay(const QString& today) {
+    if (settings::own().read("Config", "SQLLogLast") == today)
+        return;
+    if (QFile old(g_sSQLSlowLogFile); old.exists() && !old.remove()) {
+        tellFileTrouble(g_sSQLSlowLogFile, old.errorString());
+        return; // tried again at the next start
+    }
+    rememberSetting(settings::own(), "Config", "SQLLogLast", today);
+}
+
+} // namespace
+
 void PrepareSQLLog() {
     const QDate date = sys::today();
     const QString folder = sys::programPath("log");
     g_sSQLSlowLogFile = folder + "/SQLLog_" + date.toString("MMdd") + "_slow.dat";
     g_fSQLSlowTime = text::leadingNumber(settings::own().read("Config", "SQLSlowTime", "3"));
-
-    sys::makeFolder(folder);
-    const QString today = date.toString(Qt::ISODate);
-    if (settings::own().read("Config", "SQLLogLast") == today)
-        return;
-    if (QFile old(g_sSQLSlowLogFile); old.exists() && !old.remove())
-        throw Error::fileAccess(g_sSQLSlowLogFile, old.errorString());
-    settings::own().write("Config", "SQLLogLast", today);
+    try {
+        sys::makeFolder(folder);
+        startTheDay(date.toString(Qt::ISODate));
+    } catch (const Error& error) {
+        tellFileTrouble(g_sSQLSlowLogFile, error);
+    }
 }
 
 void WriteSQLLog(const db::Sql& statement, const QString& result, double seconds) {
@@ -31,5 +45,9 @@ void WriteSQLLog(const db::Sql& statement, const QString& result, double seconds
     const QString line =
         QString("%1\t%2\t%3;\t -> %4")
             .arg(sys::now().toString("yyMMddHHmmss"), text::numberText(seconds), statement.displayText(), result);
-    sys::appendToFile(g_sSQLSlowLogFile, StrToHexCode(line).toLatin1() + "\r\n");
+    try {
+        sys::appendToFile(g_sSQLSlowLogFile, StrToHexCode(line).toLatin1() + "\r\n");
+    } catch (const Error& error) {
+        tellFileTrouble(g_sSQLSlowLogFile, error);
+    }
 }

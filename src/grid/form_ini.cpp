@@ -1,5 +1,6 @@
 #include "grid/form_ini.h"
 
+#include "common/file_trouble.h"
 #include "grid/editing.h"
 #include "platform/settings/ini_file.h"
 #include "platform/system/error.h"
@@ -123,7 +124,7 @@ void keepQuietly(const ui::Window& window, const QString& suffix,
     try {
         updateFormIni(window, suffix, change);
     } catch (const Error& error) {
-        qWarning("The window's layout was not saved: %s", error.what());
+        tellFileTrouble(formIniPath(window, suffix), error);
     }
 }
 
@@ -202,10 +203,7 @@ void SaveSpreadIni_Cols(const ui::Window& window, const Sheet& sheet, int column
 
 void SaveSpreadIni_Gn(const ui::Window& window, const Sheet& sheet, const QString& key, const QString& value,
                       const QString& suffix) {
-    trap("SaveSpreadIni_Gn of Module modFormIni", [&] {
-        updateFormIni(window, suffix,
-                      [&](settings::IniFile& ini) { ini.set(sheet.objectName() + "_General", key, value); });
-    });
+    keepQuietly(window, suffix, [&](settings::IniFile& ini) { ini.set(sheet.objectName() + "_General", key, value); });
 }
 
 bool DelFormIni(ui::Window& window, const QString& suffix) {

@@ -1,5 +1,6 @@
 #include "van/store.h"
 
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "core/connection.h"
@@ -98,11 +99,15 @@ void InsertVandata() {
     insertRow("vanoutdata", replyRow(g_tVanRes), "RECEIVE 데이타");
 }
 
+// Only for looking into an exchange afterwards: the card is approved whether it is written or not.
 void WriteLog(const QString& text) {
-    trap("WriteLog of Module modCashCard", [&] {
-        const QString stamp = QLocale(QLocale::Korean).toString(sys::now(), u"yyyy-MM-dd AP hh:mm:ss");
-        sys::appendToFile(sys::programPath("cashcardlog.txt"), text::toCp949(QString(stamp + ' ' + text + "\r\n")));
-    });
+    const QString path = sys::programPath("cashcardlog.txt");
+    const QString stamp = QLocale(QLocale::Korean).toString(sys::now(), u"yyyy-MM-dd AP hh:mm:ss");
+    try {
+        sys::appendToFile(path, text::toCp949(QString(stamp + ' ' + text + "\r\n")));
+    } catch (const Error& error) {
+        tellFileTrouble(path, error);
+    }
 }
 
 QString LookupUniNo(const QString& agreeNo) {

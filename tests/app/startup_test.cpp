@@ -104,6 +104,20 @@ TEST_F(Startup, ReachesTheLoginAndInformsTheOtherPrograms) {
     RunHelpdesk();
 }
 
+// What the start writes for the maker's other programs, and its copy of the server list, are told once when they cannot
+// be written, and the start goes on to the login.
+TEST_F(Startup, FilesForOtherProgramsThatCannotBeWrittenStopNoStart) {
+    WebServer web;
+    web.always(WebServer::reply(R"({"success": true, "data": {"servers": []}})"));
+    store.write("Config", "ServerListHost", web.host());
+    for (const char* name : {"server_address_setting.json", "config.ini"}) {
+        sys::makeFolder(sys::programPath(name)); // a folder where the file should be
+        prompts.expectMessage(sys::programPath(name));
+    }
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(prompts.lastMessage().text.contains("이 파일 없이 작업을 계속합니다"));
+}
+
 TEST_F(Startup, ASecondStartIsRefusedUntilTheFirstEnds) {
     {
         const sys::InstanceLock running;

@@ -55,7 +55,7 @@ protected:
         prompts.expectFile(backup);
         prompts.expectYes(backup);
         prompts.expectMessage(outcome);
-        return runBackupProgram("UNZIP");
+        return runBackupProgram({"UNZIP"});
     }
 
     // So that each copy takes a few blocks.
@@ -89,7 +89,7 @@ protected:
 TEST_F(BackupProgram, RestoresTheShopAsItWasAndKeepsTheReplacedFile) {
     const QString backup = folder + "/dbMain_20240315_103000.mdb";
     prompts.expectMessage("백업이 완료되었습니다.\r\n" + backup);
-    ASSERT_TRUE(runBackupProgram(""));
+    ASSERT_TRUE(runBackupProgram({}));
     EXPECT_THROW(db::Connection{backup}, Error) << "still encrypted";
     EXPECT_NE(backUp(), backup) << "a second one in the same second replaces nothing";
     addSale({{cola}});
@@ -130,14 +130,14 @@ TEST_F(BackupProgram, ADamagedBackupOrAFullDiskHarmsNothing) {
         EXPECT_FALSE(restore(backup, "남은 공간을 확인하세요: " + g_sDBPath + reason));
         prompts.expectMessage(
             "백업하지 못했습니다.\r\n파일을 쓸 수 없습니다. 디스크의 남은 공간을 확인하세요: " + folder + reason);
-        EXPECT_FALSE(runBackupProgram(""));
+        EXPECT_FALSE(runBackupProgram({}));
     }
     EXPECT_EQ(sys::readFile(g_sDBFile), good);
     EXPECT_EQ(filesIn(g_sDBPath), shopFiles);
 
     sys::writeFile(g_sDBFile, flipped);
     prompts.expectMessage("백업하지 못했습니다.");
-    EXPECT_FALSE(runBackupProgram("")) << "a damaged shop gives no backup";
+    EXPECT_FALSE(runBackupProgram({})) << "a damaged shop gives no backup";
     EXPECT_EQ(filesIn(folder).size(), 1);
 }
 
@@ -145,22 +145,56 @@ TEST_F(BackupProgram, TheServerFolderIsAskedForOnce) {
     sys::makeFolder(scratchPath("server"));
     prompts.expectFile(std::nullopt);
     prompts.expectMessage("백업하지 않았습니다");
-    EXPECT_FALSE(runBackupProgram("SERVERUP"));
+    EXPECT_FALSE(runBackupProgram({"SERVERUP"}));
 
     prompts.expectFile(scratchPath("server"));
     prompts.expectMessage("백업이 완료되었습니다.");
     prompts.expectMessage("A/S 담당자");
-    EXPECT_TRUE(runBackupProgram("SERVERUP"));
-    EXPECT_TRUE(runBackupProgram("AS"));
+    EXPECT_TRUE(runBackupProgram({"SERVERUP"}));
+    EXPECT_TRUE(runBackupProgram({"AS"}));
     EXPECT_EQ(filesIn(scratchPath("server")).size(), 2);
 }
 
+// The folder handed over names another PC's shop, as when this PC worked on the server's and has since been switched
+// to its own: only the run that the main program starts with it may take it.
+TEST_F(BackupProgram, AHandOverServesOnlyTheRunItWasWrittenFor) {
+    const QString server = scratchPath("server") + '/';
+    sys::makeFolder(server);
+    sys::writeFile(server + "dbMain.mdb", *sys::readFile(g_sDBFile));
+    addSale({{cola}});
+    const auto backedUp = [&] { return salesIn(folder + '/' + filesIn(folder).takeLast()); };
+
+    // Refused for its folder, or never started: neither leaves the server's shop to a later run.
+    prompts.expectFile(std::nullopt);
+    prompts.expectMessage("백업하지 않았습니다");
+    EXPECT_FALSE(runBackupProgram({"SERVERUP", handOverDatabaseFolder(server)}));
+    EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"});
+    handOverDatabaseFolder(server);
+    for (const QStringList& byHand : {QStringList{}, {"--hand-over=0a1b"}}) {
+        prompts.expectMessage("백업이 완료되었습니다.");
+        ASSERT_TRUE(runBackupProgram(byHand));
+        EXPECT_EQ(backedUp(), 2) << "this PC's own shop";
+        setNow("2024-03-15 10:31:0" + QString::number(byHand.size()));
+    }
+
+    prompts.expectMessage("백업이 완료되었습니다.");
+    ASSERT_TRUE(runBackupProgram({handOverDatabaseFolder(server)}));
+    EXPECT_EQ(backedUp(), 1);
+    EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"}) << "gone when its run ends";
+
+    // The restore's question names the file that it would replace.
+    prompts.expectFile(folder + '/' + filesIn(folder).first());
+    prompts.expectNo("자료) " + QDir::cleanPath(server + "dbMain.mdb"));
+    EXPECT_FALSE(runBackupProgram({"UNZIP", handOverDatabaseFolder(server)}));
+    EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"});
+}
+
 TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
-    handOverDatabaseFolder(g_sDBPath + '/');
+    const QString handOver = handOverDatabaseFolder(g_sDBPath + '/');
     db::Transaction selling;
     addSale({{cola}});
     QProcess program;
-    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO"});
+    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO", handOver});
     ASSERT_TRUE(waitUntil([&] { return QDir(folder).exists(); }, 20'000));
     addSale({{cola}});
     selling.commit();
@@ -473,7 +507,7 @@ TEST_F(BackupProgram, TheBarShowsEveryStageDoneAndMovesWithinACopy) {
         const sys::Override<ui::PaintPace> seam(pace);
         percents.clear();
         prompts.expectMessage("백업이 완료되었습니다.");
-        ASSERT_TRUE(runBackupProgram(""));
+        ASSERT_TRUE(runBackupProgram({}));
         afterBackup();
         percents.clear();
         g_oConn.close();
@@ -524,7 +558,7 @@ TEST_F(BackupProgram, TheWindowSaysWhenItWaitsForAnotherProgram) {
     }};
     const sys::Override<BackupPasses> override(seam);
     prompts.expectMessage("백업이 완료되었습니다.");
-    ASSERT_TRUE(runBackupProgram(""));
+    ASSERT_TRUE(runBackupProgram({}));
     EXPECT_EQ(titles, (QStringList{"데이터를 백업하는 중입니다",
                                    "다른 프로그램이 자료를 저장하고 있어 끝나기를 기다리는 중입니다",
                                    "데이터를 백업하는 중입니다"}));
@@ -540,7 +574,7 @@ TEST_F(BackupProgram, SettingsThatCannotBeReadGiveNoBackupAndNoRestore) {
     for (const QString argument : {"HDDAUTO", "UNZIP"}) {
         SCOPED_TRACE(argument.toStdString());
         prompts.expectMessage("읽을 수 없는 파일: " + path);
-        EXPECT_FALSE(runBackupProgram(argument));
+        EXPECT_FALSE(runBackupProgram({argument}));
     }
     EXPECT_EQ(filesIn(folder), QStringList{});
     EXPECT_EQ(sys::readFile(g_sDBFile), shop);
@@ -586,7 +620,9 @@ TEST_F(BackupCommands, EachStartsTheProgramWithItsSwitchAndEndsThisOne) {
         choose(command);
         EXPECT_EQ(prompts.lastMessage().title, title);
         ASSERT_EQ(launcher.started.size(), 1);
-        EXPECT_EQ(launcher.started.takeFirst().arguments, arguments);
+        const QStringList started = launcher.started.takeFirst().arguments;
+        EXPECT_EQ(started.first(arguments.size()), arguments);
+        EXPECT_EQ(started.size(), arguments.size() + (handedFolder.isEmpty() ? 0 : 1)) << "the hand-over's run";
         EXPECT_EQ(backupSettings.read("DB경로", "경로"), handedFolder);
         EXPECT_FALSE(isRunning());
         EXPECT_FALSE(ExecRestore()) << "once in a run";
@@ -623,10 +659,30 @@ TEST_F(BackupCommands, ClosingOffersABackup) {
     expectExitChoice(ExitChoice::ServerBackup);
     choose("mnuExit");
     ASSERT_EQ(launcher.started.size(), 1);
-    EXPECT_EQ(launcher.started[0].arguments, QStringList{"SERVERUP"});
+    EXPECT_EQ(launcher.started[0].arguments.first(), "SERVERUP");
 
     mainWindow().m_DataBackup = false;
     EXPECT_TRUE(mainWindow().close());
+}
+
+TEST_F(BackupCommands, ABackupAtCloseThatCannotBeHandedOverSaysSoAndOffersTheChoiceAgain) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
+    install();
+    {
+        const FullDisk full(8);
+        expectExitChoice(ExitChoice::DiskBackup);
+        prompts.expectMessage("백업하지 않았습니다.\r\n파일에 접근할 수 없습니다: " + sys::configFolder());
+        expectExitChoice(ExitChoice::Stay);
+        choose("mnuExit");
+        EXPECT_TRUE(isRunning());
+        EXPECT_TRUE(launcher.started.isEmpty());
+    }
+    launcher.succeeds = false;
+    expectExitChoice(ExitChoice::DiskBackup);
+    prompts.expectMessage("ExecBackUp");
+    choose("mnuExit");
+    EXPECT_EQ(backupSettings.sections(), QStringList{}) << "no run will take it";
 }
 
 TEST_F(BackupCommands, ACallerMayBringItsPictureAndHaveTheOtherWindowsClosed) {

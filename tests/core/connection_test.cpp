@@ -2,6 +2,7 @@
 #include "core/sql_log.h"
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
+#include "support/full_disk.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -76,13 +77,25 @@ TEST_F(ConnectionTest, TheSlowLogKeepsSlowStatementsForAYear) {
     EXPECT_EQ(loggedLines().size(), 0);
 }
 
-TEST_F(ConnectionTest, AnUnwritableLogDoesNotFailAWrite) {
+// The log is kept for the maker's eyes only: a full disk or a folder taken away is told once, naming the file and the
+// reason, and neither a start nor a statement fails for it.
+TEST_F(ConnectionTest, ALogThatCannotBeWrittenIsToldOnceAndStopsNothing) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
     reopenLoggingFrom("0");
+    setNow("2024-03-16 09:00:00"); // the day's first start clears the day's file and writes the date
+    {
+        const FullDisk full(64);
+        prompts.expectMessage(settings::own().path() + " (" + qt_error_string(EFBIG) + ')');
+        EXPECT_TRUE(OpenDB(g_sDBFile, g_sDBPassword));
+    }
+
     QFileInfo(g_sSQLSlowLogFile).dir().removeRecursively();
-    EXPECT_TRUE(OpenRecordset("SELECT 1"));
-    prompts.expectMessage("Error 75");
+    prompts.expectMessage(g_sSQLSlowLogFile);
     EXPECT_EQ(ExecSQL("UPDATE staff SET name = 'a'"), 1);
-    EXPECT_THROW(GetValue("SELECT 1"), Error);
+    EXPECT_EQ(GetValue("SELECT count(*) FROM staff"), 1);
+    EXPECT_TRUE(execTogether([] { ExecSQL("UPDATE staff SET name = 'b'"); }));
+    EXPECT_EQ(rowsOf("SELECT name FROM staff"), QStringList{"b"});
 }
 
 } // namespace

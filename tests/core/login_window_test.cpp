@@ -90,6 +90,21 @@ TEST_F(LoginWindow, ARememberedPasswordWorksAgainAndIsInNoFile) {
     EXPECT_EQ(settings::own().read("Config", "passwd"), "");
 }
 
+// What a login writes only remembers the last user, password and screen: settings cut under a running till, which
+// take no write, are told once and the cashier gets in.
+TEST_F(LoginWindow, SettingsThatTakeNoWriteAreToldOnceAndTheLoginGoesOn) {
+    const int kim = addStaff("KIM");
+    start();
+    const QString path = settings::own().path();
+    sys::writeFile(path, sys::readFile(path)->left(20));
+    prompts.expectMessage(path);
+    click(start(), "optMode_1");
+    click(start(), "chkSavePwd");
+    logIn("kim", "");
+    EXPECT_EQ(opened, QStringList{"main"});
+    EXPECT_EQ(g_nStaffCode, kim);
+}
+
 TEST_F(LoginWindow, AuthorityDecidesWhichScreenOpens) {
     const struct {
         int authority;

@@ -11,6 +11,8 @@
 #include "support/app_test.h"
 #include "support/sheet_drivers.h"
 
+#include <QDir>
+
 namespace {
 
 using W = ListWindow;
@@ -94,6 +96,24 @@ TEST_F(GridToolsTest, AMaximisedWindowKeepsItsNormalSize) {
     reopen();
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(settings::IniFile(iniPath).read("FormPosition", "Width"), "10500");
+}
+
+// A layout only remembers the user's sizes: one that cannot be kept is told once, naming its file, and the window
+// goes on with the sizes it has.
+TEST_F(GridToolsTest, ALayoutThatCannotBeKeptIsToldOnce) {
+    ui::closeAllWindows();
+    QDir(sys::programPath("FormIni")).removeRecursively();
+    sys::writeFile(sys::programPath("FormIni"), ""); // a file where its folder should be
+    reopen();
+    prompts.expectMenu("글자크기");
+    expectAnswer("14");
+    prompts.expectMessage(iniPath + "\r\n폴더를 만들 수 없습니다");
+    openGridMenu(*list);
+    EXPECT_EQ(list->cellStyle(1, 1).fontSize, 14);
+    dragColumnEdge(*list, W::Product, 20);
+    choose("줄높이", {"30"});
+    reopen();
+    EXPECT_EQ(list->cellStyle(1, 1).fontSize, 9);
 }
 
 TEST_F(GridToolsTest, ADamagedFileGivesTheDesign) {

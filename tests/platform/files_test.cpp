@@ -60,7 +60,8 @@ TEST_F(FilesTest, OnlyAFailedSyncCountsAsNotWritten) {
 }
 
 // On a full disk a write fails at its first piece, in a later one, or only at the flush of what the last one left in
-// a buffer; wherever it fails, it is told with the file's name and the old file stays as it was, with no draft beside.
+// a buffer; wherever it fails, it is told with the file's name and the true reason, and the old file stays as it was,
+// with no draft beside.
 TEST_F(FilesTest, AWriteThatFailsAnywhereLeavesTheOldFile) {
     if (!FullDisk::canBeMade())
         GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
@@ -83,6 +84,8 @@ TEST_F(FilesTest, AWriteThatFailsAnywhereLeavesTheOldFile) {
             ADD_FAILURE() << "taken as written";
         } catch (const Error& error) {
             EXPECT_TRUE(error.description().contains(path)) << error.description().toStdString();
+            // The limit's own reason, as a full disk would give its own.
+            EXPECT_TRUE(error.description().contains(qt_error_string(EFBIG))) << error.description().toStdString();
         }
         EXPECT_EQ(sys::readFile(path), "old");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});

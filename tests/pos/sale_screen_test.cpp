@@ -8,6 +8,7 @@
 #include "core/till_state.h"
 #include "masterdata/products/product_store.h"
 #include "platform/settings/store.h"
+#include "platform/system/files.h"
 #include "platform/text/cp949.h"
 #include "pos/lookup/find_or_add.h"
 #include "pos/lookup/quick_customer.h"
@@ -338,6 +339,24 @@ TEST_F(SaleScreen, ATillWithoutAPrinterSaysSoOnce) {
     sell("설치된 프린터가 없어");
     sell();
     EXPECT_EQ(printers.printed.size(), 1u);
+}
+
+// The receipt copies chosen are only remembered for the next sale: settings cut under a running till, which take no
+// write, are told once and every sale goes on.
+TEST_F(SaleScreen, ASettingThatCannotBeRememberedStopsNoSale) {
+    SaveOption("영수증매수", "0");
+    screen();
+    const QString path = settings::own().path();
+    sys::writeFile(path, sys::readFile(path)->left(20));
+    for (const bool first : {true, false}) {
+        type(colaBarcode + "\n");
+        payWith([&](fPAccount&) {
+            if (first)
+                prompts.expectMessage(path);
+            type("\n");
+        });
+    }
+    EXPECT_EQ(rowsOf("SELECT count(*) FROM sale WHERE now_state = 0"), QStringList{"2"});
 }
 
 TEST_F(SaleScreen, CardsAreConfirmedOrApprovedOnce) {

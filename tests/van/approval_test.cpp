@@ -115,8 +115,9 @@ TEST_F(Approval, AFailedNiceSendIsReversed) {
 TEST_F(Approval, StandsWhenItCannotBeLoggedOrStored) {
     sys::makeFolder(sys::programPath("cashcardlog.txt"));
     failStatements("INTO vanindata");
+    // The log is told once, for its request and its reply alike.
     for (const QString& message :
-         QStringList{"WriteLog of Module modCashCard", "WriteLog", statementFailure, "SEND 데이타수정된 내용이 없거나"})
+         QStringList{sys::programPath("cashcardlog.txt"), statementFailure, "SEND 데이타수정된 내용이 없거나"})
         prompts.expectMessage(message);
     EXPECT_TRUE(exchange());
     EXPECT_THAT(rowsOf("SELECT agreeno FROM vanoutdata"), ElementsAre("30000001"));

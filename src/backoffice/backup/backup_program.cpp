@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QMap>
+#include <QScopeGuard>
+#include <QUuid>
 
 namespace {
 
@@ -33,13 +35,48 @@ void showNote(JobProgress::Note note) {
     ui::repaintNow();
 }
 
+constexpr char handOverSection[] = "DB경로";
+constexpr char handOverFolder[] = "경로";
+constexpr char handOverRun[] = "Run";
+const QString handOverPrefix = QStringLiteral("--hand-over=");
+
 settings::Store backupSettings() {
     return settings::Store("Backup");
 }
 
-ShopFile takeShopFile() {
-    const QString folder = backupSettings().read("DB경로", "경로", storedDatabaseFolder());
-    backupSettings().remove("DB경로", "경로"); // by the next run this PC may work in another folder
+// The run that a hand-over names, or nothing when the arguments name none.
+QString runOf(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(handOverPrefix))
+            return argument.mid(handOverPrefix.size());
+    }
+    return {};
+}
+
+QString switchOf(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(handOverPrefix))
+            return argument;
+    }
+    return {};
+}
+
+bool isHandedTo(const QString& run) {
+    return !run.isEmpty() && backupSettings().read(handOverSection, handOverRun) == run;
+}
+
+void dropHandOverOf(const QString& run) {
+    try {
+        if (isHandedTo(run))
+            backupSettings().removeSection(handOverSection);
+    } catch (const Error&) {
+        // One left behind is taken by no other run.
+    }
+}
+
+ShopFile takeShopFile(const QString& run) {
+    const QString folder =
+        isHandedTo(run) ? backupSettings().read(handOverSection, handOverFolder) : storedDatabaseFolder();
     return {QDir::cleanPath(shares::localPath(folder) + "/dbMain.mdb"), configuredDatabasePassword()};
 }
 
@@ -54,8 +91,7 @@ std::optional<QString> secondFolder() {
     return chosen;
 }
 
-bool backUp(BackupKind kind) {
-    const ShopFile shop = takeShopFile();
+bool backUp(BackupKind kind, const ShopFile& shop) {
     const bool toSecond = kind == BackupKind::Server || kind == BackupKind::Service;
     const std::optional<QString> folder = toSecond ? secondFolder() : diskBackupFolder();
     if (!folder) {
@@ -77,11 +113,12 @@ bool backUp(BackupKind kind) {
     return true;
 }
 
-bool restore() {
-    const ShopFile shop = takeShopFile();
+bool restore(const ShopFile& shop) {
     const auto backup = ui::prompts().file({ui::FileRequest::Open, "복구할 백업 파일을 선택하세요.", diskBackupFolder(),
                                             "백업 파일 (dbMain*.mdb);;모든 파일 (*)"});
-    if (!backup || !MsgYesNo("현재 자료를 아래 백업의 내용으로 되돌립니다.\r\n" + *backup + "\r\n\r\n계속하시겠습니까?",
+    // The shop's file is named, since the folder taken may not be the one the user has in mind.
+    if (!backup || !MsgYesNo("아래 자료 파일을 백업의 내용으로 되돌립니다.\r\n자료) " + shop.path + "\r\n백업) " +
+                                 *backup + "\r\n\r\n계속하시겠습니까?",
                              restoreTitle, ui::DefaultButton::Second))
         return false;
 
@@ -105,26 +142,36 @@ QString backupSwitch(BackupKind kind) {
     return switches[int(kind)];
 }
 
-void handOverDatabaseFolder(const QString& folder) {
-    backupSettings().write("DB경로", "경로", folder);
+QString handOverDatabaseFolder(const QString& folder) {
+    const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    backupSettings().write(handOverSection, handOverRun, run);
+    backupSettings().write(handOverSection, handOverFolder, folder);
+    return handOverPrefix + run;
+}
+
+void dropHandOver(const QString& argument) {
+    dropHandOverOf(runOf({argument}));
 }
 
 QString diskBackupFolder() {
     return shares::localPath(backupSettings().read("Folders", "Disk", QDir::home().filePath("백업")));
 }
 
-bool runBackupProgram(const QString& argument) {
+bool runBackupProgram(const QStringList& arguments) {
+    const QString run = runOf(arguments);
+    const auto dropHandOver = qScopeGuard([&] { dropHandOverOf(run); }); // whatever the outcome
     if (!settingsAreReadable()) // before they name the shop: without them a client would take a shop of its own
         return false;
+    const QString argument = switchOf(arguments);
     const QString wanted = argument.trimmed().toUpper();
     const bool restores = wanted == restoreSwitch;
     try {
         if (restores)
-            return restore();
+            return restore(takeShopFile(run));
         using enum BackupKind;
         for (const BackupKind kind : {Disk, Server, Service, DiskQuiet}) {
             if (wanted == backupSwitch(kind))
-                return backUp(kind);
+                return backUp(kind, takeShopFile(run));
         }
         MsgWarn("알 수 없는 실행 옵션입니다: " + argument, backupTitle);
     } catch (const Error& error) {

@@ -13,6 +13,8 @@ namespace {
 
 bool handedOver = false;
 
+enum class Start { Started, NotStarted, NotHandedOver };
+
 QString backupProgramPath() {
     return sys::programPath("자료보관.EXE");
 }
@@ -27,51 +29,81 @@ bool mayEndFor(const QString& work, const QString& title) {
         title);
 }
 
-void startBackupProgram(const QString& argument, const QString& databaseFolder, const QString& keptWindow) {
+// The hand-over is written before any window closes, so that one that cannot be written leaves everything as it was.
+// Throws when the program does not start.
+Start startBackupProgram(const QString& argument, const QString& databaseFolder, const QString& keptWindow,
+                         const QString& work) {
+    QStringList arguments;
+    if (!argument.isEmpty())
+        arguments << argument;
+    if (!databaseFolder.isEmpty()) {
+        try {
+            arguments << handOverDatabaseFolder(databaseFolder);
+        } catch (const Error& error) {
+            MsgWarn("자료 폴더를 백업 프로그램에 넘겨주지 못해 " + work + "하지 않았습니다.\r\n" + error.description(),
+                    "데이터 " + work);
+            return Start::NotHandedOver;
+        }
+    }
     if (!keptWindow.isEmpty())
         UnloadOtherForms(keptWindow);
-    if (!databaseFolder.isEmpty())
-        handOverDatabaseFolder(databaseFolder);
-    if (!sys::launcher().start(backupProgramPath(), argument.isEmpty() ? QStringList() : QStringList{argument}))
+    if (!sys::launcher().start(backupProgramPath(), arguments)) {
+        if (!databaseFolder.isEmpty())
+            dropHandOver(arguments.last());
         throw Error(Error::FileNotFound, "프로그램을 실행할 수 없습니다: " + backupProgramPath());
+    }
     handedOver = true;
+    return Start::Started;
+}
+
+Start startBackup(BackupKind kind, AskFirst ask, const QString& databaseFolder, const QString& keptWindow) {
+    if (handedOver)
+        return Start::NotStarted;
+    if (!FileExists(backupProgramPath())) {
+        MsgPlain("데이터백업 프로그램을 찾을 수 없습니다.\r\n경로) " + backupProgramPath());
+        return Start::NotStarted;
+    }
+    const QString title = "데이터 백업(" + titleWord(kind) + ')';
+    if (ask == AskFirst::Yes && !mayEndFor("백업을", title))
+        return Start::NotStarted;
+    return startBackupProgram(backupSwitch(kind), databaseFolder, keptWindow, "백업");
 }
 
 } // namespace
 
 bool ExecBackUp(BackupKind kind, AskFirst ask, const QString& databaseFolder, const QString& keptWindow) {
-    if (handedOver)
-        return false;
-    if (!FileExists(backupProgramPath())) {
-        MsgPlain("데이터백업 프로그램을 찾을 수 없습니다.\r\n경로) " + backupProgramPath());
-        return false;
-    }
-    if (ask == AskFirst::Yes && !mayEndFor("백업을", "데이터 백업(" + titleWord(kind) + ')'))
-        return false;
     return trap("ExecBackUp of Module mdlBackUp",
-                [&] { startBackupProgram(backupSwitch(kind), databaseFolder, keptWindow); });
+                [&] { return startBackup(kind, ask, databaseFolder, keptWindow) == Start::Started; })
+        .value_or(false);
 }
 
 bool ExecRestore(const QString& databaseFolder, const QString& keptWindow) {
     if (handedOver || !confirmAdministrator() || !mayEndFor("복구를", "데이터 내려받기"))
         return false;
     return trap("ExecRestore of Module mdlBackUp",
-                [&] { startBackupProgram(restoreSwitch, databaseFolder, keptWindow); });
+                [&] { return startBackupProgram(restoreSwitch, databaseFolder, keptWindow, "복구") == Start::Started; })
+        .value_or(false);
 }
 
 bool ExecBackUpAuto(const QString& databaseFolder, const QString& keptWindow, const QPixmap& picture) {
     if (handedOver)
         return true;
     const auto offer = [&] {
-        auto& dialog = ui::window<frmMsgBackUp>();
-        if (!picture.isNull())
-            dialog.replaceBanner(picture);
-        dialog.showModal();
-        if (dialog.Result() == ExitChoice::ServerBackup)
-            ExecBackUp(BackupKind::Server, AskFirst::No, databaseFolder, keptWindow);
-        else if (dialog.Result() == ExitChoice::DiskBackup)
-            ExecBackUp(BackupKind::Disk, AskFirst::No, databaseFolder, keptWindow);
-        return dialog.Result() != ExitChoice::Stay;
+        for (;;) {
+            auto& dialog = ui::window<frmMsgBackUp>(); // a new one each time, as a closed one is unloaded
+            if (!picture.isNull())
+                dialog.replaceBanner(picture);
+            dialog.showModal();
+            const ExitChoice choice = dialog.Result();
+            if (choice != ExitChoice::ServerBackup && choice != ExitChoice::DiskBackup)
+                return choice != ExitChoice::Stay;
+            const BackupKind kind = choice == ExitChoice::ServerBackup ? BackupKind::Server : BackupKind::Disk;
+            // A backup that was not handed over was not made, and the user was told so: the choice is theirs again.
+            if (trap("ExecBackUp of Module mdlBackUp", [&] {
+                    return startBackup(kind, AskFirst::No, databaseFolder, keptWindow);
+                }) != Start::NotHandedOver)
+                return true;
+        }
     };
     return trap("ExecBackUpAuto of Module mdlBackUp", offer).value_or(true);
 }

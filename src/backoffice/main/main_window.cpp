@@ -6,6 +6,7 @@
 #include "backoffice/maintenance/reinstall.h"
 #include "backoffice/maintenance/settings_export.h"
 #include "common/environment.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/phrases.h"
 #include "common/windows.h"
@@ -90,7 +91,7 @@ void frmMain::addToolButton(const ToolButton& button) {
         entry->setObjectName(choice.key);
         on(entry, &QAction::triggered, [item = findMenuItem(m_menu, choice.menuItem), key = choice.key] {
             item->run();
-            settings::own().write("Config_Form", key.section('_', 0, 0), key);
+            rememberSetting(settings::own(), "Config_Form", key.section('_', 0, 0), key);
         });
     }
     auto* toolButton = static_cast<QToolButton*>(m_toolBar->widgetForAction(action));

@@ -2,6 +2,7 @@
 
 #include "backoffice/support/banner.h"
 #include "backoffice/support/maker_pages.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "controls/form_style.h"
 #include "controls/pictures.h"
@@ -26,7 +27,7 @@ frmZekon119::frmZekon119() : Window("frmZekon119", "제콘119") {
     install->setFont(textFont(11, true));
     auto* hide = make<QCheckBox>("Check1", "더이상 보지않기");
     on(hide, &QCheckBox::clicked, [this] {
-        settings::own().write("Config", "NoMsg제콘119", 1);
+        rememberSetting(settings::own(), "Config", "NoMsg제콘119", 1);
         close();
     });
     QPushButton* closeButton = makeCloseButton("btnClose", "닫 기(&C)");

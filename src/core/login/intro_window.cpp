@@ -1,5 +1,6 @@
 #include "core/login/intro_window.h"
 
+#include "common/file_trouble.h"
 #include "platform/settings/store.h"
 #include "platform/system/paths.h"
 #include "platform/system/program.h"
@@ -38,7 +39,7 @@ frmIntroMsg::frmIntroMsg() : Window("frmIntroMsg", "안내 메시지") {
     closeButton->setFocus();
 
     on(neverAgain, &QCheckBox::clicked, [this] {
-        settings::own().write("Config", "NoMsg", 1);
+        rememberSetting(settings::own(), "Config", "NoMsg", 1);
         close();
     });
 }

@@ -1,5 +1,6 @@
 #include "core/login/login_window.h"
 
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "common/phrases.h"
@@ -80,9 +81,10 @@ FrmLogin::FrmLogin() : Window("FrmLogin", g_sAppName + " 로그인") {
         if (m_password->text() != placeholder)
             rememberPassword();
     });
-    on(m_seller, &QRadioButton::clicked, [] { settings::own().write("환경설정", "초기화면", int(LoginMode::Seller)); });
+    on(m_seller, &QRadioButton::clicked,
+       [] { rememberSetting(settings::own(), "환경설정", "초기화면", int(LoginMode::Seller)); });
     on(m_manager, &QRadioButton::clicked,
-       [] { settings::own().write("환경설정", "초기화면", int(LoginMode::Manager)); });
+       [] { rememberSetting(settings::own(), "환경설정", "초기화면", int(LoginMode::Manager)); });
 
     bindKey(Qt::Key_Escape, [this] {
         if (MsgYesNo("프로그램을 종료하시겠습니까?"))
@@ -125,7 +127,7 @@ void FrmLogin::onLoad() {
     m_password->setFocus();
     m_password->selectAll();
     if (isFirstStart)
-        store.write("Config", "RecentID", m_user->text());
+        rememberSetting(store, "Config", "RecentID", m_user->text());
 }
 
 QString FrmLogin::password() const {
@@ -164,7 +166,7 @@ void FrmLogin::refuse(bool passwordWasWrong) {
 
 void FrmLogin::rememberUser() {
     if (m_user->text() != settings::own().read("Config", "RecentID").toUpper())
-        settings::own().write("Config", "RecentID", m_user->text());
+        rememberSetting(settings::own(), "Config", "RecentID", m_user->text());
     const bool wanted = m_savePassword->isChecked();
     if (wanted != remembersPassword.read() || (wanted && password() != rememberedPassword()))
         rememberPassword();
@@ -172,12 +174,19 @@ void FrmLogin::rememberUser() {
 
 void FrmLogin::rememberPassword() {
     const bool wanted = m_savePassword->isChecked();
-    settings::own().write("Config", "passwd", wanted ? sys::sealSecret(password()) : "");
+    QString sealed;
+    try {
+        sealed = wanted ? sys::sealSecret(password()) : "";
+    } catch (const Error& error) {
+        tellFileTrouble(sys::secretKeyPath(), error);
+        return; // kept as it was
+    }
+    rememberSetting(settings::own(), "Config", "passwd", sealed);
     remembersPassword.write(wanted);
 }
 
 void FrmLogin::enter() {
-    trap("cmdLogin_Click of Form FrmLogin", [this] { rememberUser(); }); // a full disk must not lock the till
+    rememberUser();
     if (frmIntroMsg::isWanted())
         ui::window<frmIntroMsg>().showModal(this);
     g_nLoginMode = m_seller->isChecked() ? LoginMode::Seller : LoginMode::Manager;

@@ -1,5 +1,6 @@
 #include "core/startup/helpdesk.h"
 
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/text_files.h"
 #include "platform/settings/store.h"
@@ -22,10 +23,8 @@ void WriteHelpdeskKeys(const HelpdeskKeys& keys) {
         {"DBFold", keys.addressFolder},
         {"DBName", keys.addressFile},
     };
-    trap("modASKey of modules", [&] {
-        for (const auto& [key, value] : values)
-            settings::Store("Setupkeeper").write("ASKey", key, value);
-    });
+    for (const auto& [key, value] : values)
+        rememberSetting(settings::Store("Setupkeeper"), "ASKey", key, value);
 }
 
 void RunHelpdesk() {

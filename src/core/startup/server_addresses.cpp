@@ -1,5 +1,6 @@
 #include "core/startup/server_addresses.h"
 
+#include "common/file_trouble.h"
 #include "common/text_files.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/store.h"
@@ -66,8 +67,14 @@ bool UpdateServerAddressFile(const QString& user) {
         return false;
 
     const JsonValue& list = (*reply)[u"data"];
-    if ((*reply)[u"success"].isTrue() && list.isObject() && g_sJsonErrors.isEmpty())
-        WriteTextFile(listPath(), JsonToStr(list));
+    if ((*reply)[u"success"].isTrue() && list.isObject() && g_sJsonErrors.isEmpty()) {
+        // Only a copy for when the service cannot be reached: a start does without it.
+        try {
+            writeTextFile(listPath(), JsonToStr(list));
+        } catch (const Error& error) {
+            tellFileTrouble(listPath(), error);
+        }
+    }
     return true;
 }
 

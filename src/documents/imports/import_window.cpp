@@ -1,6 +1,7 @@
 #include "documents/imports/import_window.h"
 
 #include "common/byte_text.h"
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "controls/form_style.h"
@@ -149,7 +150,7 @@ void ImportWindow::onLoad() {
 
     txtPathExcel->setText(settings::own().read(settingsSection, pathSetting));
     on(txtPathExcel, &HCText::Change,
-       [this] { settings::own().write(settingsSection, pathSetting, txtPathExcel->Text()); });
+       [this] { rememberSetting(settings::own(), settingsSection, pathSetting, txtPathExcel->Text()); });
     OpenExcelFile(txtPathExcel->Text());
 }
 

@@ -1,5 +1,6 @@
 #include "documents/imports/product_import_window.h"
 
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "core/codes.h"
 #include "documents/imports/product_import.h"
@@ -40,7 +41,7 @@ void FrmTool_ImpData::onLoad() {
     showEditMode();
     on(cmbEditMode, &HCCombo::Click, [this] {
         showEditMode();
-        settings::own().write(settingsSection, editModeSetting, cmbEditMode->ListIndex());
+        rememberSetting(settings::own(), settingsSection, editModeSetting, cmbEditMode->ListIndex());
     });
     ImportWindow::onLoad();
 }

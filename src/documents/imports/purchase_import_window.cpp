@@ -1,5 +1,6 @@
 #include "documents/imports/purchase_import_window.h"
 
+#include "common/file_trouble.h"
 #include "common/stored_tick.h"
 #include "common/windows.h"
 #include "controls/dates/calendar_window.h"
@@ -49,7 +50,7 @@ void FrmTool_BatchSale::onLoad() {
     StoredTick{.key = "거래처필드지정", .section = settingsSection}.keepIn(chkShowCName);
     cboProdCmpType->setListIndex(static_cast<int>(Recognition::ByBarcode));
     on(cboProdCmpType, &HCCombo::Click,
-       [this] { settings::own().write(settingsSection, "상품인식기준", cboProdCmpType->ListIndex()); });
+       [this] { rememberSetting(settings::own(), settingsSection, "상품인식기준", cboProdCmpType->ListIndex()); });
     ImportWindow::onLoad();
 }
 

@@ -1,5 +1,6 @@
 #include "grid/print/print_state.h"
 
+#include "common/file_trouble.h"
 #include "grid/print/page_view.h"
 #include "platform/print/print_system.h"
 #include "platform/settings/store.h"
@@ -78,7 +79,7 @@ bool storedPrintOption(PrintOption option) {
 }
 
 void storePrintOption(PrintOption option, bool on) {
-    printSettings().write(g_sPrintRegKey, keyOf(option), on ? 1 : 0);
+    rememberSetting(printSettings(), g_sPrintRegKey, keyOf(option), on ? 1 : 0);
 }
 
 void applyPrintOption(PrintOption option, bool on) {
@@ -122,7 +123,7 @@ QString storedCopies() {
 }
 
 void storeCopies(const QString& copies) {
-    printSettings().write(g_sPrintRegKey, copiesKey, copies);
+    rememberSetting(printSettings(), g_sPrintRegKey, copiesKey, copies);
 }
 
 QString gridPrinter() {

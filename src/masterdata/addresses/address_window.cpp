@@ -1,6 +1,7 @@
 #include "masterdata/addresses/address_window.h"
 
 #include "common/desktop.h"
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "controls/form_style.h"
@@ -163,7 +164,7 @@ void frmZipcode::onActivate() {
 }
 
 void frmZipcode::onClose() {
-    settings::own().write(section, tabKey, m_tabs->currentIndex());
+    rememberSetting(settings::own(), section, tabKey, m_tabs->currentIndex());
 }
 
 void frmZipcode::InitForm(const QString& sData) {
@@ -197,7 +198,7 @@ void frmZipcode::FillSiGunGuData() {
         for (const db::Row& district : districts.value_or(db::Recordset()))
             m_district->AddItem(district[0].text());
     }
-    settings::own().write(section, provinceKey, m_province->ListIndex());
+    rememberSetting(settings::own(), section, provinceKey, m_province->ListIndex());
 }
 
 void frmZipcode::changeTab() {

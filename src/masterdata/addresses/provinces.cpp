@@ -46,7 +46,7 @@ QString refusalOf(const cHTTPFile& transfer, const Province& province, cHTTPFile
         return province.archiveName() + " 파일을 " +
                QString::number(std::chrono::ceil<std::chrono::minutes>(transfer.limits().maxDuration).count()) +
                "분 안에 다 받지 못해 그만두었습니다. 인터넷 연결을 확인해 주세요.";
-    return {};
+    return transfer.WriteFailure(); // a full or lost folder is no file missing on the server
 }
 
 void install(const Province& province, const QDir& folder) {
@@ -94,7 +94,7 @@ DownloadResult downloadProvince(const Province& province) {
     // Beside the old file, so that one rename replaces it.
     const QTemporaryDir folder(addressFilePath("download-XXXXXX"));
     if (!folder.isValid())
-        return {Download::Unusable};
+        return {Download::Unusable, "폴더를 만들 수 없습니다: " + addressFolder() + " (" + folder.errorString() + ')'};
     cHTTPFile transfer;
     if (const auto failure = fetch(transfer, province, folder.path())) {
         const QString refusal = refusalOf(transfer, province, *failure);
@@ -105,6 +105,6 @@ DownloadResult downloadProvince(const Province& province) {
         return {Download::Installed};
     } catch (const Error& error) {
         qWarning("%s: %s", qUtf8Printable(province.archiveName()), error.what());
-        return {Download::Unusable, error.number() == Error::DiskFull ? error.description() : QString()};
+        return {Download::Unusable, error.description()};
     }
 }

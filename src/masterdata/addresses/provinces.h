@@ -24,7 +24,7 @@ enum class Download { Installed, NotFetched, Unusable };
 
 struct DownloadResult {
     Download outcome;
-    QString refusal = {}; // for the user, when a bound of the download or of the unpacking made it Unusable
+    QString refusal = {}; // for the user, why it was Unusable: a bound, or a file that could not be written
 };
 
 // Fetches the province's archive from the maker's web host. Unless the result is Installed, no file has changed.

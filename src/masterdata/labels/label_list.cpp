@@ -1,5 +1,6 @@
 #include "masterdata/labels/label_list.h"
 
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/input_mode.h"
 #include "common/messages.h"
@@ -100,7 +101,7 @@ void FrmProd_prnbar::onLoad() {
     showPrinterKind();
     on(cmbPrinter, &HCCombo::Click, [this] {
         showPrinterKind();
-        settings::own().write(section, printerKindKey, cmbPrinter->ListIndex());
+        rememberSetting(settings::own(), section, printerKindKey, cmbPrinter->ListIndex());
     });
     FillStartPosList(cmbStartPos);
     spList->setFocus();

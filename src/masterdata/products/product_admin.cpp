@@ -1,5 +1,6 @@
 #include "masterdata/products/product_admin.h"
 
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "common/phrases.h"
@@ -122,7 +123,7 @@ void frmProd_admin::restoreSettings() {
 
     HCCombo* key = m_search->cmbFindKey;
     key->setListIndex(settings::own().readPosition("Config", searchKeySetting, key->ListCount(), key->ListIndex()));
-    on(key, &HCCombo::Click, [key] { settings::own().write("Config", searchKeySetting, key->ListIndex()); });
+    on(key, &HCCombo::Click, [key] { rememberSetting(settings::own(), "Config", searchKeySetting, key->ListIndex()); });
 }
 
 void frmProd_admin::reloadClasses() {

@@ -33,9 +33,10 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
 
-private:
+    // The file that holds them.
     QString path() const;
 
+private:
     QString m_application;
 };
 

@@ -53,8 +53,9 @@ void FileWriter::write(const char* bytes, qsizetype size) {
     constexpr qint64 piece = 4 << 20;
     for (qsizetype at = 0; at < size;) {
         const qsizetype part = std::min<qsizetype>(size - at, piece - (m_written - m_onDisk));
+        errno = 0;
         if (m_file.write(bytes + at, part) != part)
-            fail(m_file.errorString());
+            failWithErrno();
         at += part;
         m_written += part;
         if (m_written - m_onDisk == piece)
@@ -65,13 +66,15 @@ void FileWriter::write(const char* bytes, qsizetype size) {
 void FileWriter::commit() {
     // The save file's own commit lets a failed flush of what is left in its buffer pass, and would rename a cut draft.
     putOnDisk();
+    errno = 0;
     if (!m_file.commit())
-        fail(m_file.errorString());
+        failWithErrno();
 }
 
 void FileWriter::putOnDisk() {
+    errno = 0;
     if (!m_file.flush())
-        fail(m_file.errorString());
+        failWithErrno();
     if (!syncToDisk(m_file.handle()))
         fail(qt_error_string(errno));
     m_onDisk = m_written;
@@ -79,6 +82,11 @@ void FileWriter::putOnDisk() {
 
 void FileWriter::fail(const QString& reason) const {
     throw Error::fileAccess(m_file.fileName(), reason);
+}
+
+// After a failed write the save file still says "Unknown error": the system's word is the true reason.
+void FileWriter::failWithErrno() const {
+    fail(errno != 0 ? qt_error_string(errno) : m_file.errorString());
 }
 
 void writeFile(const QString& path, const QByteArray& content) {

@@ -45,6 +45,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void failWithErrno() const;
     void putOnDisk();
 
     QSaveFile m_file;

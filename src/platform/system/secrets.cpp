@@ -31,19 +31,15 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
-QString keyPath() {
-    return configFolder() + "/secret.key";
-}
-
 std::optional<QByteArray> storedKey() {
-    const std::optional<QByteArray> key = readFile(keyPath());
+    const std::optional<QByteArray> key = readFile(secretKeyPath());
     return key && key->size() == keySize ? key : std::nullopt;
 }
 
 QByteArray makeKey() {
     const QByteArray key = randomBytes(keySize);
     makeFolder(configFolder());
-    FileWriter file(keyPath(), QFile::ReadOwner | QFile::WriteOwner);
+    FileWriter file(secretKeyPath(), QFile::ReadOwner | QFile::WriteOwner);
     file.write(key);
     file.commit();
     return key;
@@ -69,6 +65,10 @@ bool passwordMatches(const QString& password, const QString& hash) {
     startSodium();
     const QByteArray plain = password.toUtf8();
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), plain.constData(), plain.size()) == 0;
+}
+
+QString secretKeyPath() {
+    return configFolder() + "/secret.key";
 }
 
 QString sealSecret(const QString& secret) {

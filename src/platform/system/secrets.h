@@ -13,6 +13,7 @@ bool passwordMatches(const QString& password, const QString& hash);
 // Encrypts under a key in the config folder that only this user of the PC can read; an empty secret stays empty.
 // Throws Error when the key cannot be stored.
 QString sealSecret(const QString& secret);
+QString secretKeyPath();
 // Empty when the text was not sealed with this user's key.
 QString unsealSecret(const QString& sealed);
 

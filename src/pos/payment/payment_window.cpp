@@ -1,5 +1,6 @@
 #include "pos/payment/payment_window.h"
 
+#include "common/file_trouble.h"
 #include "common/number_format.h"
 #include "controls/pos/keypads.h"
 #include "controls/pos/message_box.h"
@@ -317,7 +318,7 @@ void fPAccount::storeAndPrint() {
         screen->InitControl(payment);
     repaintNow(); // the cashier counts the change while the receipt is spooled
     printSale(m_settlement.sale().code, {.copies = chosenCopies(), .payment = payment, .approvals = m_approvals});
-    settings::own().write("Config", copiesSetting, m_copies->ListIndex());
+    rememberSetting(settings::own(), "Config", copiesSetting, m_copies->ListIndex());
 }
 
 std::optional<Payment> takePayment(const QString& saleCode, QWidget* owner) {

@@ -2,6 +2,7 @@
 
 #include "common/checks.h"
 #include "common/choices.h"
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "core/connection.h"
@@ -136,7 +137,7 @@ std::function<void(int)> ReportWindow::choiceHandler(const QString& settingKey, 
         if (!isVisible())
             return;
         if (!settingKey.isEmpty())
-            settings::own().write("Config", settingKey, index);
+            rememberSetting(settings::own(), "Config", settingKey, index);
         if (validateInput())
             Refresh_Sheet(); // the focus stays, so that the arrow keys can go on to the next choice
     };

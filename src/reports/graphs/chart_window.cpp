@@ -1,6 +1,7 @@
 #include "reports/graphs/chart_window.h"
 
 #include "common/desktop.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "controls/form_style.h"
 #include "grid/print/try_printing.h"
@@ -20,7 +21,7 @@ int GetGraphSetting(const QString& key, int fallback) {
 }
 
 void SaveGraphSetting(const QString& key, int value) {
-    graphSettings.write("Config", key, value);
+    rememberSetting(graphSettings, "Config", key, value);
 }
 
 int wholeNumberIn(const HCText* field) {
@@ -63,7 +64,7 @@ HCText* FrmZKGraph::makeTitleField() {
     const QString section = "Config_Form", key = "GraphA_인쇄제목";
     auto* title = make<HCText>("txtTitle", field::korean());
     title->setText(settings::own().read(section, key));
-    on(title, &HCText::Change, [=] { settings::own().write(section, key, title->Text()); });
+    on(title, &HCText::Change, [=] { rememberSetting(settings::own(), section, key, title->Text()); });
     return title;
 }
 

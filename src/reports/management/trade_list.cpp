@@ -1,5 +1,6 @@
 #include "reports/management/trade_list.h"
 
+#include "common/file_trouble.h"
 #include "common/focus.h"
 #include "core/session.h"
 #include "grid/grid_menu.h"
@@ -40,7 +41,7 @@ frmRPT_List::frmRPT_List() : ReportWindow("frmRPT_List", "매입보고서") {
     fbProd->FilterVal = 1; // the name alone
 
     on(spList, &Sheet::columnResized, [this](int column) {
-        settings::own().write("Config", widthKey(column), text::numberText(spList->columnWidth(column)));
+        rememberSetting(settings::own(), "Config", widthKey(column), text::numberText(spList->columnWidth(column)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/system/files.h"
 #include "platform/system/zip.h"
 #include "shop/address_files.h"
+#include "support/full_disk.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
 #include "support/web_server.h"
@@ -262,6 +263,40 @@ TEST_F(AddressDownload, AMissingProvinceStopsAChosenRunButNotARunOfAll) {
     prompts.expectMessage("우편번호 최신 업데이트 실패하였습니다.");
     click(window, "cmdDownloadStart");
     EXPECT_TRUE(busan.isInstalled());
+}
+
+// A folder that is full, at the download or at the unpacking, is told as that, with the file and the system's reason.
+TEST_F(AddressDownload, AFullFolderIsToldWithTheFileAndTheTrueReason) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
+    const QByteArray content = fileOf(seoul);
+    zip_t* zip = zip_open(qUtf8Printable(scratchPath("packed.zip")), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, qUtf8Printable(seoul.fileName()), zip_source_buffer(zip, content.constData(), content.size(), 0),
+                 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    const QByteArray packed = *sys::readFile(scratchPath("packed.zip"));
+    ASSERT_LT(packed.size() * 2, content.size());
+    server.always(WebServer::reply(packed));
+    const auto before = folderContent();
+
+    auto& window = openWindow<frmZipcode>();
+    const std::pair<qsizetype, QString> cases[] = {{packed.size() / 2, seoul.archiveName()},
+                                                   {packed.size() + 1024, seoul.fileName()}};
+    for (const auto& [room, file] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        prompts.expectYes("정말 최신 우편번호로 업데이트 하시겠습니까?");
+        click(window, "btnDBUpdate");
+        click(window, "chkAreaDB_0");
+        prompts.expectYes("[서울특별시]");
+        prompts.expectMessage("업데이트 실패하였습니다.\r\n\r\n파일에 접근할 수 없습니다: ");
+        {
+            const FullDisk full{rlim_t(room)};
+            click(window, "cmdDownloadStart");
+        }
+        const QString told = prompts.lastMessage().text;
+        EXPECT_TRUE(told.contains(file) && told.contains(qt_error_string(EFBIG))) << told.toStdString();
+    }
+    EXPECT_TRUE(folderContent() == before);
 }
 
 TEST_F(AddressDownload, AFileBeyondTheBoundsIsRefusedWithItsReason) {
