@@ -32,9 +32,9 @@ QString oneLine(QString text) {
 } // namespace
 
 std::optional<QDate> sheetDate(const QString& cell, QDate month) {
-    static const QRegularExpression wholeDate(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)");
+    static const QRegularExpression wholeDate(R"(^(\d{4})([-./])(\d{1,2})\2(\d{1,2})$)");
     if (const QRegularExpressionMatch date = wholeDate.match(cell); date.hasMatch())
-        return QDate(date.captured(1).toInt(), date.captured(2).toInt(), date.captured(3).toInt());
+        return QDate(date.captured(1).toInt(), date.captured(3).toInt(), date.captured(4).toInt());
     if (!text::isDigits(cell))
         return std::nullopt;
     return QDate(month.year(), month.month(), cell.size() <= 2 ? cell.toInt() : 0);

@@ -39,8 +39,8 @@ struct RowFields {
     QList<int> toMap() const;
 };
 
-// A day of `month`, as "5", or a whole date as the program writes it, "2024-03-05", which may be no real date. Nothing
-// when the cell is neither.
+// A day of `month`, as "5", or a whole date, as the program writes it, "2024-03-05", or as "2024.03.05" or
+// "2024/03/05"; it may be no real date. Nothing when the cell is neither.
 std::optional<QDate> sheetDate(const QString& cell, QDate month);
 
 struct ImportSource {
