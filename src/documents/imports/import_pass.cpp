@@ -6,6 +6,8 @@
 #include "platform/text/number.h"
 #include "platform/workbook/workbook_cell.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +30,15 @@ QString oneLine(QString text) {
 }
 
 } // namespace
+
+std::optional<QDate> sheetDate(const QString& cell, QDate month) {
+    static const QRegularExpression wholeDate(R"(^(\d{4})([-./])(\d{1,2})\2(\d{1,2})$)");
+    if (const QRegularExpressionMatch date = wholeDate.match(cell); date.hasMatch())
+        return QDate(date.captured(1).toInt(), date.captured(3).toInt(), date.captured(4).toInt());
+    if (!text::isDigits(cell))
+        return std::nullopt;
+    return QDate(month.year(), month.month(), cell.size() <= 2 ? cell.toInt() : 0);
+}
 
 QList<int> RowFields::toMap() const {
     QList<int> fields;
@@ -78,6 +89,8 @@ bool ImportPass::passesOver(int row) {
                 return named + " 값이 오류여서 가져오지 않습니다.(" + cell + ")";
             if (fields.numbers.contains(field) && !cell.isEmpty() && !text::startsWithNumber(QString(cell).remove(',')))
                 return named + " 값이 숫자가 아니어서 가져오지 않습니다.(" + cell + ")";
+            if (fields.dates.contains(field) && !cell.isEmpty() && !sheetDate(cell, {}))
+                return named + " 값이 날짜가 아니어서 가져오지 않습니다.(" + cell + ")";
             if (fields.choices.contains(field) && !cell.isEmpty() && !fields.choices[field].contains(cell)) {
                 return named + " 값이 " + fields.choices[field].join(", ") + " 중 하나가 아니어서 가져오지 않습니다.(" +
                        cell + ")";
@@ -85,6 +98,8 @@ bool ImportPass::passesOver(int row) {
             const bool stoodIn = fields.standIns.contains(field) && !text(row, fields.standIns[field]).isEmpty();
             if (fields.required.contains(field) && isMapped(field) && cell.isEmpty() && !stoodIn)
                 return named + " 값이 없어 가져오지 않습니다.";
+            if (fields.onFile.contains(field) && !cell.isEmpty() && !fields.onFile[field](cell))
+                return named + " 값이 등록되어 있지 않아 가져오지 않습니다.(" + cell + ")";
         }
         return {};
     };

@@ -3,11 +3,13 @@
 
 #include "platform/sheet/cell_table.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Something that a column of the sheet can feed. A column whose header is its name is mapped to it at once.
 struct ImportField {
@@ -17,20 +19,29 @@ struct ImportField {
 
 // What a job needs of the sheet: its window asks for `required` and `mapped` before it starts, and both passes check
 // every row against the rest. A cell of any of `read` that holds an error value, one of `numbers` that holds no number,
-// one of `choices` that holds none of its texts, or an empty one of `required` keeps the row out, as the windows would
-// not take it.
+// one of `dates` that holds no date, one of `choices` that holds none of its texts, an empty one of `required` or one
+// of `onFile` that names nothing on file keeps the row out, as the windows would not take it.
 struct RowFields {
     QList<int> read;
     QList<int> numbers;
+    QList<int> dates;                // see sheetDate()
     QHash<int, QStringList> choices; // each field's cells may be empty or hold one of these, as they stand
     QList<int> required;
-    QList<int> mapped;            // whose cells may be empty
-    QHash<int, int> standIns;     // a required field left empty is filled by this other one, if it is not empty too
+    QList<int> mapped;        // whose cells may be empty
+    QHash<int, int> standIns; // a required field left empty is filled by this other one, if it is not empty too
+    // Whether a cell that is not empty names a record on file, such as a supplier by its name.
+    QHash<int, std::function<bool(const QString& cell)>> onFile;
+    // What a row writes over a record on file, each field where its cell is not empty; the window shows them in bold.
+    QList<int> overwrites;
     QString aboutRow = "%1행의 "; // how the log names a row
 
     // Those that the window asks for, in the order of `read`.
     QList<int> toMap() const;
 };
+
+// A day of `month`, as "5", or a whole date, as the program writes it, "2024-03-05", or as "2024.03.05" or
+// "2024/03/05"; it may be no real date. Nothing when the cell is neither.
+std::optional<QDate> sheetDate(const QString& cell, QDate month);
 
 struct ImportSource {
     const CellTable& sheet; // without its header row
@@ -64,6 +75,9 @@ public:
     // Trimmed, with each tab or line break as a space; empty or 0 for a field that is not mapped.
     QString text(int row, int field) const;
     double number(int row, int field) const; // "1,500원" is 1500
+    // A mapped field whose cell is not empty. An empty one keeps what a record holds, as an edit keeps what its form
+    // leaves out.
+    bool holds(int row, int field) const { return !text(row, field).isEmpty(); }
     // False, with a line in the log, when one of them holds a number that no field would take.
     bool numbersFit(int row, const QList<int>& fields);
     QString aboutRow(int row) const { return m_source.fields.aboutRow.arg(row); }

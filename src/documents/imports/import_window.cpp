@@ -196,14 +196,27 @@ void ImportWindow::FillFieldLists() {
     for (const auto& [name, label, list] : m_mappings) {
         list->Clear();
         list->AddItem("*");
-        int match = 0;
-        for (int column = 1; column <= spList->columnCount(); ++column) {
+        for (int column = 1; column <= spList->columnCount(); ++column)
             list->AddItem(spList->caption(column));
-            if (match == 0 && spList->caption(column).remove(' ') == name)
-                match = column;
-        }
-        list->setListIndex(match);
+        list->setListIndex(columnNamed(name));
     }
+}
+
+int ImportWindow::columnNamed(const QString& name) const {
+    for (int column = 1; column <= spList->columnCount(); ++column) {
+        if (spList->caption(column).remove(' ') == name)
+            return column;
+    }
+    return 0;
+}
+
+void ImportWindow::renameField(int field, const QString& name) {
+    Mapping& renamed = m_mappings.at(field);
+    if (renamed.name == name)
+        return;
+    renamed.name = name;
+    renamed.label->setText(name + ':');
+    renamed.column->setListIndex(columnNamed(name));
 }
 
 std::optional<int> ImportWindow::firstUnmapped(const QList<int>& fields) const {
@@ -211,10 +224,9 @@ std::optional<int> ImportWindow::firstUnmapped(const QList<int>& fields) const {
     return unmapped == fields.end() ? std::nullopt : std::optional(*unmapped);
 }
 
-bool ImportWindow::CheckFieldMapped(int field, const QString& name) {
+bool ImportWindow::CheckFieldMapped(int field) {
     if (!isMapped(field))
-        refuse((name.isEmpty() ? mapping(field).name : name) + "는 필수입니다. 필드를 지정하세요.",
-               mapping(field).column);
+        refuse(mapping(field).name + "는 필수입니다. 필드를 지정하세요.", mapping(field).column);
     return isMapped(field);
 }
 

@@ -48,9 +48,12 @@ protected:
     void onLoad() override;
 
     const Mapping& mapping(int field) const { return m_mappings.at(field); }
+    // For a field that means another thing in some mode: its label says so, and it is mapped to the column of that
+    // name, if there is one.
+    void renameField(int field, const QString& name);
     bool isMapped(int field) const { return mapping(field).column->ListIndex() > 0; }
-    // False after saying that it is required, by its own name unless another is given.
-    bool CheckFieldMapped(int field, const QString& name = {});
+    // False after saying that it is required.
+    bool CheckFieldMapped(int field);
     // The first of them that is not mapped.
     std::optional<int> firstUnmapped(const QList<int>& fields) const;
     static void refuse(const QString& text, QWidget* toMend);
@@ -69,6 +72,7 @@ private:
     void chooseFile();
     void LoadExcelSheet(int index);
     void FillFieldLists();
+    int columnNamed(const QString& name) const; // 0 when none is
     ImportPass startPass(const RowFields& fields);
     void readLimits();
     bool passesCheck(const Job& job);

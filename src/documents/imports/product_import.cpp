@@ -46,7 +46,8 @@ std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
     product.points = pass.number(row, Points);
     const QString tax = pass.text(row, Taxed);
     product.taxed = tax != "0" && tax != "면세";
-    product.stockManaged = !pass.isMapped(StockManaged) || std::nearbyint(pass.number(row, StockManaged)) >= 1;
+    // As a product added by hand, unless the sheet says otherwise.
+    product.stockManaged = !pass.holds(row, StockManaged) || std::nearbyint(pass.number(row, StockManaged)) >= 1;
 
     if (LenHan(product.code) <= productCodeLength)
         return read;
@@ -92,19 +93,25 @@ void insert(const ImportPass& pass, const Product& product) {
     }
 }
 
-void overwrite(const ImportPass& pass, const Product& product) {
-    static const QHash<QByteArray, Field> overwritten{
-        {"pname", Name},       {"pnorm", Spec},         {"bcode1", Barcode},      {"bprice", BuyPrice},
-        {"sprice", SalePrice}, {"mpoint", Points},      {"bigo", Memo},           {"pdany", Unit},
-        {"taxmode", Taxed},    {"pices", PiecesPerBox}, {"hidden", StockManaged}, {"bstock", OpeningStock},
-        {"gcode", Class},
+// The column of each field that a row can write over a stored product's; the code is what finds the product.
+const QHash<int, QByteArray>& overwrittenColumns() {
+    static const QHash<int, QByteArray> columns{
+        {Name, "pname"},          {Spec, "pnorm"},         {Barcode, "bcode1"},      {Class, "gcode"},
+        {BuyPrice, "bprice"},     {SalePrice, "sprice"},   {OpeningStock, "bstock"}, {Memo, "bigo"},
+        {Unit, "pdany"},          {Taxed, "taxmode"},      {ProperStock, "fstock"},  {Points, "mpoint"},
+        {StockManaged, "hidden"}, {PiecesPerBox, "pices"},
     };
+    return columns;
+}
+
+void overwrite(const ImportPass& pass, int row, const Product& product) {
     db::Fields fields{{"update_chk", changeStamp()}};
     for (const db::Field& field : productFields(product)) {
-        if (overwritten.contains(field.column) && pass.isMapped(overwritten[field.column]))
+        const int source = overwrittenColumns().key(field.column, -1);
+        if (pass.source().fields.overwrites.contains(source) && pass.holds(row, source))
             fields << field;
     }
-    if (pass.isMapped(OpeningStock))
+    if (pass.holds(row, OpeningStock))
         replaceOpeningStock(product.code, product.openingStock);
     db::update("product", fields, {"code = ?", product.code});
 }
@@ -124,7 +131,7 @@ RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& 
         product.code = nextProductCode();
     product.classCode = classCodeFor(read->className, defaultClassName);
     if (exists)
-        overwrite(pass, product);
+        overwrite(pass, row, product);
     else
         insert(pass, product);
     return RowResult::Written;
@@ -137,9 +144,11 @@ const RowFields& rowFields() {
         .read = {Name, Spec, Barcode, Class, BuyPrice, SalePrice, OpeningStock, Memo, Unit, Taxed, ProperStock, Points,
                  Code, StockManaged, PiecesPerBox},
         .numbers = {BuyPrice, SalePrice, OpeningStock, ProperStock, Points, StockManaged, PiecesPerBox},
-        // "0" or 면세 is tax-free and the rest taxed, as the cell's hint says: a typed FALSE would be so without a word.
+        // "0" or 면세 is tax-free and the rest taxed, as the cell's hint says: a typed FALSE would be so without a
+        // word.
         .choices = {{Taxed, {"0", "1", "면세", "과세"}}},
         .required = {Name},
+        .overwrites = overwrittenColumns().keys(),
     };
     return fields;
 }

@@ -28,7 +28,8 @@ QList<ImportField> fields();
 // What the window asks for and each row must hold: the product window's own checks.
 const RowFields& rowFields();
 
-// What becomes of a row whose code a product has already. Overwriting changes only the mapped fields.
+// What becomes of a row whose code a product has already. Overwriting changes only the mapped fields whose cells are
+// not empty.
 enum class SameCode { Skip = 0, Overwrite = 1 };
 
 // Logs what is too long, and writes nothing.

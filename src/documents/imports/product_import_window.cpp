@@ -48,8 +48,7 @@ void FrmTool_ImpData::onLoad() {
 
 void FrmTool_ImpData::showEditMode() {
     const bool overwrites = static_cast<SameCode>(cmbEditMode->ListIndex()) == SameCode::Overwrite;
-    for (const Field field :
-         {Name, Spec, Barcode, BuyPrice, SalePrice, Memo, Unit, Taxed, ProperStock, Code, StockManaged, PiecesPerBox}) {
+    for (const int field : rowFields().overwrites) {
         QFont font = mapping(field).label->font();
         font.setBold(overwrites);
         mapping(field).label->setFont(font);

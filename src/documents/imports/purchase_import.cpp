@@ -2,6 +2,7 @@
 
 #include "common/byte_text.h"
 #include "core/options.h"
+#include "core/query_builders.h"
 #include "documents/slips/slip_store.h"
 #include "platform/db/db.h"
 #include "platform/system/clock.h"
@@ -20,6 +21,7 @@ constexpr int memoBytes = 100;
 struct SheetPurchase {
     QDate date;
     QString barcode;
+    QString memo;
     DocumentLine line; // without its product
 };
 
@@ -33,17 +35,24 @@ QString cutText(ImportPass& pass, int row, Field field, int bytes, const char* n
     return pass.CutToByteLength(pass.text(row, field), bytes, about(row, name));
 }
 
+QString barcodeOf(const ImportPass& pass, int row, const Options& options) {
+    return options.supplierInBarcodeField ? QString() : pass.text(row, Barcode);
+}
+
 // Nothing when the row ends the pass.
-std::optional<SheetPurchase> readRow(ImportPass& pass, int row, QDate month) {
+std::optional<SheetPurchase> readRow(ImportPass& pass, int row, const Options& options) {
+    const QDate month = options.month;
     const auto refuse = [&](const QString& reason) {
         pass.log(reason);
         return std::nullopt;
     };
+    // The row's check has seen a day or a date there.
     const QString day = pass.text(row, Day);
-    SheetPurchase read{.date = {month.year(), month.month(), text::isDigits(day) ? day.toInt() : 0},
-                       .barcode = pass.text(row, Barcode)};
-    if (!read.date.isValid())
-        return refuse(about(row, "일자형식이 잘못되었습니다.(" + month.toString("yyyy-MM-") + day + ")"));
+    SheetPurchase read{.date = sheetDate(day, month).value_or(QDate()), .barcode = barcodeOf(pass, row, options)};
+    if (!read.date.isValid()) {
+        const QString joined = text::isDigits(day) ? month.toString("yyyy-MM-") + day : day;
+        return refuse(about(row, "일자형식이 잘못되었습니다.(" + joined + ")"));
+    }
     if (LenHan(read.barcode) > barcodeBytes)
         return refuse(QString("%1행의 바코드 길이가 너무 깁니다. 최대 20자까지 가능합니다.").arg(row));
     if (!pass.numbersFit(row, pass.source().fields.numbers))
@@ -57,33 +66,52 @@ std::optional<SheetPurchase> readRow(ImportPass& pass, int row, QDate month) {
     line.setAmounts({.supply = pass.number(row, Supply), .vat = pass.number(row, Vat)});
     line.discount = pass.number(row, Discount);
 
-    // These three are checked, but not stored.
-    cutText(pass, row, Unit, unitBytes, "단위");
+    line.unit = cutText(pass, row, Unit, unitBytes, "단위");
+    // Checked, but not stored: the line's VAT is the one in the field 부가세.
     if (const double flag = std::nearbyint(pass.number(row, VatFlag)); flag != 0 && flag != 1)
         return refuse(about(row, "부가세값이 잘못되었습니다.(0과1만 허용)"));
-    cutText(pass, row, Memo, memoBytes, "비고");
+    read.memo = cutText(pass, row, Memo, memoBytes, "비고");
     return read;
 }
 
 std::optional<db::Row> productWhere(const db::Sql& condition) {
-    return db::row("SELECT code, pname, pnorm FROM product" + db::where({condition, {"code <> ?", blankProductCode}}));
+    return db::row("SELECT code, pname, pnorm, pdany FROM product" +
+                   db::where({condition, {"code <> ?", blankProductCode}}));
 }
 
 std::optional<db::Row> productWithBarcode(const QString& barcode) {
     return barcode.isEmpty() ? std::nullopt : productWhere({"bcode1 = ?", barcode});
 }
 
+std::optional<db::Row> productWithCode(const QString& code) {
+    return productWhere({"code = ?", code});
+}
+
+// A supplier of the office's list by its trade name; of two of one name, the first by code.
+QString supplierNamed(const QString& name) {
+    return db::value("SELECT code FROM customer AS c" +
+                     db::where({{"c.code <> ? AND c.chk = ? AND c.tname = ?", walkInCustomerCode,
+                                 static_cast<int>(TradeKind::Purchase), name},
+                                commonOrOwnOffice("c.ocode")}) +
+                     " ORDER BY c.code LIMIT 1")
+        .text();
+}
+
 // Gives the line its product, and a name if the sheet has none: the product's, or else the barcode, which the row's
-// check has seen to be there.
-void identify(DocumentLine& line, const QString& barcode, Recognition recognition) {
+// check has seen to be there. A unit that the sheet leaves empty is the product's.
+void identify(DocumentLine& line, const QString& barcode, const QString& code, Recognition recognition) {
     std::optional<db::Row> product;
     if (recognition == Recognition::ByBarcode)
         product = productWithBarcode(barcode);
+    else if (recognition == Recognition::ByCode && !code.isEmpty())
+        product = productWithCode(code); // the row's check has seen it on file
     else if (recognition == Recognition::ByNameAndSpec && !line.name.isEmpty())
         product = productWhere({"pname = ? AND pnorm = ?", line.name, line.spec});
 
     if (product)
         line.product = (*product)["code"].text();
+    if (line.unit.isEmpty() && product)
+        line.unit = (*product)["pdany"].text();
     if (!line.name.isEmpty())
         return;
     line.name = product ? (*product)["pname"].text() : barcode;
@@ -95,7 +123,8 @@ void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
     const QString slip = insertSlip(TradeKind::Purchase, {.date = text::dateText(purchase.date),
                                                           .time = text::timeText(sys::now().time()),
                                                           .customer = supplier,
-                                                          .posNo = g_sPosNo});
+                                                          .posNo = g_sPosNo,
+                                                          .memo = purchase.memo});
     insertSlipLine(TradeKind::Purchase, slip, purchase.line);
 
     const db::Fields stamp{{"update_chk", sys::now().toString("yyyyMMddHHmmss")}};
@@ -104,24 +133,23 @@ void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
 }
 
 RowResult writeSlip(ImportPass& pass, int row, const Options& options) {
-    std::optional<SheetPurchase> read = readRow(pass, row, options.month);
+    std::optional<SheetPurchase> read = readRow(pass, row, options);
     if (!read)
         return RowResult::Stop;
-    identify(read->line, read->barcode, options.recognition);
-    Insert_Trade(*read, options.supplier);
+    identify(read->line, read->barcode, pass.text(row, Code), options.recognition);
+    Insert_Trade(*read, options.supplierInBarcodeField ? supplierNamed(pass.text(row, Barcode)) : options.supplier);
     return RowResult::Written;
 }
 
 RowResult renameProduct(ImportPass& pass, int row) {
-    const std::optional<db::Row> product = pass.isMapped(RenamedCode)
-                                               ? productWhere({"code = ?", pass.text(row, RenamedCode)})
-                                               : productWithBarcode(pass.text(row, RenamedBarcode));
+    // The row's check has seen the product on file, in this transaction.
+    const std::optional<db::Row> product =
+        pass.isMapped(Code) ? productWithCode(pass.text(row, Code)) : productWithBarcode(pass.text(row, Barcode));
     if (!product)
         return RowResult::Passed;
-
-    db::Fields names{{"pname", cutText(pass, row, NewName, pass.source().nameBytes, "상품명")}};
-    if (pass.isMapped(NewSpec))
-        names.append({"pnorm", cutText(pass, row, NewSpec, pass.source().specBytes, "규격")});
+    db::Fields names{{"pname", cutText(pass, row, Name, pass.source().nameBytes, "상품명")}};
+    if (pass.holds(row, Spec))
+        names.append({"pnorm", cutText(pass, row, Spec, pass.source().specBytes, "규격")});
     const auto isStored = [&](const db::Field& name) { return (*product)[name.column].text() == name.value.text(); };
     if (std::ranges::all_of(names, isStored))
         return RowResult::Passed;
@@ -136,37 +164,49 @@ RowResult renameProduct(ImportPass& pass, int row) {
 } // namespace
 
 RowFields slipFields(const Options& options) {
-    // A slip takes its amounts as numbers. The day is checked as a date when the row is read. A line without a name
-    // takes its product's, or its barcode; a row with neither would be a line that nobody can tell. Where the barcode's
-    // field holds suppliers, the line would be named after its supplier.
+    // A slip takes its amounts as numbers, and its day or date; the day is checked as a date of the month when the
+    // row is read. A line without a name takes its product's, or its barcode; a row with neither would be a line
+    // that nobody can tell. Where the barcode's field holds suppliers, the line would be named after its supplier.
     RowFields fields{
-        .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo},
+        .read = {Day, Barcode, Name, Spec, Quantity, Unit, Price, VatFlag, Supply, Vat, Discount, Memo, Code},
         .numbers = {Quantity, Price, VatFlag, Supply, Vat, Discount},
-        .required = {Name},
-        .mapped = {Day, Quantity, Price, Supply, Vat, Discount},
+        .dates = {Day},
+        .required = {Day, Name},
+        .mapped = {Quantity, Price, Supply, Vat},
         .aboutRow = aboutRow,
     };
-    if (!options.supplierInBarcodeField)
+    if (options.supplierInBarcodeField) {
+        fields.required << Barcode;
+        fields.onFile[Barcode] = [](const QString& name) { return !supplierNamed(name).isEmpty(); };
+    } else if (options.recognition != Recognition::ByCode) {
         fields.standIns = {{Name, Barcode}};
+    }
     if (options.recognition == Recognition::ByBarcode)
         fields.mapped << Barcode;
+    if (options.recognition == Recognition::ByCode) {
+        fields.mapped << Code;
+        fields.standIns = {{Name, Code}};
+        fields.onFile[Code] = [](const QString& code) { return productWithCode(code).has_value(); };
+    }
     return fields;
 }
 
-const RowFields& renameFields() {
+RowFields renameFields(Field key) {
     // An empty name would wipe the product's from every slip.
-    static const RowFields fields{
-        .read = {RenamedCode, RenamedBarcode, NewName, NewSpec}, .required = {NewName}, .aboutRow = aboutRow};
+    RowFields fields{.read = {key, Name, Spec}, .required = {key, Name}, .aboutRow = aboutRow};
+    fields.onFile[key] = [key](const QString& cell) {
+        return (key == Code ? productWithCode(cell) : productWithBarcode(cell)).has_value();
+    };
     return fields;
 }
 
 QList<ImportField> fields() {
     return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},    {"단가"},
-            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}};
+            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품코드"}};
 }
 
 void check(ImportPass& pass, const Options& options) {
-    pass.checkRows([&](int row) { return readRow(pass, row, options.month).has_value(); });
+    pass.checkRows([&](int row) { return readRow(pass, row, options).has_value(); });
 }
 
 bool ImportExl_Trade(ImportPass& pass, const Options& options) {

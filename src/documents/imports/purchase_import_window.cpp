@@ -67,10 +67,10 @@ void FrmTool_BatchSale::chooseMonth() {
     setMonth(text::parseDate(calendar.Text()));
 }
 
+// The barcode's field names the supplier instead, and says so.
 void FrmTool_BatchSale::showSupplierMode() {
     const bool fromField = chkShowCName->isChecked();
-    mapping(Barcode).label->setVisible(fromField);
-    mapping(Barcode).column->setVisible(fromField);
+    renameField(Barcode, fromField ? "거래처명" : fields().at(Barcode).name);
     fbCust->setEnabled(!fromField);
     if (fromField)
         fbCust->FindName({});
@@ -84,13 +84,18 @@ Options FrmTool_BatchSale::options() const {
 }
 
 bool FrmTool_BatchSale::hasWhatSlipsNeed() {
-    if (!chkShowCName->isChecked() && fbCust->code().isEmpty()) {
+    const Options chosen = options();
+    if (!chosen.supplierInBarcodeField && chosen.supplier.isEmpty()) {
         refuse("거래처는 필수입니다. 필드를 지정하세요.", fbCust);
         return false;
     }
-    if (chkShowCName->isChecked() && !CheckFieldMapped(Barcode, "거래처명"))
+    if (chosen.supplierInBarcodeField && chosen.recognition == Recognition::ByBarcode) {
+        refuse("거래처 필드 지정에서는 바코드가 없습니다.\r\n[상품 인식방법]을 확인하세요.", cboProdCmpType);
         return false;
-    return std::ranges::all_of(slipFields(options()).toMap(), [this](int field) {
+    }
+    if (chosen.supplierInBarcodeField && !CheckFieldMapped(Barcode))
+        return false;
+    return std::ranges::all_of(slipFields(chosen).toMap(), [this](int field) {
         if (field != Barcode || isMapped(field))
             return CheckFieldMapped(field);
         refuse("바코드는 필수입니다. 필드를 지정하세요.\r\n또는 [상품 인식방법]을 확인하세요.", mapping(field).column);
@@ -111,19 +116,21 @@ void FrmTool_BatchSale::importSlips() {
 }
 
 void FrmTool_BatchSale::importNames() {
-    if (isMapped(RenamedCode) == isMapped(RenamedBarcode)) {
-        return refuse(isMapped(RenamedCode) ? "상품코드, 바코드 둘 중 하나만 지정하세요."
-                                            : "상품코드, 바코드 둘 중 하나는 필수입니다. 필드를 지정하세요.",
-                      mapping(RenamedCode).column);
+    // Where the barcode's field names the supplier, there is no barcode.
+    const bool byBarcode = !chkShowCName->isChecked() && isMapped(Barcode);
+    if (isMapped(Code) == byBarcode) {
+        return refuse(byBarcode ? "상품코드, 바코드 둘 중 하나만 지정하세요."
+                                : "상품코드, 바코드 둘 중 하나는 필수입니다. 필드를 지정하세요.",
+                      mapping(Code).column);
     }
-    // Its one required field is the new name, under the label of 단가.
-    if (!std::ranges::all_of(renameFields().toMap(), [this](int field) { return CheckFieldMapped(field, "상품명"); }))
+    const RowFields fields = renameFields(byBarcode ? Barcode : Code);
+    if (!std::ranges::all_of(fields.toMap(), [this](int field) { return CheckFieldMapped(field); }))
         return;
     const auto write = [this](ImportPass& pass) {
         clearMarks();
         return ImportExl_PNameOnly(pass);
     };
-    run({.fields = renameFields(),
+    run({.fields = fields,
          .explanation = nameOverwriteExplanation,
          .write = write,
          .startText = "상품명만 가져오기 작업시작",

@@ -72,9 +72,52 @@ TEST_F(ProductImportTest, SkippingChangesNothingAndOverwritingOnlyTheMappedField
     select(window, "cmbEditMode", 1);
     importAgreeing();
     EXPECT_EQ(products("pname, pnorm, sprice, bstock, nstock, fstock, update_chk"),
-              QStringList{"새콜라|1L|1100|10|15|2|20240315 103000"});
+              QStringList{"새콜라|1L|1100|10|15|7|20240315 103000"});
     EXPECT_EQ(rowsOf("SELECT c_office, c_product, qnt FROM invn_base"), QStringList{"1|" + cola + "|10"});
     EXPECT_EQ(markedRows(window), QList{1});
+}
+
+TEST_F(ProductImportTest, OverwritingWritesEveryFilledFieldButTheCodeAndTheLabelsInBoldSaySo) {
+    const db::Fields stored{{"gcode", addProductClass("과자")},
+                            {"pnorm", "1L"},
+                            {"bcode1", "8801"},
+                            {"bprice", 700},
+                            {"bstock", 4},
+                            {"nstock", 9},
+                            {"fstock", 2},
+                            {"mpoint", 1},
+                            {"bigo", "메모"},
+                            {"pdany", "캔"},
+                            {"pices", 6}};
+    const QString cola = addProduct("콜라", 1100, stored);
+    const QString cider = addProduct("사이다", 1100, stored);
+    choose(window, workbookOf({"상품명|규격|바코드|대분류명|매입가|매출가|기초재고|비고|단위|부가세|적정재고|마일리지|"
+                               "상품코드|재고관리|내품수량",
+                               "새콜라|1.5L|8802|음료|800|1200|10|새메모|병|0|7|3|" + cola + "|0|12",
+                               "사이다 제로||||||||||||" + cider + "||", // an empty cell keeps what is stored
+                               "환타||||||||||||||"}));
+    const auto plainLabels = [&] {
+        QStringList plain;
+        for (int field = 0; field < productImport::fields().size(); ++field) {
+            const auto& label = control<QLabel>(window, QString("lblCol1_%1").arg(field));
+            if (!label.font().bold())
+                plain << label.text();
+        }
+        return plain;
+    };
+    EXPECT_EQ(plainLabels().size(), productImport::fields().size());
+    select(window, "cmbEditMode", 1);
+    EXPECT_EQ(plainLabels(), QStringList{"상품코드:"});
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("이미 상품이 입력되어 있습니다.");
+    import();
+
+    EXPECT_EQ(products("pname, pnorm, bcode1, gcode, bprice, sprice, bstock, nstock, bigo, pdany, taxmode, fstock,"
+                       " mpoint, hidden, pices"),
+              (QStringList{"새콜라|1.5L|8802|0001|800|1200|10|15|새메모|병|0|7|3|0|12",
+                           "사이다 제로|1L|8801|0002|700|1100|4|9|메모|캔|1|2|1|1|6",
+                           "환타|||0001|0|0|0|0|||1|0|0|1|0"})); // stock-managed, as one added by hand
+    EXPECT_EQ(rowsOf("SELECT name FROM gproduct WHERE code = '0001'"), QStringList{"음료"});
 }
 
 TEST_F(ProductImportTest, EveryNoLeavesTheDatabaseUntouched) {

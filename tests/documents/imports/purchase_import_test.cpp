@@ -68,7 +68,8 @@ TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
         QString reason;
     } cases[] = {
         {"32||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-32)"},
-        {"2024-03-05||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-03-2024-03-05)"},
+        {"2024-04-31||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024-04-31)"},
+        {"2024.04.31||콜라|1|1|1|0|0|0", "Row:2 일자형식이 잘못되었습니다.(2024.04.31)"},
         {"1|" + QString(21, '8') + "|콜라|1|1|1|0|0|0", "2행의 바코드 길이가 너무 깁니다."},
         {"1||콜라|1|1|1|0|0|1.5", "Row:2 부가세값이 잘못되었습니다."},
     };
@@ -106,16 +107,53 @@ TEST_F(PurchaseImportTest, AnEmptyRowIsPassedOverAndARowWithoutANameIsLeftOutAnd
     EXPECT_EQ(logOf(window).count(leftOut), 2) << logOf(window).toStdString();
 }
 
-TEST_F(PurchaseImportTest, WhereTheBarcodesFieldNamesTheSupplierALineIsNotNamedAfterIt) {
+TEST_F(PurchaseImportTest, WhereTheBarcodesFieldNamesTheSupplierEachSlipIsItsAndANameNotOnFileIsLeftOut) {
+    const QString other = addSupplier("대한유통");
+    addCustomer("손님상사"); // of the sales
     click(window, "chkShowCName");
-    choose(window, workbookOf({"일자|거래처명|상품명|수량|단가|공급가액|부가세|할인", "1|한빛상사|감자칩|1|1|1|0|0",
-                               "2|한빛상사||1|1|1|0|0"}));
-    map(purchaseImport::Barcode, 2);
+    EXPECT_EQ(control<QLabel>(window, "lblCol1_1").text(), "거래처명:");
+    choose(window, workbookOf({"일자|거래처명|상품명|수량|단가|공급가액|부가세", "1|한빛상사|감자칩|1|1|1|0",
+                               "2|대한유통|얼음|2|1|2|0", "3|손님상사|얼음|1|1|1|0", "4|없는상사|얼음|1|1|1|0",
+                               "5||얼음|1|1|1|0", "6|한빛상사||1|1|1|0"})); // the supplier does not name the line
+    start("btnImport", "거래처 필드 지정에서는 바코드가 없습니다.");
+    EXPECT_EQ(focusedName(), "cboProdCmpType");
+    select(window, "cboProdCmpType", 2);
     prompts.expectYes("백업필수!!");
     prompts.expectYes("자료검사도중");
-    start("btnImport", "1건의 자료를 가져오기 하였습니다. 1건의 자료는 가져오지 않았습니다.");
-    EXPECT_EQ(rowsOf("SELECT pname FROM buy_detail WHERE code = '0001'"), QStringList{"감자칩"});
-    EXPECT_EQ(logOf(window).count("Row:2 상품명 값이 없어 가져오지 않습니다.\n"), 2) << logOf(window).toStdString();
+    start("btnImport", "2건의 자료를 가져오기 하였습니다. 4건의 자료는 가져오지 않았습니다.");
+
+    EXPECT_EQ(rowsOf("SELECT ccode, pname, qty FROM buy JOIN buy_detail AS d ON gcode = buy.code AND d.code = '0001'"
+                     " ORDER BY buy.code"),
+              (QStringList{supplier + "|감자칩|1", other + "|얼음|2"}));
+    const QString leftOut = "Row:3 거래처명 값이 등록되어 있지 않아 가져오지 않습니다.(손님상사)\n"
+                            "Row:4 거래처명 값이 등록되어 있지 않아 가져오지 않습니다.(없는상사)\n"
+                            "Row:5 거래처명 값이 없어 가져오지 않습니다.\n"
+                            "Row:6 상품명 값이 없어 가져오지 않습니다.\n";
+    EXPECT_EQ(logOf(window).count(leftOut), 2) << logOf(window).toStdString();
+
+    click(window, "chkShowCName");
+    EXPECT_EQ(control<QLabel>(window, "lblCol1_1").text(), "바코드:");
+}
+
+TEST_F(PurchaseImportTest, ByCodeALineTakesItsProductAndACodeNotOnFileIsLeftOut) {
+    db::exec({"UPDATE product SET pdany = '봉지' WHERE code = ?", chips});
+    choose(window, workbookOf({"일자|상품코드|상품명|수량|단가|공급가액|부가세|단위|비고", "1|" + chips + "||2|1|2|0||",
+                               "2||얼음|1|1|1|0|봉|냉동", "3|999999|얼음|1|1|1|0||", "4|000000|얼음|1|1|1|0||"}));
+    select(window, "cboProdCmpType", 0);
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("자료검사도중");
+    start("btnImport", "2건의 자료를 가져오기 하였습니다. 2건의 자료는 가져오지 않았습니다.");
+
+    EXPECT_EQ(rowsOf("SELECT pcode, pname, pnorm, pdany, qty, bigo FROM buy JOIN buy_detail AS d ON gcode = buy.code"
+                     " AND d.code = '0001' ORDER BY gcode"),
+              (QStringList{chips + "|감자칩|90g|봉지|2|", "000000|얼음||봉|1|냉동"}));
+    EXPECT_EQ(runningStock(chips), 2);
+    EXPECT_TRUE(logOf(window).contains("Row:3 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(999999)\n"
+                                       "Row:4 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(000000)\n"))
+        << logOf(window).toStdString();
+
+    map(purchaseImport::Code, 0);
+    start("btnImport", "상품코드는 필수입니다.");
 }
 
 TEST_F(PurchaseImportTest, ARowWithAnErrorOrATextForANumberIsLeftOutAndTold) {
@@ -135,9 +173,8 @@ TEST_F(PurchaseImportTest, ARowWithAnErrorOrATextForANumberIsLeftOutAndTold) {
     EXPECT_TRUE(logOf(window).contains("\n2건의 자료를 가져오기 하였습니다. 3건의 자료는 가져오지 않았습니다.\n"));
 
     // Nor does an error become a product's name in every slip.
-    choose(window, workbookOf({"코드|이름", chips + "|#N/A"}));
-    map(purchaseImport::RenamedCode, 1);
-    map(purchaseImport::NewName, 2);
+    choose(window, workbookOf({"상품코드|이름", chips + "|#N/A"}));
+    map(purchaseImport::Name, 2);
     prompts.expectYes("상품명만 가져오기란?");
     start("btnPNameOnly", "0건의 자료를 가져오기 하였습니다. 1건의 자료는 가져오지 않았습니다.");
     EXPECT_TRUE(logOf(window).contains("Row:1 이름 값이 오류여서 가져오지 않습니다.(#N/A)"));
@@ -175,25 +212,29 @@ TEST_F(PurchaseImportTest, AFailedLineLeavesNothingOfItsSlipAndASecondRunFromThe
 }
 
 TEST_F(PurchaseImportTest, AsksForWhatIsMissingAndFindsProductsByName) {
-    choose(window, workbookOf({"일자|상품명|규격|수량|단가|공급가액|부가세|에누리", "1|감자칩|90g|1|1|1|0|0"}));
+    choose(window, workbookOf({"일자|상품명|규격|수량|단가|공급가액|세액|에누리", "1|감자칩|90g|1|1|1|0|0"}));
     start("btnImport", "바코드는 필수입니다.");
     select(window, "cboProdCmpType", 2);
-    start("btnImport", "할인는 필수입니다.");
-    EXPECT_EQ(focusedName(), "cmbColumn_10");
-    map(purchaseImport::Discount, 8);
-    control<ucFindBox>(window, "fbCust").setText({});
+    start("btnImport", "부가세는 필수입니다.");
+    EXPECT_EQ(focusedName(), "cmbColumn_9");
+    map(purchaseImport::Vat, 7);
+    auto& finder = control<ucFindBox>(window, "fbCust");
+    finder.setText({});
     start("btnImport", "거래처는 필수입니다.");
 
     click(window, "chkShowCName");
     start("btnImport", "거래처명는 필수입니다.");
-    map(purchaseImport::Barcode, 2);
+    click(window, "chkShowCName");
+    finder.setText("한빛상사");
+    finder.setCode(supplier);
     prompts.expectYes("백업필수!!");
-    start("btnImport");
-    EXPECT_EQ(rowsOf("SELECT ccode, pcode FROM buy JOIN buy_detail AS d ON gcode = buy.code AND d.code = '0001'"),
-              QStringList{"000000|" + chips});
+    start("btnImport"); // without a discount
+    EXPECT_EQ(
+        rowsOf("SELECT ccode, pcode, d.sale FROM buy JOIN buy_detail AS d ON gcode = buy.code AND d.code = '0001'"),
+        QStringList{supplier + "|" + chips + "|0"});
 }
 
-TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
+TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlipsAndARowNamingNoProductIsLeftOut) {
     addPurchase({{chips}});
     addSale({{chips}});
     const auto names = [] {
@@ -201,38 +242,39 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlips) {
                       " UNION SELECT pname, pnorm FROM sale_detail EXCEPT SELECT pname, pnorm FROM product"
                       " WHERE code = '000000' EXCEPT VALUES ('', '')");
     };
-    choose(window, workbookOf({"코드|바|이름|크기", "000000||빈상품|", chips + "|8801234567890|왕's칩|1kg",
-                               chips + "|||", "9|9|없음|"}));
-    start("btnPNameOnly", "둘 중 하나는 필수입니다.");
-    map(purchaseImport::RenamedCode, 1);
-    map(purchaseImport::NewName, 3);
+    choose(window, workbookOf({"상품코드|바코드|상품명|규격", "000000||빈상품|", chips + "||왕's칩|", chips + "|||",
+                               "999999||없음|", "|8801234567890|왕's칩|1kg"}));
+    start("btnPNameOnly", "둘 중 하나만 지정하세요.");
+    map(purchaseImport::Barcode, 0);
     failStatements("UPDATE sale_detail");
     prompts.expectYes("상품명만 가져오기란?");
     prompts.expectMessage(statementFailure);
     start("btnPNameOnly", "1건의 자료를 저장하지 못했습니다.");
     stopFailing();
-    // An empty name would wipe the product's from every slip.
-    EXPECT_TRUE(
-        logOf(window).contains("Row:2 자료저장을 실패하였습니다.\nRow:3 이름 값이 없어 가져오지 않습니다.\n0건의"));
     EXPECT_EQ(rowsOf({"SELECT pname FROM product WHERE code = ?", chips}), QStringList{"감자칩"});
 
-    const QString oneLeftOut = "1건의 자료는 가져오지 않았습니다.";
     prompts.expectYes("상품명만 가져오기란?");
-    start("btnPNameOnly", oneLeftOut);
-    EXPECT_EQ(names(), QStringList{"왕's칩|90g"});
+    start("btnPNameOnly", "1건의 자료를 가져오기 하였습니다. 4건의 자료는 가져오지 않았습니다.");
+    EXPECT_EQ(names(), QStringList{"왕's칩|90g"}) << "an empty spec keeps the stored one";
     EXPECT_EQ(markedRows(window), QList{2});
+    const QString leftOut = "Row:1 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(000000)\n"
+                            "Row:3 상품명 값이 없어 가져오지 않습니다.\n"
+                            "Row:4 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(999999)\n"
+                            "Row:5 상품코드 값이 없어 가져오지 않습니다.\n";
+    EXPECT_TRUE(logOf(window).contains(leftOut)) << logOf(window).toStdString();
 
-    map(purchaseImport::RenamedBarcode, 2);
-    start("btnPNameOnly", "둘 중 하나만 지정하세요.");
-    map(purchaseImport::RenamedCode, 0);
-    map(purchaseImport::NewSpec, 4);
+    map(purchaseImport::Code, 0);
+    map(purchaseImport::Barcode, 2);
     for (const char* count : {"\n1건의", "\n0건의"}) {
         prompts.expectYes("상품명만 가져오기란?");
-        start("btnPNameOnly", oneLeftOut);
+        start("btnPNameOnly", "4건의 자료는 가져오지 않았습니다.");
         EXPECT_TRUE(logOf(window).contains(count));
         EXPECT_EQ(names(), QStringList{"왕's칩|1kg"});
     }
     EXPECT_TRUE(markedRows(window).isEmpty());
+
+    click(window, "chkShowCName"); // the barcode's field names suppliers then
+    start("btnPNameOnly", "둘 중 하나는 필수입니다.");
 }
 
 } // namespace
