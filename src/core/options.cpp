@@ -181,14 +181,15 @@ int wholeOptionNumber(const QString& stored) {
     return text::toInt(*number);
 }
 
-bool ReadOptions() {
+bool ReadOptions(UnusableOptions unusable) {
     OptionReading read;
     try {
         readOfficeOptions(read);
         readPcOptions(read);
         for (const NumberOption* option : readWhereUsed)
             read(*option);
-        read.tell();
+        if (unusable == UnusableOptions::Told)
+            read.tell();
         return true;
     } catch (const Error& error) {
         rethrowInTransaction();

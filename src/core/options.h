@@ -92,9 +92,13 @@ inline const NumberOption specificationBytes{"규격길이", OptionStore::Office
 // The number that the whole of a stored text writes; throws when it is not one. For values that no user sets.
 int wholeOptionNumber(const QString& stored);
 
-// Fills the variables below, at login and whenever an options window saves. Every number option that holds no number
-// it may is named in one message, with what it held and what is used instead.
-bool ReadOptions();
+// Whether ReadOptions names the number options that it could not use: where the user has just logged in or saved an
+// options window, and not where a session is only read again, as after a save of the user's own staff or office row.
+enum class UnusableOptions { Told, Untold };
+
+// Fills the variables below, at login and whenever an options window saves. Unless untold, every number option that
+// holds no number it may is named in one message, with what it held and what is used instead.
+bool ReadOptions(UnusableOptions unusable = UnusableOptions::Told);
 
 // How VAT added on top is rounded.
 enum class VatRounding { Down = 0, Half = 1, Up = 2, AsDisplayed = 3 };

@@ -63,6 +63,20 @@ TEST_F(Offices, AnEditShowsAtOnceAndAFailedOneChangesNothing) {
     EXPECT_EQ(rowText(list, 1), "1|A&B 마트|111-22-33333|||서울 1층|");
 }
 
+// The session is read again for the new name, and the options with it, which the user did not ask about.
+TEST_F(Offices, ASaveReadsTheSessionAgainWithoutAWordOfTheOptions) {
+    SaveOption("부가세율", "ten");
+    openList();
+    prompts.expectWindow<FrmOffice_save>([&](FrmOffice_save& dialog) {
+        fill(dialog, "htField_1", "새 마트");
+        prompts.expectNotice("자료가 저장되었습니다.");
+        press(Qt::Key_F2);
+    });
+    press(Qt::Key_Return);
+    EXPECT_EQ(panel("pnlUserName"), "새 마트");
+    EXPECT_EQ(g_nVatRate, 10);
+}
+
 TEST_F(Offices, AreSearchedByTheChosenFieldAndABranchSeesOnlyItself) {
     const int branch = addOffice("강남점", {{"hno", "010-1234-5678"}});
     const Sheet& list = openList();

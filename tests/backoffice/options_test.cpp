@@ -70,19 +70,48 @@ TEST_F(Options, AreStoredForTheirOfficeAndReachTheSession) {
 
 TEST_F(Options, AValueThatTheWindowCannotShowStaysUntilAnotherIsChosen) {
     settings::shared().write("VAN정보", "VAN구분", 11);
-    const std::pair<QString, QString> odd[] = {{"부가세소수처리", "3"}, {"금액소수점수", "6"}, {"영문영수증", "2"}};
+    const std::pair<QString, QString> odd[] = {{"부가세소수처리", "3"}, {"영문영수증", "2"}};
     for (const auto& [key, value] : odd)
         SaveOption(key, value);
-    prompts.expectMessage("- 금액소수점수: [6] → 0"); // the session's reading tells of it
     save();
     for (const auto& [key, value] : odd)
         EXPECT_EQ(GetOption(key), value);
     EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "11");
 
     click(field("opCardCom_0"));
-    prompts.expectMessage("- 금액소수점수: [6] → 0");
     save();
     EXPECT_EQ(settings::shared().read("VAN정보", "VAN구분"), "0");
+}
+
+// A number that the tills cannot use is shown as the one that they use instead, and a save stores that, so that the
+// next reading has nothing to tell.
+TEST_F(Options, ANumberThatTheSessionCannotUseIsShownAndSavedAsTheOneItUses) {
+    const std::pair<const char*, const char*> stored[] = {
+        {"부가세", "abc"}, {"부가세율", "ten"}, {"금액소수점수", "6"}, {"영수증매수", "x"}};
+    for (const auto& [code, value] : stored)
+        SaveOption(code, value);
+    EXPECT_TRUE(field<QAbstractButton>("optVat_1").isChecked());
+    EXPECT_FALSE(field<QAbstractButton>("optVat_0").isChecked());
+    EXPECT_EQ(field<HCText>("htField_5").value(), 10);
+    EXPECT_EQ(field<QComboBox>("cmbDecNum_2").currentIndex(), 0);
+    EXPECT_EQ(field<HCText>("htPaperqnt_0").Text(), "1");
+    save();
+    const std::pair<const char*, const char*> used[] = {
+        {"부가세", "1"}, {"부가세율", "10"}, {"금액소수점수", "0"}, {"영수증매수", "1"}};
+    for (const auto& [code, value] : used)
+        EXPECT_EQ(GetOption(code), value) << code;
+}
+
+// A refused save says only why; a save that stored tells of what the session still cannot use.
+TEST_F(Options, OnlyASaveTellsOfTheOptionsThatTheSessionCannotUse) {
+    settings::own().write("Config", "DISPLAY_CHAR_LEN", "abc");
+    fill(field("htField_5"), "-10");
+    prompts.expectMessage("부가세율 설정값은 0 ~ 100의");
+    click(field("btnOK"));
+    ASSERT_TRUE(ui::loaded<frmOptions>());
+    fill(field("htField_5"), "8");
+    prompts.expectMessage("- DISPLAY_CHAR_LEN: [abc] → 32 (1 ~ 80)");
+    save();
 }
 
 // What the session's reading would not use is refused where it was typed.

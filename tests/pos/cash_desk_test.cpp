@@ -501,6 +501,7 @@ TEST_F(CashDesk, AnOpenCartFollowsANewPosNumber) {
 TEST_F(CashDesk, TheDeviceWindowsSaveByThemselves) {
     settings::own().write("시리얼설정", "비트", 9);
     settings::own().write("Config", "DISPLAY_KIND", -1);
+    settings::own().write("Config", "DISPLAY_LINE", "두줄");
     use<fPOption>("cmdOptinput", [&](fPOption& window) {
         prompts.expectWindow<fPOption_Serial>([&](fPOption_Serial& serial) {
             control<HCCombo>(serial, "Hccbo2").setCurrentText("홀수");
@@ -509,6 +510,7 @@ TEST_F(CashDesk, TheDeviceWindowsSaveByThemselves) {
         });
         click(window, "cmdScanOptions");
         prompts.expectWindow<fPOption_Dis>([&](fPOption_Dis& display) {
+            EXPECT_EQ(control<QComboBox>(display, "cmbDisplay1").currentText(), "2"); // as the session reads it
             control<QComboBox>(display, "cmbDisplay0").setCurrentText("이십");
             prompts.expectMessage("DISPLAY_CHAR_LEN 설정값은 1 ~ 80의 숫자여야 합니다.");
             press(Qt::Key_F2);

@@ -180,7 +180,7 @@ void frmMain::closeOtherWindows() {
 }
 
 void reloadSession() {
-    GetLoginUserInfo(g_nStaffCode);
+    GetLoginUserInfo(g_nStaffCode, UnusableOptions::Untold);
     if (auto* mainWindow = loaded<frmMain>())
         mainWindow->DispLUserInfo();
 }

@@ -76,13 +76,15 @@ OptionBinding::OptionBinding(const NumberOption& number, OptionControl control,
 
 void OptionBindings::Loaded::show(const QString& storedValue) {
     stored = storedValue;
-    binding.control.show(stored);
+    // What the session uses, so that the window never shows a number that the tills do not use.
+    unusable = binding.number && !binding.number->valueOf(stored);
+    binding.control.show(unusable ? binding.number->defaultText() : stored);
     shown = binding.control.read();
 }
 
 QString OptionBindings::Loaded::value() const {
     const QString present = binding.control.read();
-    return present == shown ? stored : present;
+    return present == shown && !unusable ? stored : present;
 }
 
 void OptionBindings::load(const std::vector<OptionBinding>& bindings) {
@@ -145,8 +147,10 @@ bool OptionBindings::save(const std::function<void(QWidget*)>& reveal) {
     execInParts([&] { saved = read.save({.write = write, .show = show}); });
     if (saved != Saved::Written)
         return false;
-    for (Loaded* option : changed) // stored now: a second save, after this PC's part failed, asks nothing
+    for (Loaded* option : changed) { // stored now: a second save, after this PC's part failed, asks nothing
         option->stored = option->shown = option->binding.control.read();
+        option->unusable = false;
+    }
 
     try {
         for (const Loaded& option : m_loaded) {

@@ -46,8 +46,10 @@ public:
     // Of the database's options only those changed here are written, together, so that another PC's change to the
     // rest stays; where one of them was changed there too since it was read, the user is asked as the edit dialogs
     // ask. This PC's options are stored only after them, and a control that the user left alone keeps the stored
-    // value, even one it cannot show. A number that the option may not hold is refused, and its control is handed to
-    // `reveal` before it takes the focus. False after a message, or when the user keeps another PC's change.
+    // value, even one it cannot show, unless it is a number that the option may not hold: that is shown as the
+    // default that the session uses instead, and stored so. A number that the option may not hold is refused where
+    // it was typed, and its control is handed to `reveal` before it takes the focus. False after a message, or when
+    // the user keeps another PC's change.
     bool save(const std::function<void(QWidget*)>& reveal = {});
 
 private:
@@ -55,9 +57,10 @@ private:
         OptionBinding binding;
         QString stored;
         QString shown;
+        bool unusable = false; // stored as a number that the option may not hold
 
         void show(const QString& storedValue);
-        bool changed() const { return binding.control.read() != shown; }
+        bool changed() const { return unusable || binding.control.read() != shown; }
         QString value() const;
     };
 

@@ -177,7 +177,8 @@ void frmOptions::save() {
                 tabs->setCurrentIndex(page);
         }
     });
-    ReadOptions();
+    // Read again also after a save that failed part way; only one that saved tells of the options it cannot use.
+    ReadOptions(saved ? UnusableOptions::Told : UnusableOptions::Untold);
     if (!saved)
         return;
     ShowFloatingNotice(phrase::saved);

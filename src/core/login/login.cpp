@@ -62,7 +62,7 @@ Authority authorityOf(int staffCode) {
     return Authority(db::value({"SELECT auth FROM staff WHERE code = ?", staffCode}).integer());
 }
 
-bool GetLoginUserInfo(int staffCode) {
+bool GetLoginUserInfo(int staffCode, UnusableOptions unusable) {
     // Office 0 only stands for "all offices" in lists; nobody works there.
     const auto found = trap("GetLoginUserInfo of Module modMain", [&] {
         return db::query({"SELECT s.code, s.id, s.ocode, s.name, s.auth, b.sno, b.tname"
@@ -76,6 +76,6 @@ bool GetLoginUserInfo(int staffCode) {
         return false;
     }
     fillSession((*found)[0]);
-    ReadOptions();
+    ReadOptions(unusable);
     return true;
 }

@@ -2,6 +2,7 @@
 // what staff.passwd holds is made by sys::hashPassword.
 #pragma once
 
+#include "core/options.h"
 #include "core/session.h"
 
 #include <QString>
@@ -23,5 +24,6 @@ bool PasswordIsEmpty(const QString& id);
 Authority authorityOf(int staffCode);
 
 // Makes that staff member the current user and reads the options of their office; with g_nStaffCode it reloads the
-// session. False after a message, with the session unchanged, when the row or its office is missing.
-bool GetLoginUserInfo(int staffCode);
+// session, which needs no word of the options. False after a message, with the session unchanged, when the row or
+// its office is missing.
+bool GetLoginUserInfo(int staffCode, UnusableOptions unusable = UnusableOptions::Told);

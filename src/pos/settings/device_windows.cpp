@@ -71,7 +71,9 @@ QComboBox* fPOption_Dis::makeNumberBox(const QString& setting, const QStringList
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(usual);
-    box->setCurrentText(settings::own().read(displaySection, setting, usual.last()));
+    // A number that the session cannot use shows as the one that it uses instead.
+    box->setCurrentText(option ? QString::number(numberOption(*option))
+                               : settings::own().read(displaySection, setting, usual.last()));
     m_numbers.insert(setting, box);
     if (option)
         m_limits.insert(setting, option);
