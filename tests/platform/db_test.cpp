@@ -1,3 +1,4 @@
+#include "platform/db/cipher_key.h"
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
 #include "platform/db/row_order.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -383,6 +385,11 @@ QString engineRun(const QString& file, const QString& password, const char* stat
 }
 
 TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
+    QByteArray salt(db::cipherSaltBytes, Qt::Uninitialized);
+    std::iota(salt.begin(), salt.end(), char(0));
+    EXPECT_EQ(db::cipherKey("qv4219", salt).toHex(),
+              "604d54837d82b47e69c571591441fc7007fe78984e7415bc904852c0b7bd543a");
+
     add("a", 1);
     connection.close();
     EXPECT_EQ(engineRun(file, password, "SELECT name FROM item"), "a");

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/cipher_key.h"
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
 #include "platform/db/page_log.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -31,9 +31,6 @@ constexpr int cachedStatements = 256;
 // waits, which tries about every millisecond, finds it free: three tills that never pause kept a fourth out for
 // a third of a second. So a transaction that follows this connection's last one lets the others try first.
 constexpr auto turnAfterWriting = std::chrono::microseconds(2'000);
-// The pinned cipher settings make the key with PBKDF2 and HMAC-SHA1 of the password and the salt that heads the file.
-constexpr int keyRounds = 64'000;
-constexpr qsizetype keyBytes = 32, saltBytes = 16;
 
 struct Statement {
     Statement() = default;
@@ -70,26 +67,6 @@ int waitWhileBusy(void*, int earlierTries) {
     return earlierTries < busyTries;
 }
 
-// One 20-byte block of PBKDF2 with HMAC-SHA1.
-QByteArray keyBlock(const QByteArray& password, const QByteArray& salt, int number) {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, password);
-    const char numbered[] = {0, 0, 0, char(number)};
-    mac.addData(salt);
-    mac.addData(numbered, sizeof numbered);
-    QByteArray round = mac.result();
-    QByteArray block = round;
-    for (int rounds = 1; rounds < keyRounds; ++rounds) {
-        mac.reset();
-        mac.addData(round);
-        round = mac.result();
-        char* into = block.data();
-        const char* from = round.constData();
-        for (qsizetype at = 0; at < block.size(); ++at)
-            into[at] = char(into[at] ^ from[at]);
-    }
-    return block;
-}
-
 // The statement that keys a connection to the file. The engine takes the key that it would make of the password
 // itself as it stands, with the salt, so that it is made once here and the readers of a sliced read open at once.
 // A new file gets a salt of its own; one that is unreadable or too short to hold a salt is left to the engine to
@@ -104,22 +81,14 @@ QByteArray keyStatement(const QString& file, const QString& password) {
     QFile source(file);
     QByteArray salt;
     if (source.size() == 0) { // missing, or empty, which the engine takes for new
-        salt.resize(saltBytes);
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
+        salt.resize(cipherSaltBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), cipherSaltBytes / 4);
     } else if (source.open(QIODevice::ReadOnly)) {
-        salt = source.read(saltBytes);
+        salt = source.read(cipherSaltBytes);
     }
-    if (salt.size() < saltBytes)
+    if (salt.size() < cipherSaltBytes)
         return asGiven();
-    // The two blocks are made side by side, in the time that the engine takes for the whole key.
-    const QByteArray utf8 = password.toUtf8();
-    QByteArray key, second;
-    {
-        const std::jthread other([&] { second = keyBlock(utf8, salt, 2); });
-        key = keyBlock(utf8, salt, 1);
-    }
-    key += second;
-    return "PRAGMA key = \"x'" + key.left(keyBytes).toHex() + salt.toHex() + "'\"";
+    return "PRAGMA key = \"x'" + cipherKey(password.toUtf8(), salt).toHex() + salt.toHex() + "'\"";
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
