@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <atomic>
 #include <mutex>
@@ -368,20 +369,79 @@ TEST_F(DatabaseTest, TheFileIsUnreadableWithoutItsPassword) {
     EXPECT_EQ(sys::readFile(file), bytes);
 }
 
-// The last row's first field of what the engine itself reads or writes, given only the password.
+// A connection of the engine itself, given only the password, as a tool or another program has.
+class EngineConnection {
+public:
+    EngineConnection(const QString& file, const QString& password) {
+        sqlite3_open_v2(file.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_exec(m_handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(m_handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(EngineConnection)
+    ~EngineConnection() { sqlite3_close(m_handle); }
+
+    // The last row's first field.
+    QString run(const char* statements) {
+        QString last;
+        const auto keep = [](void* into, int, char** fields, char**) {
+            *static_cast<QString*>(into) = QString::fromUtf8(fields[0]);
+            return 0;
+        };
+        return sqlite3_exec(m_handle, statements, keep, &last, nullptr) == SQLITE_OK ? last : "failed";
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
 QString engineRun(const QString& file, const QString& password, const char* statements) {
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
-    QString last;
-    const auto keep = [](void* into, int, char** fields, char**) {
-        *static_cast<QString*>(into) = QString::fromUtf8(fields[0]);
-        return 0;
+    return EngineConnection(file, password).run(statements);
+}
+
+// Another program puts the file in WAL mode, which several PCs over a share must not use and whose -wal a backup of
+// the file alone would leave out. While it has the file open, every connection refuses it by its name and writes
+// nothing; once it is alone, a connection puts the file back, with all that the -wal held.
+TEST_F(DatabaseTest, AFileInWalModeIsPutBackWhenAloneAndRefusedOtherwise) {
+    add("a");
+    const QString crashed = scratchPath("crashed.mdb");
+    const auto refused = [&](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.description().contains(QFileInfo(file).absoluteFilePath()))
+                << error.description().toStdString();
+            return error.number() == db::errors::locked;
+        }
+        return false;
     };
-    const int status = sqlite3_exec(handle, statements, keep, &last, nullptr);
-    sqlite3_close(handle);
-    return status == SQLITE_OK ? last : "failed";
+    {
+        EngineConnection shell(file, password);
+        ASSERT_EQ(shell.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                            "INSERT INTO item (name) VALUES ('in the wal'); PRAGMA journal_mode"),
+                  "wal");
+        // As a PC that was switched off left it.
+        sys::writeFile(crashed, *sys::readFile(file));
+        sys::writeFile(crashed + "-wal", *sys::readFile(file + "-wal"));
+
+        EXPECT_TRUE(refused([&] {
+            db::Transaction transaction(connection);
+            add("b");
+            transaction.commit();
+        })) << "a transaction of a connection opened before";
+        for (const db::Access access : {db::Access::InUse, db::Access::ReadOnly})
+            EXPECT_TRUE(refused([&] { db::Connection(file, password, access); })) << int(access);
+    }
+    {
+        db::Transaction transaction(connection);
+        add("b");
+        transaction.commit();
+    }
+    EXPECT_EQ(names(), "a,b,in the wal");
+    EXPECT_EQ(engineRun(file, password, "PRAGMA journal_mode"), "delete");
+
+    EXPECT_EQ(db::Connection(crashed, password).value("SELECT group_concat(name) FROM item"), "a,in the wal");
+    EXPECT_FALSE(QFile::exists(crashed + "-wal"));
+    EXPECT_EQ(engineRun(crashed, password, "PRAGMA journal_mode"), "delete");
 }
 
 TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {

@@ -145,6 +145,28 @@ struct Connection::State {
         return statement;
     }
 
+    // Only the rollback journal serves several PCs over a share, and a backup copies the file alone, without what a
+    // -wal beside it holds. So a file that another program put in WAL mode is put back, which the engine does only
+    // while no other connection has it open, and is refused otherwise.
+    void keepRollbackJournal() {
+        if (journalMode() != "wal")
+            return;
+        sqlite3_busy_handler(handle, nullptr, nullptr); // another holder answers at once
+        sqlite3_exec(handle, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite3_busy_handler(handle, waitWhileBusy, nullptr);
+        if (journalMode() != "delete")
+            throw Error(errors::locked, "다른 프로그램이 DB 파일을 이 프로그램이 쓰지 않는 기록 방식(WAL)으로 열고 "
+                                        "있습니다.\r\n" +
+                                            file + "\r\n그 프로그램을 모든 컴퓨터에서 닫은 뒤 다시 시도하세요.");
+    }
+
+    QByteArray journalMode() {
+        const std::unique_ptr<Statement> statement = compile("PRAGMA journal_mode");
+        return sqlite3_step(statement->handle) == SQLITE_ROW
+                   ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement->handle, 0)))
+                   : QByteArray();
+    }
+
     sqlite3_stmt* prepared(const QByteArray& text) {
         // A PRAGMA does its work while it is compiled.
         if (text.startsWith("PRAGMA") || !statements.contains(text))
@@ -204,6 +226,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     }
     run("SELECT count(*) FROM sqlite_master"); // the first read is what tests the password
     undoEngineLocks();
+    m_state->keepRollbackJournal();
     run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
     run("PRAGMA cache_size = -65536");
@@ -344,6 +367,12 @@ Transaction::Transaction(Connection& connection) : m_connection(connection), m_o
     if (m_outermost)
         std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
     m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    if (Connection::State& open = m_connection.state(); m_outermost && open.journalMode() == "wal") {
+        // Put in WAL mode by another program since the last transaction.
+        sqlite3_exec(open.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        open.keepRollbackJournal();
+        m_connection.run("BEGIN IMMEDIATE");
+    }
     ++m_connection.state().transactionDepth;
 }
 
