@@ -3,6 +3,7 @@
 #include "backoffice/main/main_window.h"
 #include "backoffice/staff/staff_picker.h"
 #include "backoffice/staff/staff_store.h"
+#include "common/messages.h"
 #include "common/windows.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
@@ -15,7 +16,12 @@
 #include "pos/sale/sale_screen.h"
 #include "reports/stock/adjustment_list.h"
 
+#include "platform/db/db.h"
+#include "platform/db/file_trouble.h"
+
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +75,21 @@ void wireStockTools() {
     productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 
+// Met inside a statement, on whatever thread runs it, and no transaction spans a prompt: so it is told from the event
+// loop, once none is open. The loop runs inside one only to paint.
+void showFileTrouble(const db::FileTrouble& trouble) {
+    if (db::inTransaction())
+        return void(QTimer::singleShot(0, QCoreApplication::instance(), [trouble] { showFileTrouble(trouble); }));
+    MsgWarn(trouble.path + "\r\n" + trouble.what);
+}
+
+void wireFileTrouble() {
+    db::onFileTrouble([](const db::FileTrouble& trouble) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [trouble] { showFileTrouble(trouble); }, Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 // One function for each interface, called from here.
@@ -79,4 +100,5 @@ void wireProgram() {
     wireStaffFinder();
     wireProductFinder();
     wireStockTools();
+    wireFileTrouble();
 }

@@ -1,5 +1,8 @@
 #include "platform/db/page_log.h"
 
+#include "platform/db/file_trouble.h"
+#include "platform/system/files.h"
+
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -134,14 +137,19 @@ struct LoggedFile : sqlite3_file {
     bool openLog() {
         // One removed or moved away is not written on unseen: the backups would never find it.
         if (struct stat open = {}, named = {};
-            log >= 0 && (::fstat(log, &open) != 0 || ::stat(logPath.c_str(), &named) != 0 ||
+            log >= 0 && (::fstat(log, &open) != 0 || ::lstat(logPath.c_str(), &named) != 0 ||
                          open.st_ino != named.st_ino || open.st_dev != named.st_dev)) {
             ::close(log);
             log = -1;
         }
         if (log < 0) {
             // With the database's own permissions, as the engine gives its journal, so that every user can write it.
-            log = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+            // Whoever may write the shop's folder may put a link there, to have every till cut the file it names.
+            const QString path = QString::fromStdString(logPath);
+            QString trouble;
+            log = sys::openPlainFile(path, O_RDWR | O_CREAT, mode, &trouble);
+            if (!trouble.isEmpty())
+                tellFileTrouble({path, trouble + " 그대로 두고, 백업은 DB 파일 전체를 비교합니다."});
             if (log < 0)
                 return false;
             if (struct stat status = {}; group >= 0 && ::fstat(log, &status) == 0 && status.st_gid != gid_t(group))
@@ -275,6 +283,31 @@ const sqlite3_io_methods loggedMethods = {
         },
 };
 
+// Set while the engine opens a main database file, which an installer may have made a link.
+thread_local bool openingMainDatabase = false;
+
+// The engine opens its journals and every other file beside the database through this. None is a link, nor anything
+// else than a plain file, for the engine would write into what that names, or wait on it.
+int openForTheEngine(const char* name, int flags, int mode) {
+    if (openingMainDatabase)
+        return ::open(name, flags, mode);
+    const QString path = QString::fromUtf8(name);
+    QString trouble;
+    int handle = sys::openPlainFile(path, flags, unsigned(mode), &trouble);
+    // Only read: a folder to sync, which may well be a link, and the system's source of chance.
+    if (struct stat status = {}; handle < 0 && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY &&
+                                 ::stat(name, &status) == 0 && (S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode))) {
+        trouble.clear();
+        handle = ::open(name, flags, mode_t(mode));
+    }
+    if (!trouble.isEmpty()) {
+        const int failure = errno;
+        tellFileTrouble({path, trouble + " 그대로 두었으므로 DB에 저장할 수 없습니다."});
+        errno = failure;
+    }
+    return handle;
+}
+
 int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags, int* outFlags) {
     auto* file = new (into) LoggedFile;
     file->pMethods = nullptr;
@@ -287,7 +320,9 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
             file->group = status.st_gid;
         }
     }
+    openingMainDatabase = file->isMainDatabase;
     const int status = below(vfs)->xOpen(below(vfs), name, file->below, flags, outFlags);
+    openingMainDatabase = false;
     if (status != SQLITE_OK || file->below->pMethods == nullptr) {
         if (file->below->pMethods)
             file->below->pMethods->xClose(file->below);
@@ -346,12 +381,19 @@ void logWrittenPages() {
         };
         return made;
     }();
-    static const bool registered = sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+    static const bool registered = [] {
+        sqlite3_vfs* system = below(&vfs);
+        if (system->iVersion >= 3)
+            system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openForTheEngine));
+        return sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+    }();
     Q_UNUSED(registered);
 }
 
-PageLog::PageLog(const QString& databaseFile) : m_file(pageLogOf(databaseFile)) {
-    m_file.open(QIODevice::ReadOnly); // none, and it is not followed
+PageLog::PageLog(const QString& databaseFile) {
+    // None, and it is not followed; nor is a link, nor what is not a plain file, which no writer of ours writes.
+    m_file.open(sys::openPlainFile(pageLogOf(databaseFile), O_RDONLY), QIODevice::ReadOnly,
+                QFileDevice::AutoCloseHandle);
 }
 
 std::optional<PageLogMark> PageLog::end() const {
