@@ -1,6 +1,7 @@
 #include "platform/db/cipher_key.h"
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/file_trouble.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
 #include "platform/system/files.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <mutex>
@@ -533,4 +535,41 @@ TEST_F(DatabaseTest, AFileThatGoesAwayIsToldAsGoneAndWorkedInOnceItIsBack) {
     };
     for (const auto& [status, file, number] : cases)
         EXPECT_EQ(db::engineError(status, "", file).number(), number) << status << ' ' << file.toStdString();
+}
+
+// The shop's folder swapped for another shop's under a running till, as when a share is pointed elsewhere or a folder
+// is restored by hand: the file that the till holds open takes nothing more, not even the journal that a half-done
+// commit of the other left at the same path; the till says so once and works on in the file now at the path.
+TEST_F(DatabaseTest, AFileReplacedUnderAConnectionTakesNothingMoreAndTheOneNowThereIsOpened) {
+    QStringList told;
+    db::onFileTrouble([&](const db::FileTrouble& trouble) { told << trouble.path; });
+    const auto hearNoMore = qScopeGuard([] { db::onFileTrouble({}); });
+    const QString shop = scratchPath("shop"), theirs = scratchPath("theirs"), file = "/dbMain.mdb";
+    for (const QString& folder : {shop, theirs, scratchPath("half done")}) {
+        sys::makeFolder(folder);
+        db::Connection made(folder + file, password, db::Access::Create);
+        made.exec("CREATE TABLE item (name, amount)");
+        made.exec({"INSERT INTO item VALUES (?, 0)", QFileInfo(folder).fileName()});
+    }
+    {
+        db::Connection other(theirs + file, password);
+        other.exec("PRAGMA cache_size = 10"); // so that its commit writes into the file before its end
+        db::Transaction adding(other);
+        other.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                   "INSERT INTO item SELECT 'more', randomblob(3000) FROM n");
+        // As the other shop's PC left it when it stopped.
+        for (const QString& part : {file, file + "-journal"})
+            sys::writeFile(scratchPath("half done") + part, *sys::readFile(theirs + part));
+    }
+    db::Connection till(shop + file, password, db::Access::InUse);
+    till.exec("INSERT INTO item VALUES ('sold', 1)");
+    const QByteArray held = *sys::readFile(shop + file);
+
+    ASSERT_TRUE(QDir().rename(shop, shop + ".away"));
+    ASSERT_TRUE(QDir().rename(scratchPath("half done"), shop));
+    EXPECT_EQ(till.value("SELECT group_concat(name) FROM item"), "theirs") << "its half-done commit undone";
+    till.exec("INSERT INTO item VALUES ('later', 1)");
+    EXPECT_EQ(sys::readFile(shop + ".away" + file), held);
+    EXPECT_EQ(db::Connection(shop + file, password).value("SELECT group_concat(name) FROM item"), "theirs,later");
+    EXPECT_EQ(told, QStringList{QFileInfo(shop + file).absoluteFilePath()});
 }

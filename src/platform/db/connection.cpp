@@ -175,8 +175,10 @@ struct Connection::State {
     }
 
     std::optional<UseLock> use;
-    QString file;   // for the readers
-    QByteArray key; // the statement that keys them
+    Access access = Access::ReadWrite;
+    QString password; // to open the file afresh; none for a reader
+    QString file;     // for the readers
+    QByteArray key;   // the statement that keys them
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
@@ -196,7 +198,9 @@ Connection::Connection(const QString& file, const QString& password, Access acce
                          requireExisting(file);
                      return password.isEmpty() ? QByteArray() : keyStatement(file, password);
                  }()},
-                 file, access) {}
+                 file, access) {
+    m_state->password = password;
+}
 
 Connection::Connection(const Key& key, const QString& file, Access access) : m_state(std::make_unique<State>()) {
     // The engine's count of its memory takes one lock for every allocation of every connection, which the readers of
@@ -211,6 +215,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     Q_UNUSED(configured);
     if (access == Access::InUse)
         m_state->use.emplace(file, UseLock::Kind::Shared);
+    m_state->access = access;
     m_state->file = QFileInfo(file).absoluteFilePath();
     m_state->key = key.statement;
     const QByteArray path = m_state->file.toUtf8();
@@ -277,8 +282,7 @@ qint64 Connection::lastInsertId() const {
 
 void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                                 const std::function<void(int number, Recordset rows, double ms)>& done) {
-    State& open = state();
-    const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
+    const bool alone = readers <= 1 || inTransaction() || state().before || !sqlite3_threadsafe();
     // The first runs here all the same: most reads are one statement.
     std::optional<Sql> pending = next();
     for (int number = 0; pending; ++number) {
@@ -293,6 +297,8 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
     }
     if (!pending)
         return;
+    // Taken after the first statement, which may have opened the file afresh.
+    const State& open = state();
     const auto openReader = [&open] {
         Connection reader(Key{open.key}, open.file, Access::ReadWrite);
         // A reader meets each page once a report, and another PC's commit empties its cache anyway.
@@ -352,7 +358,7 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
     };
     Value result;
     try {
-        result = work();
+        result = onTheFileAtItsPath(work);
     } catch (const Error&) {
         report(call == Timing::Call::Query ? -1 : 0, true);
         throw;
@@ -361,12 +367,43 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
     return result;
 }
 
+Value Connection::onTheFileAtItsPath(const std::function<Value()>& work) {
+    try {
+        return work();
+    } catch (const Error&) {
+        // Met before the work began: a transaction holds the file's locks, and nothing is looked at inside one. A
+        // reader has no password to open another file with.
+        if (!m_state || m_state->transactionDepth > 0 || !foundAnotherFileAtItsPath(m_state->handle) ||
+            (m_state->password.isEmpty() && !m_state->key.isEmpty()))
+            throw;
+    }
+    openAfresh();
+    return work();
+}
+
+// As when the shop's folder was swapped under a running till: the file held open takes nothing more, and the one now at
+// the path is opened as a start would open it.
+void Connection::openAfresh() {
+    State& held = state();
+    Connection fresh(held.file, held.password, held.access);
+    fresh.m_state->before = std::move(held.before);
+    fresh.m_state->after = std::move(held.after);
+    fresh.m_state->lastWriteEnded = held.lastWriteEnded;
+    m_state = std::move(fresh.m_state);
+}
+
 Transaction::Transaction() : Transaction(g_oConn) {}
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
     if (m_outermost)
         std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
-    m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    if (m_outermost)
+        m_connection.onTheFileAtItsPath([this] {
+            m_connection.run("BEGIN IMMEDIATE");
+            return Value();
+        });
+    else
+        m_connection.run("SAVEPOINT nested");
     if (Connection::State& open = m_connection.state(); m_outermost && open.journalMode() == "wal") {
         // Put in WAL mode by another program since the last transaction.
         sqlite3_exec(open.handle, "ROLLBACK", nullptr, nullptr, nullptr);

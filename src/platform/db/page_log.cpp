@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,6 +37,9 @@ constexpr Record stampMark = 0xFFFFFFFF;
 constexpr qint64 stampAt = 24;
 constexpr qint64 stampSize = sizeof(PageLogStamp);
 constexpr qint64 stampRecords = 1 + stampSize / recordSize;
+
+// Asks a main file whether its path was found to name another file; the engine passes an operation it does not know on.
+constexpr int replacedControl = 0x7A6B0001;
 
 // The stamp at the log's end, which the last commit that it names left; none when the log ends otherwise.
 std::optional<PageLogStamp> lastStampOf(int log) {
@@ -95,10 +99,27 @@ struct LoggedFile : sqlite3_file {
     // Looked at before the first write under each exclusive lock.
     bool stampLooked = false;
     bool unloggedBefore = false;
+    // The main file as it was opened. The engine finds its journal by the path, so once the path names another file,
+    // as when the shop's folder is swapped under a running till, a journal left there would be played into this one.
+    std::string path;
+    std::optional<std::pair<dev_t, ino_t>> opened;
+    bool replaced = false;
 
     ~LoggedFile() {
         if (log >= 0)
             ::close(log);
+    }
+
+    // Before each transaction and before a journal beside it is played back, under the first lock that each takes.
+    // A file that has gone is left to the engine, which tells it as gone.
+    bool pathNamesAnotherFile() {
+        if (struct stat named = {}; !replaced && opened && ::stat(path.c_str(), &named) == 0 &&
+                                    std::pair(named.st_dev, named.st_ino) != *opened) {
+            replaced = true;
+            tellFileTrouble({QString::fromStdString(path), "다른 DB 파일로 바뀌었습니다. 열려 있던 파일에는 더 쓰지 "
+                                                           "않고, 지금 그 자리에 있는 파일을 새로 엽니다."});
+        }
+        return replaced;
     }
 
     PageLogStamp stampOfFile() {
@@ -220,6 +241,8 @@ const sqlite3_io_methods loggedMethods = {
                 sqlite3_int64 at) { return methodsBelow(file).xRead(below(file), into, size, at); },
     .xWrite =
         [](sqlite3_file* file, const void* from, int size, sqlite3_int64 at) {
+            if (logged(file).replaced)
+                return SQLITE_READONLY_DBMOVED;
             // Noted before the write, which may be half done when it fails.
             if (logged(file).isMainDatabase) {
                 logged(file).lookAtStamp();
@@ -236,7 +259,12 @@ const sqlite3_io_methods loggedMethods = {
         },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return methodsBelow(file).xFileSize(below(file), size); },
-    .xLock = [](sqlite3_file* file, int level) { return methodsBelow(file).xLock(below(file), level); },
+    .xLock =
+        [](sqlite3_file* file, int level) {
+            if (logged(file).isMainDatabase && level == SQLITE_LOCK_SHARED && logged(file).pathNamesAnotherFile())
+                return SQLITE_READONLY_DBMOVED;
+            return methodsBelow(file).xLock(below(file), level);
+        },
     .xUnlock =
         [](sqlite3_file* file, int level) {
             // While the exclusive lock is still held, without which nothing was written.
@@ -245,8 +273,13 @@ const sqlite3_io_methods loggedMethods = {
         },
     .xCheckReservedLock = [](sqlite3_file* file,
                              int* held) { return methodsBelow(file).xCheckReservedLock(below(file), held); },
-    .xFileControl = [](sqlite3_file* file, int operation,
-                       void* argument) { return methodsBelow(file).xFileControl(below(file), operation, argument); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+            if (operation != replacedControl)
+                return methodsBelow(file).xFileControl(below(file), operation, argument);
+            *static_cast<int*>(argument) = logged(file).replaced;
+            return SQLITE_OK;
+        },
     .xSectorSize = [](sqlite3_file* file) { return methodsBelow(file).xSectorSize(below(file)); },
     .xDeviceCharacteristics = [](sqlite3_file* file) { return methodsBelow(file).xDeviceCharacteristics(below(file)); },
     .xShmMap =
@@ -314,6 +347,7 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
     file->below = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(into) + belowOffset);
     file->isMainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr;
     if (file->isMainDatabase) {
+        file->path = name;
         file->logPath = pageLogOf(QString::fromUtf8(name)).toStdString();
         if (struct stat status = {}; ::stat(name, &status) == 0) {
             file->mode = status.st_mode & 0777;
@@ -330,11 +364,18 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
         into->pMethods = nullptr;
         return status != SQLITE_OK ? status : SQLITE_CANTOPEN;
     }
+    if (struct stat status = {}; file->isMainDatabase && ::stat(name, &status) == 0)
+        file->opened = std::pair(status.st_dev, status.st_ino);
     file->pMethods = &loggedMethods;
     return SQLITE_OK;
 }
 
 } // namespace
+
+bool foundAnotherFileAtItsPath(sqlite3* connection) {
+    int replaced = 0;
+    return sqlite3_file_control(connection, "main", replacedControl, &replaced) == SQLITE_OK && replaced != 0;
+}
 
 QString pageLogOf(const QString& databaseFile) {
     return databaseFile + "-pages";
