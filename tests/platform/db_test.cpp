@@ -371,11 +371,11 @@ TEST_F(DatabaseTest, TheFileIsUnreadableWithoutItsPassword) {
     EXPECT_EQ(sys::readFile(file), bytes);
 }
 
-// A connection of the engine itself, given only the password, as a tool or another program has.
+// A connection of the engine itself, given only the password, as a tool or another program has: it keeps no log.
 class EngineConnection {
 public:
     EngineConnection(const QString& file, const QString& password) {
-        sqlite3_open_v2(file.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
         sqlite3_exec(m_handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(m_handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
     }
