@@ -110,8 +110,11 @@ int openPlainFile(const QString& path, int flags, unsigned mode, QString* troubl
     const QByteArray name = QFile::encodeName(path);
     const int handle = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
     struct stat status = {};
-    if (handle >= 0 && ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode))
-        return handle; // which the system never lets block, whatever the flag says
+    if (handle >= 0 && ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+        // The flag was for the open alone: a share's client may heed it in reads and writes.
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+        return handle;
+    }
     const int failure = handle >= 0 ? ELOOP : errno;
     if (handle >= 0)
         ::close(handle);
