@@ -395,20 +395,20 @@ void Connection::openAfresh() {
 Transaction::Transaction() : Transaction(g_oConn) {}
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
-    if (m_outermost)
+    if (m_outermost) {
         std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
-    if (m_outermost)
         m_connection.onTheFileAtItsPath([this] {
             m_connection.run("BEGIN IMMEDIATE");
+            if (Connection::State& open = m_connection.state(); open.journalMode() == "wal") {
+                // Put in WAL mode by another program since the last transaction.
+                sqlite3_exec(open.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+                open.keepRollbackJournal();
+                m_connection.run("BEGIN IMMEDIATE");
+            }
             return Value();
         });
-    else
+    } else {
         m_connection.run("SAVEPOINT nested");
-    if (Connection::State& open = m_connection.state(); m_outermost && open.journalMode() == "wal") {
-        // Put in WAL mode by another program since the last transaction.
-        sqlite3_exec(open.handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        open.keepRollbackJournal();
-        m_connection.run("BEGIN IMMEDIATE");
     }
     ++m_connection.state().transactionDepth;
 }
