@@ -54,16 +54,17 @@ void removeAbandonedDrafts(const QString& folder) {
     static const QRegularExpression draftName(R"(^[A-Za-z0-9]{6}\.part$)");
     for (const QString& name : QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden)) {
         const QString path = folder + '/' + name;
-        QFile draft;
-        QString trouble;
-        if (!draftName.match(name).hasMatch() || !draft.open(sys::openPlainFile(path, O_RDWR, 0666, &trouble),
-                                                             QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-            if (!trouble.isEmpty())
-                db::tellFileTrouble({path, trouble + " 그대로 두었습니다."});
+        if (!draftName.match(name).hasMatch())
             continue;
-        }
-        if (lockDraft(draft.handle()))
+        QString trouble;
+        const int draft = sys::openPlainFile(path, O_RDWR, 0666, &trouble);
+        if (!trouble.isEmpty())
+            db::tellFileTrouble({path, trouble + " 그대로 두었습니다."});
+        if (draft < 0)
+            continue;
+        if (lockDraft(draft))
             QFile::remove(path); // held, so that no job takes it up meanwhile
+        ::close(draft);
     }
 }
 

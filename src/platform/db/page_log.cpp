@@ -433,8 +433,8 @@ void logWrittenPages() {
 
 PageLog::PageLog(const QString& databaseFile) {
     // None, and it is not followed; nor is a link, nor what is not a plain file, which no writer of ours writes.
-    m_file.open(sys::openPlainFile(pageLogOf(databaseFile), O_RDONLY), QIODevice::ReadOnly,
-                QFileDevice::AutoCloseHandle);
+    if (const int log = sys::openPlainFile(pageLogOf(databaseFile), O_RDONLY); log >= 0)
+        m_file.open(log, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 std::optional<PageLogMark> PageLog::end() const {
