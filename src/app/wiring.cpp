@@ -3,6 +3,8 @@
 #include "backoffice/main/main_window.h"
 #include "backoffice/staff/staff_picker.h"
 #include "backoffice/staff/staff_store.h"
+#include "common/file_trouble.h"
+#include "common/messages.h"
 #include "common/windows.h"
 #include "controls/find_box.h"
 #include "core/login/login_window.h"
@@ -15,7 +17,12 @@
 #include "pos/sale/sale_screen.h"
 #include "reports/stock/adjustment_list.h"
 
+#include "platform/db/db.h"
+#include "platform/db/file_trouble.h"
+
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +76,13 @@ void wireStockTools() {
     productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 
+// Met inside a statement, on whatever thread runs it: told once no transaction, job or box is under way.
+void wireFileTrouble() {
+    db::onFileTrouble([](const db::FileTrouble& trouble) {
+        tellFileTrouble(trouble.path, trouble.what, AfterTheTrouble::AsTheReasonSays);
+    });
+}
+
 } // namespace
 
 // One function for each interface, called from here.
@@ -79,4 +93,5 @@ void wireProgram() {
     wireStaffFinder();
     wireProductFinder();
     wireStockTools();
+    wireFileTrouble();
 }

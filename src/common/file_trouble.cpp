@@ -24,11 +24,11 @@ bool somethingUnderWay() {
 
 } // namespace
 
-void FileTroubles::tell(const QString& path, const QString& reason) {
+void FileTroubles::tell(const QString& path, const QString& reason, AfterTheTrouble after) {
     if (m_told.contains(path))
         return;
     m_told.insert(path);
-    m_waiting.append({path, reason});
+    m_waiting.append({path, reason, after});
     if (m_waiting.size() > 1)
         return; // already on its way
     if (somethingUnderWay())
@@ -48,24 +48,25 @@ void FileTroubles::tellWaiting() {
         const Trouble trouble = waiting.first();
         const QString what =
             trouble.reason.contains(trouble.path) ? trouble.reason : trouble.path + "\r\n" + trouble.reason;
-        MsgWarn(what + "\r\n\r\n이 파일 없이 작업을 계속합니다. 이 파일의 문제는 프로그램을 다시 시작할 때까지 다시 "
-                       "알리지 않습니다.",
+        const QString goesOn =
+            trouble.after == AfterTheTrouble::WorkGoesOnWithout ? "이 파일 없이 작업을 계속합니다. " : "";
+        MsgWarn(what + "\r\n\r\n" + goesOn + "이 파일의 문제는 프로그램을 다시 시작할 때까지 다시 알리지 않습니다.",
                 "파일 오류");
         waiting.removeFirst();
     }
 }
 
-void tellFileTrouble(const QString& path, const QString& reason) {
+void tellFileTrouble(const QString& path, const QString& reason, AfterTheTrouble after) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) { // a tool with no windows
         qWarning("%s: %s", qUtf8Printable(path), qUtf8Printable(reason));
         return;
     }
     if (QThread::currentThread() != qApp->thread()) {
         QMetaObject::invokeMethod(
-            qApp, [=] { tellFileTrouble(path, reason); }, Qt::QueuedConnection);
+            qApp, [=] { tellFileTrouble(path, reason, after); }, Qt::QueuedConnection);
         return;
     }
-    fileTroubles().tell(path, reason);
+    fileTroubles().tell(path, reason, after);
 }
 
 void tellFileTrouble(const QString& path, const Error& error) {

@@ -14,7 +14,10 @@ class Store;
 // Tells the trouble once in a session for each file, naming the file and the reason, and returns: the work goes on.
 // The box waits until no transaction, long job or other box is under way, so it never holds the tills nor cuts into
 // what the user is answering.
-void tellFileTrouble(const QString& path, const QString& reason);
+// A reason may itself say what the program does about the file, as for those beside the database that it leaves alone.
+enum class AfterTheTrouble { WorkGoesOnWithout, AsTheReasonSays };
+void tellFileTrouble(const QString& path, const QString& reason,
+                     AfterTheTrouble after = AfterTheTrouble::WorkGoesOnWithout);
 // The reason is the error's description, which may name the file itself.
 void tellFileTrouble(const QString& path, const Error& error);
 
@@ -27,12 +30,13 @@ void rememberSetting(const settings::Store& store, const QString& section, const
 // starts a session of its own.
 class FileTroubles {
 public:
-    void tell(const QString& path, const QString& reason);
+    void tell(const QString& path, const QString& reason, AfterTheTrouble after);
 
 private:
     struct Trouble {
         QString path;
         QString reason;
+        AfterTheTrouble after;
     };
 
     static void tellWaiting();

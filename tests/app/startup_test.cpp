@@ -232,6 +232,8 @@ TEST_F(Startup, EveryReasonWhyTheFileTakesNoWritesIsToldBeforeAnyScreenOpens) {
     ASSERT_TRUE(QFile::link(scratchPath("nowhere/journal"), file + "-journal"));
     prompts.expectMessage("DB 파일을 읽거나 쓸 수 없습니다. 디스크, 네트워크 연결과 폴더 권한을 확인해 주세요.\r\n" +
                           file);
+    prompts.expectMessage(file +
+                          "-journal\r\n보통 파일이 아니라 링크입니다. 그대로 두었으므로 DB에 저장할 수 없습니다.");
     setNow("2024-03-16 08:00:00"); // the day's check finds the file sound and cannot record it, without a word
     EXPECT_TRUE(start());
     settleFileCheck();

@@ -1,5 +1,7 @@
+#include "platform/db/cipher_key.h"
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
+#include "platform/db/file_trouble.h"
 #include "platform/db/row_order.h"
 #include "platform/db/slices.h"
 #include "platform/system/files.h"
@@ -11,9 +13,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -366,23 +371,87 @@ TEST_F(DatabaseTest, TheFileIsUnreadableWithoutItsPassword) {
     EXPECT_EQ(sys::readFile(file), bytes);
 }
 
-// The last row's first field of what the engine itself reads or writes, given only the password.
+// A connection of the engine itself, given only the password, as a tool or another program has: it keeps no log.
+class EngineConnection {
+public:
+    EngineConnection(const QString& file, const QString& password) {
+        sqlite3_open_v2(file.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix");
+        sqlite3_exec(m_handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(m_handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(EngineConnection)
+    ~EngineConnection() { sqlite3_close(m_handle); }
+
+    // The last row's first field.
+    QString run(const char* statements) {
+        QString last;
+        const auto keep = [](void* into, int, char** fields, char**) {
+            *static_cast<QString*>(into) = QString::fromUtf8(fields[0]);
+            return 0;
+        };
+        return sqlite3_exec(m_handle, statements, keep, &last, nullptr) == SQLITE_OK ? last : "failed";
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
 QString engineRun(const QString& file, const QString& password, const char* statements) {
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(handle, ("PRAGMA key = " + db::literal(password)).utf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(handle, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
-    QString last;
-    const auto keep = [](void* into, int, char** fields, char**) {
-        *static_cast<QString*>(into) = QString::fromUtf8(fields[0]);
-        return 0;
+    return EngineConnection(file, password).run(statements);
+}
+
+// Another program puts the file in WAL mode, which several PCs over a share must not use and whose -wal a backup of
+// the file alone would leave out. While it has the file open, every connection refuses it by its name and writes
+// nothing; once it is alone, a connection puts the file back, with all that the -wal held.
+TEST_F(DatabaseTest, AFileInWalModeIsPutBackWhenAloneAndRefusedOtherwise) {
+    add("a");
+    const QString crashed = scratchPath("crashed.mdb");
+    const auto refused = [&](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.description().contains(QFileInfo(file).absoluteFilePath()))
+                << error.description().toStdString();
+            return error.number() == db::errors::locked;
+        }
+        return false;
     };
-    const int status = sqlite3_exec(handle, statements, keep, &last, nullptr);
-    sqlite3_close(handle);
-    return status == SQLITE_OK ? last : "failed";
+    {
+        EngineConnection shell(file, password);
+        ASSERT_EQ(shell.run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                            "INSERT INTO item (name) VALUES ('in the wal'); PRAGMA journal_mode"),
+                  "wal");
+        // As a PC that was switched off left it.
+        sys::writeFile(crashed, *sys::readFile(file));
+        sys::writeFile(crashed + "-wal", *sys::readFile(file + "-wal"));
+
+        EXPECT_TRUE(refused([&] {
+            db::Transaction transaction(connection);
+            add("b");
+            transaction.commit();
+        })) << "a transaction of a connection opened before";
+        for (const db::Access access : {db::Access::InUse, db::Access::ReadOnly})
+            EXPECT_TRUE(refused([&] { db::Connection(file, password, access); })) << int(access);
+    }
+    {
+        db::Transaction transaction(connection);
+        add("b");
+        transaction.commit();
+    }
+    EXPECT_EQ(names(), "a,b,in the wal");
+    EXPECT_EQ(engineRun(file, password, "PRAGMA journal_mode"), "delete");
+
+    EXPECT_EQ(db::Connection(crashed, password).value("SELECT group_concat(name) FROM item"), "a,in the wal");
+    EXPECT_FALSE(QFile::exists(crashed + "-wal"));
+    EXPECT_EQ(engineRun(crashed, password, "PRAGMA journal_mode"), "delete");
 }
 
 TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
+    QByteArray salt(db::cipherSaltBytes, Qt::Uninitialized);
+    std::iota(salt.begin(), salt.end(), char(0));
+    EXPECT_EQ(db::cipherKey("qv4219", salt).toHex(),
+              "604d54837d82b47e69c571591441fc7007fe78984e7415bc904852c0b7bd543a");
+
     add("a", 1);
     connection.close();
     EXPECT_EQ(engineRun(file, password, "SELECT name FROM item"), "a");
@@ -466,4 +535,41 @@ TEST_F(DatabaseTest, AFileThatGoesAwayIsToldAsGoneAndWorkedInOnceItIsBack) {
     };
     for (const auto& [status, file, number] : cases)
         EXPECT_EQ(db::engineError(status, "", file).number(), number) << status << ' ' << file.toStdString();
+}
+
+// The shop's folder swapped for another shop's under a running till, as when a share is pointed elsewhere or a folder
+// is restored by hand: the file that the till holds open takes nothing more, not even the journal that a half-done
+// commit of the other left at the same path; the till says so once and works on in the file now at the path.
+TEST_F(DatabaseTest, AFileReplacedUnderAConnectionTakesNothingMoreAndTheOneNowThereIsOpened) {
+    QStringList told;
+    db::onFileTrouble([&](const db::FileTrouble& trouble) { told << trouble.path; });
+    const auto hearNoMore = qScopeGuard([] { db::onFileTrouble({}); });
+    const QString shop = scratchPath("shop"), theirs = scratchPath("theirs"), file = "/dbMain.mdb";
+    for (const QString& folder : {shop, theirs, scratchPath("half done")}) {
+        sys::makeFolder(folder);
+        db::Connection made(folder + file, password, db::Access::Create);
+        made.exec("CREATE TABLE item (name, amount)");
+        made.exec({"INSERT INTO item VALUES (?, 0)", QFileInfo(folder).fileName()});
+    }
+    {
+        db::Connection other(theirs + file, password);
+        other.exec("PRAGMA cache_size = 10"); // so that its commit writes into the file before its end
+        db::Transaction adding(other);
+        other.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                   "INSERT INTO item SELECT 'more', randomblob(3000) FROM n");
+        // As the other shop's PC left it when it stopped.
+        for (const QString& part : {file, file + "-journal"})
+            sys::writeFile(scratchPath("half done") + part, *sys::readFile(theirs + part));
+    }
+    db::Connection till(shop + file, password, db::Access::InUse);
+    till.exec("INSERT INTO item VALUES ('sold', 1)");
+    const QByteArray held = *sys::readFile(shop + file);
+
+    ASSERT_TRUE(QDir().rename(shop, shop + ".away"));
+    ASSERT_TRUE(QDir().rename(scratchPath("half done"), shop));
+    EXPECT_EQ(till.value("SELECT group_concat(name) FROM item"), "theirs") << "its half-done commit undone";
+    till.exec("INSERT INTO item VALUES ('later', 1)");
+    EXPECT_EQ(sys::readFile(shop + ".away" + file), held);
+    EXPECT_EQ(db::Connection(shop + file, password).value("SELECT group_concat(name) FROM item"), "theirs,later");
+    EXPECT_EQ(told, QStringList{QFileInfo(shop + file).absoluteFilePath()});
 }

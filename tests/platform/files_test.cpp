@@ -4,6 +4,10 @@
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -96,6 +100,45 @@ TEST_F(FilesTest, AWriteThatFailsAnywhereLeavesTheOldFile) {
         left.write("new");
     }
     EXPECT_EQ(sys::readFile(path), "old") << "a writer never committed";
+}
+
+// Whoever may write a shared folder may put a link, a pipe or a folder where the program keeps a file of its own: none
+// is followed, written, made or waited on, and each is told for what it is.
+TEST_F(FilesTest, AFileOfTheProgramOpensOnlyWhereAPlainFileStands) {
+    const QString victim = scratchPath("victim"), nowhere = scratchPath("nowhere");
+    sys::writeFile(victim, "victim's");
+    sys::writeFile(scratchPath("plain"), "plain");
+    ASSERT_TRUE(QFile::link(victim, scratchPath("link")));
+    ASSERT_TRUE(QFile::link(nowhere, scratchPath("dangling")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scratchPath("pipe")).constData(), 0600), 0);
+    sys::makeFolder(scratchPath("folder"));
+    const QString link = "보통 파일이 아니라 링크입니다.";
+    const struct {
+        const char* name;
+        int flags;
+        bool opens;
+        QString trouble;
+    } cases[] = {{"plain", O_RDWR | O_CREAT, true, ""},
+                 {"missing", O_RDONLY, false, ""},
+                 {"missing", O_RDWR | O_CREAT, true, ""},
+                 {"link", O_RDWR | O_CREAT, false, link},
+                 {"link", O_RDONLY, false, link},
+                 {"dangling", O_RDWR | O_CREAT, false, link},
+                 {"pipe", O_RDONLY, false, "보통 파일이 아닙니다."},
+                 {"pipe", O_RDWR, false, "보통 파일이 아닙니다."},
+                 {"folder", O_RDONLY, false, "보통 파일이 아니라 폴더입니다."}};
+    for (const auto& [name, flags, opens, trouble] : cases) {
+        SCOPED_TRACE(std::string(name) + (flags == O_RDONLY ? " to read" : " to write"));
+        QString told;
+        const int handle = sys::openPlainFile(scratchPath(name), flags, 0600, &told);
+        EXPECT_EQ(handle >= 0, opens);
+        EXPECT_EQ(told, trouble);
+        if (handle >= 0)
+            ::close(handle);
+        EXPECT_EQ(sys::notAPlainFile(scratchPath(name)), trouble);
+    }
+    EXPECT_EQ(sys::readFile(victim), "victim's");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 } // namespace

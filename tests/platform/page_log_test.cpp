@@ -1,11 +1,17 @@
 #include "platform/db/connection.h"
+#include "platform/db/file_trouble.h"
 #include "platform/db/page_log.h"
+#include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "support/app_test.h"
 #include "support/unlogged_commit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 #include <set>
 
@@ -167,4 +173,53 @@ TEST_F(PageLogVfs, ACommitGoesOnWhereTheLogCannotBeKept) {
     connection.exec("INSERT INTO item VALUES (1)");
     EXPECT_EQ(connection.value("SELECT count(*) FROM item"), 1);
     EXPECT_FALSE(db::PageLog(other).namesLastCommit(stampOf(other)));
+}
+
+// Whoever may write the shop's folder may put a link or a pipe where the log, the lock file or the journal belongs, to
+// have every till cut or write the file it names. Nothing it names is touched or made, nothing waits on it, and each
+// is left as it stands and told once with its path. Without its log the file is saved all the same, and the log's
+// reader refuses it, so a backup compares the whole file; without its journal nothing is saved.
+TEST_F(PageLogVfs, NoFileBesideTheDatabaseIsFollowedWrittenOrWaitedOn) {
+    QStringList told;
+    db::onFileTrouble([&](const db::FileTrouble& trouble) { told << trouble.path; });
+    const auto hearNoMore = qScopeGuard([] { db::onFileTrouble({}); });
+    const QString victim = scratchPath("victim"), nowhere = scratchPath("nowhere");
+    sys::writeFile(victim, QByteArray(5000, 'v'));
+    ASSERT_TRUE(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions permissions = QFile::permissions(victim);
+    const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+        {"a link", [&](const QString& at) { ASSERT_TRUE(QFile::link(victim, at)); }},
+        {"a link to nothing", [&](const QString& at) { ASSERT_TRUE(QFile::link(nowhere, at)); }},
+        {"a pipe", [](const QString& at) { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0); }}};
+    for (const auto& [kind, putAt] : kinds) {
+        SCOPED_TRACE(kind);
+        told.clear();
+        const QString folder = scratchPath(QString::number(qHash(QString(kind))));
+        const QString shop = folder + "/dbMain.mdb";
+        sys::makeFolder(folder);
+        db::Connection(shop, password, db::Access::Create).exec("CREATE TABLE item (n)");
+        const QStringList beside{shop + ".lock", db::pageLogOf(shop)};
+        for (const QString& path : beside) {
+            QFile::remove(path);
+            putAt(path);
+        }
+        {
+            db::Connection till(shop, password, db::Access::InUse);
+            for (int commit = 0; commit < 2; ++commit)
+                till.exec("INSERT INTO item VALUES (1)");
+            EXPECT_EQ(till.value("SELECT count(*) FROM item"), 2);
+        }
+        EXPECT_EQ(told, beside) << "each once";
+        EXPECT_EQ(db::PageLog(shop).end(), std::nullopt);
+
+        told.clear();
+        putAt(shop + "-journal");
+        EXPECT_THROW(db::Connection(shop, password).exec("INSERT INTO item VALUES (1)"), Error);
+        EXPECT_EQ(told, QStringList{shop + "-journal"});
+        for (const QString& path : beside + QStringList{shop + "-journal"})
+            EXPECT_FALSE(sys::notAPlainFile(path).isEmpty()) << "left as it stands: " << path.toStdString();
+    }
+    EXPECT_EQ(sys::readFile(victim), QByteArray(5000, 'v'));
+    EXPECT_EQ(QFile::permissions(victim), permissions);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }

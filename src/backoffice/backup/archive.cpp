@@ -3,6 +3,7 @@
 #include "platform/db/committed_look.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/file_trouble.h"
 #include "platform/db/page_log.h"
 #include "platform/db/use_lock.h"
 #include "platform/system/clock.h"
@@ -57,9 +58,18 @@ void removeAbandonedDrafts(const QString& folder) {
     // Only names that a draft gets, so a finished backup or anybody else's file stays.
     static const QRegularExpression draftName(R"(^[A-Za-z0-9]{6}\.part$)");
     for (const QString& name : QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden)) {
-        QFile draft(folder + '/' + name);
-        if (draftName.match(name).hasMatch() && draft.open(QIODevice::ReadWrite) && lockDraft(draft.handle()))
-            draft.remove();
+        const QString path = folder + '/' + name;
+        if (!draftName.match(name).hasMatch())
+            continue;
+        QString trouble;
+        const int draft = sys::openPlainFile(path, O_RDWR, 0666, &trouble);
+        if (!trouble.isEmpty())
+            db::tellFileTrouble({path, trouble + " 그대로 두었습니다."});
+        if (draft < 0)
+            continue;
+        if (lockDraft(draft))
+            QFile::remove(path); // held, so that no job takes it up meanwhile
+        ::close(draft);
     }
 }
 
@@ -197,12 +207,18 @@ QString unusedDatedPath(const QString& stem) {
 
 // The journal of an interrupted save belongs to its database: left behind, it would be played into the next one. So
 // does the log of the blocks written into it.
+// Only plain files: what else stands beside it is left alone, and the database itself is not replaced.
 void moveWithJournal(const QString& from, const QString& to) {
+    if (const QString trouble = sys::notAPlainFile(from); !trouble.isEmpty())
+        throw Error::fileAccess(from, trouble);
     if (QFile::exists(from))
         move(from, to);
-    for (const auto& beside : {+[](const QString& file) { return file + "-journal"; }, &db::pageLogOf})
-        if (QFile::exists(beside(from)))
+    for (const auto& beside : {+[](const QString& file) { return file + "-journal"; }, &db::pageLogOf}) {
+        if (const QString trouble = sys::notAPlainFile(beside(from)); !trouble.isEmpty())
+            db::tellFileTrouble({beside(from), trouble + " 그대로 두었습니다."});
+        else if (QFile::exists(beside(from)))
             move(beside(from), beside(to));
+    }
 }
 
 // Neighbouring blocks are read in one, so that a share is asked as seldom as it can be.

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/cipher_key.h"
 #include "platform/db/db.h"
 #include "platform/db/errors.h"
 #include "platform/db/page_log.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -31,9 +31,6 @@ constexpr int cachedStatements = 256;
 // waits, which tries about every millisecond, finds it free: three tills that never pause kept a fourth out for
 // a third of a second. So a transaction that follows this connection's last one lets the others try first.
 constexpr auto turnAfterWriting = std::chrono::microseconds(2'000);
-// The pinned cipher settings make the key with PBKDF2 and HMAC-SHA1 of the password and the salt that heads the file.
-constexpr int keyRounds = 64'000;
-constexpr qsizetype keyBytes = 32, saltBytes = 16;
 
 struct Statement {
     Statement() = default;
@@ -72,26 +69,6 @@ int waitWhileBusy(void* hook, int earlierTries) {
     return earlierTries < busyTries;
 }
 
-// One 20-byte block of PBKDF2 with HMAC-SHA1.
-QByteArray keyBlock(const QByteArray& password, const QByteArray& salt, int number) {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, password);
-    const char numbered[] = {0, 0, 0, char(number)};
-    mac.addData(salt);
-    mac.addData(numbered, sizeof numbered);
-    QByteArray round = mac.result();
-    QByteArray block = round;
-    for (int rounds = 1; rounds < keyRounds; ++rounds) {
-        mac.reset();
-        mac.addData(round);
-        round = mac.result();
-        char* into = block.data();
-        const char* from = round.constData();
-        for (qsizetype at = 0; at < block.size(); ++at)
-            into[at] = char(into[at] ^ from[at]);
-    }
-    return block;
-}
-
 // The statement that keys a connection to the file. The engine takes the key that it would make of the password
 // itself as it stands, with the salt, so that it is made once here and the readers of a sliced read open at once.
 // A new file gets a salt of its own; one that is unreadable or too short to hold a salt is left to the engine to
@@ -106,22 +83,14 @@ QByteArray keyStatement(const QString& file, const QString& password) {
     QFile source(file);
     QByteArray salt;
     if (source.size() == 0) { // missing, or empty, which the engine takes for new
-        salt.resize(saltBytes);
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
+        salt.resize(cipherSaltBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), cipherSaltBytes / 4);
     } else if (source.open(QIODevice::ReadOnly)) {
-        salt = source.read(saltBytes);
+        salt = source.read(cipherSaltBytes);
     }
-    if (salt.size() < saltBytes)
+    if (salt.size() < cipherSaltBytes)
         return asGiven();
-    // The two blocks are made side by side, in the time that the engine takes for the whole key.
-    const QByteArray utf8 = password.toUtf8();
-    QByteArray key, second;
-    {
-        const std::jthread other([&] { second = keyBlock(utf8, salt, 2); });
-        key = keyBlock(utf8, salt, 1);
-    }
-    key += second;
-    return "PRAGMA key = \"x'" + key.left(keyBytes).toHex() + salt.toHex() + "'\"";
+    return "PRAGMA key = \"x'" + cipherKey(password.toUtf8(), salt).toHex() + salt.toHex() + "'\"";
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
@@ -178,6 +147,28 @@ struct Connection::State {
         return statement;
     }
 
+    // Only the rollback journal serves several PCs over a share, and a backup copies the file alone, without what a
+    // -wal beside it holds. So a file that another program put in WAL mode is put back, which the engine does only
+    // while no other connection has it open, and is refused otherwise.
+    void keepRollbackJournal() {
+        if (journalMode() != "wal")
+            return;
+        sqlite3_busy_handler(handle, nullptr, nullptr); // another holder answers at once
+        sqlite3_exec(handle, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite3_busy_handler(handle, waitWhileBusy, nullptr);
+        if (journalMode() != "delete")
+            throw Error(errors::locked, "다른 프로그램이 DB 파일을 이 프로그램이 쓰지 않는 기록 방식(WAL)으로 열고 "
+                                        "있습니다.\r\n" +
+                                            file + "\r\n그 프로그램을 모든 컴퓨터에서 닫은 뒤 다시 시도하세요.");
+    }
+
+    QByteArray journalMode() {
+        const std::unique_ptr<Statement> statement = compile("PRAGMA journal_mode");
+        return sqlite3_step(statement->handle) == SQLITE_ROW
+                   ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement->handle, 0)))
+                   : QByteArray();
+    }
+
     sqlite3_stmt* prepared(const QByteArray& text) {
         // A PRAGMA does its work while it is compiled.
         if (text.startsWith("PRAGMA") || !statements.contains(text))
@@ -186,8 +177,10 @@ struct Connection::State {
     }
 
     std::optional<UseLock> use;
-    QString file;   // for the readers
-    QByteArray key; // the statement that keys them
+    Access access = Access::ReadWrite;
+    QString password; // to open the file afresh; none for a reader
+    QString file;     // for the readers
+    QByteArray key;   // the statement that keys them
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
     int transactionDepth = 0;
@@ -208,7 +201,9 @@ Connection::Connection(const QString& file, const QString& password, Access acce
                          requireExisting(file);
                      return password.isEmpty() ? QByteArray() : keyStatement(file, password);
                  }()},
-                 file, access) {}
+                 file, access) {
+    m_state->password = password;
+}
 
 Connection::Connection(const Key& key, const QString& file, Access access) : m_state(std::make_unique<State>()) {
     // The engine's count of its memory takes one lock for every allocation of every connection, which the readers of
@@ -223,6 +218,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     Q_UNUSED(configured);
     if (access == Access::InUse)
         m_state->use.emplace(file, UseLock::Kind::Shared);
+    m_state->access = access;
     m_state->file = QFileInfo(file).absoluteFilePath();
     m_state->key = key.statement;
     const QByteArray path = m_state->file.toUtf8();
@@ -238,6 +234,7 @@ Connection::Connection(const Key& key, const QString& file, Access access) : m_s
     }
     run("SELECT count(*) FROM sqlite_master"); // the first read is what tests the password
     undoEngineLocks();
+    m_state->keepRollbackJournal();
     run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
     run("PRAGMA cache_size = -65536");
@@ -288,8 +285,7 @@ qint64 Connection::lastInsertId() const {
 
 void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
                                 const std::function<void(int number, Recordset rows, double ms)>& done) {
-    State& open = state();
-    const bool alone = readers <= 1 || inTransaction() || open.before || !sqlite3_threadsafe();
+    const bool alone = readers <= 1 || inTransaction() || state().before || !sqlite3_threadsafe();
     // The first runs here all the same: most reads are one statement.
     std::optional<Sql> pending = next();
     for (int number = 0; pending; ++number) {
@@ -304,6 +300,8 @@ void Connection::queryAlongside(int readers, const std::function<std::optional<S
     }
     if (!pending)
         return;
+    // Taken after the first statement, which may have opened the file afresh.
+    const State& open = state();
     const auto openReader = [&open] {
         Connection reader(Key{open.key}, open.file, Access::ReadWrite);
         // A reader meets each page once a report, and another PC's commit empties its cache anyway.
@@ -373,7 +371,7 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
     };
     Value result;
     try {
-        result = work();
+        result = onTheFileAtItsPath(work);
     } catch (const Error&) {
         report(call == Timing::Call::Query ? -1 : 0, true);
         throw;
@@ -382,12 +380,49 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
     return result;
 }
 
+Value Connection::onTheFileAtItsPath(const std::function<Value()>& work) {
+    try {
+        return work();
+    } catch (const Error&) {
+        // Met before the work began: a transaction holds the file's locks, and nothing is looked at inside one. A
+        // reader has no password to open another file with.
+        if (!m_state || m_state->transactionDepth > 0 || !foundAnotherFileAtItsPath(m_state->handle) ||
+            (m_state->password.isEmpty() && !m_state->key.isEmpty()))
+            throw;
+    }
+    openAfresh();
+    return work();
+}
+
+// As when the shop's folder was swapped under a running till: the file held open takes nothing more, and the one now at
+// the path is opened as a start would open it.
+void Connection::openAfresh() {
+    State& held = state();
+    Connection fresh(held.file, held.password, held.access);
+    fresh.m_state->before = std::move(held.before);
+    fresh.m_state->after = std::move(held.after);
+    fresh.m_state->lastWriteEnded = held.lastWriteEnded;
+    m_state = std::move(fresh.m_state);
+}
+
 Transaction::Transaction() : Transaction(g_oConn) {}
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
-    if (m_outermost)
+    if (m_outermost) {
         std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
-    m_connection.run(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+        m_connection.onTheFileAtItsPath([this] {
+            m_connection.run("BEGIN IMMEDIATE");
+            if (Connection::State& open = m_connection.state(); open.journalMode() == "wal") {
+                // Put in WAL mode by another program since the last transaction.
+                sqlite3_exec(open.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+                open.keepRollbackJournal();
+                m_connection.run("BEGIN IMMEDIATE");
+            }
+            return Value();
+        });
+    } else {
+        m_connection.run("SAVEPOINT nested");
+    }
     ++m_connection.state().transactionDepth;
 }
 

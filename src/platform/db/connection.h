@@ -83,6 +83,9 @@ private:
     Connection(const Key& key, const QString& file, Access access);
 
     State& state() const;
+    // Runs the work again on the file now at the path when the one held open was found replaced there before it.
+    Value onTheFileAtItsPath(const std::function<Value()>& work);
+    void openAfresh();
     Recordset run(const Sql& sql);
     void run(const Sql& sql, Recordset& rows);
     Value timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work);

@@ -1,5 +1,8 @@
 #include "platform/db/page_log.h"
 
+#include "platform/db/file_trouble.h"
+#include "platform/system/files.h"
+
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -33,6 +37,9 @@ constexpr Record stampMark = 0xFFFFFFFF;
 constexpr qint64 stampAt = pageLogStampAt;
 constexpr qint64 stampSize = sizeof(PageLogStamp);
 constexpr qint64 stampRecords = 1 + stampSize / recordSize;
+
+// Asks a main file whether its path was found to name another file; the engine passes an operation it does not know on.
+constexpr int replacedControl = 0x7A6B0001;
 
 // The stamp that ends the log's records before `end`; none when they end otherwise.
 std::optional<PageLogStamp> stampEndingAt(int log, qint64 end) {
@@ -96,10 +103,27 @@ struct LoggedFile : sqlite3_file {
     // Looked at before the first write under each exclusive lock.
     bool stampLooked = false;
     bool unloggedBefore = false;
+    // The main file as it was opened. The engine finds its journal by the path, so once the path names another file,
+    // as when the shop's folder is swapped under a running till, a journal left there would be played into this one.
+    std::string path;
+    std::optional<std::pair<dev_t, ino_t>> opened;
+    bool replaced = false;
 
     ~LoggedFile() {
         if (log >= 0)
             ::close(log);
+    }
+
+    // Before each transaction and before a journal beside it is played back, under the first lock that each takes.
+    // A file that has gone is left to the engine, which tells it as gone.
+    bool pathNamesAnotherFile() {
+        if (struct stat named = {}; !replaced && opened && ::stat(path.c_str(), &named) == 0 &&
+                                    std::pair(named.st_dev, named.st_ino) != *opened) {
+            replaced = true;
+            tellFileTrouble({QString::fromStdString(path), "다른 DB 파일로 바뀌었습니다. 열려 있던 파일에는 더 쓰지 "
+                                                           "않고, 지금 그 자리에 있는 파일을 새로 엽니다."});
+        }
+        return replaced;
     }
 
     PageLogStamp stampOfFile() {
@@ -138,14 +162,19 @@ struct LoggedFile : sqlite3_file {
     bool openLog() {
         // One removed or moved away is not written on unseen: the backups would never find it.
         if (struct stat open = {}, named = {};
-            log >= 0 && (::fstat(log, &open) != 0 || ::stat(logPath.c_str(), &named) != 0 ||
+            log >= 0 && (::fstat(log, &open) != 0 || ::lstat(logPath.c_str(), &named) != 0 ||
                          open.st_ino != named.st_ino || open.st_dev != named.st_dev)) {
             ::close(log);
             log = -1;
         }
         if (log < 0) {
             // With the database's own permissions, as the engine gives its journal, so that every user can write it.
-            log = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+            // Whoever may write the shop's folder may put a link there, to have every till cut the file it names.
+            const QString path = QString::fromStdString(logPath);
+            QString trouble;
+            log = sys::openPlainFile(path, O_RDWR | O_CREAT, mode, &trouble);
+            if (!trouble.isEmpty())
+                tellFileTrouble({path, trouble + " 그대로 두고, 백업은 DB 파일 전체를 비교합니다."});
             if (log < 0)
                 return false;
             if (struct stat status = {}; group >= 0 && ::fstat(log, &status) == 0 && status.st_gid != gid_t(group))
@@ -216,6 +245,8 @@ const sqlite3_io_methods loggedMethods = {
                 sqlite3_int64 at) { return methodsBelow(file).xRead(below(file), into, size, at); },
     .xWrite =
         [](sqlite3_file* file, const void* from, int size, sqlite3_int64 at) {
+            if (logged(file).replaced)
+                return SQLITE_READONLY_DBMOVED;
             // Noted before the write, which may be half done when it fails.
             if (logged(file).isMainDatabase) {
                 logged(file).lookAtStamp();
@@ -232,7 +263,12 @@ const sqlite3_io_methods loggedMethods = {
         },
     .xFileSize = [](sqlite3_file* file,
                     sqlite3_int64* size) { return methodsBelow(file).xFileSize(below(file), size); },
-    .xLock = [](sqlite3_file* file, int level) { return methodsBelow(file).xLock(below(file), level); },
+    .xLock =
+        [](sqlite3_file* file, int level) {
+            if (logged(file).isMainDatabase && level == SQLITE_LOCK_SHARED && logged(file).pathNamesAnotherFile())
+                return SQLITE_READONLY_DBMOVED;
+            return methodsBelow(file).xLock(below(file), level);
+        },
     .xUnlock =
         [](sqlite3_file* file, int level) {
             // While the exclusive lock is still held, without which nothing was written.
@@ -241,8 +277,13 @@ const sqlite3_io_methods loggedMethods = {
         },
     .xCheckReservedLock = [](sqlite3_file* file,
                              int* held) { return methodsBelow(file).xCheckReservedLock(below(file), held); },
-    .xFileControl = [](sqlite3_file* file, int operation,
-                       void* argument) { return methodsBelow(file).xFileControl(below(file), operation, argument); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+            if (operation != replacedControl)
+                return methodsBelow(file).xFileControl(below(file), operation, argument);
+            *static_cast<int*>(argument) = logged(file).replaced;
+            return SQLITE_OK;
+        },
     .xSectorSize = [](sqlite3_file* file) { return methodsBelow(file).xSectorSize(below(file)); },
     .xDeviceCharacteristics = [](sqlite3_file* file) { return methodsBelow(file).xDeviceCharacteristics(below(file)); },
     .xShmMap =
@@ -279,19 +320,47 @@ const sqlite3_io_methods loggedMethods = {
         },
 };
 
+// Set while the engine opens a main database file, which an installer may have made a link.
+thread_local bool openingMainDatabase = false;
+
+// The engine opens its journals and every other file beside the database through this. None is a link, nor anything
+// else than a plain file, for the engine would write into what that names, or wait on it.
+int openForTheEngine(const char* name, int flags, int mode) {
+    if (openingMainDatabase)
+        return ::open(name, flags, mode);
+    const QString path = QString::fromUtf8(name);
+    QString trouble;
+    int handle = sys::openPlainFile(path, flags, unsigned(mode), &trouble);
+    // Only read: a folder to sync, which may well be a link, and the system's source of chance.
+    if (struct stat status = {}; handle < 0 && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY &&
+                                 ::stat(name, &status) == 0 && (S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode))) {
+        trouble.clear();
+        handle = ::open(name, flags, mode_t(mode));
+    }
+    if (!trouble.isEmpty()) {
+        const int failure = errno;
+        tellFileTrouble({path, trouble + " 그대로 두었으므로 DB에 저장할 수 없습니다."});
+        errno = failure;
+    }
+    return handle;
+}
+
 int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags, int* outFlags) {
     auto* file = new (into) LoggedFile;
     file->pMethods = nullptr;
     file->below = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(into) + belowOffset);
     file->isMainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr;
     if (file->isMainDatabase) {
+        file->path = name;
         file->logPath = pageLogOf(QString::fromUtf8(name)).toStdString();
         if (struct stat status = {}; ::stat(name, &status) == 0) {
             file->mode = status.st_mode & 0777;
             file->group = status.st_gid;
         }
     }
+    openingMainDatabase = file->isMainDatabase;
     const int status = below(vfs)->xOpen(below(vfs), name, file->below, flags, outFlags);
+    openingMainDatabase = false;
     if (status != SQLITE_OK || file->below->pMethods == nullptr) {
         if (file->below->pMethods)
             file->below->pMethods->xClose(file->below);
@@ -299,11 +368,18 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
         into->pMethods = nullptr;
         return status != SQLITE_OK ? status : SQLITE_CANTOPEN;
     }
+    if (struct stat status = {}; file->isMainDatabase && ::stat(name, &status) == 0)
+        file->opened = std::pair(status.st_dev, status.st_ino);
     file->pMethods = &loggedMethods;
     return SQLITE_OK;
 }
 
 } // namespace
+
+bool foundAnotherFileAtItsPath(sqlite3* connection) {
+    int replaced = 0;
+    return sqlite3_file_control(connection, "main", replacedControl, &replaced) == SQLITE_OK && replaced != 0;
+}
 
 QString pageLogOf(const QString& databaseFile) {
     return databaseFile + "-pages";
@@ -350,12 +426,19 @@ void logWrittenPages() {
         };
         return made;
     }();
-    static const bool registered = sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+    static const bool registered = [] {
+        sqlite3_vfs* system = below(&vfs);
+        if (system->iVersion >= 3)
+            system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openForTheEngine));
+        return sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+    }();
     Q_UNUSED(registered);
 }
 
-PageLog::PageLog(const QString& databaseFile) : m_file(pageLogOf(databaseFile)) {
-    m_file.open(QIODevice::ReadOnly); // none, and it is not followed
+PageLog::PageLog(const QString& databaseFile) {
+    // None, and it is not followed; nor is a link, nor what is not a plain file, which no writer of ours writes.
+    if (const int log = sys::openPlainFile(pageLogOf(databaseFile), O_RDONLY); log >= 0)
+        m_file.open(log, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 std::optional<PageLogMark> PageLog::end() const {

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+struct sqlite3;
+
 namespace db {
 
 // The log is read in blocks of this size: the engine's page, pinned by the cipher settings.
@@ -20,6 +22,10 @@ QString pageLogOf(const QString& databaseFile);
 
 // Makes every connection of this process log what it writes into a main database file. Before the first one opens.
 void logWrittenPages();
+
+// Whether the path of a connection's main file was found, before a transaction or the playback of a journal, to name
+// another file than the one it holds open. Nothing more is then written through it.
+bool foundAnotherFileAtItsPath(sqlite3* connection);
 
 // What a commit leaves in the file's header, by which the log tells that the last commit is one that it names: the
 // bytes of the engine's change counter and what follows it, which every commit of every program changes, the cipher or

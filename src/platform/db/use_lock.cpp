@@ -1,6 +1,8 @@
 #include "platform/db/use_lock.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/file_trouble.h"
+#include "platform/system/files.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,13 +10,26 @@
 namespace db {
 
 // A byte-range lock, because file servers pass those on between their own programs and their clients.
-UseLock::UseLock(const QString& databaseFile, Kind kind) : m_file(databaseFile + ".lock") {
+UseLock::UseLock(const QString& databaseFile, Kind kind) {
+    const QString path = databaseFile + ".lock";
     const bool exclusive = kind == Kind::Exclusive;
-    if (!m_file.open(QIODevice::ReadWrite) && (exclusive || !m_file.open(QIODevice::ReadOnly))) {
+    // Never through a link, which whoever may write the shop's folder could point at any file.
+    QString trouble;
+    QIODevice::OpenMode mode = QIODevice::ReadWrite;
+    int handle = sys::openPlainFile(path, O_RDWR | O_CREAT, 0666, &trouble);
+    if (handle < 0 && trouble.isEmpty() && !exclusive) {
+        mode = QIODevice::ReadOnly;
+        handle = sys::openPlainFile(path, O_RDONLY, 0666, &trouble);
+    }
+    if (handle < 0) {
+        const QString reason = trouble.isEmpty() ? qt_error_string() : trouble;
         if (exclusive)
-            throw Error::fileAccess(m_file.fileName(), m_file.errorString());
+            throw Error::fileAccess(path, reason);
+        if (!trouble.isEmpty())
+            tellFileTrouble({path, trouble + " 그대로 두었습니다."});
         return;
     }
+    m_file.open(handle, mode, QFileDevice::AutoCloseHandle);
 
     struct flock range = {};
     range.l_type = exclusive ? F_WRLCK : F_RDLCK;
@@ -25,7 +40,7 @@ UseLock::UseLock(const QString& databaseFile, Kind kind) : m_file(databaseFile +
         throw Error(errors::locked, exclusive ? "다른 프로그램이나 컴퓨터에서 자료를 사용하고 있습니다."
                                               : "자료를 복구하는 중입니다. 잠시 후 다시 시작하세요.");
     if (exclusive)
-        throw Error::fileAccess(m_file.fileName(), qt_error_string());
+        throw Error::fileAccess(path, qt_error_string());
 }
 
 } // namespace db

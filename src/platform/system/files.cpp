@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sys {
@@ -99,6 +100,44 @@ void appendToFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (!file.open(QIODevice::Append) || file.write(content) != content.size() || !file.flush())
         throw Error::fileAccess(path, file.errorString());
+}
+
+namespace {
+
+QString troubleOf(mode_t mode) {
+    if (S_ISLNK(mode))
+        return "보통 파일이 아니라 링크입니다.";
+    if (S_ISDIR(mode))
+        return "보통 파일이 아니라 폴더입니다.";
+    return "보통 파일이 아닙니다.";
+}
+
+} // namespace
+
+int openPlainFile(const QString& path, int flags, unsigned mode, QString* trouble) {
+    const QByteArray name = QFile::encodeName(path);
+    const int handle = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
+    struct stat status = {};
+    if (handle >= 0 && ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+        // The flag was for the open alone: a share's client may heed it in reads and writes.
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+        return handle;
+    }
+    const int failure = handle >= 0 ? ELOOP : errno;
+    if (handle >= 0)
+        ::close(handle);
+    // A link, or what cannot be opened as a file, as a folder cannot be for writing.
+    if (trouble && (failure == ELOOP || failure == EISDIR || failure == ENXIO || handle >= 0))
+        *trouble = notAPlainFile(path);
+    errno = failure;
+    return -1;
+}
+
+QString notAPlainFile(const QString& path) {
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    return troubleOf(status.st_mode);
 }
 
 void makeFolder(const QString& path) {

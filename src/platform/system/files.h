@@ -58,6 +58,15 @@ void writeFile(const QString& path, const QByteArray& content);
 
 void appendToFile(const QString& path, const QByteArray& content);
 
+// Opens a file that the program keeps in a shared folder, where whoever may write the folder may have put something
+// else in its place: never through a link, never blocking on what is not a file, and only a plain file. The handle,
+// or -1 with errno set, and then `trouble`, when given, says what stands there instead, or stays empty when nothing
+// does or the file cannot be opened for another reason.
+int openPlainFile(const QString& path, int flags, unsigned mode = 0666, QString* trouble = nullptr);
+
+// What stands at the path instead of a plain file, as openPlainFile says it; empty for a plain file or nothing.
+QString notAPlainFile(const QString& path);
+
 // Makes the folder and those above it, where missing.
 void makeFolder(const QString& path);
 
