@@ -162,16 +162,17 @@ bool SaveInvnBase(const QString& productCode, double quantity) {
 
 bool InsertJego(const QString& productCode, int staffCode, QDate date, double quantity, const QString& memo) {
     bool found = false;
-    return execTogether([&] {
-               if (!(found = ExistsWhere("product", "code", productCode)))
-                   return;
-               db::insert("jego", {{"ocode", g_nOfficeCode},
-                                   {"scode", staffCode},
-                                   {"dealdate", date},
-                                   {"pcode", productCode},
-                                   {"qty", quantity},
-                                   {"bigo", memo}});
-               UpdateStock(TradeKind::Purchase, productCode, productCode, 0, quantity);
-           }) &&
-           found;
+    const bool stored = execTogether([&] {
+        found = ExistsWhere("product", "code", productCode);
+        if (!found)
+            return;
+        db::insert("jego", {{"ocode", g_nOfficeCode},
+                            {"scode", staffCode},
+                            {"dealdate", date},
+                            {"pcode", productCode},
+                            {"qty", quantity},
+                            {"bigo", memo}});
+        UpdateStock(TradeKind::Purchase, productCode, productCode, 0, quantity);
+    });
+    return stored && found;
 }
