@@ -239,9 +239,12 @@ TEST_F(StaffWindows, OnlyTheAdministratorChangesTheAdministrator) {
     Staff administrator = *loadStaff(adminStaffCode); // nor by any other window
     EXPECT_FALSE(updateStaff(administrator, sys::hashPassword("taken")));
     EXPECT_FALSE(deleteStaff(adminStaffCode));
+    EXPECT_FALSE(setMenuRights(clerk, {"MNUSTAFF"}, true)); // nor grant rights
     logInAs(adminStaffCode);
     administrator.id = "BOSS2";
     EXPECT_FALSE(updateStaff(administrator, std::nullopt));
+    EXPECT_FALSE(setMenuRights(adminStaffCode, {"MNUSTAFF"}, false));
+    EXPECT_EQ(rowsOf("SELECT scode FROM priv_menu"), QStringList{QString::number(manager)});
     EXPECT_TRUE(isPasswordOf(adminStaffCode, ""));
     EXPECT_EQ(rowsOf({"SELECT id FROM staff WHERE code = ?", adminStaffCode}), QStringList{"CHIEF"});
 }

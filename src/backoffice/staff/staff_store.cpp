@@ -87,7 +87,9 @@ db::Sql menuRightsQuery(int staffCode) {
             staffCode == adminStaffCode, staffCode};
 }
 
-void setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
+bool setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
+    if (!IsAdminUser() || staffCode == adminStaffCode)
+        return false;
     db::Transaction transaction;
     for (const QString& menuId : menuIds) {
         const db::Fields right{{"menuid", menuId}, {"scode", staffCode}};
@@ -96,4 +98,5 @@ void setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
             db::insert("priv_menu", right);
     }
     transaction.commit();
+    return true;
 }

@@ -58,4 +58,5 @@ bool deleteStaff(int code);
 
 // Every menu that has been used, as granted, menuname and menuid. The administrator has them all.
 db::Sql menuRightsQuery(int staffCode);
-void setMenuRights(int staffCode, const QStringList& menuIds, bool granted);
+// Only the administrator grants rights, and its own stay as they are, whichever window asks: false then.
+bool setMenuRights(int staffCode, const QStringList& menuIds, bool granted);
