@@ -1,3 +1,4 @@
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "core/stock.h"
 #include "documents/documents_test.h"
@@ -5,6 +6,8 @@
 #include "documents/reservations/reservation_search.h"
 #include "documents/reservations/reservation_window.h"
 #include "documents/slips/slip_editor.h"
+#include "documents/slips/slip_entry.h"
+#include "documents/write_failure.h"
 #include "support/other_pc_work.h"
 
 using enum TradeKind;
@@ -245,6 +248,24 @@ TEST_F(Reservations, ARowStandsOnlyForTheLineItRead) {
     click(window, "btnInput_0");
     EXPECT_EQ(rowsOf("SELECT code FROM sale UNION ALL SELECT gcode FROM orders_detail WHERE chg = 1"), QStringList{});
     EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|우유|");
+}
+
+// Chosen from a list read before another PC deleted it, a product makes no line of a reservation or a slip.
+TEST_F(Reservations, AProductDeletedSinceItWasChosenMakesNoLine) {
+    const auto refusal = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const WriteFailure& failure) {
+            return failure.description();
+        }
+        return QString();
+    };
+    const LineEdit gone{Name, {.product = "999999", .name = "없어진 상품"}};
+    Reservation order{.kind = Sale, .orderDate = "2024-03-15", .plannedDate = "2024-03-15", .customer = member};
+    QString slip;
+    EXPECT_EQ(refusal([&] { InsertDetail(order, gone); }), phrase::deletedMeanwhile);
+    EXPECT_EQ(refusal([&] { storeSlipEdit(Sale, slip, {.customer = member}, gone); }), phrase::deletedMeanwhile);
+    EXPECT_EQ(rowsOf("SELECT code FROM orders UNION ALL SELECT code FROM sale"), QStringList{});
 }
 
 TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
