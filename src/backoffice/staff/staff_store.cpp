@@ -74,11 +74,11 @@ bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash)
 bool deleteStaff(int code) {
     if (code == adminStaffCode)
         return false;
-    db::Transaction transaction;
-    const bool found = db::exec({"DELETE FROM staff WHERE code = ?", code}) > 0;
-    db::exec({"DELETE FROM priv_menu WHERE scode = ?", code});
-    transaction.commit();
-    return found;
+    return deleteUnlessInUse(staffUsages, "scode", code, [&] {
+        const bool found = db::exec({"DELETE FROM staff WHERE code = ?", code}) > 0;
+        db::exec({"DELETE FROM priv_menu WHERE scode = ?", code});
+        return found;
+    });
 }
 
 db::Sql menuRightsQuery(int staffCode) {

@@ -54,6 +54,7 @@ inline const std::vector<Usage> staffUsages{
 // whichever window asks.
 bool insertStaff(const Staff& staff, const QString& passwordHash);
 bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash);
+// Nor one in use (staffUsages).
 bool deleteStaff(int code);
 
 // Every menu that has been used, as granted, menuname and menuid. The administrator has them all.
