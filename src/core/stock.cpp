@@ -161,7 +161,11 @@ bool SaveInvnBase(const QString& productCode, double quantity) {
 }
 
 bool InsertJego(const QString& productCode, int staffCode, QDate date, double quantity, const QString& memo) {
-    return execTogether([&] {
+    bool found = false;
+    const bool stored = execTogether([&] {
+        found = ExistsWhere("product", "code", productCode);
+        if (!found)
+            return;
         db::insert("jego", {{"ocode", g_nOfficeCode},
                             {"scode", staffCode},
                             {"dealdate", date},
@@ -170,4 +174,5 @@ bool InsertJego(const QString& productCode, int staffCode, QDate date, double qu
                             {"bigo", memo}});
         UpdateStock(TradeKind::Purchase, productCode, productCode, 0, quantity);
     });
+    return stored && found;
 }

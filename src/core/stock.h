@@ -28,5 +28,5 @@ bool UpdateStock(TradeKind kind, const QString& oldProduct, const QString& newPr
                  double newQuantity);
 
 bool SaveInvnBase(const QString& productCode, double quantity); // the opening stock
-// Stores an adjustment and moves nstock by it.
+// Stores an adjustment and moves nstock by it. False, with nothing stored, when the product is gone.
 bool InsertJego(const QString& productCode, int staffCode, QDate date, double quantity, const QString& memo);

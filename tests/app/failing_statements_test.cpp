@@ -168,8 +168,8 @@ TEST_F(FailingStatements, OfAReservationAndItsConversion) {
             sweep("line", [&] { InsertDetail(order, choice(product)); });
         sweep("quantity", [&] { UpdateDetail(order, quantity("0001", 4, cola)); });
         sweep("line deleted", [&] { deleteReservationLine(order.code, "0004"); });
-        sweep("part converted", [&] { convertReservation(kind, order.code, {"0001", "0002"}); });
-        sweep("rest converted", [&] { convertReservation(kind, order.code, {"0001", "0003"}); });
+        sweep("part converted", [&] { convertReservation(kind, order.code, {{"0001", cola}, {"0002", milk}}); });
+        sweep("rest converted", [&] { convertReservation(kind, order.code, {{"0001", cola}, {"0003", cola}}); });
         sweep("deletion", [&] { deleteReservation(order.code); });
         EXPECT_EQ(stock(), (kind == TradeKind::Purchase ? QStringList{"5", "1"} : QStringList{"0", "0"}));
     }

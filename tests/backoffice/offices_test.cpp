@@ -100,7 +100,8 @@ TEST_F(Offices, AreSearchedByTheChosenFieldAndABranchSeesOnlyItself) {
 }
 
 TEST_F(Offices, AreDeletedOnlyWhenNothingRefersToThem) {
-    addStaff("KIM", {{"ocode", addOffice("분점")}});
+    const int branch = addOffice("분점");
+    addStaff("KIM", {{"ocode", branch}});
     const Sheet& list = openList();
     prompts.expectMessage("시스템의 기본자료이므로 삭제할 수 없습니다.");
     press(Qt::Key_F4);
@@ -108,6 +109,7 @@ TEST_F(Offices, AreDeletedOnlyWhenNothingRefersToThem) {
     press(Qt::Key_Down);
     prompts.expectMessage("「직원」에서 사용중");
     press(Qt::Key_F4);
+    EXPECT_FALSE(deleteOffice(branch)) << "whichever window asks";
 
     db::exec("DELETE FROM staff WHERE id = 'KIM'");
     failStatements("DELETE FROM office");

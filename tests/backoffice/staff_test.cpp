@@ -100,7 +100,7 @@ TEST_F(StaffWindows, TheNextEntryKeepsTheJoinDateAndAuthorityButNoLeaveDate) {
 }
 
 TEST_F(StaffWindows, RightsFollowTheActiveRowAndKeepAMemberFromBeingDeleted) {
-    addStaff("KIM");
+    const int kim = addStaff("KIM");
     addStaff("LEE");
     PassAuthority("mnuProduct", "상품");
     db::exec("INSERT INTO priv_menu (menuid, scode) VALUES ('MNUPRODUCT', 3), ('MNUPRODUCT', 3)");
@@ -123,6 +123,7 @@ TEST_F(StaffWindows, RightsFollowTheActiveRowAndKeepAMemberFromBeingDeleted) {
     click(all);
     prompts.expectMessage("「사용권한」에서 사용중");
     press(Qt::Key_F4);
+    EXPECT_FALSE(deleteStaff(kim)) << "whichever window asks";
     click(all);
     prompts.expectYes("정말로 삭제");
     prompts.expectNotice("자료를 삭제하였습니다.");
@@ -239,9 +240,12 @@ TEST_F(StaffWindows, OnlyTheAdministratorChangesTheAdministrator) {
     Staff administrator = *loadStaff(adminStaffCode); // nor by any other window
     EXPECT_FALSE(updateStaff(administrator, sys::hashPassword("taken")));
     EXPECT_FALSE(deleteStaff(adminStaffCode));
+    EXPECT_FALSE(setMenuRights(clerk, {"MNUSTAFF"}, true)); // nor grant rights
     logInAs(adminStaffCode);
     administrator.id = "BOSS2";
     EXPECT_FALSE(updateStaff(administrator, std::nullopt));
+    EXPECT_FALSE(setMenuRights(adminStaffCode, {"MNUSTAFF"}, false));
+    EXPECT_EQ(rowsOf("SELECT scode FROM priv_menu"), QStringList{QString::number(manager)});
     EXPECT_TRUE(isPasswordOf(adminStaffCode, ""));
     EXPECT_EQ(rowsOf({"SELECT id FROM staff WHERE code = ?", adminStaffCode}), QStringList{"CHIEF"});
 }

@@ -1,3 +1,4 @@
+#include "common/phrases.h"
 #include "common/windows.h"
 #include "core/stock.h"
 #include "documents/documents_test.h"
@@ -5,6 +6,8 @@
 #include "documents/reservations/reservation_search.h"
 #include "documents/reservations/reservation_window.h"
 #include "documents/slips/slip_editor.h"
+#include "documents/slips/slip_entry.h"
+#include "documents/write_failure.h"
 #include "support/other_pc_work.h"
 
 using enum TradeKind;
@@ -131,6 +134,7 @@ TEST_F(Reservations, OpeningTheWindowAfreshClosesOneKeptOnAnotherPcsHeader) {
 }
 
 TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
+    Reservation sale{.kind = Sale, .orderDate = "2024-03-15", .plannedDate = "2024-03-15", .customer = member};
     FrmOrd& window = open(Purchase);
     type("한빛\n");
     control<ucFindBox>(window, "fbCust").setText("");
@@ -144,14 +148,19 @@ TEST_F(Reservations, TheHeaderComesWithTheFirstLineAndGoesWithTheLast) {
     expectNothingStored({{"UPDATE orders ", "수정하는 중"}}, {}, [&] { enter(window, 1, Quantity, "5"); });
     EXPECT_EQ(window.spList->number(1, Quantity), 1);
 
+    InsertDetail(sale, {Name, {.product = cola, .name = "콜라"}}); // takes the next code
     prompts.expectYes("삭제하시겠습니까");
     prompts.expectNotice("삭제하였습니다");
     press(Qt::Key_F4);
-    EXPECT_EQ(sums(), "");
+    EXPECT_EQ(rowsOf({"SELECT code FROM orders WHERE code = ?", code}), QStringList{});
+    // The window keeps the code, and the next line stores the header again under it, not under the next one free.
+    EXPECT_EQ(control<QLabel>(window, "lblCode").text(), code);
     fill(window, "htField_4", "오후\t"); // no other PC took the header: nothing to ask or tell
     clickCell(*window.spList, 1, Name);
     type("콜라\n");
-    EXPECT_EQ(rowsOf("SELECT code, ccode, total, bigo FROM orders"), QStringList{code + '|' + supplier + "|550|오후"});
+    EXPECT_EQ(rowsOf({"SELECT code, ccode, total, bigo FROM orders WHERE code <> ?", sale.code}),
+              QStringList{code + '|' + supplier + "|550|오후"});
+    deleteReservation(sale.code);
 
     const auto confirm = [&] { prompts.expectYes("주문자료를 삭제"); };
     expectNothingStored({{"DELETE FROM orders_detail", "삭제도중"}, {"DELETE FROM orders ", "삭제도중"}}, confirm,
@@ -205,7 +214,7 @@ TEST_F(Reservations, AReservationDeletedOnAnotherPcTakesNoLineAndLeavesTheWindow
 }
 
 // Another PC deleted the last line and stored another product under its code: row 3 is not that line, and neither a
-// change nor a deletion of row 3 touches it. The window then shows what is stored.
+// change, a deletion nor a conversion of row 3 touches it. The window then shows what is stored.
 TEST_F(Reservations, ARowStandsOnlyForTheLineItRead) {
     FrmOrd& window = enterThreeLines();
     const auto putUnder3 = [&](const QString& product, const char* name) {
@@ -229,6 +238,34 @@ TEST_F(Reservations, ARowStandsOnlyForTheLineItRead) {
     press(Qt::Key_F4);
     EXPECT_EQ(stored(), others + QStringList{"0003|콜라|1"});
     EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|콜라|");
+
+    // Nor does a conversion: the ticked row 1 waits for a conversion of lines that are all as shown.
+    putUnder3(milk, "우유");
+    clickCell(*window.spList, 1, Tick);
+    clickCell(*window.spList, 3, Tick);
+    confirmConversion();
+    prompts.expectMessage("자료 전환중에 Detail에서 오류가 발생했습니다.");
+    click(window, "btnInput_0");
+    EXPECT_EQ(rowsOf("SELECT code FROM sale UNION ALL SELECT gcode FROM orders_detail WHERE chg = 1"), QStringList{});
+    EXPECT_EQ(columnText(*window.spList, Name), "콜라|우유|우유|");
+}
+
+// Chosen from a list read before another PC deleted it, a product makes no line of a reservation or a slip.
+TEST_F(Reservations, AProductDeletedSinceItWasChosenMakesNoLine) {
+    const auto refusal = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const WriteFailure& failure) {
+            return failure.description();
+        }
+        return QString();
+    };
+    const LineEdit gone{Name, {.product = "999999", .name = "없어진 상품"}};
+    Reservation order{.kind = Sale, .orderDate = "2024-03-15", .plannedDate = "2024-03-15", .customer = member};
+    QString slip;
+    EXPECT_EQ(refusal([&] { InsertDetail(order, gone); }), phrase::deletedMeanwhile);
+    EXPECT_EQ(refusal([&] { storeSlipEdit(Sale, slip, {.customer = member}, gone); }), phrase::deletedMeanwhile);
+    EXPECT_EQ(rowsOf("SELECT code FROM orders UNION ALL SELECT code FROM sale"), QStringList{});
 }
 
 TEST_F(Reservations, TwoOfThreeLinesBecomeASlipOnceOrNotAtAll) {
@@ -272,8 +309,8 @@ TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
     FrmOrd& window = enterThreeLines();
     for (const int row : {1, 2, 3})
         clickCell(*window.spList, row, Tick);
-    EXPECT_TRUE(convertReservation(Sale, code, {"0001", "0002"}));
-    EXPECT_FALSE(convertReservation(Sale, code, {"0001", "0002"}));
+    EXPECT_TRUE(convertReservation(Sale, code, {{"0001", cola}, {"0002", milk}}));
+    EXPECT_FALSE(convertReservation(Sale, code, {{"0001", cola}, {"0002", milk}}));
 
     confirmConversion();
     prompts.expectNotice("검색결과가 없습니다");
@@ -288,7 +325,7 @@ TEST_F(Reservations, LinesThatAnotherPcConvertedMeanwhileAreNotConvertedAgain) {
 TEST_F(Reservations, AConversionAddsToTheBalanceAsAnotherPcLeftIt) {
     FrmOrd& window = enterThreeLines();
     const auto balance = [&] { return rowsOf({"SELECT nowprice FROM customer WHERE code = ?", member}); };
-    onOtherPc("02", [&] { convertReservation(Sale, code, {"0003"}); });
+    onOtherPc("02", [&] { convertReservation(Sale, code, {{"0003", cola}}); });
     clickCell(*window.spList, 1, Tick);
     confirmConversion();
     click(window, "btnInput_0");
@@ -315,7 +352,7 @@ TEST_F(Reservations, AConversionKeepsTheBalanceOfACustomerWhoChangedSides) {
 
 TEST_F(Reservations, TheSearchListsConvertedOnesOnlyOnRequest) {
     FrmOrd& window = enterThreeLines();
-    convertReservation(Sale, code, {"0001", "0002", "0003"});
+    convertReservation(Sale, code, {{"0001", cola}, {"0002", milk}, {"0003", cola}});
     click(window, "btnInput_1");
 
     prompts.expectWindow<FrmEsti_sel>([&](FrmEsti_sel& search) {

@@ -273,6 +273,19 @@ TEST_F(SaleScreen, ScaleLabelsAndPriceOptions) {
     EXPECT_EQ(rowsOf({"SELECT sprice FROM product WHERE code = ?", cola}), QStringList{"990"});
 }
 
+// A branch's till changes the price of the sale, but not that of a product of the head office's class.
+TEST_F(SaleScreen, APriceChangeKeepsTheProductOfAnotherOffice) {
+    logInAs(addStaff("KIM", {{"ocode", addOffice("지점")}}));
+    SaveOption("상품단가변경", "1");
+    screen();
+    type(colaBarcode + "\n990");
+    prompts.expectYes("상품의 기초단가도 변경 하시겠습니까?");
+    prompts.expectMessage("다른 지점의 상품은 수정할 수 없습니다.");
+    press(Qt::Key_F2);
+    EXPECT_EQ(storedLines(), QStringList{"콜라|990|1"});
+    EXPECT_EQ(rowsOf({"SELECT sprice FROM product WHERE code = ?", cola}), QStringList{"1100"});
+}
+
 TEST_F(SaleScreen, AKilledProgramComesBackWithItsCart) {
     const pid_t till = fork();
     if (till == 0) {

@@ -54,5 +54,7 @@ bool updateOffice(const Office& office) {
 }
 
 bool deleteOffice(int code) {
-    return code != headOfficeCode && db::exec({"DELETE FROM office WHERE code = ?", code}) > 0;
+    return code != headOfficeCode && deleteUnlessInUse(officeUsages, "ocode", code, [&] {
+               return db::exec({"DELETE FROM office WHERE code = ?", code}) > 0;
+           });
 }

@@ -57,5 +57,5 @@ inline const std::vector<Usage> officeUsages{
 // Each gives whether it changed a row.
 bool insertOffice(const Office& office);
 bool updateOffice(const Office& office);
-// Never the head office, whichever window asks.
+// Never the head office, nor one in use (officeUsages), whichever window asks.
 bool deleteOffice(int code);

@@ -140,7 +140,8 @@ void FrmStaff_admin::setRights(const std::vector<int>& rows, bool granted) {
     QStringList menuIds;
     for (const int row : rows)
         menuIds << m_rights->text(row, MenuId);
-    if (!execTogether([&] { setMenuRights(m_rightsOwner, menuIds, granted); }))
+    bool changed = false;
+    if (!execTogether([&] { changed = setMenuRights(m_rightsOwner, menuIds, granted); }) || !changed)
         return RefreshRights();
     for (const int row : rows)
         showRight(row, granted);

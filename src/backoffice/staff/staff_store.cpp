@@ -74,11 +74,11 @@ bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash)
 bool deleteStaff(int code) {
     if (code == adminStaffCode)
         return false;
-    db::Transaction transaction;
-    const bool found = db::exec({"DELETE FROM staff WHERE code = ?", code}) > 0;
-    db::exec({"DELETE FROM priv_menu WHERE scode = ?", code});
-    transaction.commit();
-    return found;
+    return deleteUnlessInUse(staffUsages, "scode", code, [&] {
+        const bool found = db::exec({"DELETE FROM staff WHERE code = ?", code}) > 0;
+        db::exec({"DELETE FROM priv_menu WHERE scode = ?", code});
+        return found;
+    });
 }
 
 db::Sql menuRightsQuery(int staffCode) {
@@ -87,7 +87,9 @@ db::Sql menuRightsQuery(int staffCode) {
             staffCode == adminStaffCode, staffCode};
 }
 
-void setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
+bool setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
+    if (!IsAdminUser() || staffCode == adminStaffCode)
+        return false;
     db::Transaction transaction;
     for (const QString& menuId : menuIds) {
         const db::Fields right{{"menuid", menuId}, {"scode", staffCode}};
@@ -96,4 +98,5 @@ void setMenuRights(int staffCode, const QStringList& menuIds, bool granted) {
             db::insert("priv_menu", right);
     }
     transaction.commit();
+    return true;
 }

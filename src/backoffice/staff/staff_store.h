@@ -54,8 +54,10 @@ inline const std::vector<Usage> staffUsages{
 // whichever window asks.
 bool insertStaff(const Staff& staff, const QString& passwordHash);
 bool updateStaff(const Staff& staff, const std::optional<QString>& passwordHash);
+// Nor one in use (staffUsages).
 bool deleteStaff(int code);
 
 // Every menu that has been used, as granted, menuname and menuid. The administrator has them all.
 db::Sql menuRightsQuery(int staffCode);
-void setMenuRights(int staffCode, const QStringList& menuIds, bool granted);
+// Only the administrator grants rights, and its own stay as they are, whichever window asks: false then.
+bool setMenuRights(int staffCode, const QStringList& menuIds, bool granted);

@@ -1,5 +1,7 @@
 #include "documents/lines/line_edit.h"
 
+#include "common/phrases.h"
+#include "documents/write_failure.h"
 #include "masterdata/products/product_store.h"
 
 namespace {
@@ -13,11 +15,12 @@ void takeProduct(DocumentLine& line, const DocumentLine& chosen, TradeKind kind)
     line.piecesPerBox = 0;
     if (line.product == blankProductCode)
         return;
-    if (const std::optional<Product> product = loadProduct(line.product)) {
-        line.unit = product->unit;
-        line.price = kind == TradeKind::Sale ? product->salePrice : product->buyPrice;
-        line.piecesPerBox = product->piecesPerBox;
-    }
+    const std::optional<Product> product = loadProduct(line.product);
+    if (!product) // chosen from a list read before another PC deleted it
+        throw WriteFailure(phrase::deletedMeanwhile);
+    line.unit = product->unit;
+    line.price = kind == TradeKind::Sale ? product->salePrice : product->buyPrice;
+    line.piecesPerBox = product->piecesPerBox;
 }
 
 } // namespace

@@ -17,5 +17,6 @@ struct LineEdit {
 };
 
 // Takes the edited field over. A product brings its unit, its price on that side and the quantity 1, and boxes give
-// the quantity. The amounts are left to the caller's tax rule. Throws when the product cannot be read.
+// the quantity. The amounts are left to the caller's tax rule. Throws when the product cannot be read, and a
+// WriteFailure that names the deletion when it is no longer stored.
 void applyEdit(DocumentLine& line, const LineEdit& edit, TradeKind kind);

@@ -40,13 +40,13 @@ void linesHaveChanged(const QString& code) {
     StampMaster(code);
 }
 
-// A code is stored: the window lets go of it when its own deletion of the last line took the header.
-Reservation storedHeader(Reservation reservation) {
-    if (!reservation.code.isEmpty()) {
+Reservation storedHeader(Reservation reservation, HeaderState state) {
+    if (!reservation.code.isEmpty() && state == HeaderState::Stored) {
         requireDocument("orders", reservation.code);
         return *loadReservation(reservation.kind, reservation.code);
     }
-    reservation.code = nextDocumentCode("orders", sys::today(), g_sPosNo);
+    if (reservation.code.isEmpty())
+        reservation.code = nextDocumentCode("orders", sys::today(), g_sPosNo);
     db::insert("orders", columns.fields(reservation));
     return reservation;
 }
@@ -78,9 +78,9 @@ VatSplit CalcLineTax(double amount, const QString& productCode, const QString& c
     }
 }
 
-DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit) {
+DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit, HeaderState state) {
     db::Transaction transaction;
-    const Reservation header = failingWith(headerNotStoredText, [&] { return storedHeader(reservation); });
+    const Reservation header = failingWith(headerNotStoredText, [&] { return storedHeader(reservation, state); });
     DocumentLine line;
     applyEdit(line, edit, header.kind);
     priceLine(line, header.customer, g_nAmtDec);

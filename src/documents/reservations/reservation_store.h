@@ -34,9 +34,14 @@ std::vector<DocumentLine> loadReservationLines(const QString& code, LineState st
 // Always at 10 %, whatever rate the shop's options name, and not rounded.
 VatSplit CalcLineTax(double amount, const QString& productCode, const QString& customerCode);
 
-// Stores the line of a chosen product; a reservation without a code is stored first, under a new one. These and the
-// deletion of a line throw GoneMeanwhile for a reservation whose code is no longer stored (requireDocument).
-DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit);
+// What a reservation's code stands for: a stored header, or one that this PC's own deletion of the last line took
+// along, which the next line stores again under that code.
+enum class HeaderState { Stored, LetGo };
+
+// Stores the line of a chosen product; a reservation without a code is stored first, under a new one, and one let go
+// of under its own. These and the deletion of a line throw GoneMeanwhile for a reservation whose stored header is no
+// longer stored, which another PC deleted (requireDocument).
+DocumentLine InsertDetail(Reservation& reservation, const LineEdit& edit, HeaderState state = HeaderState::Stored);
 // Gives the line as it is now; nothing when it is gone, or holds another product than the row showed.
 std::optional<DocumentLine> UpdateDetail(const Reservation& reservation, const LineEdit& edit);
 // Rewrites both dates and the memo.
@@ -44,8 +49,8 @@ void UpdateMaster(const Reservation& reservation);
 // Notes the time and the user of a change.
 void StampMaster(const QString& code);
 
-// These give whether they found the row. The header goes with the last line, and with it the code, which a window then
-// lets go of; slips made from the lines stay.
+// These give whether they found the row. The header goes with the last line (HeaderState::LetGo); slips made from
+// the lines stay.
 // A line that holds another product than `product` is not found.
 bool deleteReservationLine(const QString& code, const QString& lineCode, const std::optional<QString>& product = {});
 bool deleteReservation(const QString& code);

@@ -160,6 +160,7 @@ void FrmOrd::find() {
 
 void FrmOrd::ClearMaster(bool bKeepCust) {
     m_stored = {.kind = m_gu};
+    m_header = HeaderState::Stored;
     m_read.forget();
     spList->clearRows();
     showCodeAndTotals();
@@ -205,7 +206,7 @@ void FrmOrd::showHeader(const Reservation& stored) {
 }
 
 void FrmOrd::Refresh_Sheet() {
-    if (!m_stored.code.isEmpty() && !writtenHeader(m_gu, m_stored.code))
+    if (!m_stored.code.isEmpty() && m_header == HeaderState::Stored && !writtenHeader(m_gu, m_stored.code))
         return ClearMaster(false); // deleted on another PC, which the user was told
     DispDetail();
 }
@@ -239,7 +240,7 @@ void FrmOrd::DispCustInfo() {
 // The sums are those of the whole reservation, whichever lines are on show.
 void FrmOrd::showCodeAndTotals() {
     m_code->setText(m_stored.code);
-    m_deleteAll->setEnabled(!m_stored.code.isEmpty());
+    m_deleteAll->setEnabled(!m_stored.code.isEmpty() && m_header == HeaderState::Stored);
     const Reservation sums = loadReservation(m_gu, m_stored.code).value_or(Reservation{});
     m_totals->setValue(1, Supply, sums.supply);
     m_totals->setValue(1, Vat, sums.vat);
@@ -260,8 +261,8 @@ Reservation FrmOrd::entered() const {
 
 std::optional<Saved> FrmOrd::storeHeader() {
     const Reservation reservation = entered();
-    if (reservation.code.isEmpty() || reservation == m_stored)
-        return Saved::Written;
+    if (reservation.code.isEmpty() || m_header == HeaderState::LetGo || reservation == m_stored)
+        return Saved::Written; // a header let go of is stored with the next line, as then typed
     const auto write = [&] {
         UpdateMaster(reservation);
         return true;
@@ -294,13 +295,14 @@ bool FrmOrd::addLine(const CellEdit& edit) {
 
     const std::optional<LineEdit> chosen = readEdit(edit);
     Reservation reservation = entered();
-    const auto insert = [&] { showLine(edit.row, InsertDetail(reservation, *chosen)); };
+    const auto insert = [&] { showLine(edit.row, InsertDetail(reservation, *chosen, m_header)); };
     if (!chosen || !writeLines("자료 저장중 Detail에서 오류가 발생했습니다.", insert))
         return false;
-    // A new reservation is read as stored. Of one on show the read stays, so that another PC's change to its header
-    // is still found when this PC writes the header.
-    if (m_stored.code.isEmpty()) {
+    // A header stored now is read as stored. Of one on show the read stays, so that another PC's change to it is
+    // still found when this PC writes the header.
+    if (m_stored.code.isEmpty() || m_header == HeaderState::LetGo) {
         m_stored = reservation;
+        m_header = HeaderState::Stored;
         readHeader(m_stored.code);
     }
     AddEntryRow();
@@ -347,7 +349,7 @@ void FrmOrd::deleteLine() {
     if (!deleteActiveLine("견적내역 삭제", remove))
         return;
     if (!writtenHeader(m_gu, m_stored.code)) { // the last line took the header along; the next line stores it anew
-        m_stored.code.clear();
+        m_header = HeaderState::LetGo;
         m_read.forget();
     }
     AddEntryRow();
@@ -372,16 +374,16 @@ void FrmOrd::convert() {
         storeHeader() != Saved::Written)
         return;
 
-    QStringList ticked;
+    std::vector<TickedLine> ticked;
     for (int row = 1; row <= spList->rowCount(); ++row) {
-        if (spList->isChecked(row, Tick) && !spList->isChecked(row, Converted))
-            ticked << GetLineCode(row);
+        if (!GetLineCode(row).isEmpty() && spList->isChecked(row, Tick) && !spList->isChecked(row, Converted))
+            ticked.push_back({GetLineCode(row), spList->text(row, Product)});
     }
     // Unless the user typed another, the balance shown is only a copy: another PC may have moved it since.
     const double shown = m_balance->value();
     const std::optional<double> typed = shown != m_balanceRead ? std::optional(shown) : std::nullopt;
     const auto write = [&] { convertReservation(m_gu, m_stored.code, ticked, typed); };
-    if (ticked.isEmpty())
+    if (ticked.empty())
         return;
     if (writeLines(notConvertedText, write))
         DispDetail();

@@ -50,7 +50,8 @@ private:
     void convert();
 
     TradeKind m_gu = TradeKind::Purchase;
-    Reservation m_stored; // the one on show; without a code while the window is empty
+    Reservation m_stored;                       // the one on show; without a code while the window is empty
+    HeaderState m_header = HeaderState::Stored; // of m_stored's code
     ReadRecord<Reservation> m_read;
     bool m_goingUp = false;
     double m_balanceRead = 0; // as m_balance showed it from nowprice; one typed over it is what a conversion adds to

@@ -23,9 +23,11 @@ std::vector<db::Row> readOpeningStock(int office, const QString& classCode, cons
     return db::orderedByFields(products, {"pname", "pnorm", "code"});
 }
 
-double addToOpeningStock(int office, const QString& productCode, double difference) {
+std::optional<double> addToOpeningStock(int office, const QString& productCode, double difference) {
     const db::Fields key{{"c_office", office}, {"c_product", productCode}};
     db::Transaction transaction;
+    if (!ExistsWhere("product", "code", productCode))
+        return std::nullopt;
     const double stored = db::value("SELECT qnt FROM invn_base WHERE " + db::matching(key)).number() + difference;
     db::upsert("invn_base", key, {{"qnt", stored}, {"update_chk", changeStamp()}});
     transaction.commit();

@@ -1,5 +1,7 @@
 #include "documents/stock/opening_stock_window.h"
 
+#include "common/messages.h"
+#include "common/phrases.h"
 #include "common/stored_tick.h"
 #include "core/connection.h"
 #include "core/session.h"
@@ -7,6 +9,7 @@
 #include "documents/stock/opening_stock.h"
 #include "grid/design.h"
 #include "grid/editing.h"
+#include "masterdata/products/product_store.h"
 #include "platform/system/clock.h"
 #include "platform/ui/application.h"
 
@@ -18,6 +21,13 @@ enum { Code = 1, Barcode, Name, Spec, Memo, OpeningStock, BuyPrice, CurrentStock
 
 const StoredTick askBeforeStoring{.key = "BaseInvn_Lock"};
 const StoredTick viewCurrentStock{.key = "기초재고_현재고보기", .section = "Config_Form"};
+
+// False, after saying so, for a product that another PC deleted since the list was read.
+bool productFound(bool found) {
+    if (!found)
+        MsgWarn(phrase::deletedMeanwhile);
+    return found;
+}
 
 GridReport report() {
     return {.headLeft = g_sOfficeName, .orientation = QPageLayout::Portrait, .margins = {.left = 0.8, .right = 0.1}};
@@ -97,23 +107,27 @@ bool FrmInvnBase_spr::storeEdit(const CellEdit& edit) {
         return storeCurrentStock(edit.row, difference);
 
     bool found = false;
-    return execTogether([&] { found = saveBuyPrice(product, typed); }) && found;
+    return execTogether([&] { found = saveBuyPrice(product, typed); }) && productFound(found);
 }
 
 // Both add the difference to what is stored, and show the sum, which may hold another PC's change too.
 bool FrmInvnBase_spr::storeOpeningStock(int row, double difference) {
     const int office = cmbOffice->ItemData();
-    double stored = 0;
-    if (!execTogether([&] { stored = addToOpeningStock(office, spList->text(row, Code), difference); }))
+    std::optional<double> stored;
+    if (!execTogether([&] { stored = addToOpeningStock(office, spList->text(row, Code), difference); }) ||
+        !productFound(stored.has_value()))
         return false;
-    spList->setValue(row, OpeningStock, stored);
+    spList->setValue(row, OpeningStock, *stored);
     if (office == g_nOfficeCode) // the current stock is always that of the user's own office
         showCurrentStockOf(row);
     return true;
 }
 
 bool FrmInvnBase_spr::storeCurrentStock(int row, double difference) {
-    if (!InsertJego(spList->text(row, Code), g_nStaffCode, sys::today(), difference, "현재고수정"))
+    // The adjustment refuses a product that is gone as well; asked first, the user hears why.
+    const QString product = spList->text(row, Code);
+    if (!productFound(isProductCodeTaken(product)) ||
+        !InsertJego(product, g_nStaffCode, sys::today(), difference, "현재고수정"))
         return false;
     showCurrentStockOf(row);
     return true;

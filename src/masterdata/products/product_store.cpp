@@ -61,6 +61,15 @@ std::vector<db::Row> readProducts(const db::Sql& fields, const ProductFilter& fi
     return db::orderedByFields(rows, order.isEmpty() ? QStringList{} : order + QStringList{"code"});
 }
 
+// Why the user's office may not change the product now, if it may not.
+std::optional<ProductSave> refusedChange(const QString& code) {
+    if (!isProductCodeTaken(code))
+        return ProductSave::Missing;
+    if (!mayChangeProduct(code))
+        return ProductSave::NotOurs;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Product> loadProduct(const QString& code) {
@@ -115,12 +124,19 @@ ProductSave insertProduct(const Product& product) {
 
 ProductSave updateProduct(const Product& product) {
     db::Transaction transaction;
-    if (!isProductCodeTaken(product.code))
-        return ProductSave::Missing;
-    if (!mayChangeProduct(product.code))
-        return ProductSave::NotOurs;
+    if (const std::optional<ProductSave> refused = refusedChange(product.code))
+        return *refused;
     replaceOpeningStock(product.code, product.openingStock);
     db::update("product", editedFields(product), {"code = ?", product.code});
+    transaction.commit();
+    return ProductSave::Saved;
+}
+
+ProductSave storeSalePrice(const QString& code, double price) {
+    db::Transaction transaction;
+    if (const std::optional<ProductSave> refused = refusedChange(code))
+        return *refused;
+    db::update("product", {{"sprice", price}}, {"code = ?", code});
     transaction.commit();
     return ProductSave::Saved;
 }

@@ -36,6 +36,8 @@ enum class ProductSave { Saved, CodeTaken, BarcodeTaken, Missing, NotOurs };
 // (mayChangeProduct) is NotOurs, whichever window asks.
 ProductSave insertProduct(const Product& product);
 ProductSave updateProduct(const Product& product);
+// The sale price alone, as the till's price change makes it the product's own: Saved, Missing or NotOurs.
+ProductSave storeSalePrice(const QString& code, double price);
 
 // For those who write a product by rules of their own: the columns that hold it, and the step that stores the opening
 // stock of the user's office and moves the running stock by the change. Take that step before writing the columns.

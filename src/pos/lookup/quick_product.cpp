@@ -13,6 +13,9 @@ using namespace ui;
 
 namespace {
 
+const QString missingText = "상품 자료를 찾을 수 없습니다.";
+const QString notOursText = "다른 지점의 상품은 수정할 수 없습니다.";
+
 constexpr std::pair<fPProd_Save::Field, QString Product::*> bindings[]{
     {fPProd_Save::Barcode, &Product::barcode},
     {fPProd_Save::Name, &Product::name},
@@ -59,7 +62,7 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
         return;
     const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
-        PosMsgInfo(stored ? "다른 지점의 상품은 수정할 수 없습니다." : "상품 자료를 찾을 수 없습니다.");
+        PosMsgInfo(stored ? notOursText : missingText);
         close();
         return;
     }
@@ -114,11 +117,19 @@ bool fPProd_Save::save() {
 void fPProd_Save::store(Product& product) {
     if (mode() == EditMode::Add)
         product.code = nextProductCode();
-    const ProductSave outcome = mode() == EditMode::Add ? insertProduct(product) : updateProduct(product);
-    if (outcome == ProductSave::Missing)
-        throw Refusal("상품 자료를 찾을 수 없습니다.");
-    if (outcome == ProductSave::NotOurs)
-        throw Refusal("다른 지점의 상품은 수정할 수 없습니다.");
-    if (outcome != ProductSave::Saved)
+    refuseUnlessSaved(mode() == EditMode::Add ? insertProduct(product) : updateProduct(product));
+}
+
+void refuseUnlessSaved(ProductSave outcome) {
+    switch (outcome) {
+    case ProductSave::Saved:
+        return;
+    case ProductSave::Missing:
+        throw Refusal(missingText);
+    case ProductSave::NotOurs:
+        throw Refusal(notOursText);
+    case ProductSave::CodeTaken:
+    case ProductSave::BarcodeTaken:
         throw Refusal("이미 등록된 바코드입니다.");
+    }
 }

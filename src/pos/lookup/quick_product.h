@@ -4,11 +4,15 @@
 #include "controls/combo_box.h"
 #include "controls/read_record.h"
 #include "masterdata/products/product.h"
+#include "masterdata/products/product_store.h"
 #include "pos/lookup/quick_window.h"
 
 #include <QPointer>
 
 class fPProd_Search;
+
+// Throws the till's Refusal for a write of a product that stored nothing.
+void refuseUnlessSaved(ProductSave outcome);
 
 class fPProd_Save : public QuickEditWindow {
 public:

@@ -273,7 +273,3 @@ void checkUnitPrice(double price) {
     if (!(price >= 0 && price <= highestPrice))
         throw Refusal("단가는 0 이상 " + FormatAmount(highestPrice) + " 이하여야 합니다.");
 }
-
-void storeSalePrice(const QString& productCode, double price) {
-    db::update("product", {{"sprice", price}}, {"code = ?", productCode});
-}

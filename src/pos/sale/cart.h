@@ -59,6 +59,3 @@ QList<HeldSale> heldSales();
 
 // Throws a Refusal for a negative price, or for one that must be a barcode scanned into the wrong place.
 void checkUnitPrice(double price);
-
-// Makes it the product's own sale price.
-void storeSalePrice(const QString& productCode, double price);

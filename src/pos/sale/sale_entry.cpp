@@ -116,7 +116,7 @@ void fPMain1024::changePrice(double typed) {
     showCart(index);
     const SaleLine line = m_cart.lines()[index];
     if (GetOption("상품단가변경", "0") == "1" && PosMsgYesNo("상품의 기초단가도 변경 하시겠습니까?"))
-        storeSalePrice(line.productCode, line.price);
+        refuseUnlessSaved(storeSalePrice(line.productCode, line.price));
 }
 
 void fPMain1024::setCustomer(const QString& code) {

@@ -48,6 +48,13 @@ TEST_F(StockAdjustmentTest, StaysOpenWithoutAQuantityOrAfterAFailure) {
 
     EXPECT_TRUE(dialog.isLoaded());
     EXPECT_EQ(control<HCText>(dialog, "htField_0").Text(), "3");
+    stopFailing();
+
+    // Nor is a product that another PC deleted since the dialog opened adjusted.
+    db::exec({"DELETE FROM product WHERE code = ?", cola});
+    prompts.expectMessage("자료저장을 실패하였습니다.");
+    press(Qt::Key_F2);
+    EXPECT_TRUE(dialog.isLoaded());
     EXPECT_THAT(rowsOf("SELECT qty FROM jego"), testing::IsEmpty());
     EXPECT_EQ(saves, 0);
 }

@@ -128,7 +128,7 @@ TEST_F(CleanUpTest, BalancesKeepASlipThatAnotherPcConvertedMeanwhile) {
             return;
         onOtherPc("03", [&] {
             for (const Reservation& order : orders)
-                ASSERT_TRUE(convertReservation(order.kind, order.code, {"0001"}));
+                ASSERT_TRUE(convertReservation(order.kind, order.code, {{"0001", milk}}));
         });
     });
     const QStringList during = balances();

@@ -70,6 +70,21 @@ TEST_F(OpeningStockTest, AnEditShowsWhatItStoredBesideAnotherPcsChange) {
     EXPECT_EQ(list.number(1, Current), 98);
 }
 
+// A product that another PC deleted since the list was read takes no opening stock, price or adjustment.
+TEST_F(OpeningStockTest, AProductDeletedOnAnotherPcTakesNoEdit) {
+    auto& window = openWindow<FrmInvnBase_spr>();
+    click(window, "chkViewCurJego");
+    const QString before = rowText(*window.spList, 1);
+    onOtherPc("02", [&] { db::exec({"DELETE FROM product WHERE code = ?", cola}); });
+    for (const int column : {Opening, Price, Current}) {
+        SCOPED_TRACE(column);
+        prompts.expectMessage("다른 PC에서 이 자료가 삭제되어");
+        enter(*window.spList, column, "5");
+        EXPECT_EQ(rowText(*window.spList, 1), before);
+    }
+    EXPECT_EQ(rowsOf("SELECT c_product FROM invn_base UNION ALL SELECT pcode FROM jego"), QStringList{});
+}
+
 TEST_F(OpeningStockTest, AnotherOfficeHasItsOwnOpeningStockAndClasses) {
     const int branch = addOffice("지점");
     addProduct("회", 9000, {{"gcode", addProductClass("수산", {{"ocode", addOffice("포구점")}})}});
