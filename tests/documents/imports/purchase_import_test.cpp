@@ -62,6 +62,23 @@ TEST_F(PurchaseImportTest, EachRowBecomesASlipOfTheChosenMonth) {
     }
 }
 
+TEST_F(PurchaseImportTest, ADateCellIsTheDayThatItShowsWithOrWithoutItsTime) {
+    workbook::Writer writer({.headings = {{"일자", "상품명", "수량", "단가", "공급가액", "부가세", "바코드"}}});
+    for (const auto& [serial, format] : {std::pair(45356.0, "yyyy-mm-dd"), {45357.75, "yyyy-mm-dd hh:mm"}}) {
+        writer.addRow({{.number = serial, .numberFormat = format},
+                       {.text = "얼음"},
+                       {.number = 1},
+                       {.number = 1},
+                       {.number = 1},
+                       {.number = 0}});
+    }
+    writer.save(scratchPath("dates.xls"));
+    choose(window, scratchPath("dates.xls"));
+    prompts.expectYes("백업필수!!");
+    start("btnImport");
+    EXPECT_EQ(rowsOf("SELECT dealdate FROM buy ORDER BY code"), (QStringList{"2024-03-05", "2024-03-06"}));
+}
+
 TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
     const struct {
         QString row;
