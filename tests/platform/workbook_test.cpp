@@ -86,6 +86,28 @@ TEST_F(WorkbookTest, FormulasGiveTheirLastResultAndErrorsAsExcelShowsThem) {
     EXPECT_FALSE(isErrorText(u"#1"));
 }
 
+TEST_F(WorkbookTest, ANumberShownAsADateGivesTheDateAlsoAsTheResultOfAFormula) {
+    Writer writer({});
+    writer.addRow({{.number = 45356, .numberFormat = "yyyy-mm-dd"},
+                   {.number = 45356.5, .numberFormat = "[$-412]yyyy\"년\" m\"월\" d\"일\" h:mm"},
+                   {.number = 0.5, .numberFormat = "hh:mm"},
+                   {},
+                   {},
+                   {},
+                   {}});
+    QByteArray records = unpackRecords(saved(writer)).value();
+    const QByteArray sheetWindow = QByteArray::fromHex("3e021200");
+    records.insert(records.indexOf(sheetWindow),
+                   QByteArray::fromHex("06001600 0000 0300 1200 000000008025e640 0000 00000000 0000"    // D1 as A1
+                                       "06001600 0000 0400 1300 000000009025e640 0000 00000000 0000"    // E1 as B1
+                                       "06001600 0000 0500 1400 000000000000e03f 0000 00000000 0000"    // F1 as C1
+                                       "06001600 0000 0600 0f00 000000008025e640 0000 00000000 0000")); // G1 general
+    sys::writeFile(path, packRecords(records));
+
+    EXPECT_EQ(rowText(read(path).value().at(0).rows.at(0)),
+              "2024-03-05|2024-03-05 12:00:00|12:00:00|2024-03-05|2024-03-05 12:00:00|12:00:00|#45356");
+}
+
 TEST_F(WorkbookTest, ALongTextRunsOnOverTheRecordsThatItTakes) {
     QString longText; // 9,000 syllables, each its own, so that a character read from the wrong byte shows
     for (int i = 0; i < 9000; ++i)

@@ -32,7 +32,8 @@ QString oneLine(QString text) {
 } // namespace
 
 std::optional<QDate> sheetDate(const QString& cell, QDate month) {
-    static const QRegularExpression wholeDate(R"(^(\d{4})([-./])(\d{1,2})\2(\d{1,2})$)");
+    // A date cell shown with its time reads as "2024-03-05 12:00:00".
+    static const QRegularExpression wholeDate(R"(^(\d{4})([-./])(\d{1,2})\2(\d{1,2})( \d{1,2}:\d{2}(:\d{2})?)?$)");
     if (const QRegularExpressionMatch date = wholeDate.match(cell); date.hasMatch())
         return QDate(date.captured(1).toInt(), date.captured(3).toInt(), date.captured(4).toInt());
     if (!text::isDigits(cell))

@@ -40,7 +40,7 @@ struct RowFields {
 };
 
 // A day of `month`, as "5", or a whole date, as the program writes it, "2024-03-05", or as "2024.03.05" or
-// "2024/03/05"; it may be no real date. Nothing when the cell is neither.
+// "2024/03/05", with or without its time; it may be no real date. Nothing when the cell is neither.
 std::optional<QDate> sheetDate(const QString& cell, QDate month);
 
 struct ImportSource {

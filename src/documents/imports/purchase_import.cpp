@@ -97,9 +97,21 @@ QString supplierNamed(const QString& name) {
         .text();
 }
 
+// Whether the name and spec that the row gives, if any, are its product's.
+bool namesProduct(const DocumentLine& line) {
+    const auto sameAs = [](const char* condition, const QString& text) {
+        return text.isEmpty() ? db::Sql() : db::Sql(condition, text);
+    };
+    return productWhere(
+               db::allOf({{"code = ?", line.product}, sameAs("pname = ?", line.name), sameAs("pnorm = ?", line.spec)}))
+        .has_value();
+}
+
 // Gives the line its product, and a name if the sheet has none: the product's, or else the barcode, which the row's
-// check has seen to be there. A unit that the sheet leaves empty is the product's.
-void identify(DocumentLine& line, const QString& barcode, const QString& code, Recognition recognition) {
+// check has seen to be there. A unit that the sheet leaves empty is the product's. False when the product found is not
+// the one that the row names: without a barcode, its name and spec must be the product's, or a mistyped code would
+// buy another product.
+bool identify(DocumentLine& line, const QString& barcode, const QString& code, Recognition recognition) {
     std::optional<db::Row> product;
     if (recognition == Recognition::ByBarcode)
         product = productWithBarcode(barcode);
@@ -108,15 +120,22 @@ void identify(DocumentLine& line, const QString& barcode, const QString& code, R
     else if (recognition == Recognition::ByNameAndSpec && !line.name.isEmpty())
         product = productWhere({"pname = ? AND pnorm = ?", line.name, line.spec});
 
-    if (product)
-        line.product = (*product)["code"].text();
-    if (line.unit.isEmpty() && product)
+    if (!product) {
+        if (line.name.isEmpty())
+            line.name = barcode;
+        return true;
+    }
+    line.product = (*product)["code"].text();
+    if (barcode.isEmpty() && !namesProduct(line))
+        return false;
+    if (line.unit.isEmpty())
         line.unit = (*product)["pdany"].text();
     if (!line.name.isEmpty())
-        return;
-    line.name = product ? (*product)["pname"].text() : barcode;
-    if (line.spec.isEmpty() && product)
+        return true;
+    line.name = (*product)["pname"].text();
+    if (line.spec.isEmpty())
         line.spec = (*product)["pnorm"].text();
+    return true;
 }
 
 void Insert_Trade(const SheetPurchase& purchase, const QString& supplier) {
@@ -136,7 +155,12 @@ RowResult writeSlip(ImportPass& pass, int row, const Options& options) {
     std::optional<SheetPurchase> read = readRow(pass, row, options);
     if (!read)
         return RowResult::Stop;
-    identify(read->line, read->barcode, pass.text(row, Code), options.recognition);
+    DocumentLine& line = read->line;
+    if (!identify(line, read->barcode, pass.text(row, Code), options.recognition)) {
+        pass.log(
+            about(row, "존재하는 코드와 상품명/규격이 다릅니다." + line.product + " " + line.name + " " + line.spec));
+        return RowResult::Stop;
+    }
     Insert_Trade(*read, options.supplierInBarcodeField ? supplierNamed(pass.text(row, Barcode)) : options.supplier);
     return RowResult::Written;
 }
@@ -201,8 +225,8 @@ RowFields renameFields(Field key) {
 }
 
 QList<ImportField> fields() {
-    return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},    {"단가"},
-            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품코드"}};
+    return {{"일자"}, {"바코드"},   {"상품명"}, {"규격"}, {"수량"}, {"단위"},     {"단가"},
+            {"V"},    {"공급가액"}, {"부가세"}, {"할인"}, {"비고"}, {"상품분류"}, {"상품코드"}};
 }
 
 void check(ImportPass& pass, const Options& options) {

@@ -20,6 +20,7 @@ enum Field {
     Vat,
     Discount,
     Memo,
+    Class, // read by nothing
     Code,
 };
 

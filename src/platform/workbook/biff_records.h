@@ -10,6 +10,7 @@ enum class RecordId : quint16 {
     EarlyDimensions = 0x0000, // Excel 2
     Formula = 0x0006,
     End = 0x000A,
+    DateSystem = 0x0022, // 1 when the days count from 1904
     Font = 0x0031,
     Continue = 0x003C,
     BookWindow = 0x003D,

@@ -1,5 +1,6 @@
 // The cells that FreeXL leaves empty or reads wrongly, read from the records themselves: the last results of
-// formulas, true, false and error values, and the cells of the shared texts.
+// formulas, true, false and error values, and the cells of the shared texts. A formula's number that its cell shows as
+// a date or time is given as FreeXL gives such a value cell.
 #pragma once
 
 #include "platform/workbook/workbook_cell.h"

@@ -15,7 +15,7 @@ FileKind probe(const QString& path);
 struct Worksheet {
     QString name;
     // From the sheet's first row to the last one that holds a value, all of the same length.
-    // Formulas give their last result, dates "YYYY-MM-DD".
+    // Formulas give their last result; dates are "YYYY-MM-DD", with " HH:MM:SS" where the cell shows its time.
     std::vector<Row> rows;
 };
 

@@ -62,6 +62,23 @@ TEST_F(PurchaseImportTest, EachRowBecomesASlipOfTheChosenMonth) {
     }
 }
 
+TEST_F(PurchaseImportTest, ADateCellIsTheDayThatItShowsWithOrWithoutItsTime) {
+    workbook::Writer writer({.headings = {{"일자", "상품명", "수량", "단가", "공급가액", "부가세", "바코드"}}});
+    for (const auto& [serial, format] : {std::pair(45356.0, "yyyy-mm-dd"), {45357.75, "yyyy-mm-dd hh:mm"}}) {
+        writer.addRow({{.number = serial, .numberFormat = format},
+                       {.text = "얼음"},
+                       {.number = 1},
+                       {.number = 1},
+                       {.number = 1},
+                       {.number = 0}});
+    }
+    writer.save(scratchPath("dates.xls"));
+    choose(window, scratchPath("dates.xls"));
+    prompts.expectYes("백업필수!!");
+    start("btnImport");
+    EXPECT_EQ(rowsOf("SELECT dealdate FROM buy ORDER BY code"), (QStringList{"2024-03-05", "2024-03-06"}));
+}
+
 TEST_F(PurchaseImportTest, ABadRowStopsTheRunAndSaysSo) {
     const struct {
         QString row;
@@ -137,8 +154,11 @@ TEST_F(PurchaseImportTest, WhereTheBarcodesFieldNamesTheSupplierEachSlipIsItsAnd
 
 TEST_F(PurchaseImportTest, ByCodeALineTakesItsProductAndACodeNotOnFileIsLeftOut) {
     db::exec({"UPDATE product SET pdany = '봉지' WHERE code = ?", chips});
-    choose(window, workbookOf({"일자|상품코드|상품명|수량|단가|공급가액|부가세|단위|비고", "1|" + chips + "||2|1|2|0||",
-                               "2||얼음|1|1|1|0|봉|냉동", "3|999999|얼음|1|1|1|0||", "4|000000|얼음|1|1|1|0||"}));
+    choose(window, workbookOf({"일자|상품코드|상품명|수량|단가|공급가액|부가세|단위|비고|상품분류",
+                               "1|" + chips + "||2|1|2|0|||과자", "2||얼음|1|1|1|0|봉|냉동|",
+                               "3|999999|얼음|1|1|1|0|||", "4|000000|얼음|1|1|1|0|||"}));
+    EXPECT_EQ(control<QLabel>(window, "lblCol1_12").text(), "상품분류:");
+    EXPECT_EQ(control<QLabel>(window, "lblCol1_13").text(), "상품코드:");
     select(window, "cboProdCmpType", 0);
     prompts.expectYes("백업필수!!");
     prompts.expectYes("자료검사도중");
@@ -151,6 +171,15 @@ TEST_F(PurchaseImportTest, ByCodeALineTakesItsProductAndACodeNotOnFileIsLeftOut)
     EXPECT_TRUE(logOf(window).contains("Row:3 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(999999)\n"
                                        "Row:4 상품코드 값이 등록되어 있지 않아 가져오지 않습니다.(000000)\n"))
         << logOf(window).toStdString();
+
+    // A code whose product has another name than the row's, with no barcode to tell, was mistyped.
+    choose(window, workbookOf({"일자|상품코드|상품명|수량|단가|공급가액|부가세", "5|" + chips + "|감자칩|1|1|1|0",
+                               "6|" + chips + "|얼음|1|1|1|0", "7|" + chips + "|감자칩|1|1|1|0"}));
+    prompts.expectYes("백업필수!!");
+    start("btnImport", "작업중단!\r\n1건의 자료를 가져오기 하였습니다.");
+    EXPECT_TRUE(logOf(window).contains("Row:2 존재하는 코드와 상품명/규격이 다릅니다." + chips + " 얼음 \n"))
+        << logOf(window).toStdString();
+    EXPECT_EQ(runningStock(chips), 3);
 
     map(purchaseImport::Code, 0);
     start("btnImport", "상품코드는 필수입니다.");
