@@ -155,6 +155,24 @@ TEST_F(BackupProgram, TheServerFolderIsAskedForOnce) {
     EXPECT_EQ(filesIn(scratchPath("server")).size(), 2);
 }
 
+// The folder is only remembered, so settings that cannot take it cost a question at the next backup, not this one.
+TEST_F(BackupProgram, AServerFolderThatCannotBeRememberedIsToldAndTheBackupGoesOn) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
+    const qint64 room = QFileInfo(g_sDBFile).size() + (64 << 10); // for the copy, not for the settings
+    backupSettings.write("Notes", "Filler", QString(room, 'x'));
+    sys::makeFolder(scratchPath("server"));
+    prompts.expectFile(scratchPath("server"));
+    prompts.expectMessage("파일에 접근할 수 없습니다: " + sys::configFolder() + "/backup.json");
+    prompts.expectMessage("백업이 완료되었습니다.");
+    {
+        const FullDisk full(room);
+        EXPECT_TRUE(runBackupProgram({"SERVERUP"}));
+    }
+    EXPECT_EQ(filesIn(scratchPath("server")).size(), 1);
+    EXPECT_EQ(backupSettings.read("Folders", "Server"), "");
+}
+
 // The folder handed over names another PC's shop, as when this PC worked on the server's and has since been switched
 // to its own: only the run that the main program starts with it may take it.
 TEST_F(BackupProgram, AHandOverServesOnlyTheRunItWasWrittenFor) {

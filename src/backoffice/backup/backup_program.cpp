@@ -1,6 +1,7 @@
 #include "backoffice/backup/backup_program.h"
 
 #include "backoffice/backup/archive.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/progress_window.h"
 #include "core/connection.h"
@@ -59,8 +60,8 @@ std::optional<QString> secondFolder() {
     if (!stored.isEmpty() && QDir(stored).exists())
         return stored;
     const auto chosen = ui::prompts().file({ui::FileRequest::Folder, "서버 백업을 보관할 폴더를 선택하세요.", {}, {}});
-    if (chosen)
-        backupSettings().write("Folders", "Server", *chosen);
+    if (chosen) // otherwise asked again next time
+        rememberSetting(backupSettings(), "Folders", "Server", *chosen);
     return chosen;
 }
 
