@@ -7,7 +7,8 @@
 
 int main(int argc, char* argv[]) {
     const ui::Application application(argc, argv);
-    const bool done = runBackupProgram(QApplication::arguments().mid(1));
+    const bool done =
+        runBackupProgram(QApplication::arguments().mid(1), qEnvironmentVariable(qUtf8Printable(handOverVariable)));
     ui::closeAllWindows();
     return done ? EXIT_SUCCESS : EXIT_FAILURE;
 }

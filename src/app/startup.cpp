@@ -52,12 +52,13 @@ void informOtherPrograms() {
                        .addressFile = "dbPost.mdb"});
 }
 
+// Where the maker's tools find the program: a start does without it.
 void recordFirstInstallation() {
     const settings::Store store = settings::own();
     if (!store.read("Config", "AppPath").isEmpty())
         return;
-    store.write("Config", "AppPath", sys::programFolder());
-    store.write("Config", "AppExeName", programFileName() + ".exe");
+    rememberSetting(store, "Config", "AppPath", sys::programFolder());
+    rememberSetting(store, "Config", "AppExeName", programFileName() + ".exe");
 }
 
 bool openShop() {
@@ -75,7 +76,7 @@ bool InitApp() {
     g_bAppInit = true;
     g_nOSType = GetOSTypeCode();
     g_bHost64Bit = IsHost64Bit();
-    trap(inInitApp, recordFirstInstallation);
+    recordFirstInstallation();
     return trap(inInitApp, openShop).value_or(false);
 }
 

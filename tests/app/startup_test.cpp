@@ -9,6 +9,7 @@
 #include "platform/settings/store.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "support/full_disk.h"
 #include "support/shop_test.h"
 #include "support/web_server.h"
 
@@ -116,6 +117,20 @@ TEST_F(Startup, FilesForOtherProgramsThatCannotBeWrittenStopNoStart) {
     }
     ASSERT_TRUE(start());
     EXPECT_TRUE(prompts.lastMessage().text.contains("이 파일 없이 작업을 계속합니다"));
+}
+
+// On settings that take no write, the first start names their file once, for all that it and the login only remember,
+// and goes on to the login.
+TEST_F(Startup, AFirstStartOnSettingsThatTakeNoWriteGoesOnToTheLogin) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
+    const qint64 room = QFileInfo(localDatabaseFolder() + "/dbMain.mdb").size() + (256 << 10); // for the shop
+    store.write("Config", "DB경로", localDatabaseFolder());
+    store.write("Notes", "Filler", QString(room, 'x'));
+    prompts.expectMessage("파일에 접근할 수 없습니다: " + store.path());
+    const FullDisk full(room);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(store.read("Config", "AppPath"), "");
 }
 
 TEST_F(Startup, ASecondStartIsRefusedUntilTheFirstEnds) {

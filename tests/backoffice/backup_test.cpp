@@ -155,6 +155,24 @@ TEST_F(BackupProgram, TheServerFolderIsAskedForOnce) {
     EXPECT_EQ(filesIn(scratchPath("server")).size(), 2);
 }
 
+// The folder is only remembered, so settings that cannot take it cost a question at the next backup, not this one.
+TEST_F(BackupProgram, AServerFolderThatCannotBeRememberedIsToldAndTheBackupGoesOn) {
+    if (!FullDisk::canBeMade())
+        GTEST_SKIP() << "no file-size limit here";
+    const qint64 room = QFileInfo(g_sDBFile).size() + (64 << 10); // for the copy, not for the settings
+    backupSettings.write("Notes", "Filler", QString(room, 'x'));
+    sys::makeFolder(scratchPath("server"));
+    prompts.expectFile(scratchPath("server"));
+    prompts.expectMessage("파일에 접근할 수 없습니다: " + sys::configFolder() + "/backup.json");
+    prompts.expectMessage("백업이 완료되었습니다.");
+    {
+        const FullDisk full(room);
+        EXPECT_TRUE(runBackupProgram({"SERVERUP"}));
+    }
+    EXPECT_EQ(filesIn(scratchPath("server")).size(), 1);
+    EXPECT_EQ(backupSettings.read("Folders", "Server"), "");
+}
+
 // The folder handed over names another PC's shop, as when this PC worked on the server's and has since been switched
 // to its own: only the run that the main program starts with it may take it.
 TEST_F(BackupProgram, AHandOverServesOnlyTheRunItWasWrittenFor) {
@@ -167,34 +185,42 @@ TEST_F(BackupProgram, AHandOverServesOnlyTheRunItWasWrittenFor) {
     // Refused for its folder, or never started: neither leaves the server's shop to a later run.
     prompts.expectFile(std::nullopt);
     prompts.expectMessage("백업하지 않았습니다");
-    EXPECT_FALSE(runBackupProgram({"SERVERUP", handOverDatabaseFolder(server)}));
+    EXPECT_FALSE(runBackupProgram({"SERVERUP"}, handOverDatabaseFolder(server)));
     EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"});
     handOverDatabaseFolder(server);
-    for (const QStringList& byHand : {QStringList{}, {"--hand-over=0a1b"}}) {
+    for (const QString& byHand : {QString(), QString("0a1b")}) {
         prompts.expectMessage("백업이 완료되었습니다.");
-        ASSERT_TRUE(runBackupProgram(byHand));
+        ASSERT_TRUE(runBackupProgram({}, byHand));
         EXPECT_EQ(backedUp(), 2) << "this PC's own shop";
         setNow("2024-03-15 10:31:0" + QString::number(byHand.size()));
     }
 
-    prompts.expectMessage("백업이 완료되었습니다.");
-    ASSERT_TRUE(runBackupProgram({handOverDatabaseFolder(server)}));
+    // The real program finds the mark of its run in its environment; its command line is its switch alone.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(handOverVariable, handOverDatabaseFolder(server));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO"});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(backedUp(), 1);
     EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"}) << "gone when its run ends";
 
     // The restore's question names the file that it would replace.
     prompts.expectFile(folder + '/' + filesIn(folder).first());
     prompts.expectNo("자료) " + QDir::cleanPath(server + "dbMain.mdb"));
-    EXPECT_FALSE(runBackupProgram({"UNZIP", handOverDatabaseFolder(server)}));
+    EXPECT_FALSE(runBackupProgram({"UNZIP"}, handOverDatabaseFolder(server)));
     EXPECT_EQ(backupSettings.sections(), QStringList{"Folders"});
 }
 
 TEST_F(BackupProgram, TheRealProgramWaitsForATillThatIsWriting) {
-    const QString handOver = handOverDatabaseFolder(g_sDBPath + '/');
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(handOverVariable, handOverDatabaseFolder(g_sDBPath + '/'));
     db::Transaction selling;
     addSale({{cola}});
     QProcess program;
-    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO", handOver});
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + "/자료보관.EXE", {"HDDAUTO"});
     ASSERT_TRUE(waitUntil([&] { return QDir(folder).exists(); }, 20'000));
     addSale({{cola}});
     selling.commit();
@@ -620,10 +646,12 @@ TEST_F(BackupCommands, EachStartsTheProgramWithItsSwitchAndEndsThisOne) {
         choose(command);
         EXPECT_EQ(prompts.lastMessage().title, title);
         ASSERT_EQ(launcher.started.size(), 1);
-        const QStringList started = launcher.started.takeFirst().arguments;
-        EXPECT_EQ(started.first(arguments.size()), arguments);
-        EXPECT_EQ(started.size(), arguments.size() + (handedFolder.isEmpty() ? 0 : 1)) << "the hand-over's run";
+        // What binds is the program and its switch; the hand-over's run is marked in its environment.
+        const FakeLauncher::Start started = launcher.started.takeFirst();
+        EXPECT_EQ(started.arguments, arguments);
         EXPECT_EQ(backupSettings.read("DB경로", "경로"), handedFolder);
+        const sys::AddedEnvironment marked{{handOverVariable, backupSettings.read("DB경로", "Run")}};
+        EXPECT_EQ(started.environment, handedFolder.isEmpty() ? sys::AddedEnvironment() : marked);
         EXPECT_FALSE(isRunning());
         EXPECT_FALSE(ExecRestore()) << "once in a run";
     }
@@ -659,7 +687,7 @@ TEST_F(BackupCommands, ClosingOffersABackup) {
     expectExitChoice(ExitChoice::ServerBackup);
     choose("mnuExit");
     ASSERT_EQ(launcher.started.size(), 1);
-    EXPECT_EQ(launcher.started[0].arguments.first(), "SERVERUP");
+    EXPECT_EQ(launcher.started[0].arguments, QStringList{"SERVERUP"});
 
     mainWindow().m_DataBackup = false;
     EXPECT_TRUE(mainWindow().close());

@@ -4,6 +4,7 @@
 #include "backoffice/caller_id/port_window.h"
 #include "core/calls.h"
 #include "platform/settings/store.h"
+#include "platform/system/files.h"
 #include "support/fake_ports.h"
 
 namespace {
@@ -90,4 +91,17 @@ TEST_F(CallerId, WaitingCallsCanBeDeleted) {
         ->select({standbyCalls().index(0), standbyCalls().index(1)}, QItemSelectionModel::Select);
     click(window, "btnDel");
     EXPECT_EQ(PopSeeIDStanby(), "3");
+}
+
+// The list's place and the menu's tick only remember a convenience: settings cut under a running till, which take no
+// write, are told once, and the list closes as a new login closes it.
+TEST_F(CallerId, WhatOnlyRemembersAConvenienceIsToldOnce) {
+    auto& window = openWindow<FrmSeeIDStanbyList>();
+    window.move(120, 80);
+    const QString path = settings::own().path();
+    sys::writeFile(path, sys::readFile(path)->left(20));
+    prompts.expectMessage(path);
+    switchOffAndOn();
+    choose("mnuAllWinClose");
+    EXPECT_FALSE(ui::loaded<FrmSeeIDStanbyList>());
 }

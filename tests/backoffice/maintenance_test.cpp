@@ -209,19 +209,23 @@ TEST_F(Maintenance, OnlyChangedSettingsAreExportedAndFiveFilesKept) {
     EXPECT_EQ(exportFiles().join(' ').remove("환경설정_20240315_").remove(".mdb"), "1002 1004 1005 1006 1007");
 }
 
-// On a full disk an export is told and leaves the files as they were: no line cut after the minute's first one, and
-// no cut file that would become the newest.
+// On a full disk an export leaves the files as they were: no line cut after the minute's first one, and no cut file
+// that would become the newest. Each file is told once, with its path and the system's reason, as a file that the
+// work can do without.
 TEST_F(Maintenance, AnExportToAFullDiskLeavesTheExportsAsTheyWere) {
     if (!FullDisk::canBeMade())
         GTEST_SKIP() << "no file-size limit can be set here to stand for a full disk";
     RegBackUP();
     const QString first = g_sDBPath + "/환경설정_20240315_1030.mdb";
     const std::optional<QByteArray> before = sys::readFile(first);
-    for (const char* minute : {"10:30", "10:31"}) {
-        SCOPED_TRACE(minute);
-        setNow(QString("2024-03-15 %1:00").arg(minute));
+    const std::pair<QString, bool> exports[] = {{"1030", true}, {"1030", false}, {"1031", true}};
+    for (const auto& [minute, told] : exports) {
+        SCOPED_TRACE(minute.toStdString());
+        setNow("2024-03-15 " + minute.left(2) + ':' + minute.mid(2) + ":00");
         settings::own().write("Config", "BILL_HEADER", minute);
-        prompts.expectMessage("in procedure RegBackUP");
+        if (told)
+            prompts.expectMessage("파일에 접근할 수 없습니다: " + g_sDBPath + "/환경설정_20240315_" + minute +
+                                  ".mdb (" + qt_error_string(EFBIG) + ")\r\n\r\n이 파일 없이 작업을 계속합니다.");
         {
             const FullDisk full(before->size() + 8);
             RegBackUP();

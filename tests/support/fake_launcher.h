@@ -9,10 +9,12 @@ public:
         QString program;
         QStringList arguments;
         QString workingFolder;
+        sys::AddedEnvironment environment;
     };
 
-    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
-        started.append({program, arguments, workingFolder});
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
+               const sys::AddedEnvironment& added) override {
+        started.append({program, arguments, workingFolder, added});
         return succeeds;
     }
 

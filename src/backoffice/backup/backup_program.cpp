@@ -1,6 +1,7 @@
 #include "backoffice/backup/backup_program.h"
 
 #include "backoffice/backup/archive.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/progress_window.h"
 #include "core/connection.h"
@@ -38,40 +39,13 @@ void showNote(JobProgress::Note note) {
 constexpr char handOverSection[] = "DB경로";
 constexpr char handOverFolder[] = "경로";
 constexpr char handOverRun[] = "Run";
-const QString handOverPrefix = QStringLiteral("--hand-over=");
 
 settings::Store backupSettings() {
     return settings::Store("Backup");
 }
 
-// The run that a hand-over names, or nothing when the arguments name none.
-QString runOf(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(handOverPrefix))
-            return argument.mid(handOverPrefix.size());
-    }
-    return {};
-}
-
-QString switchOf(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(handOverPrefix))
-            return argument;
-    }
-    return {};
-}
-
 bool isHandedTo(const QString& run) {
     return !run.isEmpty() && backupSettings().read(handOverSection, handOverRun) == run;
-}
-
-void dropHandOverOf(const QString& run) {
-    try {
-        if (isHandedTo(run))
-            backupSettings().removeSection(handOverSection);
-    } catch (const Error&) {
-        // One left behind is taken by no other run.
-    }
 }
 
 ShopFile takeShopFile(const QString& run) {
@@ -86,8 +60,8 @@ std::optional<QString> secondFolder() {
     if (!stored.isEmpty() && QDir(stored).exists())
         return stored;
     const auto chosen = ui::prompts().file({ui::FileRequest::Folder, "서버 백업을 보관할 폴더를 선택하세요.", {}, {}});
-    if (chosen)
-        backupSettings().write("Folders", "Server", *chosen);
+    if (chosen) // otherwise asked again next time
+        rememberSetting(backupSettings(), "Folders", "Server", *chosen);
     return chosen;
 }
 
@@ -146,32 +120,36 @@ QString handOverDatabaseFolder(const QString& folder) {
     const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
     backupSettings().write(handOverSection, handOverRun, run);
     backupSettings().write(handOverSection, handOverFolder, folder);
-    return handOverPrefix + run;
+    return run;
 }
 
-void dropHandOver(const QString& argument) {
-    dropHandOverOf(runOf({argument}));
+void dropHandOver(const QString& mark) {
+    try {
+        if (isHandedTo(mark))
+            backupSettings().removeSection(handOverSection);
+    } catch (const Error&) {
+        // One left behind is taken by no other run.
+    }
 }
 
 QString diskBackupFolder() {
     return shares::localPath(backupSettings().read("Folders", "Disk", QDir::home().filePath("백업")));
 }
 
-bool runBackupProgram(const QStringList& arguments) {
-    const QString run = runOf(arguments);
-    const auto dropHandOver = qScopeGuard([&] { dropHandOverOf(run); }); // whatever the outcome
+bool runBackupProgram(const QStringList& arguments, const QString& handOverMark) {
+    const auto handOverGone = qScopeGuard([&] { dropHandOver(handOverMark); }); // whatever the outcome
     if (!settingsAreReadable()) // before they name the shop: without them a client would take a shop of its own
         return false;
-    const QString argument = switchOf(arguments);
+    const QString argument = arguments.value(0);
     const QString wanted = argument.trimmed().toUpper();
     const bool restores = wanted == restoreSwitch;
     try {
         if (restores)
-            return restore(takeShopFile(run));
+            return restore(takeShopFile(handOverMark));
         using enum BackupKind;
         for (const BackupKind kind : {Disk, Server, Service, DiskQuiet}) {
             if (wanted == backupSwitch(kind))
-                return backUp(kind, takeShopFile(run));
+                return backUp(kind, takeShopFile(handOverMark));
         }
         MsgWarn("알 수 없는 실행 옵션입니다: " + argument, backupTitle);
     } catch (const Error& error) {

@@ -15,17 +15,21 @@ enum class BackupKind {
 QString backupSwitch(BackupKind kind);
 inline const QString restoreSwitch = QStringLiteral("UNZIP");
 
-// Names the database folder for the one run that is started with the argument it gives, which goes after the switch.
-// Any other run takes the folder that this PC works in now: one started by hand, or a later one, may find a hand-over
-// that a run refused or never started left behind, written when this PC worked in another folder. Throws Error when
-// the folder cannot be handed over.
+// The variable of the started program's environment that carries the mark of its hand-over, so that its command line
+// stays the program and its switch.
+inline const QString handOverVariable = QStringLiteral("ZKSHOPX_BACKUP_HAND_OVER");
+
+// Names the database folder for the one run that is started with the mark it gives in `handOverVariable`. Any other
+// run takes the folder that this PC works in now: one started by hand, or a later one, may find a hand-over that a run
+// refused or never started left behind, written when this PC worked in another folder. Throws Error when the folder
+// cannot be handed over.
 QString handOverDatabaseFolder(const QString& folder);
 // For a run that will not start after all.
-void dropHandOver(const QString& argument);
+void dropHandOver(const QString& mark);
 
 // The setting Backup / Folders / Disk, or 백업 in the user's home folder.
 QString diskBackupFolder();
 
-// The whole run, with the program's arguments: the switch, and a hand-over's if it was given one. False, after a
-// message unless the user cancelled, when the work was not done. The hand-over is gone when the run ends.
-bool runBackupProgram(const QStringList& arguments);
+// The whole run, with the program's arguments (its switch) and the mark found in `handOverVariable`, if any. False,
+// after a message unless the user cancelled, when the work was not done. The hand-over is gone when the run ends.
+bool runBackupProgram(const QStringList& arguments, const QString& handOverMark = {});

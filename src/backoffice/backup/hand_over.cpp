@@ -30,15 +30,14 @@ bool mayEndFor(const QString& work, const QString& title) {
 }
 
 // The hand-over is written before any window closes, so that one that cannot be written leaves everything as it was.
+// Its mark goes in the started program's environment: the command line is the program and its switch alone.
 // Throws when the program does not start.
 Start startBackupProgram(const QString& argument, const QString& databaseFolder, const QString& keptWindow,
                          const QString& work) {
-    QStringList arguments;
-    if (!argument.isEmpty())
-        arguments << argument;
+    sys::AddedEnvironment handOver;
     if (!databaseFolder.isEmpty()) {
         try {
-            arguments << handOverDatabaseFolder(databaseFolder);
+            handOver.insert(handOverVariable, handOverDatabaseFolder(databaseFolder));
         } catch (const Error& error) {
             MsgWarn("자료 폴더를 백업 프로그램에 넘겨주지 못해 " + work + "하지 않았습니다.\r\n" + error.description(),
                     "데이터 " + work);
@@ -47,9 +46,9 @@ Start startBackupProgram(const QString& argument, const QString& databaseFolder,
     }
     if (!keptWindow.isEmpty())
         UnloadOtherForms(keptWindow);
-    if (!sys::launcher().start(backupProgramPath(), arguments)) {
-        if (!databaseFolder.isEmpty())
-            dropHandOver(arguments.last());
+    const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
+    if (!sys::launcher().start(backupProgramPath(), arguments, {}, handOver)) {
+        dropHandOver(handOver.value(handOverVariable));
         throw Error(Error::FileNotFound, "프로그램을 실행할 수 없습니다: " + backupProgramPath());
     }
     handedOver = true;

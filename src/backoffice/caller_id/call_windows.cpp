@@ -1,6 +1,7 @@
 #include "backoffice/caller_id/call_windows.h"
 
 #include "common/desktop.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "common/text_files.h"
 #include "controls/form_style.h"
@@ -59,8 +60,8 @@ void FrmSeeIDStanbyList::onLoad() {
 
 void FrmSeeIDStanbyList::onClose() {
     if (x() > 0 && y() > 0 && !isMinimized()) {
-        settings::own().write(section, leftKey, x() * twipsPerPixel);
-        settings::own().write(section, topKey, y() * twipsPerPixel);
+        rememberSetting(settings::own(), section, leftKey, x() * twipsPerPixel);
+        rememberSetting(settings::own(), section, topKey, y() * twipsPerPixel);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "backoffice/caller_id/call_windows.h"
 #include "backoffice/caller_id/port_window.h"
 #include "common/environment.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "core/calls.h"
 #include "platform/settings/store.h"
@@ -56,7 +57,7 @@ void frmMain::switchCallerId() {
         OpenSeeID();
     else
         CloseSeeID();
-    settings::own().write("Registration", "SeeIDUse", on);
+    rememberSetting(settings::own(), "Registration", "SeeIDUse", on);
 }
 
 void frmMain::chooseCallerIdPorts() {

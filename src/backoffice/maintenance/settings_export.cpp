@@ -2,6 +2,7 @@
 
 #include "backoffice/maintenance/registry.h"
 #include "common/codecs.h"
+#include "common/file_trouble.h"
 #include "common/messages.h"
 #include "core/startup/database_folder.h"
 #include "platform/system/clock.h"
@@ -10,6 +11,7 @@
 #include "platform/text/number.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -52,10 +54,17 @@ void exportIfChanged(const QString& text) {
     if (!files.isEmpty() && ReadExportText(folder.filePath(files.last())).compare(asReadBack, Qt::CaseInsensitive) == 0)
         return;
 
-    const QString name = "환경설정_" + sys::now().toString("yyyyMMdd_HHmm") + ".mdb";
-    WriteExportText(folder.filePath(name), code);
-    if (files.size() >= keptFiles && files.first() != name && !folder.remove(files.first()))
-        throw Error(Error::FileAccess, "파일을 삭제할 수 없습니다: " + folder.filePath(files.first()));
+    // A copy that the work can do without: a file that cannot be written or removed is told once, and the close goes
+    // on.
+    const QString path = folder.filePath("환경설정_" + sys::now().toString("yyyyMMdd_HHmm") + ".mdb");
+    try {
+        WriteExportText(path, code);
+    } catch (const Error& error) {
+        return tellFileTrouble(path, error);
+    }
+    if (QFile oldest(folder.filePath(files.value(0)));
+        files.size() >= keptFiles && oldest.fileName() != path && !oldest.remove())
+        tellFileTrouble(oldest.fileName(), "파일을 삭제할 수 없습니다. (" + oldest.errorString() + ')');
 }
 
 } // namespace

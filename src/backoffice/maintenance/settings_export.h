@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Writes a file when the settings differ from the newest one, and holds the number of files at five.
+// Writes a file when the settings differ from the newest one, and holds the number of files at five. A file that cannot
+// be written or removed is told as its trouble, once in a session.
 // The further applications come before our own.
 void RegBackUP(const QStringList& extraApps = {});
 

@@ -13,8 +13,19 @@ namespace {
 
 class DesktopLauncher : public Launcher {
 public:
-    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
-        return QProcess::startDetached(program, arguments, workingFolder);
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
+               const AddedEnvironment& added) override {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setWorkingDirectory(workingFolder);
+        if (!added.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (auto variable = added.begin(); variable != added.end(); ++variable)
+                environment.insert(variable.key(), variable.value());
+            process.setProcessEnvironment(environment);
+        }
+        return process.startDetached();
     }
 
     bool openDocument(const QString& path) override {
