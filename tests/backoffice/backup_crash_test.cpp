@@ -32,7 +32,8 @@ using Outcome = WriterProcess::Outcome;
 
 // A row fills most of a page, so that a transaction's rows lie on pages of their own all over the file.
 constexpr int rowBytes = 3000;
-// About what the shop holds, some 3.5 MB: a few blocks of a backup's pass.
+// About what the shop holds, some 4.4 MB, which a backup's pass reads in five blocks: the cases below place their steps
+// by those.
 constexpr int rowsKept = 1000;
 constexpr int firstTransactions = 40;
 

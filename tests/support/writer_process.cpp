@@ -27,7 +27,7 @@ constexpr int cachePages = 10;
 // lock, so that no order of events can stall the test.
 constexpr auto holdingAtMost = std::chrono::milliseconds(250);
 // How long the test waits for an order to be carried out; a writer that waits for a lock meanwhile goes on by itself.
-constexpr auto answeringWithin = std::chrono::milliseconds(2000);
+constexpr auto answeringWithin = std::chrono::milliseconds(1000);
 
 void aMoment() {
     ::usleep(200);
