@@ -281,12 +281,10 @@ protected:
         QString backup;
         QStringList problems;
         try {
-            backup = backUpDatabase(
-                {g_sDBFile, g_sDBPassword}, m_folder, [] {},
-                [&](qint64, qint64) {
-                    ++told;
-                    takeDue();
-                });
+            backup = backUpDatabase({g_sDBFile, g_sDBPassword}, m_folder, {.partDone = [&](qint64, qint64) {
+                                        ++told;
+                                        takeDue();
+                                    }});
         } catch (const Error& error) {
             problems << "the backup failed: " + error.description();
         }
