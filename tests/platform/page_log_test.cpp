@@ -167,6 +167,21 @@ TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
     EXPECT_NE(log.blocksSince(mark), std::nullopt);
 }
 
+// A log kept by an older version of this program, whose commits end with the header's bytes alone, never names the
+// file's last commit, even where those bytes are the file's; the next writer starts it anew.
+TEST_F(PageLogVfs, ALogOfAnotherLayoutIsNotTrusted) {
+    add(1);
+    QByteArray older(4, '\x07');
+    older += QByteArray::fromHex("05000000") + QByteArray(4, '\xFF');
+    older += sys::readFile(file)->mid(db::pageLogStampAt, 16);
+    sys::writeFile(db::pageLogOf(file), older);
+    const db::PageLog log(file);
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file)));
+    add(1);
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
+    EXPECT_NE(log.end()->generation, 0x07070707u);
+}
+
 // A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was
 // written meanwhile, however long the new log grows.
 TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
