@@ -190,7 +190,7 @@ struct LoggedFile : sqlite3_file {
     // with either, so a backup compares the whole file and the next writer starts the log anew.
     void logWritten() {
         stampLooked = false;
-        if (written.empty() && !std::exchange(truncated, false))
+        if (!std::exchange(truncated, false) && written.empty())
             return;
         std::sort(written.begin(), written.end());
         written.erase(std::unique(written.begin(), written.end()), written.end());
