@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -581,7 +582,8 @@ TEST_F(BackupCrash, EveryBackupIsTheFileAsItStoodAtItsHold) {
     std::mt19937 random(seed);
     QElapsedTimer running;
     running.start();
-    for (int round = 1; round <= rounds && running.elapsed() < seconds * 1000; ++round) {
+    int round = 1;
+    for (; round <= rounds && running.elapsed() < seconds * 1000; ++round) {
         QList<Step> steps = randomSteps(random);
         if (const QString problems = backUpBeside(steps); !problems.isEmpty()) {
             ADD_FAILURE() << "round " << round << ":\n"
@@ -590,4 +592,6 @@ TEST_F(BackupCrash, EveryBackupIsTheFileAsItStoodAtItsHold) {
             return;
         }
     }
+    // So that a long run tells how far it came.
+    std::fprintf(stderr, "%d rounds passed, BACKUP_CRASH_SEED=%u\n", round - 1, seed);
 }
