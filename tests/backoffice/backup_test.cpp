@@ -252,8 +252,9 @@ TEST_F(BackupProgram, TheCopyIsMadeInTheBackupFolderAndTheTillsGoBeforeItIsVerif
 }
 
 // What another PC commits before the tills wait is in the backup, which is the file as it was then. The log of the
-// blocks written lets every pass after the first, and the tills' wait, read only those; without it, or with a writer
-// that keeps none, each pass compares the whole file, and so does the wait when the tills commit all the time.
+// blocks written lets every pass after the first, and the tills' wait, read only those; with a writer that keeps none,
+// each pass compares the whole file, and so does the wait when the tills commit all the time. A log removed is
+// compared without until the tills' commits have made one anew, which the backup then follows.
 TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
     growShop();
     enum class Writer { Logging, KeepingNoLog, BothInTurn, WithoutALogFile };
@@ -268,7 +269,7 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
         {Writer::KeepingNoLog, 0, 1, false},    {Writer::KeepingNoLog, 1, 2, false},
         {Writer::KeepingNoLog, 3, 4, false},    {Writer::KeepingNoLog, 99, 4, true},
         {Writer::BothInTurn, 1, 2, false},      {Writer::BothInTurn, 99, 4, true},
-        {Writer::WithoutALogFile, 1, 2, false}, {Writer::WithoutALogFile, 99, 4, true},
+        {Writer::WithoutALogFile, 1, 2, false}, {Writer::WithoutALogFile, 99, 4, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << int(each.writer) << ' ' << each.committingPasses);
@@ -301,8 +302,14 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
         EXPECT_TRUE(passes.last().tillsWaited);
         EXPECT_EQ(std::count_if(passes.begin(), passes.end(), [](const auto& pass) { return pass.tillsWaited; }), 1);
         EXPECT_GE(passes.first().bytesRead, whole);
-        for (const BackupPasses::Pass& pass : passes.mid(1, each.passes - 1))
+        for (const BackupPasses::Pass& pass : passes.mid(1, each.passes - 1)) {
+            if (each.writer == Writer::WithoutALogFile)
+                break; // only the first, before the new log is followed
             EXPECT_TRUE(each.writer == Writer::Logging ? pass.bytesRead < whole / 8 : pass.bytesRead >= whole);
+        }
+        if (each.writer == Writer::WithoutALogFile) {
+            EXPECT_GE(passes.value(1).bytesRead, whole);
+        }
         const qint64 waitedFor = passes.last().bytesRead;
         if (each.wholeLastPass)
             EXPECT_GE(waitedFor, whole);

@@ -1,3 +1,4 @@
+#include "platform/db/committed_look.h"
 #include "platform/db/connection.h"
 #include "platform/db/file_trouble.h"
 #include "platform/db/page_log.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <set>
@@ -41,12 +43,11 @@ protected:
         return changed;
     }
 
-    // What the last commit left in the file, by which the log tells whether it names that commit.
-    static db::PageLogStamp stampOf(const QString& path) {
-        const QByteArray bytes = sys::readFile(path)->mid(db::pageLogStampAt, sizeof(db::PageLogStamp));
-        db::PageLogStamp stamp = {};
-        std::copy(bytes.begin(), bytes.end(), stamp.begin());
-        return stamp;
+    // What the last commit left in the file, by which the log tells whether it names that commit: as a backup's look
+    // reads it.
+    db::PageLogStamp stampOf(const QString& path) const {
+        db::Connection reader(path, password, db::Access::ReadOnly);
+        return db::CommittedLook(reader, db::CommittedLook::Kind::Shared).stamp();
     }
 
     static std::set<quint32> loggedSince(const QString& path, db::PageLogMark& mark) {
@@ -125,6 +126,62 @@ TEST_F(PageLogVfs, ACommitThatTheLogDoesNotNameIsTold) {
     EXPECT_NE(log.blocksSince(mark), std::nullopt) << "and goes on";
 }
 
+// A program that keeps no log undoes a transaction that spilled into the file: the pages it puts back are written
+// afresh by the cipher, and the header stays as it was. The time of the write tells it, to a reader and to the next
+// writer, which starts the log anew.
+TEST_F(PageLogVfs, AnUndoneWriteThatTheLogDoesNotNameIsTold) {
+    add(50);
+    const db::PageLog log(file);
+    db::PageLogMark mark = log.end().value();
+    const QByteArray before = *sys::readFile(file);
+    sqlite3* plain = openWithoutTheLog(file, password);
+    for (const char* statement : {"PRAGMA cache_size = 10", "BEGIN", "UPDATE item SET data = randomblob(3000)"})
+        EXPECT_EQ(sqlite3_exec(plain, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(plain);
+    EXPECT_NE(changedSince(before, file), std::set<quint32>()) << "spilled";
+    EXPECT_EQ(sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(plain);
+    ASSERT_NE(changedSince(before, file), std::set<quint32>()) << "the same content in new bytes";
+    EXPECT_EQ(sys::readFile(file)->mid(db::pageLogStampAt, 16), before.mid(db::pageLogStampAt, 16));
+
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file)));
+    add(1);
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt) << "started anew";
+}
+
+// A log removed or replaced at its path while a reader holds it is not trusted at that look, though it may still end
+// with the file's stamp; the reader then follows the log that the writers keep at the path.
+TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
+    add(1);
+    const db::PageLog log(file);
+    ASSERT_TRUE(log.namesLastCommit(stampOf(file)));
+    const QString path = db::pageLogOf(file);
+    ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".copy", path));
+
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "another file";
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file))) << "the one at the path";
+    db::PageLogMark mark = log.end().value();
+    add(1);
+    EXPECT_NE(log.blocksSince(mark), std::nullopt);
+}
+
+// A log kept by an older version of this program, whose commits end with the header's bytes alone, never names the
+// file's last commit, even where those bytes are the file's; the next writer starts it anew.
+TEST_F(PageLogVfs, ALogOfAnotherLayoutIsNotTrusted) {
+    add(1);
+    QByteArray older(4, '\x07');
+    older += QByteArray::fromHex("05000000") + QByteArray(4, '\xFF');
+    older += sys::readFile(file)->mid(db::pageLogStampAt, 16);
+    sys::writeFile(db::pageLogOf(file), older);
+    const db::PageLog log(file);
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file)));
+    add(1);
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
+    EXPECT_NE(log.end()->generation, 0x07070707u);
+}
+
 // A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was
 // written meanwhile, however long the new log grows.
 TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
@@ -141,11 +198,14 @@ TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
     EXPECT_EQ(db::PageLog(scratchPath("none.mdb")).end(), std::nullopt);
 }
 
-// An older copy of the file and its log, put back by hand over both, has the same generation and grows past a
-// reader's mark again: the reader tells it from the log that it read, since each commit's stamp chains the log.
+// An older copy of the file and its log, put back by hand over both with their times, has the same generation and
+// grows past a reader's mark again: the reader tells it from the log that it read, since each commit's stamp chains
+// the log.
 TEST_F(PageLogVfs, ALogPutBackFromAnOlderCopyIsToldFromTheOneItGrewFrom) {
     add(1);
     const QByteArray olderFile = *sys::readFile(file), olderLog = *sys::readFile(db::pageLogOf(file));
+    struct stat older = {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &older), 0);
     add(1);
     add(1);
     const db::PageLog log(file);
@@ -155,6 +215,8 @@ TEST_F(PageLogVfs, ALogPutBackFromAnOlderCopyIsToldFromTheOneItGrewFrom) {
         ASSERT_TRUE(over.open(QIODevice::WriteOnly));
         over.write(bytes);
     }
+    const timespec times[] = {older.st_atim, older.st_mtim}; // as a copy that keeps them
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
     for (int commit = 0; log.end().value().end <= mark.end; ++commit) {
         ASSERT_LT(commit, 1000);
         add(1);

@@ -246,12 +246,11 @@ struct ReadRun {
     QByteArray bytes;
 };
 
-// What the file is at a look. A commit of any program moves the stamp; the log names the blocks of this program's.
+// What the file is at a look. Any write of any program moves the stamp; the log names the blocks of this program's.
 struct Moment {
     db::PageLogStamp stamp;
     std::optional<db::PageLogMark> logged; // where the log ended, when it named the last commit
     qint64 size;
-    timespec written; // which also moves for a write undone since, such as a stopped writer's played back
 };
 
 // The passes over the file while the tills work, until a look that holds them finds nothing changed or passes run
@@ -266,7 +265,7 @@ struct Moment {
 class Passes {
 public:
     Passes(db::Connection& source, const QString& path, Draft& draft, const JobProgress& progress)
-        : m_source(source), m_path(path), m_log(path), m_draft(draft), m_progress(progress) {
+        : m_source(source), m_log(path), m_draft(draft), m_progress(progress) {
         source.whileWaiting([this] { waiting(); });
     }
     ~Passes() { m_source.whileWaiting({}); }
@@ -354,27 +353,21 @@ private:
     Moment momentAt(const db::CommittedLook& look) {
         lookTaken();
         const db::PageLogStamp stamp = look.stamp();
-        struct stat status = {};
-        ::stat(QFile::encodeName(m_path).constData(), &status);
-        return {stamp, m_log.namesLastCommit(stamp) ? m_log.end() : std::nullopt, look.size(), status.st_mtim};
+        return {stamp, m_log.namesLastCommit(stamp) ? m_log.end() : std::nullopt, look.size()};
     }
 
     // The blocks that changed between two looks; none when that cannot be told without comparing the whole file.
     std::optional<QList<quint32>> changedBetween(const Moment& before, const Moment& now) const {
-        if (before.logged && now.logged) {
-            db::PageLogMark mark = *before.logged;
-            std::optional<QList<quint32>> written = m_log.blocksSince(mark);
-            if (written && (!written->isEmpty() || sameWritten(before, now)))
-                return written;
-            return std::nullopt;
-        }
-        if (!before.logged && now.stamp == before.stamp && now.size == before.size && sameWritten(before, now))
+        if (now.stamp == before.stamp && now.size == before.size)
             return QList<quint32>();
-        return std::nullopt;
-    }
-
-    static bool sameWritten(const Moment& before, const Moment& now) {
-        return before.written.tv_sec == now.written.tv_sec && before.written.tv_nsec == now.written.tv_nsec;
+        if (!before.logged || !now.logged)
+            return std::nullopt;
+        db::PageLogMark mark = *before.logged;
+        std::optional<QList<quint32>> written = m_log.blocksSince(mark);
+        // A commit that only cut the file names no block, yet changed it.
+        if (written && written->isEmpty())
+            return std::nullopt;
+        return written;
     }
 
     // Compares the whole file, in ranges that each take a look of their own, or in the one given, which the tills wait
@@ -446,7 +439,6 @@ private:
     }
 
     db::Connection& m_source;
-    const QString m_path;
     const db::PageLog m_log;
     Draft& m_draft;
     const JobProgress& m_progress;

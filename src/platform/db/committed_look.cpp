@@ -32,9 +32,10 @@ CommittedLook::~CommittedLook() {
 }
 
 PageLogStamp CommittedLook::stamp() const {
-    PageLogStamp stamp = {};
-    read(stamp.data(), qint64(stamp.size()), pageLogStampAt);
-    return stamp;
+    const std::optional<PageLogStamp> stamp = stampOf(m_connection.engineFile());
+    if (!stamp)
+        throw engineError(SQLITE_IOERR_FSTAT, {});
+    return *stamp;
 }
 
 void CommittedLook::read(char* into, qint64 size, qint64 at) const {

@@ -24,6 +24,7 @@ public:
 
     // By the engine's count of pages: a share's client may tell the file's size as it was a moment ago.
     qint64 size() const { return m_size; }
+    // Read under the lock, so that no writer moves it meanwhile.
     PageLogStamp stamp() const;
     // Up to `size()`; the bytes are the file's own.
     void read(char* into, qint64 size, qint64 at) const;

@@ -30,27 +30,55 @@ constexpr qint64 recordSize = sizeof(Record);
 // A log that reaches this is started anew: read only from a mark, it need not hold more than a backup's passes.
 constexpr qint64 longestLog = 4 << 20;
 
-// Each commit's blocks end with the mark and the file's stamp as that commit left it: the bytes of the engine's change
-// counter and what follows it, which every commit of every program changes, the cipher or not. A writer that finds
-// another stamp before it writes, left by a program that keeps no log or by a commit cut short, starts the log anew.
-constexpr Record stampMark = 0xFFFFFFFF;
-constexpr qint64 stampAt = pageLogStampAt;
-constexpr qint64 stampSize = sizeof(PageLogStamp);
+// Each commit's blocks end with the mark and the file's stamp as that commit left it. A writer that finds another
+// stamp before it writes, left by a program that keeps no log, by a commit cut short or by anybody's write that the
+// log does not name, starts the log anew. The mark names the layout of the stamp after it: a log of another layout
+// ends with no stamp that a reader or writer knows, and so is not trusted, and started anew.
+constexpr Record stampMark = 0xFFFFFFFE;
+constexpr qint64 headerAt = pageLogStampAt;
+constexpr qint64 headerSize = sizeof(PageLogStamp::header);
+constexpr qint64 stampSize = headerSize + 3 * sizeof(qint64);
 constexpr qint64 stampRecords = 1 + stampSize / recordSize;
+using StampRecords = std::array<Record, stampRecords>;
 
-// Asks a main file whether its path was found to name another file; the engine passes an operation it does not know on.
+StampRecords recordsOf(const PageLogStamp& stamp) {
+    StampRecords records = {qToLittleEndian(stampMark)};
+    char* at = reinterpret_cast<char*>(&records[1]);
+    std::memcpy(at, stamp.header.data(), headerSize);
+    at += headerSize;
+    for (const qint64 value : {stamp.size, stamp.writtenSeconds, stamp.writtenNanoseconds}) {
+        qToLittleEndian(value, at);
+        at += sizeof(value);
+    }
+    return records;
+}
+
+std::optional<PageLogStamp> stampOfRecords(const StampRecords& records) {
+    if (qFromLittleEndian(records[0]) != stampMark)
+        return std::nullopt;
+    PageLogStamp stamp;
+    const char* at = reinterpret_cast<const char*>(&records[1]);
+    std::memcpy(stamp.header.data(), at, headerSize);
+    at += headerSize;
+    for (qint64* value : {&stamp.size, &stamp.writtenSeconds, &stamp.writtenNanoseconds}) {
+        *value = qFromLittleEndian<qint64>(at);
+        at += sizeof(*value);
+    }
+    return stamp;
+}
+
+// Asks a main file whether its path was found to name another file, and for its stamp; the engine passes an operation
+// it does not know on.
 constexpr int replacedControl = 0x7A6B0001;
+constexpr int stampControl = 0x7A6B0002;
 
 // The stamp that ends the log's records before `end`; none when they end otherwise.
 std::optional<PageLogStamp> stampEndingAt(int log, qint64 end) {
-    std::array<Record, stampRecords> tail = {};
+    StampRecords tail = {};
     if (end < recordSize * (1 + stampRecords) ||
-        ::pread(log, tail.data(), sizeof(tail), end - qint64(sizeof(tail))) != qint64(sizeof(tail)) ||
-        qFromLittleEndian(tail[0]) != stampMark)
+        ::pread(log, tail.data(), sizeof(tail), end - qint64(sizeof(tail))) != qint64(sizeof(tail)))
         return std::nullopt;
-    PageLogStamp stamp;
-    std::memcpy(stamp.data(), &tail[1], stampSize);
-    return stamp;
+    return stampOfRecords(tail);
 }
 
 // The stamp at the log's end, which the last commit that it names left; none when the log ends otherwise.
@@ -99,7 +127,11 @@ struct LoggedFile : sqlite3_file {
     long long group = -1; // the database's
     int log = -1;
     bool syncsLog = false;
+    // The engine's own descriptor of the main file, which is not ours to close; -1 when it was not seen opened, and
+    // the path is then looked at.
+    int handle = -1;
     std::vector<Record> written;
+    bool truncated = false;
     // Looked at before the first write under each exclusive lock.
     bool stampLooked = false;
     bool unloggedBefore = false;
@@ -126,19 +158,27 @@ struct LoggedFile : sqlite3_file {
         return replaced;
     }
 
-    PageLogStamp stampOfFile() {
-        PageLogStamp stamp = {}; // a new file's is all zero, as the engine reads what lies past the end
-        below->pMethods->xRead(below, stamp.data(), int(stampSize), stampAt);
+    std::optional<PageLogStamp> stampOfFile() {
+        PageLogStamp stamp; // a new file's header is all zero, as the engine reads what lies past the end
+        const int read = below->pMethods->xRead(below, stamp.header.data(), int(headerSize), headerAt);
+        struct stat status = {};
+        if ((read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ) ||
+            (handle >= 0 ? ::fstat(handle, &status) : ::stat(path.c_str(), &status)) != 0)
+            return std::nullopt;
+        stamp.size = status.st_size;
+        stamp.writtenSeconds = status.st_mtim.tv_sec;
+        stamp.writtenNanoseconds = status.st_mtim.tv_nsec;
         return stamp;
     }
 
-    // Before the first write of this lock: a stamp that the log does not end with is another program's commit, or
-    // one cut short, whose blocks the log does not name.
+    // Before the first write of this lock: a stamp that the log does not end with is another program's commit, one
+    // cut short, or any other write, whose blocks the log does not name.
     void lookAtStamp() {
         if (stampLooked)
             return;
         stampLooked = true;
-        unloggedBefore = !openLog() || lastStampOf(log) != stampOfFile();
+        const std::optional<PageLogStamp> stamp = stampOfFile();
+        unloggedBefore = !openLog() || !stamp || lastStampOf(log) != stamp;
     }
 
     void noteWritten(sqlite3_int64 at, int size) {
@@ -150,7 +190,7 @@ struct LoggedFile : sqlite3_file {
     // with either, so a backup compares the whole file and the next writer starts the log anew.
     void logWritten() {
         stampLooked = false;
-        if (written.empty())
+        if (!std::exchange(truncated, false) && written.empty())
             return;
         std::sort(written.begin(), written.end());
         written.erase(std::unique(written.begin(), written.end()), written.end());
@@ -193,12 +233,14 @@ struct LoggedFile : sqlite3_file {
         if (status.st_size == 0 && (status.st_mode & 0777) != mode)
             ::fchmod(log, mode);
         qint64 end = status.st_size / recordSize * recordSize;
+        // After the sync, so that the time is that of the last write.
+        const std::optional<PageLogStamp> stamp = stampOfFile();
+        if (!stamp)
+            return false;
         for (Record& block : written)
             block = qToLittleEndian(block);
-        written.push_back(qToLittleEndian(stampMark));
-        const PageLogStamp stamp = stampOfFile();
-        written.resize(written.size() + stampRecords - 1);
-        std::memcpy(&written[written.size() - stampRecords + 1], stamp.data(), stampSize);
+        const StampRecords ending = recordsOf(*stamp);
+        written.insert(written.end(), ending.begin(), ending.end());
         const auto records = qint64(written.size()) * recordSize;
         const bool unlogged = std::exchange(unloggedBefore, false);
         if (unlogged || end < recordSize || end + records > longestLog) {
@@ -254,7 +296,16 @@ const sqlite3_io_methods loggedMethods = {
             }
             return methodsBelow(file).xWrite(below(file), from, size, at);
         },
-    .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) { return methodsBelow(file).xTruncate(below(file), size); },
+    .xTruncate =
+        [](sqlite3_file* file, sqlite3_int64 size) {
+            if (logged(file).replaced)
+                return SQLITE_READONLY_DBMOVED;
+            if (logged(file).isMainDatabase) {
+                logged(file).lookAtStamp();
+                logged(file).truncated = true;
+            }
+            return methodsBelow(file).xTruncate(below(file), size);
+        },
     .xSync =
         [](sqlite3_file* file, int flags) {
             const int status = methodsBelow(file).xSync(below(file), flags);
@@ -279,10 +330,19 @@ const sqlite3_io_methods loggedMethods = {
                              int* held) { return methodsBelow(file).xCheckReservedLock(below(file), held); },
     .xFileControl =
         [](sqlite3_file* file, int operation, void* argument) {
-            if (operation != replacedControl)
-                return methodsBelow(file).xFileControl(below(file), operation, argument);
-            *static_cast<int*>(argument) = logged(file).replaced;
-            return SQLITE_OK;
+            if (operation == replacedControl) {
+                *static_cast<int*>(argument) = logged(file).replaced;
+                return SQLITE_OK;
+            }
+            if (operation == stampControl) {
+                const std::optional<PageLogStamp> stamp =
+                    logged(file).isMainDatabase ? logged(file).stampOfFile() : std::nullopt;
+                if (!stamp)
+                    return SQLITE_IOERR;
+                *static_cast<PageLogStamp*>(argument) = *stamp;
+                return SQLITE_OK;
+            }
+            return methodsBelow(file).xFileControl(below(file), operation, argument);
         },
     .xSectorSize = [](sqlite3_file* file) { return methodsBelow(file).xSectorSize(below(file)); },
     .xDeviceCharacteristics = [](sqlite3_file* file) { return methodsBelow(file).xDeviceCharacteristics(below(file)); },
@@ -320,14 +380,16 @@ const sqlite3_io_methods loggedMethods = {
         },
 };
 
-// Set while the engine opens a main database file, which an installer may have made a link.
+// Set while the engine opens a main database file, which an installer may have made a link; and the descriptor that
+// it got last, which is the one it keeps.
 thread_local bool openingMainDatabase = false;
+thread_local int openedMainHandle = -1;
 
 // The engine opens its journals and every other file beside the database through this. None is a link, nor anything
 // else than a plain file, for the engine would write into what that names, or wait on it.
 int openForTheEngine(const char* name, int flags, int mode) {
     if (openingMainDatabase)
-        return ::open(name, flags, mode);
+        return openedMainHandle = ::open(name, flags, mode);
     const QString path = QString::fromUtf8(name);
     QString trouble;
     int handle = sys::openPlainFile(path, flags, unsigned(mode), &trouble);
@@ -359,6 +421,7 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
         }
     }
     openingMainDatabase = file->isMainDatabase;
+    openedMainHandle = -1;
     const int status = below(vfs)->xOpen(below(vfs), name, file->below, flags, outFlags);
     openingMainDatabase = false;
     if (status != SQLITE_OK || file->below->pMethods == nullptr) {
@@ -370,11 +433,24 @@ int openLogged(sqlite3_vfs* vfs, const char* name, sqlite3_file* into, int flags
     }
     if (struct stat status = {}; file->isMainDatabase && ::stat(name, &status) == 0)
         file->opened = std::pair(status.st_dev, status.st_ino);
+    // The engine may have taken up a descriptor of its own that it kept, and then opened none.
+    if (struct stat status = {}; file->isMainDatabase && openedMainHandle >= 0 &&
+                                 ::fstat(openedMainHandle, &status) == 0 &&
+                                 std::pair(status.st_dev, status.st_ino) == file->opened)
+        file->handle = openedMainHandle;
     file->pMethods = &loggedMethods;
     return SQLITE_OK;
 }
 
 } // namespace
+
+std::optional<PageLogStamp> stampOf(sqlite3_file* mainFile) {
+    PageLogStamp stamp;
+    if (mainFile == nullptr || mainFile->pMethods != &loggedMethods ||
+        mainFile->pMethods->xFileControl(mainFile, stampControl, &stamp) != SQLITE_OK)
+        return std::nullopt;
+    return stamp;
+}
 
 bool foundAnotherFileAtItsPath(sqlite3* connection) {
     int replaced = 0;
@@ -435,10 +511,24 @@ void logWrittenPages() {
     Q_UNUSED(registered);
 }
 
-PageLog::PageLog(const QString& databaseFile) {
+PageLog::PageLog(const QString& databaseFile) : m_path(pageLogOf(databaseFile)) {
+    open();
+}
+
+void PageLog::open() const {
+    m_file.close();
     // None, and it is not followed; nor is a link, nor what is not a plain file, which no writer of ours writes.
-    if (const int log = sys::openPlainFile(pageLogOf(databaseFile), O_RDONLY); log >= 0)
+    if (const int log = sys::openPlainFile(m_path, O_RDONLY); log >= 0)
         m_file.open(log, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+// Writers log into the file at the path, and a log removed or replaced there, which may still end with the file's
+// stamp, no longer names what they write.
+bool PageLog::isAtItsPath() const {
+    struct stat open = {}, named = {};
+    return m_file.isOpen() && ::fstat(m_file.handle(), &open) == 0 &&
+           ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 std::optional<PageLogMark> PageLog::end() const {
@@ -474,7 +564,11 @@ std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
 }
 
 bool PageLog::namesLastCommit(const PageLogStamp& fileStamp) const {
-    return m_file.isOpen() && lastStampOf(m_file.handle()) == fileStamp;
+    if (!isAtItsPath()) {
+        open(); // for the next look
+        return false;
+    }
+    return lastStampOf(m_file.handle()) == fileStamp;
 }
 
 } // namespace db

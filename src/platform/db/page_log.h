@@ -11,6 +11,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace db {
 
@@ -27,11 +28,23 @@ void logWrittenPages();
 // another file than the one it holds open. Nothing more is then written through it.
 bool foundAnotherFileAtItsPath(sqlite3* connection);
 
-// What a commit leaves in the file's header, by which the log tells that the last commit is one that it names: the
-// bytes of the engine's change counter and what follows it, which every commit of every program changes, the cipher or
-// not.
-using PageLogStamp = std::array<char, 16>;
+// What a commit leaves in the file, by which the log tells that the last commit is one that it names: the bytes of
+// the engine's change counter and what follows it in the header, which every commit of every program changes, the
+// cipher or not; and the file's size and time of its last write, read after the commit's sync, which every other write
+// moves, such as the undoing of a transaction that spilled into the file, and which the header may not show.
+struct PageLogStamp {
+    std::array<char, 16> header = {};
+    qint64 size = 0;
+    qint64 writtenSeconds = 0;
+    qint64 writtenNanoseconds = 0;
+
+    friend bool operator==(const PageLogStamp&, const PageLogStamp&) = default;
+};
 constexpr qint64 pageLogStampAt = 24;
+
+// The stamp of a main database file that a connection holds open, read through the engine's own open file, under a
+// lock of the engine that keeps writers out; none when it is not this layer's, or cannot be read.
+std::optional<PageLogStamp> stampOf(sqlite3_file* mainFile);
 
 // Where a reader of the log had come to.
 struct PageLogMark {
@@ -43,7 +56,8 @@ struct PageLogMark {
     std::optional<PageLogStamp> stamp;
 };
 
-// Reads the log of one database file, as it was when this was made: a log made later is not followed.
+// Reads the log of one database file. It follows the path: a log found there to be another file than the one read,
+// as when it was removed or replaced, is not trusted at that look, and is read from the next.
 class PageLog {
 public:
     explicit PageLog(const QString& databaseFile);
@@ -55,12 +69,16 @@ public:
     // lost some.
     std::optional<QList<quint32>> blocksSince(PageLogMark& mark) const;
     // Whether the last commit of the file, which left this stamp, is one that the log names: otherwise a program that
-    // keeps no log, or a commit cut short, wrote what the log does not name. With the log still holding a mark's stamp,
-    // every commit since that mark is then named.
+    // keeps no log, a commit cut short or an undone one wrote what the log does not name. With the log still holding a
+    // mark's stamp, every commit since that mark is then named.
     bool namesLastCommit(const PageLogStamp& fileStamp) const;
 
 private:
-    QFile m_file;
+    void open() const;
+    bool isAtItsPath() const;
+
+    QString m_path;
+    mutable QFile m_file;
 };
 
 } // namespace db
