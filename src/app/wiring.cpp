@@ -22,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
-#include <QTimer>
 
 namespace {
 
@@ -76,10 +75,14 @@ void wireStockTools() {
     productTools().openProductImport = [] { FormFocus(reloaded<FrmTool_ImpData>()); };
 }
 
-// Met inside a statement, on whatever thread runs it: told once no transaction, job or box is under way.
+// Met inside a statement, on whatever thread runs it: told once the statement is over and no transaction, job or box
+// is under way. A box in the middle of the statement would run timers that run statements on the same connection.
 void wireFileTrouble() {
     db::onFileTrouble([](const db::FileTrouble& trouble) {
-        tellFileTrouble(trouble.path, trouble.what, AfterTheTrouble::AsTheReasonSays);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [trouble] { tellFileTrouble(trouble.path, trouble.what, AfterTheTrouble::AsTheReasonSays); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -430,6 +430,8 @@ TEST_F(DatabaseTest, AFileInWalModeIsPutBackWhenAloneAndRefusedOtherwise) {
             add("b");
             transaction.commit();
         })) << "a transaction of a connection opened before";
+        EXPECT_TRUE(refused([&] { add("c"); })) << "a write on its own";
+        EXPECT_TRUE(refused([&] { names(); })) << "a read";
         for (const db::Access access : {db::Access::InUse, db::Access::ReadOnly})
             EXPECT_TRUE(refused([&] { db::Connection(file, password, access); })) << int(access);
     }
@@ -444,6 +446,26 @@ TEST_F(DatabaseTest, AFileInWalModeIsPutBackWhenAloneAndRefusedOtherwise) {
     EXPECT_EQ(db::Connection(crashed, password).value("SELECT group_concat(name) FROM item"), "a,in the wal");
     EXPECT_FALSE(QFile::exists(crashed + "-wal"));
     EXPECT_EQ(engineRun(crashed, password, "PRAGMA journal_mode"), "delete");
+}
+
+// Two tills of the program that meet a file put in WAL mode and closed: the first that reads puts it back, so neither
+// holds it in WAL mode and keeps the other from doing so, and they wait for each other's locks as before.
+TEST_F(DatabaseTest, AFilePutBackFromWalModeServesEveryConnectionAsBefore) {
+    add("a");
+    ASSERT_EQ(engineRun(file, password, "PRAGMA journal_mode = WAL"), "wal");
+    EXPECT_EQ(names(), "a");
+    db::Connection otherTill(file, password);
+    {
+        db::Transaction holding(otherTill);
+        otherTill.exec("INSERT INTO item (name) VALUES ('b')");
+        const std::jthread commitSoon([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            holding.commit();
+        });
+        add("c"); // waits for the other's commit
+    }
+    EXPECT_EQ(names(), "a,b,c");
+    EXPECT_EQ(engineRun(file, password, "PRAGMA journal_mode"), "delete");
 }
 
 TEST_F(DatabaseTest, TheKeyMadeOfThePasswordIsTheEnginesOwn) {
@@ -562,13 +584,27 @@ TEST_F(DatabaseTest, AFileReplacedUnderAConnectionTakesNothingMoreAndTheOneNowTh
             sys::writeFile(scratchPath("half done") + part, *sys::readFile(theirs + part));
     }
     db::Connection till(shop + file, password, db::Access::InUse);
+    int waits = 0;
+    till.whileWaiting([&] { ++waits; });
     till.exec("INSERT INTO item VALUES ('sold', 1)");
     const QByteArray held = *sys::readFile(shop + file);
 
     ASSERT_TRUE(QDir().rename(shop, shop + ".away"));
     ASSERT_TRUE(QDir().rename(scratchPath("half done"), shop));
+    till.exec("BEGIN"); // as a backup's look reads: not in the other file, where nothing holds its lock
+    EXPECT_THROW(till.value("SELECT count(*) FROM item"), Error);
+    till.exec("ROLLBACK");
     EXPECT_EQ(till.value("SELECT group_concat(name) FROM item"), "theirs") << "its half-done commit undone";
-    till.exec("INSERT INTO item VALUES ('later', 1)");
+    {
+        db::Connection anotherTill(shop + file, password);
+        db::Transaction holding(anotherTill);
+        const std::jthread commitSoon([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            holding.commit();
+        });
+        till.exec("INSERT INTO item VALUES ('later', 1)");
+    }
+    EXPECT_GT(waits, 0) << "its waits are told as before";
     EXPECT_EQ(sys::readFile(shop + ".away" + file), held);
     EXPECT_EQ(db::Connection(shop + file, password).value("SELECT group_concat(name) FROM item"), "theirs,later");
     EXPECT_EQ(told, QStringList{QFileInfo(shop + file).absoluteFilePath()});

@@ -108,6 +108,13 @@ int bindValue(sqlite3_stmt* statement, int position, const Value& value) {
     }
 }
 
+// A statement that begins a transaction, or that may not run inside one, or a pragma, which does its work as it is
+// compiled: these run as they stand outside a transaction.
+bool runsAsItStands(const QByteArray& text) {
+    const QByteArray word = text.trimmed().left(6).toUpper();
+    return word.startsWith("BEGIN") || word == "VACUUM" || word == "PRAGMA";
+}
+
 // The engine locks the pages of its key buffers in memory and leaves some locked once it has freed them. The kernel
 // will not give back a freed heap range that holds a locked page, while glibc counts the range as given back: each
 // year's report kept another 20 to 60 MB. So a connection undoes the locks once keyed and once closed or refused.
@@ -123,11 +130,20 @@ struct Connection::State {
     State() = default;
     Q_DISABLE_COPY_MOVE(State)
     ~State() {
-        statements.clear();
-        sqlite3_close(handle);
+        letGo();
         key.fill(0);
+    }
+
+    // Closes the file and keeps all that opens it again.
+    void letGo() {
+        statements.clear();
+        modeQuery.reset();
+        sqlite3_close(handle);
+        handle = nullptr;
         undoEngineLocks();
     }
+
+    bool replacedAtItsPath() const { return handle && foundAnotherFileAtItsPath(handle); }
 
     void check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_DONE)
@@ -149,23 +165,29 @@ struct Connection::State {
 
     // Only the rollback journal serves several PCs over a share, and a backup copies the file alone, without what a
     // -wal beside it holds. So a file that another program put in WAL mode is put back, which the engine does only
-    // while no other connection has it open, and is refused otherwise.
+    // while no other connection has it open, and is refused otherwise. A connection in WAL mode holds the file until
+    // it closes, so a refused one lets go of it: two tills that each held it would refuse each other for good.
     void keepRollbackJournal() {
         if (journalMode() != "wal")
             return;
         sqlite3_busy_handler(handle, nullptr, nullptr); // another holder answers at once
         sqlite3_exec(handle, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-        sqlite3_busy_handler(handle, waitWhileBusy, nullptr);
-        if (journalMode() != "delete")
-            throw Error(errors::locked, "다른 프로그램이 DB 파일을 이 프로그램이 쓰지 않는 기록 방식(WAL)으로 열고 "
-                                        "있습니다.\r\n" +
-                                            file + "\r\n그 프로그램을 모든 컴퓨터에서 닫은 뒤 다시 시도하세요.");
+        sqlite3_busy_handler(handle, waitWhileBusy, &waiting);
+        if (journalMode() == "delete")
+            return;
+        letGo();
+        throw Error(errors::locked, "다른 프로그램이 DB 파일을 이 프로그램이 쓰지 않는 기록 방식(WAL)으로 열고 "
+                                    "있습니다.\r\n" +
+                                        file + "\r\n그 프로그램을 모든 컴퓨터에서 닫은 뒤 다시 시도하세요.");
     }
 
+    // Looked at after every statement outside a transaction, so compiled once.
     QByteArray journalMode() {
-        const std::unique_ptr<Statement> statement = compile("PRAGMA journal_mode");
-        return sqlite3_step(statement->handle) == SQLITE_ROW
-                   ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement->handle, 0)))
+        if (!modeQuery)
+            modeQuery = compile("PRAGMA journal_mode");
+        const auto release = qScopeGuard([this] { sqlite3_reset(modeQuery->handle); });
+        return sqlite3_step(modeQuery->handle) == SQLITE_ROW
+                   ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(modeQuery->handle, 0)))
                    : QByteArray();
     }
 
@@ -183,6 +205,7 @@ struct Connection::State {
     QByteArray key;   // the statement that keys them
     sqlite3* handle = nullptr;
     QCache<QByteArray, Statement> statements{cachedStatements};
+    std::unique_ptr<Statement> modeQuery;
     int transactionDepth = 0;
     std::chrono::steady_clock::time_point lastWriteEnded;
     std::function<void(const Sql&)> before;
@@ -271,16 +294,14 @@ Value Connection::value(const Sql& sql) {
 
 int Connection::exec(const Sql& sql) {
     const auto work = [&] {
-        // The engine's count of changed rows goes stale after a statement that changes none, such as CREATE.
-        const int changesBefore = sqlite3_total_changes(state().handle);
-        run(sql);
-        return sqlite3_total_changes(state().handle) == changesBefore ? 0 : sqlite3_changes(state().handle);
+        Recordset rows;
+        return run(sql, rows);
     };
     return timed(Timing::Call::Exec, sql, work).integer();
 }
 
 qint64 Connection::lastInsertId() const {
-    return sqlite3_last_insert_rowid(state().handle);
+    return state().handle ? sqlite3_last_insert_rowid(state().handle) : 0;
 }
 
 void Connection::queryAlongside(int readers, const std::function<std::optional<Sql>()>& next,
@@ -324,6 +345,8 @@ void Connection::whileWaiting(std::function<void()> hook) {
 }
 
 sqlite3_file* Connection::engineFile() const {
+    if (!state().handle)
+        throw Error(errors::notOpen, "DB가 열려 있지 않습니다.");
     sqlite3_file* file = nullptr;
     state().check(sqlite3_file_control(state().handle, "main", SQLITE_FCNTL_FILE_POINTER, &file));
     return file;
@@ -341,14 +364,28 @@ Recordset Connection::run(const Sql& sql) {
     return rows;
 }
 
-void Connection::run(const Sql& sql, Recordset& rows) {
+int Connection::run(const Sql& sql, Recordset& rows) {
     State& open = state();
     if (open.before)
         open.before(sql);
+    const bool inAnyTransaction = !sqlite3_get_autocommit(open.handle);
     // On a full or failing disk the engine rolls back by itself; what follows must not be stored piecemeal.
-    if (open.transactionDepth > 0 && sqlite3_get_autocommit(open.handle))
+    if (open.transactionDepth > 0 && !inAnyTransaction)
         throw Error(errors::general, "앞서 발생한 오류로 저장이 취소되었습니다.");
+    // A write on its own is a transaction of its own, so that the journal mode is looked at before it as before any
+    // other: it would otherwise go into a -wal that another program made since.
+    if (open.transactionDepth == 0 && !inAnyTransaction && !runsAsItStands(sql.utf8()) &&
+        !sqlite3_stmt_readonly(open.prepared(sql.utf8()))) {
+        Transaction alone(*this, Transaction::Turn::NotTaken);
+        const int changed = step(sql, rows);
+        alone.commit();
+        return changed;
+    }
+    return step(sql, rows);
+}
 
+int Connection::step(const Sql& sql, Recordset& rows) {
+    State& open = state();
     sqlite3_stmt* statement = open.prepared(sql.utf8());
     const auto release = qScopeGuard([statement] { sqlite3_reset(statement); });
     if (sqlite3_bind_parameter_count(statement) != sql.values().size())
@@ -357,9 +394,12 @@ void Connection::run(const Sql& sql, Recordset& rows) {
     for (const Value& value : sql.values())
         open.check(bindValue(statement, ++position, value));
 
+    // The engine's count of changed rows goes stale after a statement that changes none, such as CREATE.
+    const int changesBefore = sqlite3_total_changes(open.handle);
     int status = SQLITE_OK;
     Recordset::fetch(statement, status, rows);
     open.check(status);
+    return sqlite3_total_changes(open.handle) == changesBefore ? 0 : sqlite3_changes(open.handle);
 }
 
 Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work) {
@@ -381,35 +421,52 @@ Value Connection::timed(Timing::Call call, const Sql& sql, const std::function<V
 }
 
 Value Connection::onTheFileAtItsPath(const std::function<Value()>& work) {
+    if (!state().handle) // let go when it was last found in WAL mode
+        openAfresh();
+    Value result;
     try {
-        return work();
+        result = work();
     } catch (const Error&) {
-        // Met before the work began: a transaction holds the file's locks, and nothing is looked at inside one. A
-        // reader has no password to open another file with.
-        if (!m_state || m_state->transactionDepth > 0 || !foundAnotherFileAtItsPath(m_state->handle) ||
-            (m_state->password.isEmpty() && !m_state->key.isEmpty()))
+        // Met before the work began. A transaction holds the file's locks, and one that a statement began, as a
+        // backup's look does, would go on in another file without them. A reader has no password to open another
+        // file with.
+        if (!m_state || m_state->transactionDepth > 0 || !m_state->replacedAtItsPath() ||
+            !sqlite3_get_autocommit(m_state->handle) || (m_state->password.isEmpty() && !m_state->key.isEmpty()))
             throw;
+        openAfresh();
+        result = work();
     }
-    openAfresh();
-    return work();
+    // A read outside a transaction finds the file as another program may have put it since.
+    if (m_state->transactionDepth == 0 && sqlite3_get_autocommit(m_state->handle))
+        m_state->keepRollbackJournal();
+    return result;
 }
 
 // As when the shop's folder was swapped under a running till: the file held open takes nothing more, and the one now at
-// the path is opened as a start would open it.
+// the path is opened as a start would open it. So is a file that was let go.
 void Connection::openAfresh() {
     State& held = state();
-    Connection fresh(held.file, held.password, held.access);
+    // A reader has only the key, which fits the file that it was let go of.
+    Connection fresh = held.password.isEmpty() && !held.key.isEmpty()
+                           ? Connection(Key{held.key}, held.file, held.access)
+                           : Connection(held.file, held.password, held.access);
+    fresh.m_state->password = held.password;
     fresh.m_state->before = std::move(held.before);
     fresh.m_state->after = std::move(held.after);
+    fresh.m_state->waiting = std::move(held.waiting);
     fresh.m_state->lastWriteEnded = held.lastWriteEnded;
     m_state = std::move(fresh.m_state);
 }
 
 Transaction::Transaction() : Transaction(g_oConn) {}
 
-Transaction::Transaction(Connection& connection) : m_connection(connection), m_outermost(!connection.inTransaction()) {
+Transaction::Transaction(Connection& connection) : Transaction(connection, Turn::Taken) {}
+
+Transaction::Transaction(Connection& connection, Turn turn)
+    : m_connection(connection), m_outermost(!connection.inTransaction()), m_turn(turn) {
     if (m_outermost) {
-        std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
+        if (m_turn == Turn::Taken)
+            std::this_thread::sleep_until(m_connection.state().lastWriteEnded + turnAfterWriting);
         m_connection.onTheFileAtItsPath([this] {
             m_connection.run("BEGIN IMMEDIATE");
             if (Connection::State& open = m_connection.state(); open.journalMode() == "wal") {
@@ -434,7 +491,7 @@ Transaction::~Transaction() {
     // This fails only when the engine has rolled back already.
     sqlite3_exec(open.handle, m_outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr,
                  nullptr);
-    if (m_outermost)
+    if (m_outermost && m_turn == Turn::Taken)
         open.lastWriteEnded = std::chrono::steady_clock::now();
 }
 
@@ -442,7 +499,7 @@ void Transaction::commit() {
     m_connection.run(m_outermost ? "COMMIT" : "RELEASE nested");
     --m_connection.state().transactionDepth;
     m_committed = true;
-    if (m_outermost)
+    if (m_outermost && m_turn == Turn::Taken)
         m_connection.state().lastWriteEnded = std::chrono::steady_clock::now();
 }
 

@@ -83,11 +83,13 @@ private:
     Connection(const Key& key, const QString& file, Access access);
 
     State& state() const;
-    // Runs the work again on the file now at the path when the one held open was found replaced there before it.
+    // Runs the work again on the file now at the path when the one held open was found replaced there before it, and
+    // opens the file again first when it was let go; outside a transaction, it then looks at the journal mode.
     Value onTheFileAtItsPath(const std::function<Value()>& work);
     void openAfresh();
     Recordset run(const Sql& sql);
-    void run(const Sql& sql, Recordset& rows);
+    int run(const Sql& sql, Recordset& rows); // the rows changed
+    int step(const Sql& sql, Recordset& rows);
     Value timed(Timing::Call call, const Sql& sql, const std::function<Value()>& work);
 
     std::unique_ptr<State> m_state;
@@ -107,8 +109,13 @@ public:
     void commit();
 
 private:
+    friend class Connection;
+    enum class Turn { Taken, NotTaken };
+    Transaction(Connection& connection, Turn turn);
+
     Connection& m_connection;
     const bool m_outermost;
+    const Turn m_turn;
     bool m_committed = false;
 };
 
