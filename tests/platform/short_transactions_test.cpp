@@ -77,6 +77,25 @@ TEST_F(ShortTransactions, RangesFollowWhatEachTook) {
     EXPECT_EQ(*std::max_element(widths.begin() + 6, widths.end()), 16);
 }
 
+// Slow commits, as on a busy disk or over a share, would otherwise be paid for each step.
+TEST_F(ShortTransactions, ASlowCommitLeavesEachTransactionSeveralSteps) {
+    db::TransactionSize timed{.milliseconds = 20};
+    const sys::Override<db::TransactionSize> seam(timed);
+    g_oConn.beforeEachStatement([](const db::Sql& sql) {
+        if (sql.utf8() == "COMMIT")
+            QThread::msleep(30);
+    });
+    int steps = 0, commits = 0;
+    db::inShortTransactions(
+        [&] {
+            QThread::msleep(2);
+            return ++steps < 40 ? db::Step::More : db::Step::Done;
+        },
+        [&] { ++commits; });
+    g_oConn.beforeEachStatement({});
+    EXPECT_LT(commits, 15);
+}
+
 TEST_F(ShortTransactions, AFailureUndoesOnlyItsOwnTransaction) {
     const sys::Override<db::TransactionSize> seam(small);
     EXPECT_THROW(markRanges([](const db::CodeRange& range) {

@@ -40,12 +40,15 @@ void inShortTransactions(const std::function<Step()>& step, const std::function<
     QElapsedTimer sinceRest;
     sinceRest.start();
     for (Step last = Step::More; last == Step::More;) {
+        // The commit takes its time from the work, but where it waits for a busy disk or a share's server, work cut
+        // to one step would pay a slow commit for each: the work goes on for half a commit at least.
+        const qint64 workMs = std::max(size().milliseconds - commitMs, std::min(size().milliseconds, commitMs / 2));
         Transaction transaction;
         QElapsedTimer timer;
         timer.start();
         do
             last = step();
-        while (last == Step::More && timer.elapsed() + commitMs < size().milliseconds);
+        while (last == Step::More && timer.elapsed() < workMs);
         const qint64 worked = timer.elapsed();
         transaction.commit();
         commitMs = timer.elapsed() - worked;
