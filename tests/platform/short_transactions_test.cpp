@@ -93,7 +93,7 @@ TEST_F(ShortTransactions, ASlowCommitLeavesEachTransactionSeveralSteps) {
         },
         [&] { ++commits; });
     g_oConn.beforeEachStatement({});
-    EXPECT_LT(commits, 15);
+    EXPECT_LT(commits, 20); // 31 with one step each
 }
 
 TEST_F(ShortTransactions, AFailureUndoesOnlyItsOwnTransaction) {

@@ -40,9 +40,10 @@ void inShortTransactions(const std::function<Step()>& step, const std::function<
     QElapsedTimer sinceRest;
     sinceRest.start();
     for (Step last = Step::More; last == Step::More;) {
-        // The commit takes its time from the work, but where it waits for a busy disk or a share's server, work cut
-        // to one step would pay a slow commit for each: the work goes on for half a commit at least.
-        const qint64 workMs = std::max(size().milliseconds - commitMs, std::min(size().milliseconds, commitMs / 2));
+        // The commit takes its time from the work, but where it waits for a busy disk, work cut to one step would pay
+        // a slow commit for each: the work goes on for a quarter of the last commit at least. No more, since over a
+        // slow link the commit grows with the pages that the work wrote.
+        const qint64 workMs = std::max(size().milliseconds - commitMs, std::min(size().milliseconds / 2, commitMs / 4));
         Transaction transaction;
         QElapsedTimer timer;
         timer.start();
