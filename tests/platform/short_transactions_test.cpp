@@ -5,7 +5,11 @@
 #include "platform/ui/application.h"
 #include "support/app_test.h"
 
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -50,6 +54,46 @@ TEST_F(ShortTransactions, RangesCoverEveryCodeOnceEachCommittedByItself) {
     });
     EXPECT_EQ(done(), "0" + QString(10, '2') + "1");
     EXPECT_EQ(progress, (QList<int>{3, 6, 9, 11}));
+}
+
+// A range that took long is followed by a narrower one, and quick ones widen again up to the caller's number; the
+// first is narrow, since nothing tells yet what a range takes.
+TEST_F(ShortTransactions, RangesFollowWhatEachTook) {
+    db::exec("WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n LIMIT 90) INSERT INTO item (code) "
+             "SELECT i FROM n");
+    db::TransactionSize timed{.milliseconds = 8, .perStep = 16};
+    const sys::Override<db::TransactionSize> seam(timed);
+    QList<int> widths;
+    db::forCodeRanges("item", 100, [&](const db::CodeRange& range) {
+        const int width = db::value("SELECT count(*) FROM item WHERE " + range.of("code")).integer();
+        widths << width;
+        if (widths.size() == 6)
+            QThread::msleep(40); // as a range of a product sold every day, or one over a slow link
+    });
+    ASSERT_GE(widths.size(), 8);
+    EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), 100);
+    EXPECT_LT(widths[0], 16);
+    EXPECT_EQ(widths[6], 1);
+    EXPECT_EQ(*std::max_element(widths.begin() + 6, widths.end()), 16);
+}
+
+// Slow commits, as on a busy disk or over a share, would otherwise be paid for each step.
+TEST_F(ShortTransactions, ASlowCommitLeavesEachTransactionSeveralSteps) {
+    db::TransactionSize timed{.milliseconds = 20};
+    const sys::Override<db::TransactionSize> seam(timed);
+    g_oConn.beforeEachStatement([](const db::Sql& sql) {
+        if (sql.utf8() == "COMMIT")
+            QThread::msleep(30);
+    });
+    int steps = 0, commits = 0;
+    db::inShortTransactions(
+        [&] {
+            QThread::msleep(2);
+            return ++steps < 40 ? db::Step::More : db::Step::Done;
+        },
+        [&] { ++commits; });
+    g_oConn.beforeEachStatement({});
+    EXPECT_LT(commits, 20); // 31 with one step each
 }
 
 TEST_F(ShortTransactions, AFailureUndoesOnlyItsOwnTransaction) {

@@ -52,6 +52,12 @@ QString cachedLargeShop(const QString& password) {
         "large", [&](const QString& file) { shop::generate(file, password, shop::largePlan, lastDay.endOfDay()); });
 }
 
+void copyShop(const QString& from, const QString& to) {
+    require(QFile::copy(from, to), "room for a copy of the shop");
+    QFile copy(to);
+    require(copy.open(QIODevice::ReadWrite) && sys::syncToDisk(copy.handle()), "the copy on the disk");
+}
+
 Figures::Figures(std::initializer_list<Figure> figures) {
     allFigures() += QList<Figure>(figures);
 }

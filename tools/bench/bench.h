@@ -43,7 +43,14 @@ inline const QDate lastDay{2025, 6, 30}; // of the large shop's two years
 QString cachedShop(const QString& kind, const std::function<void(const QString& file)>& make);
 QString cachedLargeShop(const QString& password);
 
+// Copies a shop and puts the copy on the disk, as a shop's file that has stood is: otherwise the first commit of a
+// figure would wait for the kernel to write out the whole copy.
+void copyShop(const QString& from, const QString& to);
+
 double elapsedMs(const std::function<void()>& work);
+
+// What a figure takes of some work: elapsedMs or tillWaitMs (till_wait.h), or either over the link (paced_link.h).
+using Measure = std::function<double(const std::function<void()>& work)>;
 // The work is given the number of its run, from 0.
 double percentileMs(int percent, int runs, const std::function<void(int)>& work);
 double medianMs(int runs, const std::function<void(int)>& work);

@@ -1,5 +1,6 @@
 // Measures the figures whose names contain one of the arguments, or all of them. Usage: bench [NAME...]
 #include "bench/bench.h"
+#include "bench/paced_link.h"
 #include "common/number_format.h"
 #include "core/connection.h"
 #include "platform/system/clock.h"
@@ -40,7 +41,7 @@ void installLargeShop() {
     const QString password = configuredDatabasePassword();
     const QString file = sys::programPath("DBS/dbMain.mdb");
     sys::makeFolder(sys::programPath("DBS"));
-    bench::require(QFile::copy(bench::cachedLargeShop(password), file), "room for a copy of the large shop");
+    bench::copyShop(bench::cachedLargeShop(password), file);
     shop::openAsAdministrator(file, password);
 }
 
@@ -103,6 +104,7 @@ bool measure(const bench::Figure& figure) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bench::installPacedLink();
     const QStringList wanted(argv + 1, argv + argc);
     const auto isWanted = [&](const QString& name) {
         return wanted.isEmpty() ||

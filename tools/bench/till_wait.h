@@ -14,4 +14,9 @@ shop::OtherPc::Work scanning(int pauseMs);
 // often that it meets the start of every long statement.
 double tillWaitMs(const std::function<void()>& work);
 
+// The longest that a small commit of an older program on another PC takes while this PC does the work. It reaches
+// the file through the engine alone, whose own handler waits for the lock ever longer, up to 100 ms between tries, so
+// it finds the lock free only in a pause that outlasts its sleep.
+double olderProgramWaitMs(const std::function<void()>& work);
+
 } // namespace bench

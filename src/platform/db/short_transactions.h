@@ -25,6 +25,10 @@ struct TransactionSize {
     // Between two transactions. The engine gives the file to no waiting till in particular, and one that begins at
     // once would take it again and again.
     unsigned long pauseMs = 3;
+    // A program that waits as the engine's own handler does, such as an older one on another PC, sleeps up to 100 ms
+    // between its tries and so seldom meets a short pause: after this much work, the pause outlasts that sleep.
+    qint64 restAfterMs = 500;
+    unsigned long restMs = 120;
 };
 
 // The codes or rows that a step takes where its caller would take `wanted`.
@@ -44,7 +48,8 @@ struct CodeRange {
     Sql of(const char* column) const; // "column > ? AND column <= ?"; "1" when both ends are open
 };
 
-// Hands `work` the codes of `table` in rising ranges of `perRange` codes each, in short transactions as above.
+// Hands `work` the codes of `table` in rising ranges of at most `perRange` codes each, in short transactions as above:
+// narrow at first and after a range that took long, wider after quick ones.
 // `progress` hears how many codes are done after each commit. A code stored meanwhile below the range reached is
 // left for the next run.
 void forCodeRanges(const char* table, int perRange, const std::function<void(const CodeRange&)>& work,

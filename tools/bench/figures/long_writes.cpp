@@ -1,6 +1,7 @@
 // How long a till at another PC waits while this PC does one of the long writes, which commit in short transactions.
 #include "bench/bench.h"
 #include "bench/long_work.h"
+#include "bench/paced_link.h"
 #include "bench/till_wait.h"
 
 #include "backoffice/maintenance/clearing.h"
@@ -17,14 +18,15 @@
 
 namespace {
 
+using bench::overLink;
 using bench::require;
 using bench::tillWaitMs;
 
 constexpr double shortTransactions = 100;
 
-// Of every document, on a copy of the shop, so that the later figures still have them. The products stay, since the
-// till goes on selling one.
-double clearDocuments() {
+// Of every document, as 매출 삭제 clears them, on a copy of the shop, so that the later figures still have them. The
+// products stay, since the till goes on selling one.
+double clearDocuments(const bench::Measure& measure) {
     const QString shop = g_sDBFile;
     const QString copy = sys::programPath("DBS/cleared.mdb");
     g_oConn = db::Connection();
@@ -32,9 +34,10 @@ double clearDocuments() {
         shop::openAsAdministrator(shop, g_sDBPassword);
         QFile::remove(copy);
     });
-    require(QFile::copy(shop, copy), "room for a copy of the shop");
+    bench::copyShop(shop, copy);
     shop::openAsAdministrator(copy, g_sDBPassword);
-    const double wait = tillWaitMs([] { clearData(Clearing::Documents, [](double) {}); });
+    require(GetCount("sale") >= 250'000, "the large shop's sales");
+    const double wait = measure([] { clearData(Clearing::Documents, [](double) {}); });
     require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
             "no document left but the till's open sale");
     return wait;
@@ -74,10 +77,21 @@ const bench::Figures figures{
      [] { return bench::cleanUp(CleanUpItem::Stock, tillWaitMs); }},
     {"till_wait_clean_up_points", shortTransactions, "ms",
      [] { return bench::cleanUp(CleanUpItem::PointPercent, tillWaitMs); }},
-    {"till_wait_data_clearing", shortTransactions, "ms", clearDocuments},
+    {"till_wait_data_clearing", shortTransactions, "ms", [] { return clearDocuments(tillWaitMs); }},
+    {"older_program_wait_data_clearing", 500, "ms", [] { return clearDocuments(bench::olderProgramWaitMs); }},
     {"till_wait_special_price_batch", shortTransactions, "ms", priceAllProducts},
     {"till_wait_bulk_mileage", shortTransactions, "ms", changeAllMileage},
     {"till_wait_import_10000_products", shortTransactions, "ms", [] { return bench::importProducts(tillWaitMs); }},
+    // With the shop on a share over a 1 Gbit/s office link.
+    {"till_wait_clean_up_balances_over_link", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::Balances, overLink(tillWaitMs)); }},
+    {"till_wait_clean_up_stock_over_link", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::Stock, overLink(tillWaitMs)); }},
+    {"till_wait_clean_up_points_over_link", shortTransactions, "ms",
+     [] { return bench::cleanUp(CleanUpItem::PointPercent, overLink(tillWaitMs)); }},
+    {"till_wait_import_10000_products_over_link", shortTransactions, "ms",
+     [] { return bench::importProducts(overLink(tillWaitMs)); }},
+    {"till_wait_data_clearing_over_link", shortTransactions, "ms", [] { return clearDocuments(overLink(tillWaitMs)); }},
 };
 
 } // namespace
