@@ -58,7 +58,7 @@ public:
     void stageDone();
 
 private:
-    static constexpr int partsPerStage = 25; // a backup's four fill the one bar
+    static constexpr int partsPerStage = 25; // steps of the bar within one stage
     void showParts(int parts);
 
     Progress m_progress;
