@@ -1,6 +1,7 @@
 #include "controls/text_box.h"
 
 #include "common/byte_text.h"
+#include "common/checks.h"
 #include "common/field_values.h"
 #include "common/focus.h"
 #include "common/input_mode.h"
@@ -83,6 +84,10 @@ HCText::HCText(const TextFormat& format) : m_format(format) {
     applyFocusEffectTo(this);
     ui::onFocusIn(this, [this] { enter(); });
     ui::onValidate(this, [this] {
+        // What is no time is refused as typed, and the box keeps it; what an empty one means is its window's.
+        if (QString time = text().trimmed();
+            AcceptType() == InputType::Time && !time.isEmpty() && !CheckTimeText(time, "(00:00~23:59)"))
+            return false;
         finish();
         return true;
     });

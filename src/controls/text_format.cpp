@@ -56,6 +56,8 @@ bool TextFormat::accepts(QChar typed) const {
         return true;
     case InputType::Letters:
         return typed.unicode() < 0x80 && typed.isLetter();
+    case InputType::Time:
+        return text::isDigits({&typed, 1}) || typed == ':' || typed == '.';
     default:
         return text::isDigits({&typed, 1}) || (AcceptType == InputType::Number && typed == '-');
     }
@@ -92,8 +94,7 @@ QString FormatTelNo(const QString& text) {
 }
 
 QString FormatTime(const QString& text) {
-    QString time = text;
-    return CheckTimeText(time, "(00:00~23:59)") ? time : QString();
+    return typedTime(text).value_or(text);
 }
 
 QString finishedText(const QString& text, InputType type) {

@@ -52,6 +52,7 @@ constexpr TextFormat telephone(int bytes = 0) {
     return {.AcceptType = InputType::Telephone, .MaxLength = bytes};
 }
 
+// A time of day, read as every time box reads it; the box cannot be left with what is no time.
 constexpr TextFormat time() {
     return {.AcceptType = InputType::Time};
 }
@@ -68,8 +69,8 @@ void formatTypedAmount(QString& text, int& caret, int decimals);
 // "0212345678" becomes "02-1234-5678". Digits too few for their area code are reported and given back bare.
 QString FormatTelNo(const QString& text);
 
-// "1425" becomes "14:25", as every time box reads it. A text that is no time gives the empty text, after a message
-// unless it was empty.
+// "1425" becomes "14:25", as every time box reads it (typedTime, common/checks.h). A text that is no time stays as it
+// is: the box refuses to be left with it (HCText).
 QString FormatTime(const QString& text);
 
 // What a field of that type holds once it has been left.

@@ -87,10 +87,15 @@ TEST_F(Fields, LeavingFinishesTheText) {
     EXPECT_EQ(finishedText("12-345 ", InputType::MaskedDigits), "000-001-2345");
 
     auto& editor = openWindow<Editor>();
+    // What is no time stays as typed, and the box is not left.
     prompts.expectMessage("[2500]는 시간형식이 아닙니다.(00:00~23:59)");
     fill(*editor.time, "2500");
     press(Qt::Key_Up);
-    EXPECT_EQ(editor.time->Text(), "");
+    EXPECT_EQ(focusedName(), "time");
+    EXPECT_EQ(editor.time->Text(), "2500");
+    fill(*editor.time, "1:02");
+    press(Qt::Key_Up);
+    EXPECT_EQ(editor.time->Text(), "01:02");
 
     prompts.expectMessage("[0505123]는 전화번호의 자릿수가 모자랍니다.");
     type("0505123\n");

@@ -105,6 +105,35 @@ TEST_F(SlipWindows, ClosingStoresTheOpenCellAndTheHeaderButNoHalfTypedCustomer) 
     EXPECT_EQ(stock(), "7|0");
 }
 
+// As every time box reads it: what is no time is refused as typed, and a box that closing leaves so keeps the time.
+TEST_F(SlipWindows, TheTimeIsReadAsEveryTimeBoxReadsIt) {
+    const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}});
+    const auto storedTime = [&] { return db::value({"SELECT dealtime FROM buy WHERE code = ?", slip}).text(); };
+    for (const auto& [typed, stored] : {std::pair{"930", "09:30:00"},
+                                        {"123", "01:23:00"},
+                                        {"1:02", "01:02:00"},
+                                        {"9:30:15", "09:30:15"},
+                                        {"12", "12:00:00"}}) {
+        auto& editor = edit(Purchase, slip);
+        fill(editor, "mtTime", typed);
+        control<QWidget>(editor, "mtTime").setFocus();
+        type("\t");
+        EXPECT_NE(focusedName(), "mtTime") << typed;
+        editor.close();
+        EXPECT_EQ(storedTime(), stored) << typed;
+    }
+    for (const char* typed : {"24", "1260", "12345"}) {
+        auto& editor = edit(Purchase, slip);
+        fill(editor, "mtTime", typed);
+        control<QWidget>(editor, "mtTime").setFocus();
+        prompts.expectMessage('[' + QString(typed) + "]는 시간형식이 아닙니다.");
+        type("\t");
+        EXPECT_EQ(focusedName(), "mtTime") << typed;
+        editor.close();
+        EXPECT_EQ(storedTime(), "12:00:00") << typed;
+    }
+}
+
 // Another PC changes the header while this one edits the lines.
 TEST_F(SlipWindows, ClosingKeepsAnotherPcsChangeToTheHeaderUnlessTheUserWritesOverIt) {
     const QString slip = addPurchase({{cola, 1}}, {{"ccode", supplier}, {"dealdate", "2024-03-10"}});

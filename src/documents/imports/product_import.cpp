@@ -22,6 +22,10 @@ struct SheetProduct {
     QString className;
 };
 
+QString notOursText(const QString& code) {
+    return notOursProductText + " 코드:" + code;
+}
+
 // Nothing when the row ends the run.
 std::optional<SheetProduct> readRow(ImportPass& pass, int row) {
     if (!pass.numbersFit(row, pass.source().fields.numbers))
@@ -104,16 +108,15 @@ const QHash<int, QByteArray>& overwrittenColumns() {
     return columns;
 }
 
-void overwrite(const ImportPass& pass, int row, const Product& product) {
+ProductSave overwrite(const ImportPass& pass, int row, const Product& product) {
     db::Fields fields{{"update_chk", changeStamp()}};
     for (const db::Field& field : productFields(product)) {
         const int source = overwrittenColumns().key(field.column, -1);
         if (pass.source().fields.overwrites.contains(source) && pass.holds(row, source))
             fields << field;
     }
-    if (pass.holds(row, OpeningStock))
-        replaceOpeningStock(product.code, product.openingStock);
-    db::update("product", fields, {"code = ?", product.code});
+    return updateProductColumns(product.code, fields,
+                                pass.holds(row, OpeningStock) ? std::optional(product.openingStock) : std::nullopt);
 }
 
 RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& defaultClassName) {
@@ -127,13 +130,19 @@ RowResult writeRow(ImportPass& pass, int row, SameCode sameCode, const QString& 
         pass.log("존재하는 상품코드 입니다. 코드:" + product.code);
         return RowResult::Passed;
     }
+    if (exists && !mayChangeProduct(product.code)) { // before the row's class is made
+        pass.log(notOursText(product.code));
+        return RowResult::Passed;
+    }
     if (product.code.isEmpty())
         product.code = nextProductCode();
     product.classCode = classCodeFor(read->className, defaultClassName);
-    if (exists)
-        overwrite(pass, row, product);
-    else
+    if (!exists) {
         insert(pass, product);
+    } else if (overwrite(pass, row, product) != ProductSave::Saved) {
+        pass.log(notOursText(product.code)); // the store's own refusal, which the check above foresees
+        return RowResult::Passed;
+    }
     return RowResult::Written;
 }
 

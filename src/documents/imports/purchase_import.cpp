@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/query_builders.h"
 #include "documents/slips/slip_store.h"
+#include "masterdata/products/product_store.h"
 #include "platform/db/db.h"
 #include "platform/system/clock.h"
 #include "platform/text/date.h"
@@ -179,7 +180,10 @@ RowResult renameProduct(ImportPass& pass, int row) {
         return RowResult::Passed;
 
     const QString code = (*product)["code"].text();
-    db::update("product", names, {"code = ?", code});
+    if (updateProductColumns(code, names) != ProductSave::Saved) {
+        pass.log(about(row, notOursProductText + " 코드:" + code));
+        return RowResult::Passed;
+    }
     for (const TradeKind kind : {TradeKind::Purchase, TradeKind::Sale})
         db::update(lineTable(kind), names, {"pcode = ?", code});
     return RowResult::Written;

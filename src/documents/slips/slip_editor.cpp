@@ -1,5 +1,6 @@
 #include "documents/slips/slip_editor.h"
 
+#include "common/checks.h"
 #include "common/focus.h"
 #include "common/messages.h"
 #include "common/windows.h"
@@ -42,8 +43,6 @@ frmTrade_Detail::frmTrade_Detail()
     : LineEntryWindow("frmTrade_Detail", "매입등록", {980, 580}, Kind::Sizable, "spSum") {
     m_code->setReadOnly(true);
     m_code->setFocusPolicy(Qt::ClickFocus);
-    m_time->setDisplayFormat("HH:mm:ss");
-    m_time->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_time->setAlignment(Qt::AlignCenter);
     fbCust->setFont(textFont(11, true));
 
@@ -117,7 +116,7 @@ void frmTrade_Detail::SetTradeKind() {
 void frmTrade_Detail::ClearForm() {
     m_code->reset();
     m_date->ToDay();
-    m_time->setTime(sys::now().time());
+    showTime(text::timeText(sys::now().time()));
     fbCust->FindName({});
     spList->clearRows();
     m_read.forget();
@@ -143,7 +142,21 @@ void frmTrade_Detail::showHeader(const SlipHeader& stored) {
     m_storedCustomer = stored.customer;
     fbCust->FindName(stored.customer);
     m_date->setText(stored.date);
-    m_time->setTime(QTime::fromString(stored.time, Qt::ISODate));
+    showTime(stored.time);
+}
+
+void frmTrade_Detail::showTime(const QString& time) {
+    m_shownTime = time;
+    m_time->setText(time);
+}
+
+// With its seconds. A box that holds no time, as closing may leave it, keeps the time shown last.
+QString frmTrade_Detail::typedSlipTime() const {
+    const QString typed = m_time->Text();
+    const std::optional<QString> time = typed == m_shownTime ? std::nullopt : typedTime(typed);
+    if (!time)
+        return m_shownTime;
+    return time->size() == 5 ? *time + ":00" : *time;
 }
 
 void frmTrade_Detail::Refresh_Sheet() {
@@ -167,9 +180,7 @@ void frmTrade_Detail::DispDetail() {
 SlipHeader frmTrade_Detail::header() const {
     // A half-typed name is no reason to hand the slip to the walk-in customer.
     const bool unsettled = fbCust->code().isEmpty() && !fbCust->Text().isEmpty();
-    return {.date = m_date->Text(),
-            .time = text::timeText(m_time->time()),
-            .customer = unsettled ? m_storedCustomer : fbCust->code()};
+    return {.date = m_date->Text(), .time = typedSlipTime(), .customer = unsettled ? m_storedCustomer : fbCust->code()};
 }
 
 void frmTrade_Detail::spList_EditMode(const CellEdit& edit) {

@@ -6,8 +6,6 @@
 #include "documents/lines/line_entry_window.h"
 #include "documents/slips/slip_store.h"
 
-#include <QTimeEdit>
-
 class frmTrade_Detail : public LineEntryWindow {
 public:
     // How the opener hears that the slip has been created (Add) or has changed.
@@ -35,6 +33,8 @@ private:
     void showHeader(const SlipHeader& stored);
     void DispDetail();
     SlipHeader header() const;
+    void showTime(const QString& time);
+    QString typedSlipTime() const;
     // Writes the header's fields, unless another PC changed or deleted the header since it was read and the user
     // keeps that change (which the header then shows). Nothing when the write failed, which was shown.
     std::optional<Saved> SaveMaster();
@@ -47,6 +47,7 @@ private:
     TradeKind m_eMode = TradeKind::Purchase;
     QString m_sKindName;
     QString m_storedCustomer;
+    QString m_shownTime;           // the stored header's, or the time that the slip was begun at
     ReadRecord<SlipHeader> m_read; // of the header, so that closing keeps another PC's change to it
     Sync m_sync;
 
@@ -54,6 +55,6 @@ private:
     QLabel* m_dateLabel = make<QLabel>("lblField_0");
     hcDate* m_date = make<hcDate>("hdField_1");
     QLabel* m_timeLabel = make<QLabel>("lblField_2");
-    QTimeEdit* m_time = make<QTimeEdit>("mtTime");
+    HCText* m_time = make<HCText>("mtTime", field::time());
     QPushButton* m_pay = makeKeyedButton("btnInMoney", "출금", Qt::Key_F6, [this] { pay(); });
 };

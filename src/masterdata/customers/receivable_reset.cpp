@@ -6,13 +6,11 @@
 #include "core/connection.h"
 #include "core/rights.h"
 #include "masterdata/customers/customer_store.h"
+#include "platform/db/short_transactions.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
-
-// Few enough that the other tills hardly wait, and enough that the disk is not waited for at every customer.
-constexpr int customersAtOnce = 200;
 
 // Summed before any transaction. What another till sells meanwhile is not in the sums, and so stays owed.
 struct Sums {
@@ -33,19 +31,6 @@ void resetAccount(const QString& code, const Sums& sums) {
     SaveCustBase(code, customer->openingBalance - balance, customer->openingPoints - points);
 }
 
-void resetAccounts(const QStringList& codes, const Sums& sums) {
-    try {
-        db::Transaction transaction;
-        for (const QString& code : codes)
-            resetAccount(code, sums);
-        transaction.commit();
-    } catch (const Error&) {
-        // Again one by one, which shows each failure and still resets the others.
-        for (const QString& code : codes)
-            execTogether([&] { resetAccount(code, sums); });
-    }
-}
-
 } // namespace
 
 void askToResetReceivables() {
@@ -61,18 +46,42 @@ void askToResetReceivables() {
         ResetBalancesAndPoints();
 }
 
-void ResetBalancesAndPoints() {
+void ResetBalancesAndPoints(const std::function<void(int done, int total)>& showProgress) {
     const auto customers = OpenRecordset({"SELECT code FROM customer WHERE chk = ?", TradeKind::Sale});
     if (!customers)
         return;
-    Progress progress("미수금, 포인트 초기화", customers->size());
-    const Sums sums;
     QStringList codes;
-    for (const db::Row& customer : *customers) {
+    for (const db::Row& customer : *customers)
         codes << customer["code"].text();
-        if (codes.size() == customersAtOnce)
-            resetAccounts(std::exchange(codes, {}), sums);
-        progress.step();
+    const int total = int(codes.size());
+    Progress progress("미수금, 포인트 초기화", total);
+    const Sums sums;
+
+    // In short transactions, so that the tills go on selling meanwhile.
+    int next = 0; // the first customer not yet reset in a transaction
+    int done = 0; // those before it, as far as they were committed
+    const auto committed = [&] {
+        progress.step(next - done);
+        done = next;
+        if (showProgress)
+            showProgress(done, total);
+    };
+    while (next < total) {
+        try {
+            db::inShortTransactions(
+                [&] {
+                    resetAccount(codes[next], sums);
+                    return ++next < total ? db::Step::More : db::Step::Done;
+                },
+                committed);
+        } catch (const Error&) {
+            // The customers of the transaction that failed again one by one, which shows each failure and still
+            // resets the others.
+            const int failed = std::min(next, total - 1); // past them all when the last commit failed
+            for (int again = done; again <= failed; ++again)
+                execTogether([&] { resetAccount(codes[again], sums); });
+            next = failed + 1;
+            committed();
+        }
     }
-    resetAccounts(codes, sums);
 }

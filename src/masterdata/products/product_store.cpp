@@ -132,6 +132,17 @@ ProductSave updateProduct(const Product& product) {
     return ProductSave::Saved;
 }
 
+ProductSave updateProductColumns(const QString& code, const db::Fields& columns, std::optional<double> openingStock) {
+    db::Transaction transaction;
+    if (const std::optional<ProductSave> refused = refusedChange(code))
+        return *refused;
+    if (openingStock)
+        replaceOpeningStock(code, *openingStock);
+    db::update("product", columns, {"code = ?", code});
+    transaction.commit();
+    return ProductSave::Saved;
+}
+
 ProductSave storeSalePrice(const QString& code, double price) {
     db::Transaction transaction;
     if (const std::optional<ProductSave> refused = refusedChange(code))

@@ -30,6 +30,8 @@ bool isBarcodeTaken(const QString& typed);
 bool confirmLookalikes(const Product& product);
 
 enum class ProductSave { Saved, CodeTaken, BarcodeTaken, Missing, NotOurs };
+// What the till and the imports say of NotOurs.
+inline const QString notOursProductText = "다른 지점의 상품은 수정할 수 없습니다.";
 
 // Both also store the opening stock of the user's office and keep the running stock in step with it.
 // The product brings its code; take that with nextProductCode(). A product that the user's office may not change
@@ -43,6 +45,10 @@ ProductSave storeSalePrice(const QString& code, double price);
 // stock of the user's office and moves the running stock by the change. Take that step before writing the columns.
 db::Fields productFields(Product product);
 void replaceOpeningStock(const QString& code, double quantity);
+// Those columns of a stored product and, when given, that opening stock, as an import writes over a product: Saved,
+// Missing or NotOurs, as updateProduct() gives them.
+ProductSave updateProductColumns(const QString& code, const db::Fields& columns,
+                                 std::optional<double> openingStock = std::nullopt);
 
 // In short transactions, so that the tills go on selling. Gives the number of products changed; nothing after a
 // failure, which has been shown, and then a second call finishes the work.

@@ -14,7 +14,6 @@ using namespace ui;
 namespace {
 
 const QString missingText = "상품 자료를 찾을 수 없습니다.";
-const QString notOursText = "다른 지점의 상품은 수정할 수 없습니다.";
 
 constexpr std::pair<fPProd_Save::Field, QString Product::*> bindings[]{
     {fPProd_Save::Barcode, &Product::barcode},
@@ -62,7 +61,7 @@ void fPProd_Save::SetFormMode(EditMode mode, fPProd_Search* search, const QStrin
         return;
     const std::optional<Product> stored = m_read.read([code] { return loadProduct(code); });
     if (!stored || !mayChangeProduct(code)) {
-        PosMsgInfo(stored ? notOursText : missingText);
+        PosMsgInfo(stored ? notOursProductText : missingText);
         close();
         return;
     }
@@ -127,7 +126,7 @@ void refuseUnlessSaved(ProductSave outcome) {
     case ProductSave::Missing:
         throw Refusal(missingText);
     case ProductSave::NotOurs:
-        throw Refusal(notOursText);
+        throw Refusal(notOursProductText);
     case ProductSave::CodeTaken:
     case ProductSave::BarcodeTaken:
         throw Refusal("이미 등록된 바코드입니다.");

@@ -1,6 +1,5 @@
 #include "reports/frame/report_window.h"
 
-#include "common/checks.h"
 #include "common/choices.h"
 #include "common/file_trouble.h"
 #include "common/focus.h"
@@ -63,15 +62,9 @@ Item ReportWindow::timeFilter() {
 }
 
 HCText* ReportWindow::makeTimeField(const QString& name, const QString& time) {
-    auto* entry = sized(make<HCText>(name, field::latin()), 48);
+    auto* entry = sized(make<HCText>(name, field::time()), 48); // an empty box bounds nothing at its end
     entry->setAlignment(Qt::AlignCenter);
     entry->setText(time);
-    onValidate(entry, [entry] { // an empty box bounds nothing at its end
-        QString text = entry->Text();
-        const bool valid = text.isEmpty() || CheckTimeText(text);
-        entry->setText(text);
-        return valid;
-    });
     return entry;
 }
 

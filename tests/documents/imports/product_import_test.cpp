@@ -77,6 +77,21 @@ TEST_F(ProductImportTest, SkippingChangesNothingAndOverwritingOnlyTheMappedField
     EXPECT_EQ(markedRows(window), QList{1});
 }
 
+// As no window of a branch may change the head office's products, nor may its import; it makes no class for them.
+TEST_F(ProductImportTest, OverwritingLeavesAProductOfAnotherOfficeAndSaysSo) {
+    const QString cola = addProduct("콜라", 1100);
+    logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}}));
+    choose(window, workbookOf({"상품코드|상품명|대분류명", cola + "|새콜라|음료"}));
+    select(window, "cmbEditMode", 1);
+    const QStringList before = everything();
+    prompts.expectYes("백업필수!!");
+    prompts.expectYes("이미 상품이 입력되어 있습니다.");
+    import();
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(logOf(window).contains("다른 지점의 상품은 수정할 수 없습니다. 코드:" + cola))
+        << logOf(window).toStdString();
+}
+
 TEST_F(ProductImportTest, OverwritingWritesEveryFilledFieldButTheCodeAndTheLabelsInBoldSaySo) {
     const db::Fields stored{{"gcode", addProductClass("과자")},
                             {"pnorm", "1L"},

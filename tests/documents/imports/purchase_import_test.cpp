@@ -306,4 +306,15 @@ TEST_F(PurchaseImportTest, NamesAreOverwrittenInTheProductAndItsSlipsAndARowNami
     start("btnPNameOnly", "둘 중 하나는 필수입니다.");
 }
 
+// As no window of a branch may change the head office's products, nor may its import.
+TEST_F(PurchaseImportTest, ABranchRenamesNoProductOfAnotherOffice) {
+    logInAs(addStaff("BRANCH", {{"ocode", addOffice("지점")}}));
+    choose(window, workbookOf({"상품코드|상품명", chips + "|왕's칩"}));
+    prompts.expectYes("상품명만 가져오기란?");
+    start("btnPNameOnly");
+    EXPECT_EQ(rowsOf({"SELECT pname FROM product WHERE code = ?", chips}), QStringList{"감자칩"});
+    EXPECT_TRUE(logOf(window).contains("Row:1 다른 지점의 상품은 수정할 수 없습니다. 코드:" + chips))
+        << logOf(window).toStdString();
+}
+
 } // namespace

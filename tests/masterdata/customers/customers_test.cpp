@@ -4,7 +4,9 @@
 #include "masterdata/customers/customer_lookup.h"
 #include "masterdata/customers/customer_picker.h"
 #include "masterdata/customers/receivable_reset.h"
+#include "platform/db/short_transactions.h"
 #include "platform/settings/store.h"
+#include "platform/system/seam.h"
 #include "support/other_pc_work.h"
 #include "support/sheet_drivers.h"
 #include "support/shop_test.h"
@@ -248,6 +250,27 @@ TEST_F(Customers, TheResetReachesEveryCustomerAndCountsPointsOfOtherOffices) {
     EXPECT_EQ(rowsOf("SELECT balance, point, count(*) FROM cust_base GROUP BY 1, 2"),
               (QStringList{"0|-30|1", "0|0|450"}));
     EXPECT_EQ(GetCustPoint(traveller), 0);
+}
+
+// A till waits for a few customers at most: what it sells on credit to one that is reset already stays owed.
+TEST_F(Customers, TheResetLetsTheTillsSellMeanwhile) {
+    const QString first = addCustomer("외상");
+    const QString second = addCustomer("단골");
+    for (const QString& customer : {first, second})
+        sellOnCredit(customer);
+    db::TransactionSize oneCustomer{.milliseconds = 0};
+    const sys::Override<db::TransactionSize> seam(oneCustomer);
+    bool sold = false;
+    ResetBalancesAndPoints([&](int, int) {
+        if (!sold && GetCustBalance(first, TradeKind::Sale) == 0) {
+            EXPECT_EQ(GetCustBalance(second, TradeKind::Sale), 1000);
+            onOtherPc("02", [&] { sellOnCredit(first); });
+            sold = true;
+        }
+    });
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(GetCustBalance(first, TradeKind::Sale), 1000);
+    EXPECT_EQ(GetCustBalance(second, TradeKind::Sale), 0);
 }
 
 TEST_F(Customers, ThePickerSearchesItsColumns) {

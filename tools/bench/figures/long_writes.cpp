@@ -5,8 +5,10 @@
 #include "bench/till_wait.h"
 
 #include "backoffice/maintenance/clearing.h"
+#include "core/balances.h"
 #include "core/codes.h"
 #include "core/connection.h"
+#include "masterdata/customers/receivable_reset.h"
 #include "masterdata/products/product_store.h"
 #include "masterdata/special_prices/special_price_store.h"
 #include "platform/db/db.h"
@@ -24,11 +26,10 @@ using bench::tillWaitMs;
 
 constexpr double shortTransactions = 100;
 
-// Of every document, as 매출 삭제 clears them, on a copy of the shop, so that the later figures still have them. The
-// products stay, since the till goes on selling one.
-double clearDocuments(const bench::Measure& measure) {
+// The figure on a copy of the shop, so that the later figures still have what it changes.
+double onACopy(const std::function<double()>& figure) {
     const QString shop = g_sDBFile;
-    const QString copy = sys::programPath("DBS/cleared.mdb");
+    const QString copy = sys::programPath("DBS/changed.mdb");
     g_oConn = db::Connection();
     const auto backToTheShop = qScopeGuard([&] {
         shop::openAsAdministrator(shop, g_sDBPassword);
@@ -36,11 +37,29 @@ double clearDocuments(const bench::Measure& measure) {
     });
     bench::copyShop(shop, copy);
     shop::openAsAdministrator(copy, g_sDBPassword);
-    require(GetCount("sale") >= 250'000, "the large shop's sales");
-    const double wait = measure([] { clearData(Clearing::Documents, [](double) {}); });
-    require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
-            "no document left but the till's open sale");
-    return wait;
+    return figure();
+}
+
+// Of every document, as 매출 삭제 clears them. The products stay, since the till goes on selling one.
+double clearDocuments(const bench::Measure& measure) {
+    return onACopy([&] {
+        require(GetCount("sale") >= 250'000, "the large shop's sales");
+        const double wait = measure([] { clearData(Clearing::Documents, [](double) {}); });
+        require(GetCount("buy_detail") == 0 && GetCount("inout_price") == 0 && GetCount("sale") <= 1,
+                "no document left but the till's open sale");
+        return wait;
+    });
+}
+
+// Every customer's balance and points, as 미수금 초기화 sets them.
+double resetReceivables(const bench::Measure& measure) {
+    return onACopy([&] {
+        const db::Sql last{"SELECT max(code) FROM customer WHERE chk = ?", TradeKind::Sale};
+        require(GetCount("customer", {"chk = ?", TradeKind::Sale}) >= 9'800, "the large shop's members");
+        const double wait = measure([] { ResetBalancesAndPoints(); });
+        require(GetCustBalance(db::value(last).text(), TradeKind::Sale) == 0, "the last customer reset");
+        return wait;
+    });
 }
 
 // One customer's price for every product, as the batch of the special-price list gives them; deleted afterwards.
@@ -78,6 +97,7 @@ const bench::Figures figures{
     {"till_wait_clean_up_points", shortTransactions, "ms",
      [] { return bench::cleanUp(CleanUpItem::PointPercent, tillWaitMs); }},
     {"till_wait_data_clearing", shortTransactions, "ms", [] { return clearDocuments(tillWaitMs); }},
+    {"till_wait_receivable_reset", shortTransactions, "ms", [] { return resetReceivables(tillWaitMs); }},
     {"older_program_wait_data_clearing", 500, "ms", [] { return clearDocuments(bench::olderProgramWaitMs); }},
     {"till_wait_special_price_batch", shortTransactions, "ms", priceAllProducts},
     {"till_wait_bulk_mileage", shortTransactions, "ms", changeAllMileage},
@@ -92,6 +112,8 @@ const bench::Figures figures{
     {"till_wait_import_10000_products_over_link", shortTransactions, "ms",
      [] { return bench::importProducts(overLink(tillWaitMs)); }},
     {"till_wait_data_clearing_over_link", shortTransactions, "ms", [] { return clearDocuments(overLink(tillWaitMs)); }},
+    {"till_wait_receivable_reset_over_link", shortTransactions, "ms",
+     [] { return resetReceivables(overLink(tillWaitMs)); }},
 };
 
 } // namespace
