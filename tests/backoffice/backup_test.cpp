@@ -321,28 +321,35 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
     }
 }
 
-// A log started anew by the last commit before the tills would wait, as one is each time it grows past its limit:
-// the tills go while the file is compared, and then wait only for what the log names since.
+// A log started anew by the last commit before the tills would wait, as one is each time it grows past its limit, or
+// made anew by it after the log was removed: the tills go while the file is compared, and then wait only for what the
+// log names since.
 TEST_F(BackupProgram, ALogStartedAnewInTheLastPassIsComparedWhileTheTillsWork) {
     growShop();
-    QList<BackupPasses::Pass> passes;
-    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
-        passes << pass;
-        if (pass.tillsWaited || passes.size() > 4)
-            return;
-        if (passes.size() == 4)
-            QFile(db::pageLogOf(g_sDBFile)).resize(0); // as a writer that could not append leaves it
-        addSale({{cola}});
-    }};
-    const sys::Override<BackupPasses> override(seam);
-    const QString backup = backUp();
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "cut");
+        QList<BackupPasses::Pass> passes;
+        BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+            passes << pass;
+            if (pass.tillsWaited || passes.size() > 4)
+                return;
+            if (passes.size() == 4 && removed)
+                QFile::remove(db::pageLogOf(g_sDBFile));
+            else if (passes.size() == 4)
+                QFile(db::pageLogOf(g_sDBFile)).resize(0); // as a writer that could not append leaves it
+            addSale({{cola}});
+        }};
+        const sys::Override<BackupPasses> override(seam);
+        const int salesBefore = salesIn(g_sDBFile);
+        const QString backup = backUp();
 
-    ASSERT_EQ(passes.size(), 6);
-    EXPECT_FALSE(passes[4].tillsWaited);
-    EXPECT_GE(passes[4].bytesRead, QFileInfo(g_sDBFile).size());
-    EXPECT_TRUE(passes[5].tillsWaited);
-    EXPECT_EQ(passes[5].bytesRead, 0);
-    EXPECT_EQ(salesIn(backup), 5);
+        ASSERT_EQ(passes.size(), 6);
+        EXPECT_FALSE(passes[4].tillsWaited);
+        EXPECT_GE(passes[4].bytesRead, QFileInfo(g_sDBFile).size());
+        EXPECT_TRUE(passes[5].tillsWaited);
+        EXPECT_EQ(passes[5].bytesRead, 0);
+        EXPECT_EQ(salesIn(backup), salesBefore + 4);
+    }
 }
 
 // However often another PC commits, the tills wait only while the few blocks written during the last pass are copied.

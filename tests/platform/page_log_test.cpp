@@ -150,8 +150,8 @@ TEST_F(PageLogVfs, AnUndoneWriteThatTheLogDoesNotNameIsTold) {
     EXPECT_EQ(log.blocksSince(mark), std::nullopt) << "started anew";
 }
 
-// A log removed or replaced at its path while a reader holds it is not trusted at that look, though it may still end
-// with the file's stamp; the reader then follows the log that the writers keep at the path.
+// A log removed or replaced at its path while a reader holds it, which may still end with the file's stamp, is read no
+// longer: the reader follows the log that the writers keep at the path at once.
 TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
     add(1);
     const db::PageLog log(file);
@@ -161,11 +161,16 @@ TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(path + ".copy", path));
 
-    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "another file";
     EXPECT_TRUE(log.namesLastCommit(stampOf(file))) << "the one at the path";
     db::PageLogMark mark = log.end().value();
     add(1);
     EXPECT_NE(log.blocksSince(mark), std::nullopt);
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "none at the path, though the one read names the commit";
+    add(1);
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file))) << "the one that the commit made anew";
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt);
 }
 
 // A log kept by an older version of this program, whose commits end with the header's bytes alone, or with the file's

@@ -567,12 +567,12 @@ std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
     return blocks;
 }
 
+// The log at the path is the one that the writers keep, so it is read at once: one made anew has another generation,
+// and a mark of the one read before is not found in it.
 bool PageLog::namesLastCommit(const PageLogStamp& fileStamp) const {
-    if (!isAtItsPath()) {
-        open(); // for the next look
-        return false;
-    }
-    return lastStampOf(m_file.handle()) == fileStamp;
+    if (!isAtItsPath())
+        open();
+    return isAtItsPath() && lastStampOf(m_file.handle()) == fileStamp;
 }
 
 } // namespace db

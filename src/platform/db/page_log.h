@@ -61,7 +61,8 @@ struct PageLogMark {
 };
 
 // Reads the log of one database file. It follows the path: a log found there to be another file than the one read,
-// as when it was removed or replaced, is not trusted at that look, and is read from the next.
+// as when it was removed or replaced, is read in its place, and the one read before, which may still end with the
+// file's stamp, no longer.
 class PageLog {
 public:
     explicit PageLog(const QString& databaseFile);
