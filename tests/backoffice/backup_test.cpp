@@ -23,6 +23,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -320,28 +321,35 @@ TEST_F(BackupProgram, WhatAnotherPcCommitsBeforeTheTillsWaitIsInTheBackup) {
     }
 }
 
-// A log started anew by the last commit before the tills would wait, as one is each time it grows past its limit:
-// the tills go while the file is compared, and then wait only for what the log names since.
+// A log started anew by the last commit before the tills would wait, as one is each time it grows past its limit, or
+// made anew by it after the log was removed: the tills go while the file is compared, and then wait only for what the
+// log names since.
 TEST_F(BackupProgram, ALogStartedAnewInTheLastPassIsComparedWhileTheTillsWork) {
     growShop();
-    QList<BackupPasses::Pass> passes;
-    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
-        passes << pass;
-        if (pass.tillsWaited || passes.size() > 4)
-            return;
-        if (passes.size() == 4)
-            QFile(db::pageLogOf(g_sDBFile)).resize(0); // as a writer that could not append leaves it
-        addSale({{cola}});
-    }};
-    const sys::Override<BackupPasses> override(seam);
-    const QString backup = backUp();
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "cut");
+        QList<BackupPasses::Pass> passes;
+        BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+            passes << pass;
+            if (pass.tillsWaited || passes.size() > 4)
+                return;
+            if (passes.size() == 4 && removed)
+                QFile::remove(db::pageLogOf(g_sDBFile));
+            else if (passes.size() == 4)
+                QFile(db::pageLogOf(g_sDBFile)).resize(0); // as a writer that could not append leaves it
+            addSale({{cola}});
+        }};
+        const sys::Override<BackupPasses> override(seam);
+        const int salesBefore = salesIn(g_sDBFile);
+        const QString backup = backUp();
 
-    ASSERT_EQ(passes.size(), 6);
-    EXPECT_FALSE(passes[4].tillsWaited);
-    EXPECT_GE(passes[4].bytesRead, QFileInfo(g_sDBFile).size());
-    EXPECT_TRUE(passes[5].tillsWaited);
-    EXPECT_EQ(passes[5].bytesRead, 0);
-    EXPECT_EQ(salesIn(backup), 5);
+        ASSERT_EQ(passes.size(), 6);
+        EXPECT_FALSE(passes[4].tillsWaited);
+        EXPECT_GE(passes[4].bytesRead, QFileInfo(g_sDBFile).size());
+        EXPECT_TRUE(passes[5].tillsWaited);
+        EXPECT_EQ(passes[5].bytesRead, 0);
+        EXPECT_EQ(salesIn(backup), salesBefore + 4);
+    }
 }
 
 // However often another PC commits, the tills wait only while the few blocks written during the last pass are copied.
@@ -453,6 +461,42 @@ TEST_F(BackupProgram, NoPassReadsAWriteThatIsNotCommitted) {
     EXPECT_EQ(contentOf(backup).second, 2);
     EXPECT_TRUE(*sys::readFile(backup) == asOfTheWait);
     EXPECT_EQ(notes, (QList{JobProgress::Note::WaitingForAnotherProgram, JobProgress::Note::None}));
+}
+
+// A copy of the file as it stood at a look, put back over it by hand with its own times, as a copy that keeps them
+// does, after a pass read a commit made since: the next look finds the header, the size and the time of the look
+// before, yet the copy holds that commit, so the file is compared again.
+TEST_F(BackupProgram, AFilePutBackAsItStoodAtALookIsComparedAgain) {
+    growShop();
+    db::exec("CREATE TABLE late (n INTEGER)"); // after the filler, in a range that the first pass reads later
+    db::exec("INSERT INTO late VALUES (1)");
+    const QByteArray asItStood = *sys::readFile(g_sDBFile);
+    struct stat stood = {};
+    ASSERT_EQ(::stat(QFile::encodeName(g_sDBFile).constData(), &stood), 0);
+    bool changed = false, putBack = false;
+    BackupPasses seam{.passDone = [&](const BackupPasses::Pass& pass) {
+        if (pass.tillsWaited || std::exchange(putBack, true))
+            return;
+        QThread::msleep(20);   // past a tick of the clock that stamps the file's writes
+        QFile over(g_sDBFile); // in place, as a copy over a file writes it
+        ASSERT_TRUE(over.open(QIODevice::WriteOnly));
+        over.write(asItStood);
+        over.close();
+        const timespec times[] = {stood.st_atim, stood.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(g_sDBFile).constData(), times, 0), 0);
+    }};
+    const sys::Override<BackupPasses> override(seam);
+    const QString backup = backUpDatabase({g_sDBFile, g_sDBPassword}, folder, {.partDone = [&](qint64, qint64) {
+                                              if (!std::exchange(changed, true))
+                                                  db::exec("UPDATE late SET n = 2");
+                                          }});
+
+    const auto lateIn = [](const QString& file) {
+        return db::Connection(file, g_sDBPassword).value("SELECT n FROM late").integer();
+    };
+    EXPECT_EQ(lateIn(g_sDBFile), 1);
+    EXPECT_EQ(lateIn(backup), 1);
+    EXPECT_TRUE(*sys::readFile(backup) == asItStood);
 }
 
 // A drive that is full gives no backup: it is told as failed, with the folder and the reason, and nothing stays.

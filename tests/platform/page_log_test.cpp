@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -149,8 +150,8 @@ TEST_F(PageLogVfs, AnUndoneWriteThatTheLogDoesNotNameIsTold) {
     EXPECT_EQ(log.blocksSince(mark), std::nullopt) << "started anew";
 }
 
-// A log removed or replaced at its path while a reader holds it is not trusted at that look, though it may still end
-// with the file's stamp; the reader then follows the log that the writers keep at the path.
+// A log removed or replaced at its path while a reader holds it, which may still end with the file's stamp, is read no
+// longer: the reader follows the log that the writers keep at the path at once.
 TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
     add(1);
     const db::PageLog log(file);
@@ -160,26 +161,45 @@ TEST_F(PageLogVfs, AReaderFollowsTheLogAtItsPath) {
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(path + ".copy", path));
 
-    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "another file";
     EXPECT_TRUE(log.namesLastCommit(stampOf(file))) << "the one at the path";
     db::PageLogMark mark = log.end().value();
     add(1);
     EXPECT_NE(log.blocksSince(mark), std::nullopt);
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(log.namesLastCommit(stampOf(file))) << "none at the path, though the one read names the commit";
+    add(1);
+    EXPECT_TRUE(log.namesLastCommit(stampOf(file))) << "the one that the commit made anew";
+    EXPECT_EQ(log.blocksSince(mark), std::nullopt);
 }
 
-// A log kept by an older version of this program, whose commits end with the header's bytes alone, never names the
-// file's last commit, even where those bytes are the file's; the next writer starts it anew.
+// A log kept by an older version of this program, whose commits end with the header's bytes alone, or with the file's
+// size and time of its last write after them, never names the file's last commit, even where those are the file's;
+// the next writer starts it anew.
 TEST_F(PageLogVfs, ALogOfAnotherLayoutIsNotTrusted) {
-    add(1);
-    QByteArray older(4, '\x07');
-    older += QByteArray::fromHex("05000000") + QByteArray(4, '\xFF');
-    older += sys::readFile(file)->mid(db::pageLogStampAt, 16);
-    sys::writeFile(db::pageLogOf(file), older);
-    const db::PageLog log(file);
-    EXPECT_FALSE(log.namesLastCommit(stampOf(file)));
-    add(1);
-    EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
-    EXPECT_NE(log.end()->generation, 0x07070707u);
+    for (const bool withSizeAndTime : {false, true}) {
+        SCOPED_TRACE(withSizeAndTime);
+        add(1);
+        QByteArray older(4, '\x07');
+        older += QByteArray::fromHex("05000000") + QByteArray(3, '\xFF') + (withSizeAndTime ? '\xFE' : '\xFF');
+        older += sys::readFile(file)->mid(db::pageLogStampAt, 16);
+        if (withSizeAndTime) {
+            struct stat status = {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+            for (const qint64 value :
+                 {qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}) {
+                char bytes[sizeof(value)];
+                qToLittleEndian(value, bytes);
+                older += QByteArray(bytes, sizeof(bytes));
+            }
+        }
+        sys::writeFile(db::pageLogOf(file), older);
+        const db::PageLog log(file);
+        EXPECT_FALSE(log.namesLastCommit(stampOf(file)));
+        add(1);
+        EXPECT_TRUE(log.namesLastCommit(stampOf(file)));
+        EXPECT_NE(log.end()->generation, 0x07070707u);
+    }
 }
 
 // A writer that cannot append cuts the log, and the next starts it anew: a reader from before has lost what was
@@ -198,9 +218,9 @@ TEST_F(PageLogVfs, AReaderFindsALogThatWasStartedAnew) {
     EXPECT_EQ(db::PageLog(scratchPath("none.mdb")).end(), std::nullopt);
 }
 
-// An older copy of the file and its log, put back by hand over both with their times, has the same generation and
-// grows past a reader's mark again: the reader tells it from the log that it read, since each commit's stamp chains
-// the log.
+// An older copy of the file and its log, put back by hand over both with their times, grows past a reader's mark
+// again: the reader tells it from the log that it read. The put-back moved the file's change time, so the next writer
+// starts the log anew; where a drive's coarse times could hide that, each commit's stamp chains the log.
 TEST_F(PageLogVfs, ALogPutBackFromAnOlderCopyIsToldFromTheOneItGrewFrom) {
     add(1);
     const QByteArray olderFile = *sys::readFile(file), olderLog = *sys::readFile(db::pageLogOf(file));
@@ -221,7 +241,7 @@ TEST_F(PageLogVfs, ALogPutBackFromAnOlderCopyIsToldFromTheOneItGrewFrom) {
         ASSERT_LT(commit, 1000);
         add(1);
     }
-    EXPECT_EQ(log.end()->generation, mark.generation);
+    EXPECT_NE(log.end()->generation, mark.generation);
     EXPECT_EQ(log.blocksSince(mark), std::nullopt);
 }
 

@@ -34,10 +34,10 @@ constexpr qint64 longestLog = 4 << 20;
 // stamp before it writes, left by a program that keeps no log, by a commit cut short or by anybody's write that the
 // log does not name, starts the log anew. The mark names the layout of the stamp after it: a log of another layout
 // ends with no stamp that a reader or writer knows, and so is not trusted, and started anew.
-constexpr Record stampMark = 0xFFFFFFFE;
+constexpr Record stampMark = 0xFFFFFFFD;
 constexpr qint64 headerAt = pageLogStampAt;
 constexpr qint64 headerSize = sizeof(PageLogStamp::header);
-constexpr qint64 stampSize = headerSize + 3 * sizeof(qint64);
+constexpr qint64 stampSize = headerSize + 5 * sizeof(qint64);
 constexpr qint64 stampRecords = 1 + stampSize / recordSize;
 using StampRecords = std::array<Record, stampRecords>;
 
@@ -46,7 +46,8 @@ StampRecords recordsOf(const PageLogStamp& stamp) {
     char* at = reinterpret_cast<char*>(&records[1]);
     std::memcpy(at, stamp.header.data(), headerSize);
     at += headerSize;
-    for (const qint64 value : {stamp.size, stamp.writtenSeconds, stamp.writtenNanoseconds}) {
+    for (const qint64 value :
+         {stamp.size, stamp.writtenSeconds, stamp.writtenNanoseconds, stamp.changedSeconds, stamp.changedNanoseconds}) {
         qToLittleEndian(value, at);
         at += sizeof(value);
     }
@@ -60,7 +61,8 @@ std::optional<PageLogStamp> stampOfRecords(const StampRecords& records) {
     const char* at = reinterpret_cast<const char*>(&records[1]);
     std::memcpy(stamp.header.data(), at, headerSize);
     at += headerSize;
-    for (qint64* value : {&stamp.size, &stamp.writtenSeconds, &stamp.writtenNanoseconds}) {
+    for (qint64* value : {&stamp.size, &stamp.writtenSeconds, &stamp.writtenNanoseconds, &stamp.changedSeconds,
+                          &stamp.changedNanoseconds}) {
         *value = qFromLittleEndian<qint64>(at);
         at += sizeof(*value);
     }
@@ -168,6 +170,8 @@ struct LoggedFile : sqlite3_file {
         stamp.size = status.st_size;
         stamp.writtenSeconds = status.st_mtim.tv_sec;
         stamp.writtenNanoseconds = status.st_mtim.tv_nsec;
+        stamp.changedSeconds = status.st_ctim.tv_sec;
+        stamp.changedNanoseconds = status.st_ctim.tv_nsec;
         return stamp;
     }
 
@@ -563,12 +567,12 @@ std::optional<QList<quint32>> PageLog::blocksSince(PageLogMark& mark) const {
     return blocks;
 }
 
+// The log at the path is the one that the writers keep, so it is read at once: one made anew has another generation,
+// and a mark of the one read before is not found in it.
 bool PageLog::namesLastCommit(const PageLogStamp& fileStamp) const {
-    if (!isAtItsPath()) {
-        open(); // for the next look
-        return false;
-    }
-    return lastStampOf(m_file.handle()) == fileStamp;
+    if (!isAtItsPath())
+        open();
+    return isAtItsPath() && lastStampOf(m_file.handle()) == fileStamp;
 }
 
 } // namespace db

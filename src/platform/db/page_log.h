@@ -30,13 +30,17 @@ bool foundAnotherFileAtItsPath(sqlite3* connection);
 
 // What a commit leaves in the file, by which the log tells that the last commit is one that it names: the bytes of
 // the engine's change counter and what follows it in the header, which every commit of every program changes, the
-// cipher or not; and the file's size and time of its last write, read after the commit's sync, which every other write
-// moves, such as the undoing of a transaction that spilled into the file, and which the header may not show.
+// cipher or not; and the file's size and times of its last write and last change, read after the commit's sync, which
+// every other write moves, such as the undoing of a transaction that spilled into the file, and which the header may
+// not show. A copy put back with the file's own times gives it the header, size and write time of a look before; the
+// change time no program sets.
 struct PageLogStamp {
     std::array<char, 16> header = {};
     qint64 size = 0;
     qint64 writtenSeconds = 0;
     qint64 writtenNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
 
     friend bool operator==(const PageLogStamp&, const PageLogStamp&) = default;
 };
@@ -57,7 +61,8 @@ struct PageLogMark {
 };
 
 // Reads the log of one database file. It follows the path: a log found there to be another file than the one read,
-// as when it was removed or replaced, is not trusted at that look, and is read from the next.
+// as when it was removed or replaced, is read in its place, and the one read before, which may still end with the
+// file's stamp, no longer.
 class PageLog {
 public:
     explicit PageLog(const QString& databaseFile);
