@@ -26,8 +26,9 @@ struct TransactionSize {
     // once would take it again and again.
     unsigned long pauseMs = 3;
     // A program that waits as the engine's own handler does, such as an older one on another PC, sleeps up to 100 ms
-    // between its tries and so seldom meets a short pause: after this much work, the pause outlasts that sleep.
-    qint64 restAfterMs = 500;
+    // between its tries and so seldom meets a short pause: after this much work, the pause outlasts that sleep. Such a
+    // program then waits about this long at most.
+    qint64 restAfterMs = 300;
     unsigned long restMs = 120;
 };
 

@@ -8,6 +8,7 @@
 #include "core/balances.h"
 #include "core/codes.h"
 #include "core/connection.h"
+#include "core/records.h"
 #include "masterdata/customers/receivable_reset.h"
 #include "masterdata/products/product_store.h"
 #include "masterdata/special_prices/special_price_store.h"
@@ -89,6 +90,22 @@ double changeAllMileage() {
     return wait;
 }
 
+// The stock of the product with the most lines, the blank product's on every sale, summed as the clean-up must in the
+// one transaction that stores it, since every sale moves it: no range of the clean-up can be shorter.
+double sumTheBusiestStockOverLink() {
+    const QString code = blankProductCode;
+    const db::Sql sums{"SELECT (SELECT total(qty) FROM buy_detail WHERE pcode = ?) - (SELECT total(qty) FROM "
+                       "sale_detail WHERE pcode = ?) + (SELECT total(qty) FROM jego WHERE pcode = ?)",
+                       code, code, code};
+    require(GetCount("sale_detail", {"pcode = ?", code}) >= 250'000, "a line of the blank product in every sale");
+    shop::openAsAdministrator(g_sDBFile, g_sDBPassword); // with nothing cached, as after a till's commit
+    return overLink(bench::elapsedMs)([&] {
+        db::Transaction one;
+        db::value(sums);
+        one.commit();
+    });
+}
+
 const bench::Figures figures{
     {"till_wait_clean_up_balances", shortTransactions, "ms",
      [] { return bench::cleanUp(CleanUpItem::Balances, tillWaitMs); }},
@@ -107,6 +124,7 @@ const bench::Figures figures{
      [] { return bench::cleanUp(CleanUpItem::Balances, overLink(tillWaitMs)); }},
     {"till_wait_clean_up_stock_over_link", shortTransactions, "ms",
      [] { return bench::cleanUp(CleanUpItem::Stock, overLink(tillWaitMs)); }},
+    {"clean_up_stock_busiest_product_over_link_bare_sql", bench::reference, "ms", sumTheBusiestStockOverLink},
     {"till_wait_clean_up_points_over_link", shortTransactions, "ms",
      [] { return bench::cleanUp(CleanUpItem::PointPercent, overLink(tillWaitMs)); }},
     {"till_wait_import_10000_products_over_link", shortTransactions, "ms",
